@@ -1,0 +1,14 @@
+#!/usr/bin/env bash
+# Sets up, builds and runs every test.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+"$root/scripts/setup.sh"
+"$root/scripts/build.sh" build
+(cd "$root/build" && ctest --output-on-failure --parallel "$(nproc)" -LE sanitize)
+# Parsers and the simulation harness again under AddressSanitizer and UndefinedBehaviorSanitizer.
+cmake -S "$root" -B "$root/build-sanitize" -G Ninja -DTARVANE_SANITIZE=ON -DTARVANE_BUILD_BENCH=OFF \
+  -DCMAKE_BUILD_TYPE=Debug >/dev/null
+cmake --build "$root/build-sanitize" --parallel "$(nproc)" --target sanitize_tests
+(cd "$root/build-sanitize" && ctest --output-on-failure --parallel "$(nproc)" -L sanitize --no-tests=ignore)
+"$root/build/app/tarvane" --headless --frames 120 >/dev/null
+echo "all tests passed"
