@@ -1,0 +1,124 @@
+#include "platform/fix64/Fix64.h"
+
+#include <bit>
+#include <cmath>
+#include <stdexcept>
+
+namespace platform::fix64 {
+
+namespace {
+
+using Int128 = __int128;
+using UInt128 = unsigned __int128;
+
+constexpr std::int64_t kMaxRaw = std::numeric_limits<std::int64_t>::max();
+constexpr std::int64_t kMinRaw = std::numeric_limits<std::int64_t>::min();
+
+Fix64 saturated(Int128 raw) {
+    if (raw > kMaxRaw) return Fix64::MaxValue;
+    if (raw < kMinRaw) return Fix64::MinValue;
+    return Fix64::FromRaw(static_cast<std::int64_t>(raw));
+}
+
+std::uint64_t magnitude(std::int64_t raw) {
+    return raw < 0 ? std::uint64_t{0} - static_cast<std::uint64_t>(raw) : static_cast<std::uint64_t>(raw);
+}
+
+int bit_length(UInt128 value) {
+    std::uint64_t high = static_cast<std::uint64_t>(value >> 64);
+    if (high != 0) return 128 - std::countl_zero(high);
+    return 64 - std::countl_zero(static_cast<std::uint64_t>(value));
+}
+
+// floor(sqrt(n)) for n < 2^100 (the roots here stay below 2^48). The estimate is the hardware
+// square root of n's top 64 bits, scaled back; it is within one or two of the root, and exact
+// integer steps correct it, so the result never depends on how the floating-point unit rounds.
+std::uint64_t integer_sqrt(UInt128 n) {
+    if (n == 0) return 0;
+    int shift = bit_length(n) - 64;
+    if (shift < 0) shift = 0;
+    shift += shift & 1;  // even, so that the root scales by 2^(shift / 2)
+    const double top = static_cast<double>(static_cast<std::uint64_t>(n >> shift));
+    UInt128 root = static_cast<UInt128>(std::ldexp(std::sqrt(top), shift / 2));
+    while (root * root > n)
+        --root;
+    while ((root + 1) * (root + 1) <= n)
+        ++root;
+    return static_cast<std::uint64_t>(root);
+}
+
+}  // namespace
+
+Fix64::Fix64(float value) {
+    if (std::isnan(value)) return;
+    // Exact: a float times 2^32 is representable as a double.
+    const double scaled = static_cast<double>(value) * 4294967296.0;
+    if (scaled >= 9223372036854775808.0)
+        _raw = max_raw;
+    else if (scaled <= -9223372036854775808.0)
+        _raw = min_raw;
+    else
+        _raw = static_cast<std::int64_t>(scaled);  // truncates toward zero
+}
+
+float Fix64::ToFloat() const {
+    return static_cast<float>(_raw) * 0x1p-32f;
+}
+
+double Fix64::ToDouble() const {
+    return static_cast<double>(_raw) * 0x1p-32;
+}
+
+Fix64 operator*(Fix64 a, Fix64 b) {
+    const Int128 product = static_cast<Int128>(a._raw) * b._raw;
+    return saturated(product / (Int128{1} << Fix64::FractionBits));
+}
+
+Fix64 operator/(Fix64 a, Fix64 b) {
+    if (b._raw == 0) throw std::domain_error("Fix64 division by zero");
+    const std::uint64_t dividend = magnitude(a._raw);
+    const std::uint64_t divisor = magnitude(b._raw);
+    const bool negative = (a._raw < 0) != (b._raw < 0);
+    // A quotient of 2^64 or more saturates in any case; skipping it keeps the division 128 by 64 bits.
+    if ((dividend >> Fix64::FractionBits) >= divisor) return negative ? Fix64::MinValue : Fix64::MaxValue;
+    const std::uint64_t quotient =
+        static_cast<std::uint64_t>((static_cast<UInt128>(dividend) << Fix64::FractionBits) / divisor);
+    return saturated(negative ? -static_cast<Int128>(quotient) : static_cast<Int128>(quotient));
+}
+
+Fix64 operator%(Fix64 a, Fix64 b) {
+    if (b._raw == 0) throw std::domain_error("Fix64 division by zero");
+    if (b._raw == -1) return Fix64::Zero;  // MinValue % -1 would overflow
+    return Fix64::FromRaw(a._raw % b._raw);
+}
+
+Fix64 Fix64::Sqrt(Fix64 value) {
+    if (value._raw < 0) throw std::domain_error("Fix64 square root of a negative number");
+    const UInt128 scaled = static_cast<UInt128>(value._raw) << FractionBits;
+    return FromRaw(static_cast<std::int64_t>(integer_sqrt(scaled)));
+}
+
+std::string Fix64::ToString() const {
+    constexpr std::uint64_t kFractionScale = 10'000'000'000ULL;  // ten digits
+    const std::uint64_t units = magnitude(_raw);
+    std::uint64_t whole = units >> FractionBits;
+    const UInt128 fraction = units & 0xFFFFFFFFULL;
+    // Round half away from zero: add half a step of 2^-32 before dropping it.
+    std::uint64_t digits =
+        static_cast<std::uint64_t>((fraction * kFractionScale + (UInt128{1} << 31)) >> FractionBits);
+    if (digits == kFractionScale) {
+        ++whole;
+        digits = 0;
+    }
+    std::string text = _raw < 0 ? "-" : "";
+    text += std::to_string(whole);
+    if (digits != 0) {
+        std::string fraction_text = std::to_string(digits);
+        fraction_text.insert(0, 10 - fraction_text.size(), '0');
+        fraction_text.erase(fraction_text.find_last_not_of('0') + 1);
+        text += '.' + fraction_text;
+    }
+    return text;
+}
+
+}  // namespace platform::fix64

@@ -1,0 +1,127 @@
+#pragma once
+
+#include <compare>
+#include <cstdint>
+#include <limits>
+#include <string>
+#include <type_traits>
+
+namespace platform::fix64 {
+
+// Signed fixed-point number: the raw int64 is the value times 2^32, so the range is
+// [-2^31, 2^31 - 2^-32] in steps of 2^-32.
+//
+// Rounding and range rules (every party of a battle must get the same bits):
+// - + - * / saturate: a result beyond the range becomes MaxValue or MinValue.
+// - * and / are computed exactly in 128 bits, then truncated toward zero, then saturated.
+// - / and % by zero throw std::domain_error; callers that can meet a zero divisor guard it.
+// - Sqrt is the exact floor of the true square root; a negative argument throws std::domain_error.
+// - From an integer: exact, saturating when the value is outside [-2^31, 2^31).
+// - From a float: value x 2^32 truncated toward zero, saturating; NaN gives zero.
+// - To an integer: the floor. To a float or double: the raw value rounded to that type, times 2^-32.
+class Fix64 {
+public:
+    static constexpr int FractionBits = 32;
+
+    static const Fix64 Zero;
+    static const Fix64 One;
+    static const Fix64 Half;
+    static const Fix64 MaxValue;
+    static const Fix64 MinValue;
+    static const Fix64 Pi;  // truncated to the step
+
+    constexpr Fix64() = default;
+
+    template <class T>
+    requires(std::is_integral_v<T> && !std::is_same_v<T, bool>) constexpr explicit Fix64(T value)
+        : _raw(raw_of_integer(value)) {}
+
+    explicit Fix64(float value);
+
+    // Deleted so that a double never becomes a Fix64 by accident: configuration and rules
+    // convert from single precision only (write 0.5f).
+    Fix64(double value) = delete;
+
+    static constexpr Fix64 FromRaw(std::int64_t raw) {
+        Fix64 result;
+        result._raw = raw;
+        return result;
+    }
+
+    constexpr std::int64_t Raw() const { return _raw; }
+
+    // Floor; always fits in 32 bits.
+    constexpr std::int32_t ToInt() const { return static_cast<std::int32_t>(_raw >> FractionBits); }
+    float ToFloat() const;
+    double ToDouble() const;
+
+    constexpr explicit operator std::int32_t() const { return ToInt(); }
+    constexpr explicit operator std::int64_t() const { return ToInt(); }
+    explicit operator float() const { return ToFloat(); }
+    explicit operator double() const { return ToDouble(); }
+
+    static constexpr Fix64 Abs(Fix64 value) {
+        if (value._raw == std::numeric_limits<std::int64_t>::min()) return FromRaw(max_raw);
+        return FromRaw(value._raw < 0 ? -value._raw : value._raw);
+    }
+    static Fix64 Sqrt(Fix64 value);
+
+    // The exact decimal value with at most ten fraction digits, halves away from zero, no trailing
+    // zeros ("0.##########"), for logs and debug texts.
+    std::string ToString() const;
+
+    friend constexpr Fix64 operator+(Fix64 a, Fix64 b) {
+        std::int64_t sum = 0;
+        if (__builtin_add_overflow(a._raw, b._raw, &sum)) return FromRaw(b._raw > 0 ? max_raw : min_raw);
+        return FromRaw(sum);
+    }
+    friend constexpr Fix64 operator-(Fix64 a, Fix64 b) {
+        std::int64_t difference = 0;
+        if (__builtin_sub_overflow(a._raw, b._raw, &difference))
+            return FromRaw(b._raw < 0 ? max_raw : min_raw);
+        return FromRaw(difference);
+    }
+    friend constexpr Fix64 operator-(Fix64 a) { return FromRaw(0) - a; }
+    friend constexpr Fix64 operator+(Fix64 a) { return a; }
+    friend Fix64 operator*(Fix64 a, Fix64 b);
+    friend Fix64 operator/(Fix64 a, Fix64 b);
+    // Remainder of the truncating division of the raw values (sign of a); never saturates.
+    friend Fix64 operator%(Fix64 a, Fix64 b);
+
+    Fix64& operator+=(Fix64 other) { return *this = *this + other; }
+    Fix64& operator-=(Fix64 other) { return *this = *this - other; }
+    Fix64& operator*=(Fix64 other) { return *this = *this * other; }
+    Fix64& operator/=(Fix64 other) { return *this = *this / other; }
+    Fix64& operator%=(Fix64 other) { return *this = *this % other; }
+
+    friend constexpr bool operator==(Fix64 a, Fix64 b) = default;
+    friend constexpr std::strong_ordering operator<=>(Fix64 a, Fix64 b) = default;
+
+private:
+    static constexpr std::int64_t max_raw = std::numeric_limits<std::int64_t>::max();
+    static constexpr std::int64_t min_raw = std::numeric_limits<std::int64_t>::min();
+    static constexpr std::int64_t int_limit = std::int64_t{1} << 31;  // first integer that does not fit
+
+    template <class T>
+    static constexpr std::int64_t raw_of_integer(T value) {
+        if constexpr (std::is_signed_v<T>) {
+            if (static_cast<std::int64_t>(value) >= int_limit) return max_raw;
+            if (static_cast<std::int64_t>(value) < -int_limit) return min_raw;
+            return static_cast<std::int64_t>(value) * (std::int64_t{1} << FractionBits);
+        } else {
+            if (static_cast<std::uint64_t>(value) >= static_cast<std::uint64_t>(int_limit)) return max_raw;
+            return static_cast<std::int64_t>(value) * (std::int64_t{1} << FractionBits);
+        }
+    }
+
+    std::int64_t _raw = 0;
+};
+
+inline constexpr Fix64 Fix64::Zero = Fix64::FromRaw(0);
+inline constexpr Fix64 Fix64::One = Fix64::FromRaw(std::int64_t{1} << 32);
+inline constexpr Fix64 Fix64::Half = Fix64::FromRaw(std::int64_t{1} << 31);
+inline constexpr Fix64 Fix64::MaxValue = Fix64::FromRaw(std::numeric_limits<std::int64_t>::max());
+inline constexpr Fix64 Fix64::MinValue = Fix64::FromRaw(std::numeric_limits<std::int64_t>::min());
+inline constexpr Fix64 Fix64::Pi = Fix64::FromRaw(0x3243F6A88);
+
+}  // namespace platform::fix64
