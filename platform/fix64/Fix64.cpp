@@ -1,6 +1,5 @@
 #include "platform/fix64/Fix64.h"
 
-#include <bit>
 #include <cmath>
 #include <stdexcept>
 
@@ -24,27 +23,32 @@ std::uint64_t magnitude(std::int64_t raw) {
     return raw < 0 ? std::uint64_t{0} - static_cast<std::uint64_t>(raw) : static_cast<std::uint64_t>(raw);
 }
 
-int bit_length(UInt128 value) {
-    std::uint64_t high = static_cast<std::uint64_t>(value >> 64);
-    if (high != 0) return 128 - std::countl_zero(high);
-    return 64 - std::countl_zero(static_cast<std::uint64_t>(value));
+// floor(sqrt(raw * 2^32)) for raw >= 0. The estimate is the hardware square root of raw in double
+// precision, within one of the root (which is below 2^48); exact integer steps then correct it, so
+// the result never depends on how the floating-point unit rounds.
+std::uint64_t root_of_scaled(std::int64_t raw) {
+    const UInt128 n = static_cast<UInt128>(raw) << 32;
+    std::uint64_t root = static_cast<std::uint64_t>(std::sqrt(static_cast<double>(raw)) * 65536.0);
+    while (static_cast<UInt128>(root) * root > n)
+        --root;
+    while (static_cast<UInt128>(root + 1) * (root + 1) <= n)
+        ++root;
+    return root;
 }
 
-// floor(sqrt(n)) for n < 2^100 (the roots here stay below 2^48). The estimate is the hardware
-// square root of n's top 64 bits, scaled back; it is within one or two of the root, and exact
-// integer steps correct it, so the result never depends on how the floating-point unit rounds.
-std::uint64_t integer_sqrt(UInt128 n) {
-    if (n == 0) return 0;
-    int shift = bit_length(n) - 64;
-    if (shift < 0) shift = 0;
-    shift += shift & 1;  // even, so that the root scales by 2^(shift / 2)
-    const double top = static_cast<double>(static_cast<std::uint64_t>(n >> shift));
-    UInt128 root = static_cast<UInt128>(std::ldexp(std::sqrt(top), shift / 2));
-    while (root * root > n)
-        --root;
-    while ((root + 1) * (root + 1) <= n)
-        ++root;
-    return static_cast<std::uint64_t>(root);
+// (high * 2^64 + low) / divisor for high < divisor, so that the quotient fits in 64 bits.
+std::uint64_t divide_128_by_64(std::uint64_t high, std::uint64_t low, std::uint64_t divisor) {
+#if defined(__x86_64__)
+    // One hardware division; the library routine for 128-bit operands is several times slower.
+    std::uint64_t quotient = 0, remainder = 0;
+    __asm__("divq %[divisor]"
+            : "=a"(quotient), "=d"(remainder)
+            : [divisor] "r"(divisor), "a"(low), "d"(high)
+            : "cc");
+    return quotient;
+#else
+    return static_cast<std::uint64_t>(((static_cast<UInt128>(high) << 64) | low) / divisor);
+#endif
 }
 
 }  // namespace
@@ -82,7 +86,7 @@ Fix64 operator/(Fix64 a, Fix64 b) {
     // A quotient of 2^64 or more saturates in any case; skipping it keeps the division 128 by 64 bits.
     if ((dividend >> Fix64::FractionBits) >= divisor) return negative ? Fix64::MinValue : Fix64::MaxValue;
     const std::uint64_t quotient =
-        static_cast<std::uint64_t>((static_cast<UInt128>(dividend) << Fix64::FractionBits) / divisor);
+        divide_128_by_64(dividend >> Fix64::FractionBits, dividend << Fix64::FractionBits, divisor);
     return saturated(negative ? -static_cast<Int128>(quotient) : static_cast<Int128>(quotient));
 }
 
@@ -94,8 +98,7 @@ Fix64 operator%(Fix64 a, Fix64 b) {
 
 Fix64 Fix64::Sqrt(Fix64 value) {
     if (value._raw < 0) throw std::domain_error("Fix64 square root of a negative number");
-    const UInt128 scaled = static_cast<UInt128>(value._raw) << FractionBits;
-    return FromRaw(static_cast<std::int64_t>(integer_sqrt(scaled)));
+    return FromRaw(static_cast<std::int64_t>(root_of_scaled(value._raw)));
 }
 
 std::string Fix64::ToString() const {
