@@ -1,30 +1,61 @@
 #include "platform/text/Format.h"
 
-#include <charconv>
-#include <cstdio>
+#include <cctype>
+#include <optional>
 
 namespace platform::text {
 
 namespace {
 
-std::string plain_text(const FormatArg::Value& value) {
-    struct Visitor {
-        std::string operator()(std::int64_t v) const { return std::to_string(v); }
-        std::string operator()(std::uint64_t v) const { return std::to_string(v); }
-        std::string operator()(double v) const {
-            char buffer[64];
-            auto result = std::to_chars(buffer, buffer + sizeof buffer, v);
-            return std::string(buffer, result.ptr);
-        }
-        std::string operator()(float v) const {
-            char buffer[64];
-            auto result = std::to_chars(buffer, buffer + sizeof buffer, v);
-            return std::string(buffer, result.ptr);
-        }
-        std::string operator()(bool v) const { return v ? "True" : "False"; }
-        std::string operator()(const std::string& v) const { return v; }
-    };
-    return std::visit(Visitor{}, value);
+struct FormatItem {
+    std::size_t index = 0;
+    int alignment = 0;
+    std::string_view format;
+};
+
+void skip_spaces(std::string_view text, std::size_t& i) {
+    while (i < text.size() && text[i] == ' ')
+        ++i;
+}
+
+bool read_number(std::string_view text, std::size_t& i, std::size_t& value) {
+    const std::size_t start = i;
+    value = 0;
+    while (i < text.size() && std::isdigit(static_cast<unsigned char>(text[i])) && i - start < 7)
+        value = value * 10 + static_cast<std::size_t>(text[i++] - '0');
+    return i > start && (i >= text.size() || !std::isdigit(static_cast<unsigned char>(text[i])));
+}
+
+// The inside of "{...}": index[,alignment][:format], spaces allowed around index and alignment.
+std::optional<FormatItem> parse_item(std::string_view inside) {
+    FormatItem item;
+    std::size_t i = 0;
+    if (!read_number(inside, i, item.index)) return std::nullopt;
+    skip_spaces(inside, i);
+    if (i < inside.size() && inside[i] == ',') {
+        ++i;
+        skip_spaces(inside, i);
+        const bool left = i < inside.size() && inside[i] == '-';
+        if (left) ++i;
+        std::size_t width = 0;
+        if (!read_number(inside, i, width)) return std::nullopt;
+        item.alignment = left ? -static_cast<int>(width) : static_cast<int>(width);
+        skip_spaces(inside, i);
+    }
+    if (i < inside.size() && inside[i] == ':') {
+        item.format = inside.substr(i + 1);
+        i = inside.size();
+    }
+    if (i != inside.size()) return std::nullopt;
+    return item;
+}
+
+void append_aligned(std::string& out, const std::string& text, int alignment) {
+    const std::size_t width = static_cast<std::size_t>(alignment < 0 ? -alignment : alignment);
+    const std::size_t padding = text.size() < width ? width - text.size() : 0;
+    if (alignment > 0) out.append(padding, ' ');
+    out += text;
+    if (alignment < 0) out.append(padding, ' ');
 }
 
 }  // namespace
@@ -33,14 +64,10 @@ std::string FormatList(std::string_view format, std::span<const FormatArg> args)
     std::string out;
     out.reserve(format.size() + 16);
     for (std::size_t i = 0; i < format.size(); ++i) {
-        char c = format[i];
-        if (c == '{' && i + 1 < format.size() && format[i + 1] == '{') {
-            out.push_back('{');
-            ++i;
-            continue;
-        }
-        if (c == '}' && i + 1 < format.size() && format[i + 1] == '}') {
-            out.push_back('}');
+        const char c = format[i];
+        const bool doubled = i + 1 < format.size() && format[i + 1] == c;
+        if ((c == '{' || c == '}') && doubled) {
+            out.push_back(c);
             ++i;
             continue;
         }
@@ -48,19 +75,18 @@ std::string FormatList(std::string_view format, std::span<const FormatArg> args)
             out.push_back(c);
             continue;
         }
-        std::size_t close = format.find('}', i);
+        const std::size_t close = format.find('}', i);
         if (close == std::string_view::npos) {
             out.append(format.substr(i));
             break;
         }
-        std::string_view item = format.substr(i + 1, close - i - 1);
-        std::size_t index = 0;
-        auto parsed = std::from_chars(item.data(), item.data() + item.size(), index);
-        if (parsed.ec != std::errc() || index >= args.size()) {
-            out.append(format.substr(i, close - i + 1));
-        } else {
-            out.append(plain_text(args[index].value()));
-        }
+        const std::string_view whole = format.substr(i, close - i + 1);
+        const std::optional<FormatItem> item = parse_item(format.substr(i + 1, close - i - 1));
+        std::string text;
+        if (item && item->index < args.size() && TryFormatValue(args[item->index], item->format, text))
+            append_aligned(out, text, item->alignment);
+        else
+            out.append(whole);
         i = close;
     }
     return out;
