@@ -1,0 +1,38 @@
+#pragma once
+
+#include "framework/core/Framework.h"
+#include "framework/core/Module.h"
+#include "framework/core/ModuleFactory.h"
+
+namespace DIDadezazev {
+
+// Holds the game's services by type. Its submodule table is the subsystem table: a subsystem is
+// found from the start of its registration and ticked once its start-up has ended.
+class SubsystemContainer : public Module<DIDadezazev::Framework> {
+public:
+    template <class T>
+    Routine RegisterSubsystem(ParamList param_list = {}) {
+        return register_submodule<T>(std::move(param_list));
+    }
+    Routine RegisterSubsystem(ModuleFactory factory, ParamList param_list = {}) {
+        return register_submodule(std::move(factory), std::move(param_list));
+    }
+    template <class T>
+    Routine DeregisterSubsystem() {
+        return deregister_submodule<T>();
+    }
+
+    template <class T>
+    T* Subsystem() const {
+        return submodule<T>();
+    }
+    template <class T>
+    bool TryGetSubsystem(T*& subsystem) const {
+        subsystem = submodule<T>();
+        return subsystem != nullptr;
+    }
+
+    DIDadezazev::Framework* Framework() const { return main_module(); }
+};
+
+}  // namespace DIDadezazev

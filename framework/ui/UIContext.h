@@ -1,0 +1,30 @@
+#pragma once
+
+#include <map>
+#include <string>
+
+#include "framework/ui/UILayer.h"
+#include "platform/engine/Canvas.h"
+#include "platform/engine/Transform.h"
+
+namespace DIDadezazev {
+
+// The sounds of the common widgets.
+struct UIAudioContext {
+    std::string ButtonClicked;
+    std::string ToggleSelected;
+};
+
+// The window framework's start-up settings.
+struct UIContext {
+    platform::engine::Canvas* UIRoot = nullptr;
+    std::map<UILayer, platform::engine::Transform*> WindowUILayerDict;
+    std::string PrefabRootPath;
+    std::string CommonMessagePrefabPath;
+    std::string CommonWindowPrefabPath;
+    std::string CommonNetBlockPrefabPath;
+    std::string CommonAnimationTransformName;
+    UIAudioContext AudioContext;
+};
+
+}  // namespace DIDadezazev
