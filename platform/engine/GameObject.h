@@ -12,6 +12,8 @@
 
 namespace platform::engine {
 
+class RectTransform;
+
 // A named scene object in a world: active flag, layer, one Transform and the components it owns.
 // Created through World::CreateGameObject; destroyed (deferred) with Object::Destroy.
 class GameObject : public Object {
@@ -29,6 +31,9 @@ public:
     void SetActive(bool active);
 
     Transform& transform() const { return *_transform; }
+    // User-interface objects carry a RectTransform: this swaps the plain Transform for one in
+    // place (parent, sibling index, children and local values kept); an existing one is returned.
+    RectTransform& EnsureRectTransform();
     World& world() const { return *_world; }
 
     template <class T>

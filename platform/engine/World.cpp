@@ -8,7 +8,17 @@
 
 namespace platform::engine {
 
-World::World() = default;
+namespace {
+// Main thread only, like every scene object.
+std::vector<World*>& live_worlds() {
+    static std::vector<World*> worlds;
+    return worlds;
+}
+}  // namespace
+
+World::World() {
+    live_worlds().push_back(this);
+}
 
 World::~World() {
     _in_teardown = true;
@@ -17,6 +27,12 @@ World::~World() {
     for (Transform* root : roots)
         destroy_object(root->gameObject());
     _objects.clear();
+    _services.clear();
+    std::erase(live_worlds(), this);
+}
+
+World* World::Current() {
+    return live_worlds().empty() ? nullptr : live_worlds().back();
 }
 
 GameObject& World::CreateGameObject(std::string name, Transform* parent) {
@@ -46,7 +62,19 @@ void World::RunFrame(float dt) {
     _scheduler.BeginFrame();
     update_behaviours(dt);
     _scheduler.Step();
+    step_services(dt);
     flush_destroys();
+}
+
+void World::step_services(float dt) {
+    // Services made during this pass are stepped from the next frame on.
+    std::vector<WorldService*> order;
+    for (const auto& service : _services)
+        order.push_back(service.get());
+    std::stable_sort(order.begin(), order.end(),
+                     [](WorldService* a, WorldService* b) { return a->StepOrder() < b->StepOrder(); });
+    for (WorldService* service : order)
+        invoke_safely("FrameStep", [&] { service->FrameStep(dt); });
 }
 
 void World::Quit() {

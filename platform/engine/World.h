@@ -10,13 +10,15 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Handle.h"
 #include "platform/engine/Routine.h"
+#include "platform/engine/WorldService.h"
 
 namespace platform::engine {
 
 // Owns the scene objects and runs frames. One frame: every behaviour's per-frame call in creation
 // order (Start first for behaviours that have not started), then the step routines, then the
-// destroys asked for during the frame. A failure escaping a behaviour's callback is caught there,
-// logged as an error, and the frame goes on.
+// engine services (tweens, animators, audio, canvas), then the destroys asked for during the frame.
+// A failure escaping a behaviour's callback or a service step is caught there, logged as an error,
+// and the frame goes on.
 class World {
 public:
     World();
@@ -34,6 +36,19 @@ public:
     void Quit();
 
     RoutineScheduler& Scheduler() { return _scheduler; }
+
+    // The engine service of kind T of this world, made on first use.
+    template <class T>
+    requires std::is_base_of_v<WorldService, T> T& Service() {
+        for (const auto& service : _services)
+            if (auto* found = dynamic_cast<T*>(service.get())) return *found;
+        auto made = std::make_unique<T>(*this);
+        T& ref = *made;
+        _services.push_back(std::move(made));
+        return ref;
+    }
+    // The most recently made world that still lives (for services reached without an object).
+    static World* Current();
     std::uint64_t FrameCount() const { return _frame_count; }
     std::size_t ObjectCount() const { return _objects.size(); }
 
@@ -53,6 +68,7 @@ private:
     void retire_component(Component& component);
     void awake(Component& component);
     void update_behaviours(float dt);
+    void step_services(float dt);
     static void invoke_safely(const char* step, const std::function<void()>& call);
 
     RoutineScheduler _scheduler;
@@ -60,6 +76,7 @@ private:
     std::vector<Transform*> _roots;
     std::vector<Behaviour*> _behaviours;
     std::vector<Handle<Object>> _pending_destroys;
+    std::vector<std::unique_ptr<WorldService>> _services;
     std::uint64_t _frame_count = 0;
     bool _in_teardown = false;
 };
