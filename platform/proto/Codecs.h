@@ -1,0 +1,350 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <memory>
+#include <string>
+#include <type_traits>
+
+#include "platform/proto/ByteString.h"
+#include "platform/proto/OrderedMap.h"
+#include "platform/proto/Reader.h"
+#include "platform/proto/Repeated.h"
+#include "platform/proto/UnknownFieldSet.h"
+#include "platform/proto/ValueTraits.h"
+#include "platform/proto/WireFormat.h"
+#include "platform/proto/Writer.h"
+
+// The binary encoding of each schema type, and of singular, repeated and map fields over them.
+// Generated classes call these with the field's codec and number.
+namespace platform::proto::wire {
+
+struct Int32Codec {
+    using Type = std::int32_t;
+    static constexpr WireType kWireType = WireType::Varint;
+    static std::size_t Size(Type value) { return Int32Size(value); }
+    static void Write(Writer& writer, Type value) { writer.WriteInt32(value); }
+    static bool Read(Reader& reader, Type& value) {
+        std::uint64_t raw;
+        if (!reader.ReadVarint64(raw)) return false;
+        value = static_cast<Type>(raw);
+        return true;
+    }
+};
+struct Int64Codec {
+    using Type = std::int64_t;
+    static constexpr WireType kWireType = WireType::Varint;
+    static std::size_t Size(Type value) { return VarintSize64(static_cast<std::uint64_t>(value)); }
+    static void Write(Writer& writer, Type value) { writer.WriteVarint64(static_cast<std::uint64_t>(value)); }
+    static bool Read(Reader& reader, Type& value) {
+        std::uint64_t raw;
+        if (!reader.ReadVarint64(raw)) return false;
+        value = static_cast<Type>(raw);
+        return true;
+    }
+};
+struct UInt32Codec {
+    using Type = std::uint32_t;
+    static constexpr WireType kWireType = WireType::Varint;
+    static std::size_t Size(Type value) { return VarintSize32(value); }
+    static void Write(Writer& writer, Type value) { writer.WriteVarint32(value); }
+    static bool Read(Reader& reader, Type& value) { return reader.ReadVarint32(value); }
+};
+struct UInt64Codec {
+    using Type = std::uint64_t;
+    static constexpr WireType kWireType = WireType::Varint;
+    static std::size_t Size(Type value) { return VarintSize64(value); }
+    static void Write(Writer& writer, Type value) { writer.WriteVarint64(value); }
+    static bool Read(Reader& reader, Type& value) { return reader.ReadVarint64(value); }
+};
+struct SInt32Codec {
+    using Type = std::int32_t;
+    static constexpr WireType kWireType = WireType::Varint;
+    static std::size_t Size(Type value) { return VarintSize32(ZigZagEncode32(value)); }
+    static void Write(Writer& writer, Type value) { writer.WriteVarint32(ZigZagEncode32(value)); }
+    static bool Read(Reader& reader, Type& value) {
+        std::uint32_t raw;
+        if (!reader.ReadVarint32(raw)) return false;
+        value = ZigZagDecode32(raw);
+        return true;
+    }
+};
+struct SInt64Codec {
+    using Type = std::int64_t;
+    static constexpr WireType kWireType = WireType::Varint;
+    static std::size_t Size(Type value) { return VarintSize64(ZigZagEncode64(value)); }
+    static void Write(Writer& writer, Type value) { writer.WriteVarint64(ZigZagEncode64(value)); }
+    static bool Read(Reader& reader, Type& value) {
+        std::uint64_t raw;
+        if (!reader.ReadVarint64(raw)) return false;
+        value = ZigZagDecode64(raw);
+        return true;
+    }
+};
+struct BoolCodec {
+    using Type = bool;
+    static constexpr WireType kWireType = WireType::Varint;
+    static std::size_t Size(Type) { return 1; }
+    static void Write(Writer& writer, Type value) { writer.WriteVarint32(value ? 1 : 0); }
+    static bool Read(Reader& reader, Type& value) {
+        std::uint64_t raw;
+        if (!reader.ReadVarint64(raw)) return false;
+        value = raw != 0;
+        return true;
+    }
+};
+template <class E>
+struct EnumCodec {
+    using Type = E;
+    static constexpr WireType kWireType = WireType::Varint;
+    static std::size_t Size(Type value) { return Int32Size(static_cast<std::int32_t>(value)); }
+    static void Write(Writer& writer, Type value) { writer.WriteInt32(static_cast<std::int32_t>(value)); }
+    static bool Read(Reader& reader, Type& value) {
+        std::uint64_t raw;
+        if (!reader.ReadVarint64(raw)) return false;
+        value = static_cast<Type>(static_cast<std::int32_t>(raw));
+        return true;
+    }
+};
+
+template <class T, class Bits, WireType kType>
+struct FixedCodec {
+    using Type = T;
+    static constexpr WireType kWireType = kType;
+    static constexpr std::size_t kSize = sizeof(Bits);
+    static std::size_t Size(Type) { return kSize; }
+    static void Write(Writer& writer, Type value) {
+        Bits bits;
+        std::memcpy(&bits, &value, sizeof bits);
+        if constexpr (sizeof(Bits) == 4)
+            writer.WriteFixed32(bits);
+        else
+            writer.WriteFixed64(bits);
+    }
+    static bool Read(Reader& reader, Type& value) {
+        Bits bits;
+        bool read;
+        if constexpr (sizeof(Bits) == 4)
+            read = reader.ReadFixed32(bits);
+        else
+            read = reader.ReadFixed64(bits);
+        if (read) std::memcpy(&value, &bits, sizeof bits);
+        return read;
+    }
+};
+using FloatCodec = FixedCodec<float, std::uint32_t, WireType::Fixed32>;
+using DoubleCodec = FixedCodec<double, std::uint64_t, WireType::Fixed64>;
+using Fixed32Codec = FixedCodec<std::uint32_t, std::uint32_t, WireType::Fixed32>;
+using Fixed64Codec = FixedCodec<std::uint64_t, std::uint64_t, WireType::Fixed64>;
+using SFixed32Codec = FixedCodec<std::int32_t, std::uint32_t, WireType::Fixed32>;
+using SFixed64Codec = FixedCodec<std::int64_t, std::uint64_t, WireType::Fixed64>;
+
+struct StringCodec {
+    using Type = std::string;
+    static constexpr WireType kWireType = WireType::LengthDelimited;
+    static std::size_t Size(const Type& value) {
+        return VarintSize32(static_cast<std::uint32_t>(value.size())) + value.size();
+    }
+    static void Write(Writer& writer, const Type& value) { writer.WriteLengthDelimited(value); }
+    static bool Read(Reader& reader, Type& value) { return reader.ReadString(value); }
+};
+struct BytesCodec {
+    using Type = ByteString;
+    static constexpr WireType kWireType = WireType::LengthDelimited;
+    static std::size_t Size(const Type& value) {
+        return VarintSize32(static_cast<std::uint32_t>(value.size())) + value.size();
+    }
+    static void Write(Writer& writer, const Type& value) { writer.WriteLengthDelimited(value.View()); }
+    static bool Read(Reader& reader, Type& value) { return reader.ReadBytes(value.MutableBytes()); }
+};
+
+template <class M>
+struct MessageCodec {
+    using Type = std::shared_ptr<M>;
+    static constexpr WireType kWireType = WireType::LengthDelimited;
+    // Sizing also stores the nested sizes that Write then reads back.
+    static std::size_t Size(const Type& value) {
+        const auto size = static_cast<std::uint32_t>(value->CalculateSize());
+        return VarintSize32(size) + size;
+    }
+    static void Write(Writer& writer, const Type& value) {
+        writer.WriteVarint32(static_cast<std::uint32_t>(value->CachedSize()));
+        value->InternalWriteTo(writer);
+    }
+    static std::size_t CachedSize(const Type& value) {
+        const auto size = static_cast<std::uint32_t>(value->CachedSize());
+        return VarintSize32(size) + size;
+    }
+    // A message met again merges into the object already there.
+    static bool Read(Reader& reader, Type& value) {
+        if (!value) value = std::make_shared<M>();
+        const std::uint8_t* outer_end;
+        if (!reader.BeginNested(outer_end)) return false;
+        if (!value->InternalMergeFrom(reader)) return false;
+        reader.EndNested(outer_end);
+        return true;
+    }
+};
+
+template <class C>
+inline constexpr bool kIsMessageCodec = IsSharedPtr<typename C::Type>::value;
+template <class C>
+inline constexpr bool kIsPackable = C::kWireType != WireType::LengthDelimited;
+
+// Size of a value once Size has run over it (nested messages answer from their stored size).
+template <class C>
+std::size_t SizeAgain(const typename C::Type& value) {
+    if constexpr (kIsMessageCodec<C>)
+        return C::CachedSize(value);
+    else
+        return C::Size(value);
+}
+
+template <std::uint32_t kNumber, class C>
+constexpr std::uint32_t kTag = MakeTag(kNumber, C::kWireType);
+
+// --- singular fields: left out at their defaults ---
+
+template <class C, std::uint32_t kNumber>
+std::size_t SizeField(const typename C::Type& value) {
+    return IsDefaultValue(value) ? 0 : TagSize(kNumber) + C::Size(value);
+}
+template <class C, std::uint32_t kNumber>
+void WriteField(Writer& writer, const typename C::Type& value) {
+    if (IsDefaultValue(value)) return;
+    writer.WriteTag(kTag<kNumber, C>);
+    C::Write(writer, value);
+}
+// A set oneof member is written whatever its value.
+template <class C, std::uint32_t kNumber>
+std::size_t SizeOneofField(const typename C::Type& value) {
+    return TagSize(kNumber) + C::Size(value);
+}
+template <class C, std::uint32_t kNumber>
+void WriteOneofField(Writer& writer, const typename C::Type& value) {
+    writer.WriteTag(kTag<kNumber, C>);
+    C::Write(writer, value);
+}
+
+// --- repeated fields: scalars packed ---
+
+template <class C>
+std::size_t PackedDataSize(const Repeated<typename C::Type>& list) {
+    if constexpr (requires { C::kSize; }) {
+        return list.size() * C::kSize;
+    } else {
+        std::size_t size = 0;
+        for (const auto& value : list)
+            size += C::Size(value);
+        return size;
+    }
+}
+
+template <class C, std::uint32_t kNumber>
+std::size_t SizeRepeated(const Repeated<typename C::Type>& list) {
+    if (list.empty()) return 0;
+    if constexpr (kIsPackable<C>) {
+        const std::size_t data = PackedDataSize<C>(list);
+        return TagSize(kNumber) + VarintSize32(static_cast<std::uint32_t>(data)) + data;
+    } else {
+        std::size_t size = list.size() * TagSize(kNumber);
+        for (const auto& value : list)
+            size += C::Size(value);
+        return size;
+    }
+}
+template <class C, std::uint32_t kNumber>
+void WriteRepeated(Writer& writer, const Repeated<typename C::Type>& list) {
+    if (list.empty()) return;
+    if constexpr (kIsPackable<C>) {
+        writer.WriteTag(MakeTag(kNumber, WireType::LengthDelimited));
+        writer.WriteVarint32(static_cast<std::uint32_t>(PackedDataSize<C>(list)));
+        for (const auto& value : list)
+            C::Write(writer, value);
+    } else {
+        for (const auto& value : list) {
+            writer.WriteTag(kTag<kNumber, C>);
+            C::Write(writer, value);
+        }
+    }
+}
+template <class C>
+bool ReadPacked(Reader& reader, Repeated<typename C::Type>& list) {
+    const std::uint8_t* outer_end;
+    if (!reader.BeginPacked(outer_end)) return false;
+    while (!reader.AtEnd()) {
+        typename C::Type value{};
+        if (!C::Read(reader, value)) return false;
+        list.Add(value);
+    }
+    reader.EndPacked(outer_end);
+    return true;
+}
+template <class C>
+bool ReadElement(Reader& reader, Repeated<typename C::Type>& list) {
+    typename C::Type value{};
+    if (!C::Read(reader, value)) return false;
+    list.Add(std::move(value));
+    return true;
+}
+
+// --- map fields: one entry record per pair, key 1 and value 2 ---
+
+template <class KC, class VC>
+std::size_t MapEntrySize(const typename KC::Type& key, const typename VC::Type& value, bool again) {
+    std::size_t size = 0;
+    if (!IsDefaultValue(key)) size += 1 + KC::Size(key);
+    if (!IsDefaultValue(value)) size += 1 + (again ? SizeAgain<VC>(value) : VC::Size(value));
+    return size;
+}
+
+template <class KC, class VC, std::uint32_t kNumber>
+std::size_t SizeMap(const OrderedMap<typename KC::Type, typename VC::Type>& map) {
+    std::size_t size = 0;
+    for (const auto& [key, value] : map) {
+        const std::size_t entry = MapEntrySize<KC, VC>(key, value, false);
+        size += TagSize(kNumber) + VarintSize32(static_cast<std::uint32_t>(entry)) + entry;
+    }
+    return size;
+}
+template <class KC, class VC, std::uint32_t kNumber>
+void WriteMap(Writer& writer, const OrderedMap<typename KC::Type, typename VC::Type>& map) {
+    for (const auto& [key, value] : map) {
+        writer.WriteTag(MakeTag(kNumber, WireType::LengthDelimited));
+        writer.WriteVarint32(static_cast<std::uint32_t>(MapEntrySize<KC, VC>(key, value, true)));
+        WriteField<KC, 1>(writer, key);
+        WriteField<VC, 2>(writer, value);
+    }
+}
+// A missing key or value reads as its default (a message value as a new empty message); a key
+// already present keeps its place and takes the new value.
+template <class KC, class VC>
+bool ReadMapEntry(Reader& reader, OrderedMap<typename KC::Type, typename VC::Type>& map) {
+    const std::uint8_t* outer_end;
+    if (!reader.BeginNested(outer_end)) return false;
+    typename KC::Type key{};
+    typename VC::Type value{};
+    std::uint32_t tag;
+    while (reader.ReadTag(tag)) {
+        bool read;
+        if (tag == kTag<1, KC>) {
+            read = KC::Read(reader, key);
+        } else if (tag == kTag<2, VC>) {
+            read = VC::Read(reader, value);
+        } else {
+            UnknownFieldSet ignored;
+            read = reader.ReadUnknownField(tag, ignored);
+        }
+        if (!read) return false;
+    }
+    if (reader.Failed()) return false;
+    reader.EndNested(outer_end);
+    if constexpr (kIsMessageCodec<VC>) {
+        if (!value) value = std::make_shared<typename VC::Type::element_type>();
+    }
+    map.Set(key, std::move(value));
+    return true;
+}
+
+}  // namespace platform::proto::wire

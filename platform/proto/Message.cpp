@@ -1,0 +1,117 @@
+#include "platform/proto/Message.h"
+
+#include <nlohmann/json.hpp>
+#include <ostream>
+#include <stdexcept>
+#include <typeinfo>
+
+#include "platform/proto/Reader.h"
+#include "platform/proto/StorageJson.h"
+#include "platform/proto/TextWriter.h"
+#include "platform/proto/Writer.h"
+
+namespace platform::proto {
+
+Message::~Message() = default;
+
+bool Message::MergeFrom(const Message& other) {
+    if (typeid(*this) != typeid(other)) return false;
+    merge_same_class(other);
+    return true;
+}
+
+bool Message::Equals(const Message& other) const {
+    if (this == &other) return true;
+    if (typeid(*this) != typeid(other)) return false;
+    return equals_same_class(other);
+}
+
+namespace {
+
+void write_into(const Message& message, std::uint8_t* data, std::size_t size) {
+    Writer writer(data, size);
+    message.InternalWriteTo(writer);
+    // Sizing and writing walk the same fields; a difference means the tree changed in between.
+    if (writer.Overflowed() || writer.Remaining() != 0)
+        throw std::logic_error("message changed while being written");
+}
+
+}  // namespace
+
+void Message::WriteTo(std::string& output) const {
+    const auto size = static_cast<std::size_t>(CalculateSize());
+    const std::size_t start = output.size();
+    output.resize(start + size);
+    write_into(*this, reinterpret_cast<std::uint8_t*>(output.data() + start), size);
+}
+
+std::string Message::SerializeToString() const {
+    std::string output;
+    WriteTo(output);
+    return output;
+}
+
+std::vector<std::uint8_t> Message::Serialize() const {
+    const auto size = static_cast<std::size_t>(CalculateSize());
+    std::vector<std::uint8_t> output(size);
+    write_into(*this, output.data(), size);
+    return output;
+}
+
+bool Message::TryMergeFrom(std::span<const std::uint8_t> data, std::string* error) {
+    Reader reader(data.data(), data.size());
+    if (InternalMergeFrom(reader)) return true;
+    if (error) *error = reader.Error();
+    return false;
+}
+
+bool Message::TryMergeFrom(std::string_view data, std::string* error) {
+    return TryMergeFrom(std::span(reinterpret_cast<const std::uint8_t*>(data.data()), data.size()), error);
+}
+
+std::string Message::ToString() const {
+    TextWriter writer;
+    WriteText(writer);
+    return writer.Take();
+}
+
+std::string Message::ToString(const TextOptions& options) const {
+    TextWriter writer(&options);
+    WriteText(writer);
+    return writer.Take();
+}
+
+nlohmann::ordered_json Message::ToStorageJson() const {
+    nlohmann::ordered_json json = nlohmann::ordered_json::object();
+    WriteStorageJson(json);
+    return json;
+}
+
+bool Message::TryReadStorageJson(const nlohmann::ordered_json& json, std::string* error) {
+    JsonReadContext context;
+    if (ReadStorageJson(json, context)) return true;
+    if (error) *error = context.Error();
+    return false;
+}
+
+bool operator==(const Message& a, const Message& b) {
+    return a.Equals(b);
+}
+
+std::ostream& operator<<(std::ostream& stream, const Message& message) {
+    return stream << message.ToString();
+}
+
+bool JsonReadContext::Fail(std::string_view what) {
+    if (_error.empty()) {
+        std::string path;
+        for (const std::string& name : _path) {
+            if (!path.empty()) path += '.';
+            path += name;
+        }
+        _error = (path.empty() ? std::string() : path + ": ") + std::string(what);
+    }
+    return false;
+}
+
+}  // namespace platform::proto

@@ -1,0 +1,256 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <iterator>
+#include <optional>
+#include <stdexcept>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+#include "platform/proto/ValueTraits.h"
+
+namespace platform::proto {
+
+// A map field: a dictionary that keeps insertion order. Setting a key already present keeps its
+// place; a removed key loses its place and is appended when set again. Lookups are O(1) (a
+// linear probe while the map is small). Message values are shared references and never null.
+template <class K, class V>
+class OrderedMap {
+public:
+    using key_type = K;
+    using mapped_type = V;
+    using value_type = std::pair<const K, V>;
+
+private:
+    using Slot = std::optional<value_type>;
+
+    template <bool Const>
+    class basic_iterator {
+    public:
+        using iterator_category = std::forward_iterator_tag;
+        using value_type = OrderedMap::value_type;
+        using difference_type = std::ptrdiff_t;
+        using pointer = std::conditional_t<Const, const value_type*, value_type*>;
+        using reference = std::conditional_t<Const, const value_type&, value_type&>;
+        using slots_type = std::conditional_t<Const, const std::vector<Slot>, std::vector<Slot>>;
+
+        basic_iterator() = default;
+        basic_iterator(slots_type* slots, std::size_t position) : _slots(slots), _position(position) {
+            skip_holes();
+        }
+        operator basic_iterator<true>() const { return basic_iterator<true>(_slots, _position); }
+
+        reference operator*() const { return *(*_slots)[_position]; }
+        pointer operator->() const { return &*(*_slots)[_position]; }
+        basic_iterator& operator++() {
+            ++_position;
+            skip_holes();
+            return *this;
+        }
+        basic_iterator operator++(int) {
+            basic_iterator before = *this;
+            ++*this;
+            return before;
+        }
+        bool operator==(const basic_iterator& other) const { return _position == other._position; }
+
+    private:
+        void skip_holes() {
+            while (_slots && _position < _slots->size() && !(*_slots)[_position])
+                ++_position;
+        }
+
+        slots_type* _slots = nullptr;
+        std::size_t _position = 0;
+    };
+
+public:
+    using iterator = basic_iterator<false>;
+    using const_iterator = basic_iterator<true>;
+
+    OrderedMap() = default;
+    OrderedMap(const OrderedMap& other) = default;
+    OrderedMap(OrderedMap&& other) noexcept
+        : _slots(std::move(other._slots)),
+          _index(std::move(other._index)),
+          _count(std::exchange(other._count, 0)) {
+        other._slots.clear();
+        other._index.clear();
+    }
+    // The entries hold a const key, so assignment rebuilds rather than assigning element-wise.
+    OrderedMap& operator=(const OrderedMap& other) {
+        if (this != &other) {
+            OrderedMap copy(other);
+            swap(copy);
+        }
+        return *this;
+    }
+    OrderedMap& operator=(OrderedMap&& other) noexcept {
+        if (this != &other) {
+            OrderedMap moved(std::move(other));
+            swap(moved);
+        }
+        return *this;
+    }
+    void swap(OrderedMap& other) noexcept {
+        _slots.swap(other._slots);
+        _index.swap(other._index);
+        std::swap(_count, other._count);
+    }
+
+    iterator begin() { return iterator(&_slots, 0); }
+    iterator end() { return iterator(&_slots, _slots.size()); }
+    const_iterator begin() const { return const_iterator(&_slots, 0); }
+    const_iterator end() const { return const_iterator(&_slots, _slots.size()); }
+
+    std::size_t size() const { return _count; }
+    bool empty() const { return _count == 0; }
+    std::int32_t Count() const { return static_cast<std::int32_t>(_count); }
+
+    bool ContainsKey(const K& key) const { return find_slot(key) != kMissing; }
+    V* Find(const K& key) {
+        const std::size_t slot = find_slot(key);
+        return slot == kMissing ? nullptr : &_slots[slot]->second;
+    }
+    const V* Find(const K& key) const {
+        const std::size_t slot = find_slot(key);
+        return slot == kMissing ? nullptr : &_slots[slot]->second;
+    }
+    bool TryGetValue(const K& key, V& value) const {
+        const V* found = Find(key);
+        if (!found) return false;
+        value = *found;
+        return true;
+    }
+    V& At(const K& key) {
+        V* found = Find(key);
+        if (!found) throw std::out_of_range("key");
+        return *found;
+    }
+    const V& At(const K& key) const {
+        const V* found = Find(key);
+        if (!found) throw std::out_of_range("key");
+        return *found;
+    }
+
+    // Adds the entry at the end, or replaces the value of a present key in its place.
+    void Set(const K& key, V value) {
+        check_not_null(value);
+        const std::size_t slot = find_slot(key);
+        if (slot != kMissing)
+            _slots[slot]->second = std::move(value);
+        else
+            append(key, std::move(value));
+    }
+    // Adds the entry unless the key is present (then nothing changes and false is returned).
+    bool TryAdd(const K& key, V value) {
+        check_not_null(value);
+        if (find_slot(key) != kMissing) return false;
+        append(key, std::move(value));
+        return true;
+    }
+    bool Remove(const K& key) {
+        const std::size_t slot = find_slot(key);
+        if (slot == kMissing) return false;
+        _slots[slot].reset();
+        if (indexed()) _index.erase(key);
+        --_count;
+        return true;
+    }
+    void Clear() {
+        _slots.clear();
+        _index.clear();
+        _count = 0;
+    }
+    void clear() { Clear(); }
+
+    std::vector<K> Keys() const {
+        std::vector<K> keys;
+        keys.reserve(_count);
+        for (const value_type& entry : *this)
+            keys.push_back(entry.first);
+        return keys;
+    }
+
+    // Takes every entry of the other map in its order (values shared, present keys keep their place).
+    void MergeFrom(const OrderedMap& other) {
+        if (&other == this) return;
+        for (const value_type& entry : other)
+            Set(entry.first, entry.second);
+    }
+
+    // Same keys with equal values, in any order.
+    bool Equals(const OrderedMap& other) const {
+        if (_count != other._count) return false;
+        for (const value_type& entry : *this) {
+            const V* match = other.Find(entry.first);
+            if (!match || !ValueEquals(entry.second, *match)) return false;
+        }
+        return true;
+    }
+    bool operator==(const OrderedMap& other) const { return Equals(other); }
+    // Order-insensitive.
+    std::int32_t GetHashCode() const {
+        std::uint32_t hash = 0;
+        for (const value_type& entry : *this)
+            hash ^= static_cast<std::uint32_t>(ValueHash(entry.first)) * 31u +
+                    static_cast<std::uint32_t>(ValueHash(entry.second));
+        return static_cast<std::int32_t>(hash);
+    }
+
+private:
+    static constexpr std::size_t kMissing = static_cast<std::size_t>(-1);
+    static constexpr std::size_t kLinearLimit = 8;
+
+    static void check_not_null(const V& value) {
+        if constexpr (IsSharedPtr<V>::value) {
+            if (!value) throw std::invalid_argument("value");
+        }
+    }
+    bool indexed() const { return _slots.size() > kLinearLimit; }
+
+    std::size_t find_slot(const K& key) const {
+        if (!indexed()) {
+            for (std::size_t i = 0; i < _slots.size(); ++i)
+                if (_slots[i] && _slots[i]->first == key) return i;
+            return kMissing;
+        }
+        const auto found = _index.find(key);
+        return found == _index.end() ? kMissing : found->second;
+    }
+
+    void append(const K& key, V value) {
+        if (_slots.size() - _count > _count && _slots.size() - _count >= kLinearLimit) compact();
+        _slots.emplace_back(std::in_place, key, std::move(value));
+        ++_count;
+        if (_slots.size() == kLinearLimit + 1)
+            rebuild_index();
+        else if (indexed())
+            _index.emplace(key, static_cast<std::uint32_t>(_slots.size() - 1));
+    }
+
+    void compact() {
+        std::vector<Slot> live;
+        live.reserve(_count * 2);
+        for (Slot& slot : _slots)
+            if (slot) live.emplace_back(std::move(slot));
+        _slots = std::move(live);
+        rebuild_index();
+    }
+
+    void rebuild_index() {
+        _index.clear();
+        if (!indexed()) return;
+        _index.reserve(_slots.size());
+        for (std::size_t i = 0; i < _slots.size(); ++i)
+            if (_slots[i]) _index.emplace(_slots[i]->first, static_cast<std::uint32_t>(i));
+    }
+
+    std::vector<Slot> _slots;
+    std::unordered_map<K, std::uint32_t> _index;
+    std::size_t _count = 0;
+};
+
+}  // namespace platform::proto

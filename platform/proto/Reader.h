@@ -1,0 +1,88 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "platform/proto/WireFormat.h"
+
+namespace platform::proto {
+
+class UnknownFieldSet;
+
+// Reads the binary encoding. Every read returns false on malformed input and records the first
+// error; nothing is thrown, so a bad frame from the network is a failed parse and never a crash.
+class Reader {
+public:
+    Reader(const std::uint8_t* data, std::size_t size) : _begin(data), _pos(data), _end(data + size) {}
+
+    // Next key of the current message; false at its end (no error) or on a malformed key.
+    bool ReadTag(std::uint32_t& tag) {
+        if (_pos == _end) return false;
+        // One-byte key with a non-zero field number and a wire type other than end-group, 6 or 7.
+        if (*_pos < 0x80 && *_pos >= 8 && ((0x2F >> (*_pos & 7)) & 1)) {
+            tag = *_pos++;
+            return true;
+        }
+        return read_tag_slow(tag);
+    }
+    bool ReadVarint64(std::uint64_t& value) {
+        if (_pos != _end && *_pos < 0x80) {
+            value = *_pos++;
+            return true;
+        }
+        return read_varint_slow(value);
+    }
+    bool ReadVarint32(std::uint32_t& value) {
+        std::uint64_t wide;
+        if (!ReadVarint64(wide)) return false;
+        value = static_cast<std::uint32_t>(wide);
+        return true;
+    }
+    bool ReadFixed32(std::uint32_t& value);
+    bool ReadFixed64(std::uint64_t& value);
+    // A length prefix; fails when the length runs past the end of the current message.
+    bool ReadLength(std::size_t& length);
+    bool ReadBytes(std::string& bytes);
+    // Text is kept as well-formed UTF-8 (ill-formed bytes become U+FFFD).
+    bool ReadString(std::string& text);
+
+    // Nested message bodies: BeginNested reads the length and narrows the input to it, checking the
+    // nesting limit; EndNested restores the outer end.
+    bool BeginNested(const std::uint8_t*& outer_end);
+    void EndNested(const std::uint8_t* outer_end) {
+        _end = outer_end;
+        --_depth;
+    }
+    // A packed list: narrows the input to the list's length without counting as nesting.
+    bool BeginPacked(const std::uint8_t*& outer_end);
+    void EndPacked(const std::uint8_t* outer_end) { _end = outer_end; }
+    bool AtEnd() const { return _pos == _end; }
+
+    // Keeps a field the class does not declare (or declares with another wire type).
+    bool ReadUnknownField(std::uint32_t tag, UnknownFieldSet& unknown_fields);
+
+    bool Fail(std::string_view what);
+    bool Failed() const { return _failed; }
+    // Clean end of a message body: no error was met.
+    bool Finished() const { return !_failed; }
+    const std::string& Error() const { return _error; }
+    std::size_t Offset() const { return static_cast<std::size_t>(_pos - _begin); }
+
+private:
+    bool read_tag_slow(std::uint32_t& tag);
+    bool read_raw_tag(std::uint32_t& tag);
+    bool read_varint_slow(std::uint64_t& value);
+    bool read_group(std::uint32_t number, UnknownFieldSet& group);
+    bool read_unknown_value(std::uint32_t tag, UnknownFieldSet& unknown_fields);
+
+    const std::uint8_t* _begin;
+    const std::uint8_t* _pos;
+    const std::uint8_t* _end;
+    int _depth = 0;
+    bool _failed = false;
+    std::string _error;
+};
+
+}  // namespace platform::proto

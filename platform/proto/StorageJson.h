@@ -1,0 +1,258 @@
+#pragma once
+
+#include <charconv>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <vector>
+
+#include "platform/proto/Base64.h"
+#include "platform/proto/ByteString.h"
+#include "platform/proto/Descriptor.h"
+#include "platform/proto/OrderedMap.h"
+#include "platform/proto/Repeated.h"
+#include "platform/proto/ValueTraits.h"
+
+namespace platform::proto {
+
+// Tracks where a storage-JSON read is, so that a failure names the property path.
+class JsonReadContext {
+public:
+    void Enter(std::string_view name) { _path.emplace_back(name); }
+    void Leave() { _path.pop_back(); }
+    bool Fail(std::string_view what);
+    const std::string& Error() const { return _error; }
+
+private:
+    std::vector<std::string> _path;
+    std::string _error;
+};
+
+namespace storage {
+
+using Json = nlohmann::ordered_json;
+
+// --- writing ---
+
+template <class T>
+Json ToJson(const T& value) {
+    if constexpr (std::is_same_v<T, float> || std::is_same_v<T, double>) {
+        // JSON has no not-a-number or infinities; they travel as the texts the readers accept.
+        if (std::isnan(value)) return "NaN";
+        if (std::isinf(value)) return value > 0 ? "Infinity" : "-Infinity";
+        return static_cast<double>(value);
+    } else if constexpr (std::is_enum_v<T>) {
+        return static_cast<std::int32_t>(value);
+    } else if constexpr (std::is_arithmetic_v<T> || std::is_same_v<T, std::string>) {
+        return value;
+    } else if constexpr (std::is_same_v<T, ByteString>) {
+        return Base64Encode(value.View());
+    } else {
+        Json object = Json::object();
+        value->WriteStorageJson(object);
+        return object;
+    }
+}
+
+template <class K>
+std::string KeyText(const K& key) {
+    if constexpr (std::is_same_v<K, std::string>)
+        return key;
+    else if constexpr (std::is_same_v<K, bool>)
+        return key ? "True" : "False";
+    else
+        return std::to_string(key);
+}
+
+template <class T>
+void WriteMember(Json& json, const char* name, const T& field) {
+    if constexpr (IsSharedPtr<T>::value) {
+        if (!field) return;
+    }
+    json[name] = ToJson(field);
+}
+template <class T>
+void WriteMember(Json& json, const char* name, const Repeated<T>& list) {
+    Json array = Json::array();
+    for (const T& item : list)
+        array.push_back(ToJson(item));
+    json[name] = std::move(array);
+}
+template <class K, class V>
+void WriteMember(Json& json, const char* name, const OrderedMap<K, V>& map) {
+    Json object = Json::object();
+    for (const auto& [key, value] : map)
+        object[KeyText(key)] = ToJson(value);
+    json[name] = std::move(object);
+}
+
+// --- reading ---
+
+template <class I>
+bool TryReadInteger(const Json& json, I& value) {
+    constexpr auto max = static_cast<std::uint64_t>(std::numeric_limits<I>::max());
+    if (json.is_number_unsigned()) {
+        const auto number = json.get<std::uint64_t>();
+        if (number > max) return false;
+        value = static_cast<I>(number);
+        return true;
+    }
+    if (json.is_number_integer()) {
+        const auto number = json.get<std::int64_t>();
+        if constexpr (std::is_unsigned_v<I>) {
+            if (number < 0 || static_cast<std::uint64_t>(number) > max) return false;
+        } else {
+            if (number < std::numeric_limits<I>::min() || number > std::numeric_limits<I>::max())
+                return false;
+        }
+        value = static_cast<I>(number);
+        return true;
+    }
+    if (json.is_number_float()) {
+        // Whole numbers written as floating point by other writers are accepted.
+        const double number = json.get<double>();
+        const double limit = std::ldexp(1.0, std::numeric_limits<I>::digits);
+        const double low = std::is_signed_v<I> ? -limit : 0.0;
+        if (std::trunc(number) != number || number < low || number >= limit) return false;
+        value = static_cast<I>(number);
+        return true;
+    }
+    if (json.is_string()) {
+        const std::string& text = json.get_ref<const std::string&>();
+        I number{};
+        const auto result = std::from_chars(text.data(), text.data() + text.size(), number);
+        if (text.empty() || result.ec != std::errc() || result.ptr != text.data() + text.size()) return false;
+        value = number;
+        return true;
+    }
+    return false;
+}
+
+template <class F>
+bool TryReadFloating(const Json& json, F& value) {
+    if (json.is_number()) {
+        value = static_cast<F>(json.get<double>());
+        return true;
+    }
+    if (!json.is_string()) return false;
+    const std::string& text = json.get_ref<const std::string&>();
+    if (text == "NaN") {
+        value = std::numeric_limits<F>::quiet_NaN();
+    } else if (text == "Infinity") {
+        value = std::numeric_limits<F>::infinity();
+    } else if (text == "-Infinity") {
+        value = -std::numeric_limits<F>::infinity();
+    } else {
+        return false;
+    }
+    return true;
+}
+
+template <class K>
+bool TryReadKey(const std::string& text, K& key) {
+    if constexpr (std::is_same_v<K, std::string>) {
+        key = text;
+        return true;
+    } else if constexpr (std::is_same_v<K, bool>) {
+        if (text == "True" || text == "true") {
+            key = true;
+        } else if (text == "False" || text == "false") {
+            key = false;
+        } else {
+            return false;
+        }
+        return true;
+    } else {
+        const auto result = std::from_chars(text.data(), text.data() + text.size(), key);
+        return !text.empty() && result.ec == std::errc() && result.ptr == text.data() + text.size();
+    }
+}
+
+template <class T>
+bool ReadValue(const Json& json, T& value, JsonReadContext& context) {
+    if constexpr (std::is_same_v<T, bool>) {
+        if (!json.is_boolean()) return context.Fail("expected true or false");
+        value = json.get<bool>();
+        return true;
+    } else if constexpr (std::is_floating_point_v<T>) {
+        return TryReadFloating(json, value) || context.Fail("expected a number");
+    } else if constexpr (std::is_integral_v<T>) {
+        return TryReadInteger(json, value) || context.Fail("expected an integer in range");
+    } else if constexpr (std::is_enum_v<T>) {
+        std::int32_t number = 0;
+        if (json.is_string()) {
+            const EnumValueDescriptor* named =
+                ProtoEnumDescriptor(T{}).FindValueByName(json.get_ref<const std::string&>());
+            if (named) {
+                value = static_cast<T>(named->number);
+                return true;
+            }
+        }
+        if (!TryReadInteger(json, number)) return context.Fail("expected an enumeration number");
+        value = static_cast<T>(number);
+        return true;
+    } else if constexpr (std::is_same_v<T, std::string>) {
+        if (!json.is_string()) return context.Fail("expected a text");
+        value = json.get<std::string>();
+        return true;
+    } else if constexpr (std::is_same_v<T, ByteString>) {
+        std::string bytes;
+        if (!json.is_string() || !TryBase64Decode(json.get_ref<const std::string&>(), bytes))
+            return context.Fail("expected base64 text");
+        value = ByteString(std::move(bytes));
+        return true;
+    } else {
+        if (!json.is_object()) return context.Fail("expected an object");
+        auto message = std::make_shared<typename T::element_type>();
+        if (!message->ReadStorageJson(json, context)) return false;
+        value = std::move(message);
+        return true;
+    }
+}
+
+template <class T>
+bool ReadValue(const Json& json, Repeated<T>& list, JsonReadContext& context) {
+    if (!json.is_array()) return context.Fail("expected an array");
+    for (const Json& element : json) {
+        if (element.is_null()) return context.Fail("null list element");
+        T item{};
+        if (!ReadValue(element, item, context)) return false;
+        list.Add(std::move(item));
+    }
+    return true;
+}
+
+template <class K, class V>
+bool ReadValue(const Json& json, OrderedMap<K, V>& map, JsonReadContext& context) {
+    if (!json.is_object()) return context.Fail("expected an object");
+    for (const auto& [text, element] : json.items()) {
+        K key{};
+        if (!TryReadKey(text, key)) return context.Fail("bad map key \"" + text + "\"");
+        if (element.is_null()) return context.Fail("null map value");
+        V value{};
+        context.Enter(text);
+        if (!ReadValue(element, value, context)) return false;
+        context.Leave();
+        map.Set(key, std::move(value));
+    }
+    return true;
+}
+
+// A missing or null member leaves the field as it is.
+template <class T>
+bool ReadMember(const Json& json, const char* name, T& field, JsonReadContext& context) {
+    const auto found = json.find(name);
+    if (found == json.end() || found->is_null()) return true;
+    context.Enter(name);
+    if (!ReadValue(*found, field, context)) return false;
+    context.Leave();
+    return true;
+}
+
+}  // namespace storage
+}  // namespace platform::proto

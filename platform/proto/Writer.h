@@ -1,0 +1,74 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "platform/proto/WireFormat.h"
+
+namespace platform::proto {
+
+// Writes the binary encoding into a buffer sized beforehand from CalculateSize. Every write is
+// bounds-checked; running past the end (a message changed between sizing and writing) stops the
+// writing and is reported by Overflowed().
+class Writer {
+public:
+    Writer(std::uint8_t* begin, std::size_t size) : _pos(begin), _end(begin + size) {}
+
+    void WriteVarint64(std::uint64_t value) {
+        // Near the end of the buffer the exact size decides whether the varint still fits.
+        if (Remaining() < kMaxVarintBytes && !reserve(VarintSize64(value))) return;
+        while (value >= 0x80) {
+            *_pos++ = static_cast<std::uint8_t>(value | 0x80);
+            value >>= 7;
+        }
+        *_pos++ = static_cast<std::uint8_t>(value);
+    }
+    void WriteVarint32(std::uint32_t value) {
+        if (value < 0x80 && reserve(1)) {
+            *_pos++ = static_cast<std::uint8_t>(value);
+            return;
+        }
+        WriteVarint64(value);
+    }
+    void WriteTag(std::uint32_t tag) { WriteVarint32(tag); }
+    void WriteInt32(std::int32_t value) {
+        if (value >= 0)
+            WriteVarint32(static_cast<std::uint32_t>(value));
+        else
+            WriteVarint64(static_cast<std::uint64_t>(static_cast<std::int64_t>(value)));
+    }
+    void WriteFixed32(std::uint32_t value) {
+        if (!reserve(4)) return;
+        for (int i = 0; i < 4; ++i)
+            *_pos++ = static_cast<std::uint8_t>(value >> (8 * i));
+    }
+    void WriteFixed64(std::uint64_t value) {
+        if (!reserve(8)) return;
+        for (int i = 0; i < 8; ++i)
+            *_pos++ = static_cast<std::uint8_t>(value >> (8 * i));
+    }
+    void WriteRaw(const void* data, std::size_t size);
+    void WriteLengthDelimited(std::string_view bytes) {
+        WriteVarint32(static_cast<std::uint32_t>(bytes.size()));
+        WriteRaw(bytes.data(), bytes.size());
+    }
+
+    std::size_t Remaining() const { return static_cast<std::size_t>(_end - _pos); }
+    bool Overflowed() const { return _overflowed; }
+
+private:
+    bool reserve(std::size_t bytes) {
+        if (Remaining() >= bytes) return true;
+        _overflowed = true;
+        _pos = _end;
+        return false;
+    }
+
+    std::uint8_t* _pos;
+    std::uint8_t* _end;
+    bool _overflowed = false;
+};
+
+}  // namespace platform::proto
