@@ -81,7 +81,8 @@ void World::Quit() {
     const std::size_t count = _behaviours.size();
     for (std::size_t i = 0; i < count; ++i) {
         Behaviour* behaviour = _behaviours[i];
-        if (behaviour != nullptr) invoke_safely("OnApplicationQuit", [&] { behaviour->OnApplicationQuit(); });
+        if (behaviour != nullptr && behaviour->_awoken)
+            invoke_safely("OnApplicationQuit", [&] { behaviour->OnApplicationQuit(); });
     }
 }
 

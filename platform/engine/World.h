@@ -32,7 +32,7 @@ public:
     GameObject* Find(std::string_view path) const;
 
     void RunFrame(float dt);
-    // The engine's quit callback: OnApplicationQuit on every behaviour, in creation order.
+    // The engine's quit callback: OnApplicationQuit on every awoken behaviour, in creation order.
     void Quit();
 
     RoutineScheduler& Scheduler() { return _scheduler; }
