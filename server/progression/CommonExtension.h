@@ -1,0 +1,144 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string_view>
+#include <vector>
+
+#include "battle/common/CommonExtension.h"
+#include "battle/random/IRandom.h"
+#include "framework/config/ValueTypes.h"
+#include "framework/config/records/TarvaneBattleMapConfig.h"
+#include "framework/config/records/TarvaneResourceConfig.h"
+#include "framework/config/records/TarvaneShopConfig.h"
+#include "platform/proto/Repeated.h"
+#include "schemas/Common.msg.h"
+#include "server/progression/IConfigSource.h"
+
+namespace DIDadezazev::Server {
+
+using RewardList = platform::proto::Repeated<std::shared_ptr<Common::RewardData>>;
+
+// The player-progression rules: static operations that change a player record in place and never
+// save it (the caller saves). Extends the shared battle helpers, so the timer and map helpers are
+// reached through this class too.
+class CommonExtension : public Battle::CommonExtension {
+public:
+    using ResourceDict = decltype(Common::PlayerData::ResourceDict);
+    using PrepareDict = decltype(Common::PrepareGroup::PrepareDict);
+    using Battle::CommonExtension::Find;
+
+    // The value under key; a missing one is default-made and appended first (an id field inside
+    // it is not set). The reference is for immediate use: a later insertion may move it.
+    template <class Map>
+    static typename Map::mapped_type& EnsureGetValue(Map& map, const typename Map::key_type& key);
+
+    // Resource table and decks.
+    // The entry under key; a missing one is appended with id = key and everything else zero.
+    static std::shared_ptr<Common::ResourceData> EnsureGetValue(ResourceDict& map, std::int32_t key);
+    // The cells of one card type; a missing one is appended with type = key and no cells.
+    static std::shared_ptr<Common::PrepareData> EnsureGetValue(PrepareDict& map, std::int32_t key);
+    // The active deck, created empty when the active id names none.
+    static std::shared_ptr<Common::PrepareGroup> GetCurrentPrepareGroup(Common::PlayerData& player);
+
+    // New player, medals, unlocks and the daily refresh.
+    static Common::PlayerData& InitNewPlayer(Common::PlayerData& player, std::string_view player_id,
+                                             std::uint64_t sequence_id, std::int32_t first_map_id,
+                                             const IConfigSource& config_manager);
+    static Common::PlayerData& IncreaseMedal(Common::PlayerData& player, std::int32_t offset,
+                                             const IConfigSource& config_manager);
+    static Common::PlayerData& DecreaseMedal(Common::PlayerData& player, std::int32_t offset,
+                                             const IConfigSource& config_manager);
+    static void UnlockMap(Common::PlayerData& player, std::int32_t map_id,
+                          const IConfigSource& config_manager);
+    static void UnlockFirstReward(Common::PlayerData& player, std::int32_t season_id,
+                                  const IConfigSource& config_manager);
+    static bool CheckDailyRefresh(Common::PlayerData& player, const IConfigSource& config_manager,
+                                  bool force_refresh);
+    static bool CheckRepairPlayer(Common::PlayerData& player, const IConfigSource& config_manager);
+    static std::int32_t GetUnlockCardCount(const Common::PlayerData& player_data,
+                                           const IConfigSource& config_manager);
+    static std::int32_t GetUnlockTowerCardCount(const Common::PlayerData& player_data,
+                                                const IConfigSource& config_manager);
+    static std::int32_t GetUnlockProducerCardCount(const Common::PlayerData& player_data,
+                                                   const IConfigSource& config_manager);
+    static std::int32_t CalculateUnlockCardCount(const Common::PlayerData& player);
+
+    // Rewards. A configured pair's count below 2 reads as 1.
+    static Common::RewardData& Parse(Common::RewardData& reward, const IntV2& content);
+    static Common::RewardData& Parse(Common::RewardData& reward, const IntV4& content);
+    // "<id>x<count>"; a part that is no int32 is logged and leaves its field unchanged.
+    static Common::RewardData& Parse(Common::RewardData& reward, std::string_view content);
+    static RewardList& Parse(RewardList& reward_list, const std::vector<IntV2>& content_list);
+    static RewardList ApplyReward(Common::PlayerData& player, const std::vector<IntV2>& reward_list,
+                                  const IConfigSource& config_manager);
+    // Adds the counts, unlocks new producer and tower cards at their base level, then runs the
+    // auto-upgrade and auto-prepare passes. Returns the list it was given.
+    static RewardList& ApplyReward(Common::PlayerData& player, RewardList& reward_list,
+                                   const IConfigSource& config_manager);
+    static RewardList ApplyRandomReward(Common::PlayerData& player,
+                                        const std::vector<IntV4>& random_reward_list,
+                                        const IConfigSource& config_manager);
+
+    // Deck repair, auto-upgrade and auto-prepare.
+    static void CheckRepairPrepare(Common::PlayerData& player, const IConfigSource& config_manager);
+    static bool CheckAutoUpgrade(Common::PlayerData& player, const IConfigSource& config_manager);
+    static bool CheckAutoUpgrade(Common::PlayerData& player, Common::ResourceData& resource_data,
+                                 const TarvaneResourceConfig& resource_config,
+                                 const IConfigSource& config_manager);
+    static bool CheckAutoPrepare(Common::PlayerData& player, const IConfigSource& config_manager,
+                                 Common::OpenLevel open_level);
+    static bool CheckRandomPrepare(Common::PlayerData& player, const IConfigSource& config_manager,
+                                   Common::OpenLevel open_level);
+    static bool Find(const Common::PrepareData& prepare_data, std::int32_t reference_id,
+                     std::int32_t& cell_id);
+
+    // Idle PVE reward: what has accumulated up to current_timestamp (ms), drawn from the seed in
+    // the record, so the same record and time always give the same list.
+    static RewardList CalculatePveIdleReward(const Common::PlayerData& player,
+                                             const IConfigSource& config_manager,
+                                             std::int64_t current_timestamp);
+    // The same walk drawing from the caller's source instead of the record's seed.
+    static RewardList CalculatePveIdleReward(const Common::PlayerData& player,
+                                             const IConfigSource& config_manager,
+                                             std::int64_t current_timestamp, Battle::IRandom& random);
+    static void ResetPveIdleStatus(Common::PlayerData& player);
+    // The longest stretch, from the oldest idle node on, that a calculation counts.
+    static constexpr std::int64_t MaxIdleRewardMilliseconds = 30LL * 24 * 60 * 60 * 1000;
+
+    // Battle-pass season and gift packs.
+    static std::int32_t GetCurrentSeasonID(const Common::PlayerData& player,
+                                           const IConfigSource& config_manager);
+    static std::shared_ptr<const TarvaneShopConfig> GetCurrentGiftPackConfig(
+        Common::PlayerData& player, const IConfigSource& config_manager, bool next);
+
+private:
+    static void apply_reward_entry(Common::PlayerData& player, const Common::RewardData& reward,
+                                   const IConfigSource& config_manager);
+    static bool try_find_upgrade_info(const TarvaneResourceConfig& resource_config, std::int32_t level,
+                                      const IConfigSource& config_manager, std::int32_t& upgrade_id,
+                                      std::int32_t& upgrade_cost);
+    static void auto_prepare_group(Common::PlayerData& player, std::int32_t group_id,
+                                   const IConfigSource& config_manager, Common::OpenLevel open_level);
+    static std::int32_t count_unlocked_cards(const Common::PlayerData& player_data,
+                                             const IConfigSource& config_manager, bool towers,
+                                             bool producers);
+    static void refresh_pvp_allowance(Common::BattleData& battle_data, const TarvaneBattleMapConfig& map,
+                                      std::int64_t now);
+    static void refresh_pve_allowance(Common::PVEData& pve_data, const TarvaneBattleMapConfig& map,
+                                      std::int64_t now);
+    static void add_idle_reward(RewardList& result, std::int32_t id, std::int32_t count);
+};
+
+template <class Map>
+typename Map::mapped_type& CommonExtension::EnsureGetValue(Map& map, const typename Map::key_type& key) {
+    using Value = typename Map::mapped_type;
+    if (auto* found = map.Find(key)) return *found;
+    if constexpr (requires { typename Value::element_type; })
+        map.Set(key, std::make_shared<typename Value::element_type>());
+    else
+        map.Set(key, Value{});
+    return *map.Find(key);
+}
+
+}  // namespace DIDadezazev::Server
