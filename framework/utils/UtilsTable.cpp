@@ -1,0 +1,144 @@
+#include <algorithm>
+#include <cctype>
+#include <charconv>
+#include <type_traits>
+
+#include "framework/core/Logger.h"
+#include "framework/utils/Utils.h"
+#include "platform/text/Format.h"
+
+namespace DIDadezazev {
+
+namespace {
+
+using platform::text::Format;
+
+std::string lower_case(std::string_view text) {
+    std::string lower(text);
+    std::transform(lower.begin(), lower.end(), lower.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return lower;
+}
+
+bool is_bracketed(std::string_view lower, std::string_view opening, std::size_t longer_than) {
+    return lower.size() > longer_than && lower.starts_with(opening) && lower.ends_with(">");
+}
+
+std::vector<std::string_view> split(std::string_view text, char separator) {
+    std::vector<std::string_view> parts;
+    std::size_t start = 0;
+    for (std::size_t at = text.find(separator); at != std::string_view::npos;
+         at = text.find(separator, start)) {
+        parts.push_back(text.substr(start, at - start));
+        start = at + 1;
+    }
+    parts.push_back(text.substr(start));
+    return parts;
+}
+
+std::string_view trimmed(std::string_view text) {
+    while (!text.empty() && std::isspace(static_cast<unsigned char>(text.front())))
+        text.remove_prefix(1);
+    while (!text.empty() && std::isspace(static_cast<unsigned char>(text.back())))
+        text.remove_suffix(1);
+    return text;
+}
+
+// Invariant-culture reading: surrounding spaces and a leading "+" are allowed; 0 when it does not parse.
+template <class T>
+T parse_number(std::string_view text) {
+    text = trimmed(text);
+    if (text.starts_with('+')) text.remove_prefix(1);
+    T value{};
+    const char* end = text.data() + text.size();
+    const auto result = std::from_chars(text.data(), end, value);
+    if (result.ec != std::errc() || result.ptr != end || text.empty()) return T{};
+    if constexpr (std::is_unsigned_v<T>) {
+        if (text.starts_with('-')) return T{};
+    }
+    return value;
+}
+
+bool parse_bool(std::string_view text) {
+    return lower_case(trimmed(text)) == "true";
+}
+
+}  // namespace
+
+std::string Utils::FilterContent(std::string_view src_content, std::string_view start_tag,
+                                 std::string_view end_tag, bool reverse) {
+    const std::size_t a = src_content.find(start_tag);
+    const std::size_t b = src_content.find(end_tag);
+    if (a == std::string_view::npos) {
+        Logger::Error(Format("FilterContent error: not found start_tag [{0}]", start_tag));
+        return "";
+    }
+    if (b == std::string_view::npos) {
+        Logger::Error(Format("FilterContent error: not found end_tag [{0}]", end_tag));
+        return "";
+    }
+    if (reverse) {
+        // The character before start_tag is dropped, so there must be one.
+        if (a < 1) {
+            Logger::Error(Format("FilterContent error: nothing before start_tag [{0}]", start_tag));
+            return "";
+        }
+        return std::string(src_content.substr(0, a - 1)) +
+               std::string(src_content.substr(b + end_tag.size()));
+    }
+    const std::size_t start = a + start_tag.size();
+    if (b < start + 1) {
+        Logger::Error(Format("FilterContent error: nothing between start_tag [{0}] and end_tag [{1}]",
+                             start_tag, end_tag));
+        return "";
+    }
+    return std::string(src_content.substr(start, b - start - 1));
+}
+
+std::string Utils::ConvertType(std::string_view src_type, bool& is_object, std::string_view object_prefix) {
+    const std::string lower = lower_case(src_type);
+    if (is_bracketed(lower, "list<", 6)) {
+        is_object = true;
+        return Format("{0}List<{1}>", object_prefix, src_type.substr(5, src_type.size() - 6));
+    }
+    if (is_bracketed(lower, "dictionary<", 12)) {
+        const std::vector<std::string_view> parts = split(src_type.substr(11, src_type.size() - 12), ',');
+        bool inner_is_object = false;
+        std::string text = parts.size() == 1 ? Format("{0}Dictionary<{1}>", object_prefix,
+                                                      ConvertType(parts[0], inner_is_object, object_prefix))
+                                             : Format("{0}Dictionary<{1}, {2}>", object_prefix,
+                                                      ConvertType(parts[0], inner_is_object, object_prefix),
+                                                      ConvertType(parts[1], inner_is_object, object_prefix));
+        is_object = true;
+        return text;
+    }
+    static constexpr std::string_view kPlain[] = {"bool",  "int",   "uint",   "long",
+                                                  "ulong", "float", "double", "string"};
+    if (std::find(std::begin(kPlain), std::end(kPlain), lower) != std::end(kPlain)) {
+        is_object = false;
+        return lower;
+    }
+    is_object = true;
+    return std::string(src_type) + std::string(object_prefix);
+}
+
+CellValue Utils::ConvertValue(std::string_view type, std::string_view value) {
+    if (type.size() > 6 && type.starts_with("list<") && type.ends_with(">")) {
+        const std::string_view element_type = type.substr(5, type.size() - 6);
+        std::vector<CellValue> list;
+        for (std::string_view piece : split(value, '#'))
+            if (!piece.empty()) list.push_back(ConvertValue(element_type, piece));
+        return CellValue{std::move(list)};
+    }
+    if (type == "string") return CellValue{std::string(value)};
+    if (type == "int") return CellValue{parse_number<std::int32_t>(value)};
+    if (type == "uint") return CellValue{parse_number<std::uint32_t>(value)};
+    if (type == "long") return CellValue{parse_number<std::int64_t>(value)};
+    if (type == "ulong") return CellValue{parse_number<std::uint64_t>(value)};
+    if (type == "float") return CellValue{parse_number<float>(value)};
+    if (type == "double") return CellValue{parse_number<double>(value)};
+    if (type == "bool") return CellValue{parse_bool(value)};
+    return CellValue{std::string("unknown")};
+}
+
+}  // namespace DIDadezazev
