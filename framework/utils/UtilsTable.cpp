@@ -1,16 +1,16 @@
 #include <algorithm>
 #include <cctype>
-#include <charconv>
-#include <type_traits>
 
 #include "framework/core/Logger.h"
 #include "framework/utils/Utils.h"
 #include "platform/text/Format.h"
+#include "platform/text/NumberParse.h"
 
 namespace DIDadezazev {
 
 namespace {
 
+namespace text = platform::text;
 using platform::text::Format;
 
 std::string lower_case(std::string_view text) {
@@ -36,31 +36,11 @@ std::vector<std::string_view> split(std::string_view text, char separator) {
     return parts;
 }
 
-std::string_view trimmed(std::string_view text) {
-    while (!text.empty() && std::isspace(static_cast<unsigned char>(text.front())))
-        text.remove_prefix(1);
-    while (!text.empty() && std::isspace(static_cast<unsigned char>(text.back())))
-        text.remove_suffix(1);
-    return text;
-}
-
-// Invariant-culture reading: surrounding spaces and a leading "+" are allowed; 0 when it does not parse.
-template <class T>
-T parse_number(std::string_view text) {
-    text = trimmed(text);
-    if (text.starts_with('+')) text.remove_prefix(1);
+// The parsed value, or the type's zero when the text does not read.
+template <class T, bool (*Parse)(std::string_view, T&)>
+T parsed_or_zero(std::string_view text) {
     T value{};
-    const char* end = text.data() + text.size();
-    const auto result = std::from_chars(text.data(), end, value);
-    if (result.ec != std::errc() || result.ptr != end || text.empty()) return T{};
-    if constexpr (std::is_unsigned_v<T>) {
-        if (text.starts_with('-')) return T{};
-    }
-    return value;
-}
-
-bool parse_bool(std::string_view text) {
-    return lower_case(trimmed(text)) == "true";
+    return Parse(text, value) ? value : T{};
 }
 
 }  // namespace
@@ -131,13 +111,13 @@ CellValue Utils::ConvertValue(std::string_view type, std::string_view value) {
         return CellValue{std::move(list)};
     }
     if (type == "string") return CellValue{std::string(value)};
-    if (type == "int") return CellValue{parse_number<std::int32_t>(value)};
-    if (type == "uint") return CellValue{parse_number<std::uint32_t>(value)};
-    if (type == "long") return CellValue{parse_number<std::int64_t>(value)};
-    if (type == "ulong") return CellValue{parse_number<std::uint64_t>(value)};
-    if (type == "float") return CellValue{parse_number<float>(value)};
-    if (type == "double") return CellValue{parse_number<double>(value)};
-    if (type == "bool") return CellValue{parse_bool(value)};
+    if (type == "int") return CellValue{parsed_or_zero<std::int32_t, text::TryParseInt32>(value)};
+    if (type == "uint") return CellValue{parsed_or_zero<std::uint32_t, text::TryParseUInt32>(value)};
+    if (type == "long") return CellValue{parsed_or_zero<std::int64_t, text::TryParseInt64>(value)};
+    if (type == "ulong") return CellValue{parsed_or_zero<std::uint64_t, text::TryParseUInt64>(value)};
+    if (type == "float") return CellValue{parsed_or_zero<float, text::TryParseFloat>(value)};
+    if (type == "double") return CellValue{parsed_or_zero<double, text::TryParseDouble>(value)};
+    if (type == "bool") return CellValue{parsed_or_zero<bool, text::TryParseBool>(value)};
     return CellValue{std::string("unknown")};
 }
 
