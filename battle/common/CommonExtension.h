@@ -67,6 +67,7 @@ public:
     static void SetMax(const std::shared_ptr<SchedulerLoopCounterInt32>& s, int32_t max, bool allow_loop);
     static bool Next(const std::shared_ptr<SchedulerLoopCounterInt32>& s, int32_t& value);
     static bool Next(const std::shared_ptr<SchedulerLoopCounterInt32>& s, bool allow_loop, int32_t& value);
+    // A missing cursor has nothing more to hand out.
     static bool IsMax(const std::shared_ptr<SchedulerLoopCounterInt32>& s);
 
     // Restarts a cast's interval and swing timers; an absent cast is ignored.
