@@ -1,6 +1,5 @@
 #include "server/progression/ConfigTables.h"
 
-#include <charconv>
 #include <fstream>
 
 namespace DIDadezazev::Server {
@@ -9,7 +8,7 @@ std::shared_ptr<const DIDadezazev::Config> ConfigTables::find_record(std::type_i
                                                                      std::int32_t id) const {
     const auto table = _tables.find(type);
     if (table == _tables.end()) return nullptr;
-    const auto row = table->second.index.find(id);
+    const auto row = table->second.index.find(std::to_string(id));
     if (row == table->second.index.end()) return nullptr;
     return table->second.rows[row->second];
 }
@@ -21,7 +20,7 @@ std::vector<std::shared_ptr<const DIDadezazev::Config>> ConfigTables::record_lis
     return table->second.rows;
 }
 
-void ConfigTables::put(std::type_index type, std::int32_t id,
+void ConfigTables::put(std::type_index type, const std::string& id,
                        std::shared_ptr<const DIDadezazev::Config> record) {
     Table& table = _tables[type];
     const auto row = table.index.find(id);
@@ -31,16 +30,6 @@ void ConfigTables::put(std::type_index type, std::int32_t id,
     }
     table.index.emplace(id, table.rows.size());
     table.rows.push_back(std::move(record));
-}
-
-// Only the exact decimal form counts, as for the live tables ("7", not "07" or " 7").
-bool ConfigTables::try_parse_id(const std::string& text, std::int32_t& id) {
-    if (text.empty()) return false;
-    const char* first = text.data();
-    const char* last = text.data() + text.size();
-    const auto [end, error] = std::from_chars(first, last, id);
-    if (error != std::errc() || end != last) return false;
-    return std::to_string(id) == text;
 }
 
 bool ConfigTables::try_read_json_file(const std::string& path, nlohmann::ordered_json& json) {

@@ -21,7 +21,7 @@ public:
     // Stores the record under its ID; a second record with the same id replaces the first in place.
     template <class T>
     void Add(std::shared_ptr<T> record) {
-        const std::int32_t id = record->ID;
+        const std::string id = std::to_string(record->ID);
         put(typeid(T), id, std::move(record));
     }
 
@@ -31,22 +31,21 @@ public:
         _tables[typeid(T)];
     }
 
-    // Reads a table object {"id": {record}, ...}; rows are keyed by their member names, which
-    // must be decimal ids. Returns false, adding nothing, when the text is not such an object.
+    // Reads a table object {"id": {record}, ...}; rows are keyed by their member names, as in the
+    // live tables (a row under "07" is listed but not found by id 7). Returns false, adding
+    // nothing, when the text is not such an object or a record does not read.
     template <class T>
     bool LoadTable(const nlohmann::ordered_json& table) {
         if (!table.is_object()) return false;
-        std::vector<std::pair<std::int32_t, std::shared_ptr<T>>> rows;
+        std::vector<std::pair<std::string, std::shared_ptr<T>>> rows;
         for (const auto& [name, value] : table.items()) {
-            std::int32_t id = 0;
-            if (!try_parse_id(name, id)) return false;
             auto record = std::make_shared<T>();
             try {
                 ReadConfigRecord(value, *record);
             } catch (const std::exception&) {
                 return false;
             }
-            rows.emplace_back(id, std::move(record));
+            rows.emplace_back(name, std::move(record));
         }
         AddEmptyTable<T>();
         for (auto& [id, record] : rows)
@@ -70,11 +69,10 @@ protected:
 private:
     struct Table {
         std::vector<std::shared_ptr<const DIDadezazev::Config>> rows;
-        std::map<std::int32_t, std::size_t> index;
+        std::map<std::string, std::size_t> index;
     };
 
-    void put(std::type_index type, std::int32_t id, std::shared_ptr<const DIDadezazev::Config> record);
-    static bool try_parse_id(const std::string& text, std::int32_t& id);
+    void put(std::type_index type, const std::string& id, std::shared_ptr<const DIDadezazev::Config> record);
     static bool try_read_json_file(const std::string& path, nlohmann::ordered_json& json);
 
     std::map<std::type_index, Table> _tables;
