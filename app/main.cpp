@@ -1,6 +1,120 @@
-#include "framework/core/Logger.h"
+#include <csignal>
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <iostream>
+#include <string>
+#include <string_view>
 
-int main() {
-    DIDadezazev::Logger::Log("tarvane");
+#include "app/startup/GameServices.h"
+#include "app/startup/StartScene.h"
+#include "app/startup/StartupReport.h"
+#include "framework/core/Logger.h"
+#include "platform/engine/Application.h"
+#include "platform/engine/FrameHost.h"
+#include "platform/engine/Prefs.h"
+#include "platform/engine/World.h"
+
+namespace tarvane_app {
+
+struct Options {
+    bool headless = false;
+    std::uint64_t frames = 0;  // 0: until interrupted
+    std::string data_dir;
+    std::string assets_dir;
+};
+
+constexpr const char* kUsage =
+    "usage: tarvane [--headless] [--frames N] [--data-dir DIR] [--assets-dir DIR]\n"
+    "  --headless        fixed 16 ms frames without sleeping (needs --frames)\n"
+    "  --frames N        run N frames, then quit\n"
+    "  --data-dir DIR    folder of the preferences store and the downloaded files\n"
+    "  --assets-dir DIR  folder of the shipped assets\n";
+
+bool parse(int argc, char** argv, Options& options) {
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view arg = argv[i];
+        auto value = [&](std::string& out) {
+            if (i + 1 >= argc) return false;
+            out = argv[++i];
+            return true;
+        };
+        std::string text;
+        if (arg == "--headless") {
+            options.headless = true;
+        } else if (arg == "--frames" && value(text)) {
+            char* end = nullptr;
+            options.frames = std::strtoull(text.c_str(), &end, 10);
+            if (end == text.c_str() || *end != '\0') return false;
+        } else if (arg == "--data-dir" && value(options.data_dir)) {
+        } else if (arg == "--assets-dir" && value(options.assets_dir)) {
+        } else {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool has_display() {
+    const char* x11 = std::getenv("DISPLAY");
+    const char* wayland = std::getenv("WAYLAND_DISPLAY");
+    return (x11 != nullptr && *x11 != '\0') || (wayland != nullptr && *wayland != '\0');
+}
+
+void request_quit(int) {
+    platform::engine::Application::RequestQuit();
+}
+
+void configure_folders(const Options& options) {
+    using platform::engine::Application;
+    using platform::engine::Prefs;
+    const std::filesystem::path data_dir =
+        options.data_dir.empty() ? Prefs::DefaultFolder() : std::filesystem::path(options.data_dir);
+    Prefs::SetFolder(data_dir);
+    Application::SetPersistentDataPath(data_dir.string());
+    Application::SetDataPath(options.assets_dir.empty() ? std::string(TARVANE_DEFAULT_ASSETS_DIR)
+                                                        : options.assets_dir);
+}
+
+// Logs the registrations once the start-up has ended.
+class StartupWatcher : public platform::engine::Behaviour {
+public:
+    const DIDadezazev::Game* game = nullptr;
+    void Update(float) override {
+        if (game == nullptr || !game->InitGameRoutine().Done()) return;
+        for (const std::string& line : DIDadezazev::DescribeRegistrations(*game))
+            DIDadezazev::Logger::Log(line);
+        SetEnabled(false);
+    }
+};
+
+int run(const Options& options) {
+    configure_folders(options);
+    std::signal(SIGINT, request_quit);
+    std::signal(SIGTERM, request_quit);
+
+    platform::engine::World world;
+    DIDadezazev::Game& game = DIDadezazev::BuildStartScene(world, DIDadezazev::MakeGameStartup());
+    world.CreateGameObject("StartupWatcher").AddComponent<StartupWatcher>().game = &game;
+
+    platform::engine::FrameHost host(world);
+    if (options.headless && options.frames > 0) {
+        host.RunFixed(options.frames);
+    } else {
+        if (!options.headless && has_display())
+            DIDadezazev::Logger::Log("tarvane: no window backend in this build; running headless");
+        host.RunRealtime(options.frames);
+    }
     return 0;
+}
+
+}  // namespace tarvane_app
+
+int main(int argc, char** argv) {
+    tarvane_app::Options options;
+    if (!tarvane_app::parse(argc, argv, options)) {
+        std::cerr << tarvane_app::kUsage;
+        return 2;
+    }
+    return tarvane_app::run(options);
 }

@@ -1,10 +1,9 @@
 #pragma once
 
 #include "framework/core/Module.h"
+#include "framework/scene/SceneManager.h"
 
 namespace DIDadezazev {
-
-class SceneManager;
 
 // The base of every scene.
 class BaseScene : public Module<SceneManager> {};

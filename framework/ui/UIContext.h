@@ -4,6 +4,7 @@
 #include <string>
 
 #include "framework/ui/UILayer.h"
+#include "platform/engine/Camera.h"
 #include "platform/engine/Canvas.h"
 #include "platform/engine/Transform.h"
 

@@ -1,0 +1,52 @@
+#include "app/startup/GameServices.h"
+
+#include "framework/core/Framework.h"
+#include "framework/subsystem/SubsystemContainer.h"
+#include "lobby/CommonManager.h"
+#include "lobby/GuideManager.h"
+#include "lobby/LobbyManager.h"
+#include "lobby/TarvaneLoginScene.h"
+#include "net/AppleLoginManager.h"
+#include "net/LoginManager.h"
+#include "net/NetManager.h"
+#include "net/ProtocolManager.h"
+#include "net/ProtocolReceiver.h"
+#include "server/TarvaneFakeProtocolServer.h"
+#include "services/AdsManager.h"
+#include "services/BIManager.h"
+#include "services/BISendManager.h"
+#include "services/OstrelProtocolManager.h"
+
+namespace DIDadezazev {
+
+namespace {
+void set_analytics_user_id(Framework& framework, const std::string& uuid) {
+    if (BIManager* hub = framework.SubsystemContainer()->Subsystem<BIManager>()) hub->SetUserID(uuid);
+}
+
+// Frame-sync and heartbeat messages often arrive with nobody waiting; they are not worth a warning.
+void init_net(Framework& framework) {
+    auto* net = dynamic_cast<NetManager*>(framework.NetManager());
+    if (net == nullptr || net->ProtocolManager() == nullptr) return;
+    net->ProtocolManager()->LogExceptProtocolType = {"C2S_SyncFrameCmd", "S2C_SyncFrameCmd", "C2S_Heartbeat",
+                                                     "S2C_Heartbeat"};
+}
+}  // namespace
+
+GameStartup MakeGameStartup() {
+    GameStartup startup;
+    startup.NetModule = ModuleFactory::Of<NetManager>();
+    startup.EarlySubsystems = {ModuleFactory::Of<OstrelProtocolManager>(),
+                               ModuleFactory::Of<BISendManager>()};
+    startup.ProtocolReceiver = ModuleFactory::Of<ProtocolReceiver>();
+    startup.LoginScene = ModuleFactory::Of<TarvaneLoginScene>();
+    startup.SetAnalyticsUserId = set_analytics_user_id;
+    startup.InitNet = init_net;
+    startup.LobbySubsystems = {ModuleFactory::Of<AdsManager>(),        ModuleFactory::Of<GuideManager>(),
+                               ModuleFactory::Of<CommonManager>(),     ModuleFactory::Of<LoginManager>(),
+                               ModuleFactory::Of<AppleLoginManager>(), ModuleFactory::Of<LobbyManager>()};
+    startup.FakeProtocolServer = ModuleFactory::Of<TarvaneFakeProtocolServer>();
+    return startup;
+}
+
+}  // namespace DIDadezazev

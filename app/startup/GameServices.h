@@ -1,0 +1,11 @@
+#pragma once
+
+#include "framework/core/GameStartup.h"
+
+namespace DIDadezazev {
+
+// The game's start-up table: every service of the layers above the framework, in the order the
+// root behaviour registers them.
+GameStartup MakeGameStartup();
+
+}  // namespace DIDadezazev

@@ -1,0 +1,238 @@
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cctype>
+#include <filesystem>
+#include <limits>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "app/startup/GameServices.h"
+#include "app/startup/StartScene.h"
+#include "app/startup/StartupReport.h"
+#include "framework/audio/AudioManager.h"
+#include "framework/core/Framework.h"
+#include "framework/core/Game.h"
+#include "framework/storage/CommonStorage.h"
+#include "framework/storage/StorageManager.h"
+#include "framework/subsystem/SubsystemContainer.h"
+#include "net/NetManager.h"
+#include "net/ProtocolManager.h"
+#include "platform/engine/Device.h"
+#include "platform/engine/Input.h"
+#include "platform/engine/Prefs.h"
+#include "platform/engine/Screen.h"
+#include "platform/engine/World.h"
+#include "services/BIManager.h"
+#include "tests/support/LogCapture.h"
+
+namespace DIDadezazev {
+namespace {
+
+using platform::engine::Device;
+using platform::engine::Prefs;
+using platform::engine::Screen;
+using platform::engine::World;
+using tarvane_test_support::LogCapture;
+
+bool is_guid_text(const std::string& text) {
+    if (text.size() != 36) return false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const bool dash = i == 8 || i == 13 || i == 18 || i == 23;
+        const char c = text[i];
+        if (dash ? c != '-' : !(std::isdigit(static_cast<unsigned char>(c)) || (c >= 'a' && c <= 'f')))
+            return false;
+    }
+    return true;
+}
+
+class StartUpTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        folder = std::filesystem::temp_directory_path() /
+                 ("tarvane-app-" + std::to_string(::getpid()) + "-" +
+                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::remove_all(folder);
+        Prefs::SetFolder(folder);
+        Prefs::DeleteAll();
+        Device::ResetOverrides();
+        Device::SetUniqueIdentifier("device-unique-id");
+        Screen::SetSize(1080, 1920);
+    }
+    void TearDown() override {
+        Device::ResetOverrides();
+        Screen::SetSize(1080, 1920);
+        std::filesystem::remove_all(folder);
+    }
+
+    Game& create(GameStartup startup = MakeGameStartup()) {
+        game = &BuildStartScene(world, std::move(startup));
+        return *game;
+    }
+    void frames(int count) {
+        for (int i = 0; i < count; ++i)
+            world.RunFrame(0.016f);
+    }
+    void run_until(const platform::engine::Routine& routine) {
+        for (int i = 0; i < 300 && !routine.Done(); ++i)
+            world.RunFrame(0.016f);
+        ASSERT_TRUE(routine.Done());
+    }
+    Game& started(GameStartup startup = MakeGameStartup()) {
+        create(std::move(startup));
+        run_until(game->InitGameRoutine());
+        return *game;
+    }
+    Framework& framework() const { return *game->Framework(); }
+    std::shared_ptr<CommonStorage> common() const {
+        return framework().StorageManager()->Storage<CommonStorage>();
+    }
+    NetManager& net() const { return *dynamic_cast<NetManager*>(framework().NetManager()); }
+
+    std::filesystem::path folder;
+    World world;
+    Game* game = nullptr;
+};
+
+TEST_F(StartUpTest, RegistersEveryModuleAndServiceInOrder) {
+    LogCapture capture;
+    started();
+    EXPECT_EQ(
+        DescribeRegistrations(*game),
+        (std::vector<std::string>{
+            "start-up: framework modules: NativeManager, DownloadManager, VersionManager, ResourcesManager, "
+            "AudioManager, GameObjectPoolManager, EventManager, SceneManager, UIManager, ConfigManager, "
+            "StorageManager, NetManager, ShareDataManager, SubsystemContainer",
+            "start-up: subsystems: OstrelProtocolManager, BISendManager, BIManager, AdsManager, "
+            "GuideManager, "
+            "CommonManager, LoginManager, AppleLoginManager, LobbyManager",
+            "start-up: game modules: ProtocolReceiver"}));
+    EXPECT_TRUE(capture.Contains("[I]> framework on_init_finished"));
+    EXPECT_EQ(capture.CountOf(platform::engine::LogChannel::Error), 0u);
+    EXPECT_EQ(capture.CountOf(platform::engine::LogChannel::Warning), 0u);
+}
+
+TEST_F(StartUpTest, CreationSetsTheContextBeforeTheFirstFrame) {
+    create();
+    ASSERT_NE(game->Framework(), nullptr);
+    EXPECT_EQ(&game->Framework()->gameObject(), &game->gameObject());
+    const FrameworkContext& context = framework().Context();
+    EXPECT_EQ(context.ProjectName, "Tarvane");
+    EXPECT_EQ(context.TickScale, 1);
+    EXPECT_EQ(context.ProtocolWaitTime, 10.0f);
+    EXPECT_EQ(context.ProtocolMapConfigPath, "Config/Common/ProtocolMap");
+    EXPECT_EQ(context.DefaultScenePath, "Prefab/Tarvane/Scene/TarvaneEmptyScene");
+    EXPECT_EQ(context.DefaultLoadingScenePath, "Prefab/Tarvane/Scene/TarvaneEmptyScene");
+    EXPECT_EQ(context.MainCamera, game->MainCamera);
+    EXPECT_EQ(context.AudioContext.MusicResourceRootPath, "Audio/Music");
+    EXPECT_EQ(context.AudioContext.DefaultAudioSourceTransform, game->DefaultAudioSourceTransform);
+    ASSERT_EQ(context.UIContext.WindowUILayerDict.size(), 8u);
+    EXPECT_EQ(context.UIContext.WindowUILayerDict.at(UILayer::Block), game->BlockUIRoot);
+    EXPECT_EQ(context.UIContext.AudioContext.ToggleSelected, "Common_ButtonClick");
+    ASSERT_FALSE(context.ConfigRegistry->RegisteredConfigList().empty());
+    EXPECT_EQ(context.ConfigRegistry->RegisteredConfigList().back().Path, "Config/Common/BattleMap");
+    EXPECT_FALSE(platform::engine::Input::MultiTouchEnabled());
+}
+
+TEST_F(StartUpTest, MainCameraIsFittedToTheScreenAspect) {
+    const struct {
+        int width;
+        int height;
+        float size;
+    } cases[] = {
+        {1920, 1080, 5.4f},                        // landscape, far wider than 4:3
+        {1536, 2048, 5.4f},                        // 3:4 portrait, at the narrow design end
+        {1080, 1920, 6.323f}, {1080, 2376, 7.2f},  // 2.2
+        {1080, 2640, 7.2f},   {1000, 0, 5.4f},
+    };
+    for (const auto& c : cases) {
+        Screen::SetSize(c.width, c.height);
+        World local_world;
+        Game& local = BuildStartScene(local_world, MakeGameStartup());
+        EXPECT_NEAR(local.MainCamera->OrthographicSize(), c.size, 1e-3f) << c.width << "x" << c.height;
+    }
+}
+
+TEST_F(StartUpTest, ZeroWidthScreenKeepsTheCameraSize) {
+    Screen::SetSize(0, 1920);
+    create();
+    EXPECT_EQ(game->MainCamera->OrthographicSize(), 5.0f);  // the camera's own default, untouched
+}
+
+TEST_F(StartUpTest, FrameTimeIsTruncatedToWholeMilliseconds) {
+    const struct {
+        float seconds;
+        std::int64_t ms;
+    } cases[] = {{0.0009f, 0}, {0.03399f, 33}, {0.0167f, 16}, {0.016f, 16}, {0.0f, 0}, {2.5f, 2500}};
+    for (const auto& c : cases)
+        EXPECT_EQ(Game::ToFrameMilliseconds(c.seconds), c.ms) << c.seconds;
+    EXPECT_EQ(Game::ToFrameMilliseconds(std::numeric_limits<float>::quiet_NaN()), 0);
+    EXPECT_EQ(Game::ToFrameMilliseconds(std::numeric_limits<float>::infinity()), 0);
+}
+
+TEST_F(StartUpTest, FirstRunTakesTheDeviceIdAsGuestIdAndHandsItToAnalytics) {
+    started();
+    EXPECT_EQ(common()->UUID(), "device-unique-id");
+    EXPECT_EQ(Prefs::GetString("Tarvane_DeviceID"), "device-unique-id");
+    EXPECT_EQ(framework().SubsystemContainer()->Subsystem<BIManager>()->Context().UserID, "device-unique-id");
+    EXPECT_FALSE(game->Splash->gameObject().IsActiveSelf());
+    EXPECT_TRUE(framework().AudioManager()->IsMusicOpen());
+}
+
+TEST_F(StartUpTest, StartUpExemptsTheFrameSyncAndHeartbeatMessages) {
+    started();
+    EXPECT_EQ(
+        net().ProtocolManager()->LogExceptProtocolType,
+        (std::set<std::string>{"C2S_SyncFrameCmd", "S2C_SyncFrameCmd", "C2S_Heartbeat", "S2C_Heartbeat"}));
+}
+
+TEST_F(StartUpTest, ResetMakesANewGuestFromAFreshGuid) {
+    started();
+    common()->SetMusicOpen(false);
+    Prefs::SetString("Storage", "{}");
+    Prefs::SetString("BI", "[]");
+    game->Reset();
+    const std::string device_id = Prefs::GetString("Tarvane_DeviceID");
+    EXPECT_TRUE(is_guid_text(device_id)) << device_id;
+    EXPECT_FALSE(Prefs::HasKey("BI"));
+    EXPECT_EQ(net().LastCloseCode(), 1000);
+    EXPECT_EQ(net().LastCloseReason(), "OnGameReset");
+    EXPECT_TRUE(common()->MusicOpen());
+    frames(5);
+    EXPECT_EQ(common()->UUID(), device_id);
+    EXPECT_NE(device_id, "device-unique-id");
+    EXPECT_TRUE(framework().AudioManager()->IsMusicOpen());
+    EXPECT_TRUE(framework().AudioManager()->IsSoundOpen());
+}
+
+TEST_F(StartUpTest, QuitClosesTheConnectionsWithOnGameQuit) {
+    started();
+    world.Quit();
+    EXPECT_EQ(net().LastCloseCode(), 1000);
+    EXPECT_EQ(net().LastCloseReason(), "OnGameQuit");
+}
+
+TEST_F(StartUpTest, QuitWithoutANetworkModuleDoesNothing) {
+    GameStartup startup = MakeGameStartup();
+    startup.NetModule = {};
+    startup.InitNet = nullptr;
+    LogCapture capture;
+    started(std::move(startup));
+    EXPECT_EQ(framework().NetManager(), nullptr);
+    world.Quit();
+    game->Reset();
+    EXPECT_EQ(capture.CountOf(platform::engine::LogChannel::Error), 0u);
+}
+
+TEST_F(StartUpTest, QuitBeforeTheFrameworkExistsDoesNothing) {
+    World local_world;
+    platform::engine::GameObject& object = local_world.CreateGameObject("Game");
+    object.SetActive(false);
+    object.AddComponent<Game>();
+    local_world.Quit();  // never created: no framework, nothing to close
+    SUCCEED();
+}
+
+}  // namespace
+}  // namespace DIDadezazev
