@@ -26,7 +26,7 @@ struct Options {
 
 constexpr const char* kUsage =
     "usage: tarvane [--headless] [--frames N] [--data-dir DIR] [--assets-dir DIR]\n"
-    "  --headless        fixed 16 ms frames without sleeping (needs --frames)\n"
+    "  --headless        no window; with --frames, fixed 16 ms frames without sleeping\n"
     "  --frames N        run N frames, then quit\n"
     "  --data-dir DIR    folder of the preferences store and the downloaded files\n"
     "  --assets-dir DIR  folder of the shipped assets\n";

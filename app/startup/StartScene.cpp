@@ -36,6 +36,11 @@ Transform* add_child(World& world, const char* name, Transform* parent, int laye
 }  // namespace
 
 Game& BuildStartScene(World& world, GameStartup startup, StartSceneOptions options) {
+    // Created first so that its per-frame call comes before every other behaviour's; inactive
+    // until its references are set.
+    GameObject& game_object = world.CreateGameObject("Game");
+    game_object.SetActive(false);
+    Game& game = game_object.AddComponent<Game>();
     Camera& main_camera = add_camera(world, "Main Camera", kWorldLayer, 0.0f);
     Camera& ui_camera = add_camera(world, "UI Camera", kUILayer, 1.0f);
 
@@ -45,9 +50,6 @@ Game& BuildStartScene(World& world, GameStartup startup, StartSceneOptions optio
     canvas.SetWorldCamera(&ui_camera);
     Transform* canvas_root = &canvas_object.transform();
 
-    GameObject& game_object = world.CreateGameObject("Game");
-    game_object.SetActive(false);
-    Game& game = game_object.AddComponent<Game>();
     game.MainCamera = &main_camera;
     game.UICamera = &ui_camera;
     game.UIRoot = &canvas;
