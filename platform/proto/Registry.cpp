@@ -75,7 +75,9 @@ const MessageDescriptor* Registry::FindClass(std::string_view class_namespace, s
     full_name += '.';
     full_name += class_name;
     const MessageDescriptor* found = FindMessageType(full_name);
-    return found && found->ClassFullName() == full_name ? found : nullptr;
+    if (!found || found->ClassFullName() != full_name || found->File().ClassNamespace() != class_namespace)
+        return nullptr;
+    return found;
 }
 
 const MessageParser* Registry::FindParser(std::string_view class_namespace, std::string_view class_name) {
