@@ -2,6 +2,7 @@
 #include <fstream>
 #include <system_error>
 
+#include "framework/core/Environment.h"
 #include "framework/core/Logger.h"
 #include "framework/utils/Md5.h"
 #include "framework/utils/Utils.h"
@@ -14,10 +15,6 @@ namespace {
 
 namespace fs = std::filesystem;
 using platform::text::Format;
-
-// The resource folder names of the project (the values Environment also gives).
-constexpr std::string_view kExtraResourcesPath = "ExtraResources";
-constexpr std::string_view kRawResourcesPath = "RawResources";
 
 std::string replace_all(std::string text, std::string_view from, std::string_view to) {
     if (from.empty()) return text;
@@ -77,15 +74,15 @@ std::string Utils::NormalizePath(std::string_view path) {
 }
 
 std::string Utils::GetEditorExtraResourcesPath(std::string_view path) {
-    return Format("Assets/{0}/{1}", kExtraResourcesPath, path);
+    return Format("Assets/{0}/{1}", Environment::ExtraResourcesPath(), path);
 }
 
 std::string Utils::GetRawResourcesPath(std::string_view path) {
-    return Format("Assets/{0}/{1}", kRawResourcesPath, path);
+    return Format("Assets/{0}/{1}", Environment::RawResourcesPath(), path);
 }
 
 std::string Utils::ConvertRawPathToExtraPath(std::string_view path) {
-    return replace_all(std::string(path), kRawResourcesPath, kExtraResourcesPath);
+    return replace_all(std::string(path), Environment::RawResourcesPath(), Environment::ExtraResourcesPath());
 }
 
 std::vector<std::string> Utils::GetFileList(const std::string& path,
@@ -126,7 +123,7 @@ std::string Utils::GetRelativePath(std::string_view full_path) {
 
 std::string Utils::GetRelativeExtraResourcesPath(std::string_view full_path) {
     const std::string prefix =
-        Format("{0}/{1}/", platform::engine::Application::DataPath(), kExtraResourcesPath);
+        Format("{0}/{1}/", platform::engine::Application::DataPath(), Environment::ExtraResourcesPath());
     return replace_all(NormalizePath(full_path), prefix, "");
 }
 
