@@ -11,9 +11,20 @@ namespace platform::engine {
 using detail::RoutineState;
 
 namespace {
-RoutineScheduler*& current_scheduler() {
-    static RoutineScheduler* current = nullptr;
-    return current;
+// Innermost last: live schedulers in the order they were made, with scopes pushed on top.
+std::vector<RoutineScheduler*>& scheduler_stack() {
+    static std::vector<RoutineScheduler*> stack;
+    return stack;
+}
+
+void remove_from_stack(RoutineScheduler* scheduler) {
+    std::vector<RoutineScheduler*>& stack = scheduler_stack();
+    for (auto it = stack.rbegin(); it != stack.rend(); ++it) {
+        if (*it == scheduler) {
+            stack.erase(std::next(it).base());
+            return;
+        }
+    }
 }
 
 void resume(const std::shared_ptr<RoutineState>& state) {
@@ -139,14 +150,14 @@ void NextFrame::await_suspend(Routine::handle_type handle) {
     post_waiter(state);
 }
 
-RoutineScheduler::RoutineScheduler() : _previous(current_scheduler()), _installed(true) {
-    current_scheduler() = this;
+RoutineScheduler::RoutineScheduler() : _installed(true) {
+    scheduler_stack().push_back(this);
 }
 
 RoutineScheduler::RoutineScheduler(Fallback) {}
 
 RoutineScheduler::~RoutineScheduler() {
-    if (_installed && current_scheduler() == this) current_scheduler() = _previous;
+    if (_installed) std::erase(scheduler_stack(), this);
     CancelAll();
 }
 
@@ -164,7 +175,15 @@ void RoutineScheduler::CancelAll() {
 
 RoutineScheduler& RoutineScheduler::Current() {
     static RoutineScheduler fallback{Fallback{}};
-    return current_scheduler() ? *current_scheduler() : fallback;
+    return scheduler_stack().empty() ? fallback : *scheduler_stack().back();
+}
+
+RoutineScheduler::Scope::Scope(RoutineScheduler& scheduler) : _scheduler(&scheduler) {
+    scheduler_stack().push_back(_scheduler);
+}
+
+RoutineScheduler::Scope::~Scope() {
+    remove_from_stack(_scheduler);
 }
 
 void RoutineScheduler::Step() {

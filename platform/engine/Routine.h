@@ -86,9 +86,10 @@ struct NextFrame {
     void await_resume() const noexcept {}
 };
 
-// Resumes the routines that wait for a frame. A world owns one; a scheduler makes itself the
-// current one while it lives (routines created meanwhile belong to it) and, when it goes, cancels
-// every routine still belonging to it.
+// Resumes the routines that wait for a frame. A world owns one. Routines belong to the scheduler
+// that is current when they are created: the newest live one, or the one a Scope puts on top (a
+// world does so while it runs a frame or calls its behaviours). A scheduler that goes cancels every
+// routine still belonging to it.
 class RoutineScheduler {
 public:
     RoutineScheduler();
@@ -97,6 +98,18 @@ public:
     RoutineScheduler& operator=(const RoutineScheduler&) = delete;
 
     static RoutineScheduler& Current();
+
+    // Makes a scheduler the current one for the life of the scope.
+    class Scope {
+    public:
+        explicit Scope(RoutineScheduler& scheduler);
+        ~Scope();
+        Scope(const Scope&) = delete;
+        Scope& operator=(const Scope&) = delete;
+
+    private:
+        RoutineScheduler* _scheduler;
+    };
 
     // Starts a new frame: waits posted from here on are resumed by the Step of a later frame.
     void BeginFrame() { ++_frame; }
@@ -125,7 +138,6 @@ private:
     std::uint64_t _frame = 0;
     std::vector<Waiting> _waiting;
     std::unordered_set<detail::RoutineState*> _live;
-    RoutineScheduler* _previous = nullptr;
     bool _installed = false;
 };
 

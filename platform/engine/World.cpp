@@ -56,6 +56,7 @@ GameObject* World::Find(std::string_view path) const {
 }
 
 void World::RunFrame(float dt) {
+    RoutineScheduler::Scope scope(_scheduler);
     ++_frame_count;
     Time::_delta_time = dt;
     Time::_frame_count = _frame_count;
@@ -196,7 +197,9 @@ void World::destroy_object(GameObject& object) {
     _objects.erase(&object);
 }
 
+// Routines started by the callback belong to this world, whichever world is the newest.
 void World::invoke_safely(const char* step, const std::function<void()>& call) {
+    RoutineScheduler::Scope scope(_scheduler);
     try {
         call();
     } catch (const std::exception& e) {

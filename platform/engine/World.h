@@ -69,7 +69,7 @@ private:
     void awake(Component& component);
     void update_behaviours(float dt);
     void step_services(float dt);
-    static void invoke_safely(const char* step, const std::function<void()>& call);
+    void invoke_safely(const char* step, const std::function<void()>& call);
 
     RoutineScheduler _scheduler;
     std::unordered_map<GameObject*, std::unique_ptr<GameObject>> _objects;

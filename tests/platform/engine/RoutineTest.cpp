@@ -225,5 +225,40 @@ TEST(RoutineTest, RoutineOfADestroyedOwnerNeverResumes) {
     EXPECT_EQ(world.Scheduler().LiveCount(), 0u);
 }
 
+class FrameCounting : public Behaviour {
+public:
+    int* steps = nullptr;
+    void Awake() override { StartRoutine(count()); }
+
+private:
+    Routine count() {
+        for (;;) {
+            co_await NextFrame();
+            ++*steps;
+        }
+    }
+};
+
+TEST(RoutineTest, RoutinesBelongToTheWorldWhoseBehaviourStartedThem) {
+    int first_steps = 0;
+    int second_steps = 0;
+    auto first = std::make_unique<World>();
+    first->CreateGameObject("a").AddComponent<FrameCounting>().steps = &first_steps;
+    auto second = std::make_unique<World>();
+    // Made while the second world is the newest, but by a behaviour of the first one.
+    first->CreateGameObject("b").AddComponent<FrameCounting>().steps = &first_steps;
+    second->CreateGameObject("c").AddComponent<FrameCounting>().steps = &second_steps;
+    first->RunFrame(0.016f);
+    EXPECT_EQ(first_steps, 2);
+    EXPECT_EQ(second_steps, 0);
+    // Worlds may go in any order; the current scheduler is never a dead one.
+    first.reset();
+    second->RunFrame(0.016f);
+    EXPECT_EQ(second_steps, 1);
+    World third;
+    second.reset();
+    EXPECT_EQ(&RoutineScheduler::Current(), &third.Scheduler());
+}
+
 }  // namespace
 }  // namespace platform::engine
