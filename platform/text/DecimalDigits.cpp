@@ -1,5 +1,8 @@
 #include "platform/text/DecimalDigits.h"
 
+#include <algorithm>
+#include <bit>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 
@@ -49,10 +52,27 @@ DecimalDigits DecimalDigits::FromFix64Raw(std::int64_t raw) {
     return result;
 }
 
+namespace {
+
+// Significant digits in the exact decimal expansion of a finite double (an upper bound): a double
+// is m x 2^e with m odd, so it ends after -e fraction digits.
+int exact_digit_count(double value) {
+    if (value == 0) return 1;
+    int exponent = 0;
+    const double fraction = std::frexp(std::fabs(value), &exponent);
+    auto mantissa = static_cast<std::uint64_t>(std::ldexp(fraction, 53));
+    const int e = exponent - 53 + std::countr_zero(mantissa);
+    const int integer_digits = exponent > 0 ? static_cast<int>(std::floor(exponent * 0.30103)) + 1 : 1;
+    return integer_digits + (e < 0 ? -e : 0);
+}
+
+}  // namespace
+
 DecimalDigits DecimalDigits::FromDouble(double value, int significant) {
-    // 767 significant digits hold the exact expansion of every double.
+    // Exact digits, so that halves are seen as halves: the rounding below is then the only one.
     char buffer[800];
-    std::snprintf(buffer, sizeof buffer, "%.766e", value);
+    const int digits = std::min(767, std::max(exact_digit_count(value), significant + 1));
+    std::snprintf(buffer, sizeof buffer, "%.*e", digits - 1, value);
     DecimalDigits result;
     const char* p = buffer;
     if (*p == '-') {
