@@ -73,11 +73,6 @@ double Fix64::ToDouble() const {
     return static_cast<double>(_raw) * 0x1p-32;
 }
 
-Fix64 operator*(Fix64 a, Fix64 b) {
-    const Int128 product = static_cast<Int128>(a._raw) * b._raw;
-    return saturated(product / (Int128{1} << Fix64::FractionBits));
-}
-
 Fix64 operator/(Fix64 a, Fix64 b) {
     if (b._raw == 0) throw std::domain_error("Fix64 division by zero");
     const std::uint64_t dividend = magnitude(a._raw);

@@ -83,7 +83,14 @@ public:
     }
     friend constexpr Fix64 operator-(Fix64 a) { return FromRaw(0) - a; }
     friend constexpr Fix64 operator+(Fix64 a) { return a; }
-    friend Fix64 operator*(Fix64 a, Fix64 b);
+    // Inline: the simulation multiplies in its innermost loops.
+    friend constexpr Fix64 operator*(Fix64 a, Fix64 b) {
+        const __int128 product = static_cast<__int128>(a._raw) * b._raw;
+        const __int128 quotient = product / (__int128{1} << FractionBits);  // toward zero
+        if (quotient > max_raw) return FromRaw(max_raw);
+        if (quotient < min_raw) return FromRaw(min_raw);
+        return FromRaw(static_cast<std::int64_t>(quotient));
+    }
     friend Fix64 operator/(Fix64 a, Fix64 b);
     // Remainder of the truncating division of the raw values (sign of a); never saturates.
     friend Fix64 operator%(Fix64 a, Fix64 b);
