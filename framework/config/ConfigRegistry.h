@@ -3,27 +3,37 @@
 #include <string>
 #include <vector>
 
+#include "framework/config/ConfigClass.h"
+
 namespace DIDadezazev {
 
 // One registered configuration table: its resource path and the record class it holds.
 struct ConfigRegistration {
     std::string Path;
-    std::string ClassName;
+    ConfigClass Class;
 };
 
+// Which tables the configuration module loads, in loading order.
 class IConfigRegistry {
 public:
     virtual ~IConfigRegistry() = default;
-    virtual std::vector<ConfigRegistration>& RegisteredConfigList() = 0;
+    virtual const std::vector<ConfigRegistration>& GetRegisteredConfig() const = 0;
+    const std::vector<ConfigRegistration>& RegisteredConfigList() const { return GetRegisteredConfig(); }
 };
 
-// The built-in tables. The root behaviour appends the battle-map table (BattleMapRegistration)
-// as the last entry.
+// The 24 built-in tables. The list stays open: the root behaviour appends the battle-map table
+// (BattleMapRegistration) as the last entry.
 class ConfigRegistry : public IConfigRegistry {
 public:
-    std::vector<ConfigRegistration>& RegisteredConfigList() override { return _registered_config_list; }
+    ConfigRegistry();
 
-    static ConfigRegistration BattleMapRegistration() { return {"Config/Common/BattleMap", "BattleMap"}; }
+    // Open for additions.
+    std::vector<ConfigRegistration>& RegisteredConfigList() { return _registered_config_list; }
+    const std::vector<ConfigRegistration>& GetRegisteredConfig() const override {
+        return _registered_config_list;
+    }
+
+    static ConfigRegistration BattleMapRegistration();
 
 private:
     std::vector<ConfigRegistration> _registered_config_list;

@@ -1,0 +1,60 @@
+#include "framework/config/ConfigTables.h"
+
+#include <exception>
+#include <stdexcept>
+#include <utility>
+
+#include <nlohmann/json.hpp>
+
+#include "framework/core/Logger.h"
+#include "platform/text/Format.h"
+
+namespace DIDadezazev {
+
+using platform::text::Format;
+
+void ConfigTables::Load(const IConfigRegistry& registry, const TextSource& load_text) {
+    for (const ConfigRegistration& registration : registry.GetRegisteredConfig())
+        load_table(registration, load_text);
+}
+
+const ConfigTable* ConfigTables::find(std::type_index type) const {
+    auto entry = _tables.find(type);
+    return entry == _tables.end() ? nullptr : &entry->second;
+}
+
+// A table that is missing or does not read costs only itself: the tables after it still load.
+void ConfigTables::load_table(const ConfigRegistration& registration, const TextSource& load_text) {
+    std::optional<std::string> text = load_text ? load_text(registration.Path) : std::nullopt;
+    if (!text) {
+        Logger::Error(Format("ConfigManager on_init: config [{0}] load failed", registration.Path));
+        return;
+    }
+    try {
+        read_table(registration, *text);
+    } catch (const std::exception& error) {
+        Logger::Error(Format("ConfigManager on_init: config [{0}] load failed", registration.Path));
+        Logger::Error(Format("ConfigManager on_init: config [{0}]: {1}", registration.Path,
+                             std::string_view(error.what())));
+    }
+}
+
+void ConfigTables::read_table(const ConfigRegistration& registration, const std::string& text) {
+    // The ordered document keeps the text's order; a member name given twice keeps its first place
+    // and takes the later record.
+    const auto document = nlohmann::ordered_json::parse(text);
+    if (!document.is_object()) throw std::runtime_error("a table must be a JSON object");
+    if (find(registration.Class.Type()) != nullptr)
+        throw std::runtime_error("record class " + registration.Class.Name() + " is registered twice");
+    ConfigTable table;
+    for (auto member = document.begin(); member != document.end(); ++member) {
+        try {
+            table.Set(member.key(), registration.Class.ReadRecord(member.value()));
+        } catch (const std::exception& error) {
+            throw std::runtime_error("record [" + member.key() + "]: " + error.what());
+        }
+    }
+    _tables.emplace(registration.Class.Type(), std::move(table));
+}
+
+}  // namespace DIDadezazev

@@ -1,0 +1,92 @@
+#include "framework/config/records/ConfigMemberReader.h"
+
+#include <cmath>
+#include <limits>
+
+namespace DIDadezazev {
+
+namespace {
+
+bool equal_ignoring_case(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
+        if (lower(a[i]) != lower(b[i])) return false;
+    }
+    return true;
+}
+
+// Scalars are shown as written; containers only by kind, to keep the line short.
+std::string describe(const nlohmann::ordered_json& json) {
+    return json.is_structured() ? std::string(json.type_name()) : json.dump();
+}
+
+// An integral JSON number as a value of I, refusing what I cannot hold exactly.
+template <class I>
+I read_integer(const nlohmann::ordered_json& json) {
+    using limits = std::numeric_limits<I>;
+    if (json.is_number_unsigned()) {
+        auto value = json.get<std::uint64_t>();
+        if (value <= static_cast<std::uint64_t>(limits::max())) return static_cast<I>(value);
+    } else if (json.is_number_integer()) {
+        auto value = json.get<std::int64_t>();
+        bool fits = limits::is_signed ? value >= static_cast<std::int64_t>(limits::min()) &&
+                                            value <= static_cast<std::int64_t>(limits::max())
+                                      : value >= 0;
+        if (fits) return static_cast<I>(value);
+    } else if (json.is_number_float()) {
+        // 2^63 and 2^64 are exact doubles; the upper bounds are exclusive.
+        double value = json.get<double>();
+        double upper = std::ldexp(1.0, limits::digits);
+        double lower = limits::is_signed ? -upper : 0.0;
+        if (std::isfinite(value) && std::trunc(value) == value && value >= lower && value < upper)
+            return static_cast<I>(value);
+        throw ConfigReadError("expected an integer, got " + describe(json));
+    } else {
+        throw ConfigReadError("expected an integer, got " + describe(json));
+    }
+    throw ConfigReadError("integer out of range: " + json.dump());
+}
+
+}  // namespace
+
+void ReadConfigValue(const nlohmann::ordered_json& json, std::int32_t& value) {
+    value = read_integer<std::int32_t>(json);
+}
+
+void ReadConfigValue(const nlohmann::ordered_json& json, std::int64_t& value) {
+    value = read_integer<std::int64_t>(json);
+}
+
+void ReadConfigValue(const nlohmann::ordered_json& json, std::uint64_t& value) {
+    value = read_integer<std::uint64_t>(json);
+}
+
+void ReadConfigValue(const nlohmann::ordered_json& json, float& value) {
+    if (!json.is_number()) throw ConfigReadError("expected a number, got " + describe(json));
+    value = static_cast<float>(json.get<double>());
+}
+
+void ReadConfigValue(const nlohmann::ordered_json& json, bool& value) {
+    if (!json.is_boolean()) throw ConfigReadError("expected true or false, got " + describe(json));
+    value = json.get<bool>();
+}
+
+void ReadConfigValue(const nlohmann::ordered_json& json, std::string& value) {
+    if (!json.is_string()) throw ConfigReadError("expected a string, got " + describe(json));
+    value = json.get<std::string>();
+}
+
+ConfigMemberReader::ConfigMemberReader(const nlohmann::ordered_json& object) : _object(object) {
+    if (!object.is_object()) throw ConfigReadError("a record must be an object, got " + describe(object));
+}
+
+const nlohmann::ordered_json* ConfigMemberReader::find(std::string_view name) const {
+    auto exact = _object.find(name);
+    if (exact != _object.end()) return &exact.value();
+    for (auto it = _object.begin(); it != _object.end(); ++it)
+        if (equal_ignoring_case(it.key(), name)) return &it.value();
+    return nullptr;
+}
+
+}  // namespace DIDadezazev
