@@ -5,7 +5,7 @@
 
 namespace DIDadezazev {
 
-void Storage::dirty(bool force_save) {
+void Storage::DispatchDirty(bool force_save) {
     Framework* framework = Framework::Instance();
     if (framework == nullptr || framework->EventManager() == nullptr) return;
     Framework::DispatchEvent(FrameworkEventName::FrameworkStorageDirty, {force_save});

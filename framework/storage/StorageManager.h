@@ -7,13 +7,20 @@
 
 #include "framework/core/Framework.h"
 #include "framework/core/Module.h"
+#include "framework/event/EventListener.h"
 #include "framework/storage/Storage.h"
 
 namespace DIDadezazev {
 
-// Local storage: the records of the storage registry, looked up by class.
+// Local storage: the records of the storage registry, restored at start-up from one JSON document
+// under the preferences key "Storage" and written back whole at most once a second after a record
+// reports a change (at the next tick when the change asks for it).
 class StorageManager : public Module<Framework> {
 public:
+    static inline const std::string LocalStorageKey = "Storage";
+    static constexpr float AutoSaveInterval = 1.0f;  // seconds
+
+    // The record of T's class name when it is a T; none for a class that is not registered.
     template <class T>
     std::shared_ptr<T> Storage() const {
         const std::string name = ShortTypeName(typeid(T));
@@ -22,16 +29,31 @@ public:
         return nullptr;
     }
 
-    // Fresh records at their defaults.
+    // New records at their defaults, written at once. Holders of the old records keep objects
+    // that are no longer saved.
     void Reset();
+
+    // How many times the document has been written since start-up (diagnostics).
+    std::int32_t SaveCount() const { return _save_count; }
 
 protected:
     Routine on_init(ParamList param_list) override;
+    Routine on_cleanup() override;
+    void on_tick(float dt) override;
 
 private:
     void init_storage_dict();
+    void load();
+    void load(const std::string& str_json);
+    void save();
+    void on_storage_dirty(const BaseEvent& base_event);
 
     std::vector<std::pair<std::string, std::shared_ptr<DIDadezazev::Storage>>> _storage_dict;
+    bool _force_save = false;
+    bool _dirty = false;
+    float _escape_time = 0.0f;
+    EventListener _storage_dirty_listener;
+    std::int32_t _save_count = 0;
 };
 
 }  // namespace DIDadezazev

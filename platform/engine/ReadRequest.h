@@ -1,40 +1,35 @@
 #pragma once
 
 #include <cstdint>
-#include <future>
 #include <memory>
 #include <string>
 #include <vector>
 
 namespace platform::engine {
 
-// A read of a whole file that completes in the background; the engine's way to read files inside
-// the application package. The location is a file path or a "file://" address. Poll IsDone once
-// per frame; once done, either Error() is set (the file could not be reached) or Bytes() holds
-// the content.
+// A read of a whole file; the engine's way to read files inside the application package. The
+// location is a file path or a "file://" address. Callers poll IsDone once per frame; once done,
+// either Error() is set (the file could not be reached) or Bytes() holds the content. Package
+// files are local, so the read completes while the request is made: frame counts stay the same
+// from run to run.
 class ReadRequest {
 public:
     static std::shared_ptr<ReadRequest> Get(std::string location);
 
     const std::string& Location() const { return _location; }
-    bool IsDone();
-    bool HasError();
-    // Empty until done, and when the read succeeded.
-    const std::string& Error();
-    const std::vector<std::uint8_t>& Bytes();
+    bool IsDone() const { return _done; }
+    bool HasError() const { return !_error.empty(); }
+    // Empty while not done, and when the read succeeded.
+    const std::string& Error() const { return _error; }
+    const std::vector<std::uint8_t>& Bytes() const { return _bytes; }
 
 private:
-    struct Outcome {
-        std::vector<std::uint8_t> bytes;
-        std::string error;
-    };
-
-    explicit ReadRequest(std::string location);
-    void collect();
+    explicit ReadRequest(std::string location) : _location(std::move(location)) {}
+    void read();
 
     std::string _location;
-    std::future<Outcome> _pending;
-    Outcome _outcome;
+    std::vector<std::uint8_t> _bytes;
+    std::string _error;
     bool _done = false;
 };
 

@@ -128,7 +128,7 @@ TEST(AssetBundleTest, LoadFromFileReportsAMissingOrMalformedFile) {
     EXPECT_EQ(bundle->GetAllAssetNames(), std::vector<std::string>{"x"});
 }
 
-bool wait_done(ReadRequest& request) {
+bool wait_done(const ReadRequest& request) {
     for (int i = 0; i < 2000 && !request.IsDone(); ++i)
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     return request.IsDone();

@@ -1,0 +1,105 @@
+#include "framework/resources/ResourcesManager.h"
+
+#include <algorithm>
+#include <cctype>
+#include <filesystem>
+
+#include "framework/core/Environment.h"
+#include "framework/resources/VersionManager.h"
+#include "framework/utils/Utils.h"
+#include "platform/engine/SpriteAtlasManager.h"
+#include "platform/text/Format.h"
+
+namespace DIDadezazev {
+
+using platform::engine::AssetBundle;
+using platform::engine::NextFrame;
+using platform::engine::SpriteAtlas;
+using platform::engine::SpriteAtlasManager;
+using platform::text::Format;
+
+namespace {
+std::string lower(std::string text) {
+    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
+    return text;
+}
+}  // namespace
+
+Routine ResourcesManager::on_init(ParamList) {
+    _load_from_asset_bundle = true;
+    _asset_bundle_cache = {};
+    _sprite_atlas_cache.clear();
+    _atlas_name_to_path_dict.clear();
+    if (DIDadezazev::VersionManager* version = main_module() ? main_module()->VersionManager() : nullptr)
+        for (const AssetVersionFile_SpriteAtlasConfigItem& item :
+             version->LocalVersionFile().SpriteAtlasConfig.ItemList)
+            _atlas_name_to_path_dict[item.AtlasName] = item.Path;
+    _atlas_request_token = SpriteAtlasManager::Subscribe(
+        [this](const std::string& atlas_name, const SpriteAtlasManager::Callback& callback) {
+            if (callback) callback(LoadSpriteAtlas(atlas_name));
+        });
+    co_await NextFrame();
+}
+
+Routine ResourcesManager::on_cleanup() {
+    SpriteAtlasManager::Unsubscribe(_atlas_request_token);
+    _atlas_request_token = 0;
+    co_await NextFrame();
+}
+
+std::shared_ptr<AssetBundle> ResourcesManager::find_asset_bundle(std::string_view name,
+                                                                 std::string& asset_name) {
+    const std::string path = lower(Utils::NormalizePath(name));
+    const std::size_t slash = path.rfind('/');
+    const std::string folder = slash == std::string::npos ? "" : path.substr(0, slash);
+    asset_name = slash == std::string::npos ? path : path.substr(slash + 1);
+    std::shared_ptr<AssetBundle> bundle = load_asset_bundle(Format("{0}.ab", folder));
+    if (!bundle) Logger::Error(Format("load_resource not found asset bundle: {0}", path));
+    return bundle;
+}
+
+const AssetBundleInfo* ResourcesManager::find_info(const std::string& path) const {
+    const DIDadezazev::VersionManager* version = main_module() ? main_module()->VersionManager() : nullptr;
+    return version ? version->LocalVersionData().FindAssetBundleInfo(path) : nullptr;
+}
+
+// The dependency walk runs on every call, cached archives included, so a dependency that failed
+// before is tried again; a chain deeper than the limit (or a cycle) stops with the overflow error.
+std::shared_ptr<AssetBundle> ResourcesManager::load_asset_bundle(const std::string& path,
+                                                                 std::int32_t depth) {
+    if (depth > _max_dependency_depth) {
+        Logger::Error(Format("load_asset_bundle [{0}] stack size overflow", path));
+        return nullptr;
+    }
+    std::shared_ptr<AssetBundle> bundle = _asset_bundle_cache.Get(path);
+    const AssetBundleInfo* info = find_info(path);
+    if (!bundle) {
+        const std::string file = Format("{0}/{1}", Environment::PersistentDataDirectory(), path);
+        std::string error;
+        bundle = AssetBundle::LoadFromFile(file, error);
+        std::error_code status;
+        if (!bundle && std::filesystem::exists(file, status))
+            Logger::Error(Format("load_asset_bundle [{0}] {1}", path, error));
+        _asset_bundle_cache.Add(bundle, info);
+    }
+    if (!bundle) return nullptr;
+    if (info != nullptr && info->DependencyNameList)
+        for (const std::string& dependency : *info->DependencyNameList)
+            load_asset_bundle(dependency, depth + 1);
+    return bundle;
+}
+
+std::shared_ptr<SpriteAtlas> ResourcesManager::LoadSpriteAtlas(const std::string& name) {
+    if (auto cached = _sprite_atlas_cache.find(name); cached != _sprite_atlas_cache.end())
+        return cached->second;
+    auto path = _atlas_name_to_path_dict.find(name);
+    if (path == _atlas_name_to_path_dict.end()) {
+        Logger::Error(Format("LoadSpriteAtlas Error, not found SpriteAtlas path: {0}", name));
+        return nullptr;
+    }
+    std::shared_ptr<SpriteAtlas> atlas = LoadResource<SpriteAtlas>(Format("{0}/{1}", path->second, name));
+    if (atlas) _sprite_atlas_cache[name] = atlas;
+    return atlas;
+}
+
+}  // namespace DIDadezazev
