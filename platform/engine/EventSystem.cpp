@@ -213,7 +213,8 @@ bool EventSystem::GetPointer(int pointer_id) const {
     auto it = _pointers.find(pointer_id);
     if (it == _pointers.end()) return false;
     // A press and release between two frames still shows as held in the frame that reports them.
-    return it->second.down || it->second.up_frame == world().FrameCount();
+    const Pointer& p = it->second;
+    return p.down || (p.up_frame == world().FrameCount() && p.down_frame == p.up_frame);
 }
 
 bool EventSystem::GetPointerUp(int pointer_id) const {

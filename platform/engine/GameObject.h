@@ -33,6 +33,7 @@ public:
     Transform& transform() const { return *_transform; }
     // User-interface objects carry a RectTransform: this swaps the plain Transform for one in
     // place (parent, sibling index, children and local values kept); an existing one is returned.
+    // References to the old Transform die with it (handles to it answer "gone").
     RectTransform& EnsureRectTransform();
     World& world() const { return *_world; }
 

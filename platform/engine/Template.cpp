@@ -69,7 +69,7 @@ namespace detail {
 struct TemplateBuild {
     World& world;
     std::string template_name;
-    Transform* root = nullptr;
+    GameObject* root = nullptr;  // not its transform: that may still turn into a RectTransform
     std::vector<std::function<void()>> deferred;
 };
 
@@ -113,7 +113,7 @@ void TemplateFields::defer_reference(const char* key, const Json& value,
         GameObject* node = nullptr;
         if (value.is_string()) {
             const std::string path = value.get<std::string>();
-            Transform* found = path.empty() ? build->root : build->root->Find(path);
+            Transform* found = path.empty() ? &build->root->transform() : build->root->transform().Find(path);
             node = found ? &found->gameObject() : nullptr;
         } else if (value.is_object() && value.contains("External") && value["External"].size() == 2) {
             external = Object::Resolve(value["External"][0].get<std::uint32_t>(),
@@ -270,7 +270,7 @@ GameObject& build_node(const Json& node, Transform* parent, detail::TemplateBuil
     GameObject& object = build.world.CreateGameObject(name, parent);
     if (is_root) {
         object.SetActive(false);
-        build.root = &object.transform();
+        build.root = &object;
     } else if (node.contains("Active") && node["Active"].is_boolean()) {
         object.SetActive(node["Active"].get<bool>());
     }

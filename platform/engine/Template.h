@@ -137,11 +137,12 @@ public:
     template <class T>
     void Reference(const char* key, std::function<T*()> get, std::function<void(T*)> set) {
         if (!Reading()) {
-            _settings[key] = reference_json(get());
+            if (T* target = get()) _settings[key] = reference_json(target);
             return;
         }
         auto it = _settings.find(key);
         if (it == _settings.end()) return;
+        if (it->is_null()) return set(nullptr);
         defer_reference(key, *it, [set](Object* object, GameObject* node) {
             T* target = node ? node->GetComponent<T>() : dynamic_cast<T*>(object);
             set(target);

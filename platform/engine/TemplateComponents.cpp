@@ -109,13 +109,13 @@ void register_canvas_types() {
 }
 
 void register_graphics() {
-    // "Sprite": sprite name; "Type": Simple | Sliced | Tiled | Filled; "FillMethod"; "FillAmount" 0..1;
+    // "Sprite": sprite name; "ImageType": Simple | Sliced | Tiled | Filled; "FillMethod"; "FillAmount" 0..1;
     // "FillOrigin"; "FillClockwise"; "PreserveAspect".
     ComponentCodecs::Register<Image>("Image", [](Image& i, F& f) {
         graphic_fields(i, f);
         f.Property<std::string>(
             "Sprite", [&] { return i.SpriteName(); }, [&](std::string v) { i.SetSpriteName(v); });
-        f.Enum<ImageType>("Type", i.Type,
+        f.Enum<ImageType>("ImageType", i.Type,
                           {{"Simple", ImageType::Simple},
                            {"Sliced", ImageType::Sliced},
                            {"Tiled", ImageType::Tiled},
