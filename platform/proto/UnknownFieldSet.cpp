@@ -135,14 +135,14 @@ void UnknownFieldSet::MergeFrom(const UnknownFieldSet& other) {
     }
 }
 
-std::size_t UnknownFieldSet::CalculateSize() const {
+std::size_t UnknownFieldSet::calculate_size() const {
     std::size_t size = 0;
     for (const Field& field : Fields())
         size += field_size(field);
     return size;
 }
 
-void UnknownFieldSet::WriteTo(Writer& writer) const {
+void UnknownFieldSet::write_to(Writer& writer) const {
     for (const Field& field : Fields())
         write_field(field, writer);
 }

@@ -51,8 +51,10 @@ public:
     // Appends the other set's values, number by number.
     void MergeFrom(const UnknownFieldSet& other);
 
-    std::size_t CalculateSize() const;
-    void WriteTo(Writer& writer) const;
+    std::size_t CalculateSize() const { return _fields ? calculate_size() : 0; }
+    void WriteTo(Writer& writer) const {
+        if (_fields) write_to(writer);
+    }
 
     // Equal when both hold the same numbers with equal values, in any order of numbers.
     bool operator==(const UnknownFieldSet& other) const;
@@ -60,6 +62,8 @@ public:
 
 private:
     Field& field(std::uint32_t number);
+    std::size_t calculate_size() const;
+    void write_to(Writer& writer) const;
 
     std::unique_ptr<std::vector<Field>> _fields;
 };

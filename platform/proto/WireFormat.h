@@ -31,19 +31,13 @@ constexpr WireType TagWireType(std::uint32_t tag) {
 }
 
 constexpr std::size_t VarintSize64(std::uint64_t value) {
-    std::size_t size = 1;
-    while (value >= 0x80) {
-        value >>= 7;
-        ++size;
-    }
-    return size;
+    // Seven bits per byte: with the highest set bit at `log2`, (log2 * 9 + 73) / 64 bytes.
+    const int log2 = 63 - __builtin_clzll(value | 1);
+    return static_cast<std::size_t>((log2 * 9 + 73) / 64);
 }
 constexpr std::size_t VarintSize32(std::uint32_t value) {
-    if (value < (1u << 7)) return 1;
-    if (value < (1u << 14)) return 2;
-    if (value < (1u << 21)) return 3;
-    if (value < (1u << 28)) return 4;
-    return 5;
+    const int log2 = 31 - __builtin_clz(value | 1);
+    return static_cast<std::size_t>((log2 * 9 + 73) / 64);
 }
 // A negative int32 is sign-extended to 64 bits on the wire, so it always takes ten bytes.
 constexpr std::size_t Int32Size(std::int32_t value) {

@@ -14,37 +14,44 @@ namespace platform::proto {
 // writing and is reported by Overflowed().
 class Writer {
 public:
+    // The writes sit on the hot path of every message and are forced inline.
     Writer(std::uint8_t* begin, std::size_t size) : _pos(begin), _end(begin + size) {}
 
-    void WriteVarint64(std::uint64_t value) {
-        // Near the end of the buffer the exact size decides whether the varint still fits.
-        if (Remaining() < kMaxVarintBytes && !reserve(VarintSize64(value))) return;
+    [[gnu::always_inline]] void WriteVarint64(std::uint64_t value) {
+        if (Remaining() < kMaxVarintBytes) {
+            write_varint_near_end(value);
+            return;
+        }
         while (value >= 0x80) {
             *_pos++ = static_cast<std::uint8_t>(value | 0x80);
             value >>= 7;
         }
         *_pos++ = static_cast<std::uint8_t>(value);
     }
-    void WriteVarint32(std::uint32_t value) {
-        if (value < 0x80 && reserve(1)) {
-            *_pos++ = static_cast<std::uint8_t>(value);
+    [[gnu::always_inline]] void WriteVarint32(std::uint32_t value) {
+        if (Remaining() < 5) {
+            write_varint_near_end(value);
             return;
         }
-        WriteVarint64(value);
+        while (value >= 0x80) {
+            *_pos++ = static_cast<std::uint8_t>(value | 0x80);
+            value >>= 7;
+        }
+        *_pos++ = static_cast<std::uint8_t>(value);
     }
-    void WriteTag(std::uint32_t tag) { WriteVarint32(tag); }
-    void WriteInt32(std::int32_t value) {
+    [[gnu::always_inline]] void WriteTag(std::uint32_t tag) { WriteVarint32(tag); }
+    [[gnu::always_inline]] void WriteInt32(std::int32_t value) {
         if (value >= 0)
             WriteVarint32(static_cast<std::uint32_t>(value));
         else
             WriteVarint64(static_cast<std::uint64_t>(static_cast<std::int64_t>(value)));
     }
-    void WriteFixed32(std::uint32_t value) {
+    [[gnu::always_inline]] void WriteFixed32(std::uint32_t value) {
         if (!reserve(4)) return;
         for (int i = 0; i < 4; ++i)
             *_pos++ = static_cast<std::uint8_t>(value >> (8 * i));
     }
-    void WriteFixed64(std::uint64_t value) {
+    [[gnu::always_inline]] void WriteFixed64(std::uint64_t value) {
         if (!reserve(8)) return;
         for (int i = 0; i < 8; ++i)
             *_pos++ = static_cast<std::uint8_t>(value >> (8 * i));
@@ -59,6 +66,7 @@ public:
     bool Overflowed() const { return _overflowed; }
 
 private:
+    void write_varint_near_end(std::uint64_t value);
     bool reserve(std::size_t bytes) {
         if (Remaining() >= bytes) return true;
         _overflowed = true;

@@ -137,14 +137,17 @@ TEST(PlayerRecordTest, StorageFormWritesStateAsNumberDefaultsAsZeroAndLeavesOutA
                                                "ActivePrepareGroupId"}));
 }
 
-TEST(PlayerRecordTest, ResourcesKeepTheirKeysAndOrderThroughTheStorageForm) {
+TEST(PlayerRecordTest, ResourcesKeepTheirKeysAndOrderThroughParseCloneAndTheStorageForm) {
     PlayerData player;
     for (int id : {5, 3, 1, 2}) {
         auto resource = std::make_shared<ResourceData>();
         resource->Id = id;
         player.ResourceDict.Set(id, resource);
     }
-    const std::string document = player.Clone()->ToStorageJson().dump();
+    const auto parsed = PlayerData::Parser().ParseFrom(player.SerializeToString());
+    ASSERT_NE(parsed, nullptr);
+    EXPECT_EQ(parsed->ResourceDict.Keys(), (std::vector<std::int32_t>{5, 3, 1, 2}));
+    const std::string document = parsed->Clone()->ToStorageJson().dump();
     EXPECT_NE(document.find("\"ResourceDict\":{\"5\":{\"Id\":5,"), std::string::npos) << document;
     PlayerData back;
     std::string error;
