@@ -13,6 +13,7 @@
 #include "platform/engine/Application.h"
 #include "platform/engine/FrameHost.h"
 #include "platform/engine/Prefs.h"
+#include "platform/engine/Resources.h"
 #include "platform/engine/World.h"
 
 namespace tarvane_app {
@@ -29,7 +30,7 @@ constexpr const char* kUsage =
     "  --headless        no window; with --frames, fixed 16 ms frames without sleeping\n"
     "  --frames N        run N frames, then quit\n"
     "  --data-dir DIR    folder of the preferences store and the downloaded files\n"
-    "  --assets-dir DIR  folder of the shipped assets\n";
+    "  --assets-dir DIR  folder of the packaged assets (default: <build>/packaged)\n";
 
 bool parse(int argc, char** argv, Options& options) {
     for (int i = 1; i < argc; ++i) {
@@ -72,8 +73,13 @@ void configure_folders(const Options& options) {
         options.data_dir.empty() ? Prefs::DefaultFolder() : std::filesystem::path(options.data_dir);
     Prefs::SetFolder(data_dir);
     Application::SetPersistentDataPath(data_dir.string());
-    Application::SetDataPath(options.assets_dir.empty() ? std::string(TARVANE_DEFAULT_ASSETS_DIR)
-                                                        : options.assets_dir);
+    // The packaged assets: --assets-dir, else $TARVANE_ASSETS_DIR, else the build's "packaged" folder
+    // beside the executable's folder.
+    const std::filesystem::path packaged = platform::engine::PackagedAssets::Locate(options.assets_dir);
+    if (packaged.empty())
+        DIDadezazev::Logger::Error("tarvane: no packaged assets found; give --assets-dir <build>/packaged");
+    else
+        platform::engine::PackagedAssets::Use(packaged);
 }
 
 // Logs the registrations once the start-up has ended.

@@ -21,11 +21,13 @@ std::filesystem::path PackagedAssets::Locate(const std::filesystem::path& explic
     if (!explicit_folder.empty()) return explicit_folder;
     if (const char* variable = std::getenv(EnvironmentVariable); variable != nullptr && *variable != '\0')
         return variable;
-    const std::filesystem::path folder = executable_folder();
-    if (folder.empty()) return {};
+    // <build>/app/tarvane and <build>/tests/<folder>/<program> both find <build>/packaged.
+    std::filesystem::path folder = executable_folder();
     std::error_code error;
-    for (const std::filesystem::path& candidate : {folder.parent_path() / FolderName, folder / FolderName})
-        if (std::filesystem::is_directory(candidate, error)) return candidate;
+    for (int level = 0; level < 4 && !folder.empty(); ++level, folder = folder.parent_path()) {
+        if (std::filesystem::is_directory(folder / FolderName, error)) return folder / FolderName;
+        if (folder == folder.root_path()) break;
+    }
     return {};
 }
 

@@ -23,7 +23,8 @@ public:
     static constexpr const char* EnvironmentVariable = "TARVANE_ASSETS_DIR";
 
     // The folder to use: `explicit_folder` when given, else $TARVANE_ASSETS_DIR, else the first
-    // "packaged" folder found beside the executable's folder or inside it; empty when none is found.
+    // "packaged" folder found in the executable's folder or up to three folders above it; empty
+    // when none is found.
     static std::filesystem::path Locate(const std::filesystem::path& explicit_folder = {});
     // Points the engine's data and streaming-assets folders at `folder`. Call it before the
     // framework first reads its folders.

@@ -1,0 +1,32 @@
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
+
+#include "platform/engine/Application.h"
+#include "platform/engine/Resources.h"
+
+namespace {
+
+// The game starts from the build's packed assets, as the executable does, and copies its archives
+// into a persistent folder of this test program's own.
+class PackagedAssetsEnvironment : public ::testing::Environment {
+public:
+    void SetUp() override {
+        const std::filesystem::path packaged = platform::engine::PackagedAssets::Locate();
+        ASSERT_FALSE(packaged.empty()) << "the build's packaged assets are missing";
+        platform::engine::PackagedAssets::Use(packaged);
+        platform::engine::Application::SetPersistentDataPath(_persistent.string());
+    }
+    void TearDown() override { std::filesystem::remove_all(_persistent); }
+
+private:
+    std::filesystem::path _persistent =
+        std::filesystem::temp_directory_path() / ("tarvane-app-persistent-" + std::to_string(::getpid()));
+};
+
+[[maybe_unused]] ::testing::Environment* const packaged_assets =
+    ::testing::AddGlobalTestEnvironment(new PackagedAssetsEnvironment);
+
+}  // namespace
