@@ -76,9 +76,9 @@ bool TemplateAsset::Accepts(std::string_view type) {
 }
 
 std::shared_ptr<TemplateAsset> TemplateAsset::Decode(const AssetArchiveEntry& entry, std::string& error) {
-    nlohmann::ordered_json root;
-    if (!try_parse_json(text_of(entry), root, error)) return nullptr;
-    return std::make_shared<TemplateAsset>(entry.Name, std::move(root));
+    Template parsed;
+    if (!Template::TryParse(text_of(entry), parsed, error, entry.Name)) return nullptr;
+    return std::make_shared<TemplateAsset>(entry.Name, std::move(parsed));
 }
 
 bool AudioClip::Accepts(std::string_view type) {

@@ -12,6 +12,7 @@
 #include "platform/engine/ReadRequest.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/SpriteAtlasManager.h"
+#include "platform/engine/World.h"
 #include "tests/support/LogCapture.h"
 
 namespace platform::engine {
@@ -51,6 +52,10 @@ TEST(AssetBundleTest, EachKindIsMadeOnlyFromTheEntryTypesItAccepts) {
                                    {"common", "spriteatlas", R"({"Sprites":[{"Name":"ok","Width":4}]})"}}));
     EXPECT_EQ(bundle.LoadAsset<TextAsset>("commonmessage")->Text(), R"({"Name":"CommonMessage"})");
     EXPECT_EQ(bundle.LoadAsset<TemplateAsset>("commonmessage")->Root()["Name"], "CommonMessage");
+    World world;
+    EXPECT_EQ(
+        bundle.LoadAsset<TemplateAsset>("commonmessage")->GetTemplate().Instantiate(world, nullptr).Name(),
+        "CommonMessage(Clone)");
     EXPECT_EQ(bundle.LoadAsset<AudioClip>("commonmessage"), nullptr);
     EXPECT_EQ(bundle.LoadAsset<AudioClip>("click")->Encoding(), "wav");
     EXPECT_EQ(bundle.LoadAsset<TemplateAsset>("click"), nullptr);
