@@ -1,0 +1,43 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <typeindex>
+#include <utility>
+#include <vector>
+
+#include "battle/config/IConfigSource.h"
+
+namespace DIDadezazev::Battle {
+
+// Tables held in memory and filled record by record: the tables of tests and tools.
+class BattleConfigTables final : public IConfigSource {
+public:
+    // Stores a record under id; an id already in the table keeps its place and takes the record.
+    template <class T>
+    void Add(std::int32_t id, std::shared_ptr<const T> record) {
+        put(typeid(T), id, std::move(record));
+    }
+    // Stores a record under its own ID field.
+    template <class T>
+    void Add(std::shared_ptr<const T> record) {
+        const std::int32_t id = record->ID;
+        Add<T>(id, std::move(record));
+    }
+
+protected:
+    std::shared_ptr<const void> find_record(std::type_index type, std::int32_t id) const override;
+    std::vector<std::shared_ptr<const void>> record_list(std::type_index type) const override;
+
+private:
+    struct Table {
+        std::vector<std::pair<std::int32_t, std::shared_ptr<const void>>> rows;
+    };
+
+    void put(std::type_index type, std::int32_t id, std::shared_ptr<const void> record);
+
+    std::map<std::type_index, Table> _tables;
+};
+
+}  // namespace DIDadezazev::Battle

@@ -1,0 +1,165 @@
+#include "battle/context/BattleContext.h"
+#include "battle/core/BattleExtension.h"
+#include "battle/tick/BattleTickExtension.h"
+#include "schemas/Common.msg.h"
+
+namespace DIDadezazev::Battle {
+
+namespace {
+
+using Protocol::FrameCmd;
+using Protocol::FrameCmdGroup;
+using Protocol::GameRecord;
+using Protocol::Operation;
+using PlayerPtr = BattleExtension::PlayerPtr;
+
+std::string camp_name(Common::BattleCamp camp) {
+    return Common::ProtoEnumDescriptor(camp).DisplayNameOf(camp);
+}
+
+const std::string& player_id_of(const BattlePlayer& player) {
+    static const std::string none;
+    return player.InfoData ? player.InfoData->PlayerId : none;
+}
+
+// What one frame's operations share: at most one card use for the whole battle, and the stop
+// that an add-unit aimed at an occupied location puts on the rest of the frame.
+struct FrameState {
+    bool card_used = false;
+    bool stopped = false;
+};
+
+void apply_use_card(const PlayerPtr& player, const Operation& opt, FrameState& frame,
+                    BattleContext& context) {
+    if (frame.card_used) return;
+    frame.card_used = true;
+    BattleExtension::UseCard(player, opt.CardIndex, opt.FixedLocationType, opt.FixedLocationId, context);
+}
+
+void apply_debug_energy(const PlayerPtr& player, const Operation& opt, BattleContext& context) {
+    BattleExtension::EarnEnergy(player, opt.Energy);
+    context.AddEventLog("DebugEnergy player[{0}] add energy {1}, now energy: {2}", player_id_of(*player),
+                        opt.Energy, player->Energy);
+}
+
+void apply_debug_end(const PlayerPtr& player, const Operation& opt, BattleContext& context) {
+    if (opt.WinnerCamp == Common::BattleCamp_Camp_2)
+        context.Battle->Status = BattleStatus_Camp_2_Win;
+    else if (opt.WinnerCamp == Common::BattleCamp_Camp_1)
+        context.Battle->Status = BattleStatus_Camp_1_Win;
+    context.AddEventLog("DebugEnd player[{0}] winner camp: {1}", player_id_of(*player),
+                        camp_name(opt.WinnerCamp));
+}
+
+void apply_debug_add_unit(const Operation& opt, FrameState& frame, BattleContext& context) {
+    BattleExtension::LocationPtr location;
+    BattleExtension::FindFixedLocation(context.Battle->BattleMap, opt.UnitCamp, opt.FixedLocationType,
+                                       opt.FixedLocationId, location);
+    if (location && !location->UnitList.empty()) {
+        frame.stopped = true;
+        return;
+    }
+    const platform::fix64::Fix64 one = platform::fix64::Fix64::One;
+    BattleExtension::ProduceUnit(context, opt.UnitCamp, opt.UnitType, opt.UnitId, opt.UpgradeLevel,
+                                 opt.MergeLevel, opt.Stage, one, one, nullptr, location, false, 1, 0,
+                                 nullptr);
+}
+
+void apply_debug_pve_invincibility(const PlayerPtr& player, const Operation& opt, BattleContext& context) {
+    const auto& level = context.Battle->BattleLevel;
+    if (!level) {
+        context.AddEventLog("DebugPveInvincibility Error, battle has no level");
+        return;
+    }
+    if (level->Type != Common::LevelType_PVE || !player->InfoData) return;
+    player->Invincibility = opt.WinnerCamp == player->InfoData->BattleCamp;
+}
+
+void apply_operation(const PlayerPtr& player, const Operation& opt, FrameState& frame,
+                     BattleContext& context) {
+    switch (opt.Type) {
+        case Protocol::OperationType_UseCard:
+            apply_use_card(player, opt, frame, context);
+            break;
+        case Protocol::OperationType_Merge:
+            BattleExtension::ApplyMerge(player, opt.FixedLocationType, opt.FixedLocationId,
+                                        opt.TargetFixedLocationId, context);
+            break;
+        case Protocol::OperationType_DebugEnergy:
+            apply_debug_energy(player, opt, context);
+            break;
+        case Protocol::OperationType_DebugEnd:
+            apply_debug_end(player, opt, context);
+            break;
+        case Protocol::OperationType_DebugAddUnit:
+            apply_debug_add_unit(opt, frame, context);
+            break;
+        case Protocol::OperationType_DebugPveInvincibility:
+            apply_debug_pve_invincibility(player, opt, context);
+            break;
+        default:
+            break;
+    }
+}
+
+void apply_command(const FrameCmd& cmd, FrameState& frame, BattleContext& context) {
+    const PlayerPtr player = BattleExtension::FindPlayer(*context.Battle, cmd.PlayerId);
+    if (!player) {
+        context.AddEventLog("ApplyCmd Error, not found Player[{0}]", cmd.PlayerId);
+        return;
+    }
+    for (std::size_t i = 0; i < cmd.OptList.size() && !frame.stopped; ++i)
+        apply_operation(player, *cmd.OptList[i], frame, context);
+}
+
+}  // namespace
+
+void BattleExtension::TickDrive(BattleContext& context, Fix64 dt) {
+    if (context.Battle->Status != BattleStatus_Playing) return;
+    InitCache(context);
+    if (!context.PauseBattle) BattleTickExtension::Tick(*context.Battle, dt, context);
+    ApplyCmd(*context.GameRecord, context);
+    ++context.GameRecord->FrameCount;
+}
+
+void BattleExtension::InitCache(BattleContext& context) {
+    context.UnitCache = std::make_shared<BattleUnitCache>(*context.Battle);
+    context.FrameCache = std::make_shared<BattleFrameCache>();
+}
+
+void BattleExtension::AddOperation(GameRecord& game_record, const PlayerPtr& player,
+                                   const std::shared_ptr<Operation>& opt) {
+    if (!player || !player->InfoData || !opt) return;
+    const std::int32_t frame_id = game_record.FrameCount;
+    std::shared_ptr<FrameCmdGroup> group;
+    if (!game_record.FrameCmdGroupDict.TryGetValue(frame_id, group)) {
+        group = std::make_shared<FrameCmdGroup>();
+        group->FrameId = frame_id;
+        game_record.FrameCmdGroupDict.Set(frame_id, group);
+    }
+    const std::int32_t battle_player_id = player->InfoData->BattlePlayerId;
+    std::shared_ptr<FrameCmd> cmd;
+    for (const auto& candidate : group->CmdList) {
+        if (candidate->PlayerId == battle_player_id) {
+            cmd = candidate;
+            break;
+        }
+    }
+    if (!cmd) {
+        cmd = std::make_shared<FrameCmd>();
+        cmd->FrameId = group->FrameId;
+        cmd->PlayerId = battle_player_id;
+        group->CmdList.Add(cmd);
+    }
+    cmd->OptList.Add(opt);
+}
+
+void BattleExtension::ApplyCmd(GameRecord& game_record, BattleContext& context) {
+    std::shared_ptr<FrameCmdGroup> group;
+    if (!game_record.FrameCmdGroupDict.TryGetValue(game_record.FrameCount, group)) return;
+    FrameState frame;
+    for (std::size_t i = 0; i < group->CmdList.size() && !frame.stopped; ++i)
+        apply_command(*group->CmdList[i], frame, context);
+}
+
+}  // namespace DIDadezazev::Battle

@@ -1,0 +1,45 @@
+#include <limits>
+
+#include "battle/core/BattleExtension.h"
+
+namespace DIDadezazev::Battle {
+
+namespace {
+
+template <class Predicate>
+BattleExtension::PlayerPtr first_player(const Battle& battle, const Predicate& matches) {
+    for (const auto& player : battle.PlayerList)
+        if (player->InfoData && matches(*player->InfoData)) return player;
+    return nullptr;
+}
+
+std::int32_t saturating_add(std::int32_t a, std::int32_t b) {
+    const std::int64_t sum = static_cast<std::int64_t>(a) + b;
+    if (sum > std::numeric_limits<std::int32_t>::max()) return std::numeric_limits<std::int32_t>::max();
+    if (sum < std::numeric_limits<std::int32_t>::min()) return std::numeric_limits<std::int32_t>::min();
+    return static_cast<std::int32_t>(sum);
+}
+
+}  // namespace
+
+BattleExtension::PlayerPtr BattleExtension::FindPlayer(const Battle& battle, std::int32_t battle_player_id) {
+    return first_player(
+        battle, [&](const BattlePlayerInfoData& info) { return info.BattlePlayerId == battle_player_id; });
+}
+
+BattleExtension::PlayerPtr BattleExtension::FindPlayer(const Battle& battle, const std::string& player_id) {
+    return first_player(battle, [&](const BattlePlayerInfoData& info) { return info.PlayerId == player_id; });
+}
+
+BattleExtension::PlayerPtr BattleExtension::FindPlayer(const Battle& battle, Common::BattleCamp battle_camp) {
+    return first_player(battle,
+                        [&](const BattlePlayerInfoData& info) { return info.BattleCamp == battle_camp; });
+}
+
+void BattleExtension::EarnEnergy(const PlayerPtr& battle_player, std::int32_t energy) {
+    if (!battle_player) return;
+    battle_player->Energy = saturating_add(battle_player->Energy, energy);
+    battle_player->TotalEarnEnergy = saturating_add(battle_player->TotalEarnEnergy, energy);
+}
+
+}  // namespace DIDadezazev::Battle
