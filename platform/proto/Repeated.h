@@ -18,6 +18,9 @@ template <class T>
 class Repeated {
 public:
     using value_type = T;
+    // Proxies for a list of bool.
+    using reference = typename std::vector<T>::reference;
+    using const_reference = typename std::vector<T>::const_reference;
     using iterator = typename std::vector<T>::iterator;
     using const_iterator = typename std::vector<T>::const_iterator;
 
@@ -36,12 +39,12 @@ public:
     bool empty() const { return _items.empty(); }
     std::int32_t Count() const { return static_cast<std::int32_t>(_items.size()); }
 
-    T& operator[](std::size_t index) { return _items[index]; }
-    const T& operator[](std::size_t index) const { return _items[index]; }
-    T& front() { return _items.front(); }
-    const T& front() const { return _items.front(); }
-    T& back() { return _items.back(); }
-    const T& back() const { return _items.back(); }
+    reference operator[](std::size_t index) { return _items[index]; }
+    const_reference operator[](std::size_t index) const { return _items[index]; }
+    reference front() { return _items.front(); }
+    const_reference front() const { return _items.front(); }
+    reference back() { return _items.back(); }
+    const_reference back() const { return _items.back(); }
 
     void Add(T item) {
         check_not_null(item);

@@ -16,6 +16,7 @@
 #include "platform/proto/Descriptor.h"
 #include "platform/proto/OrderedMap.h"
 #include "platform/proto/Repeated.h"
+#include "platform/proto/Utf8.h"
 #include "platform/proto/ValueTraits.h"
 
 namespace platform::proto {
@@ -48,7 +49,10 @@ Json ToJson(const T& value) {
         return static_cast<double>(value);
     } else if constexpr (std::is_enum_v<T>) {
         return static_cast<std::int32_t>(value);
-    } else if constexpr (std::is_arithmetic_v<T> || std::is_same_v<T, std::string>) {
+    } else if constexpr (std::is_same_v<T, std::string>) {
+        // Text set by code may be ill-formed; the document writer would refuse it.
+        return IsValidUtf8(value) ? value : RepairUtf8(value);
+    } else if constexpr (std::is_arithmetic_v<T>) {
         return value;
     } else if constexpr (std::is_same_v<T, ByteString>) {
         return Base64Encode(value.View());

@@ -111,6 +111,13 @@ TEST(StorageJsonTest, UnknownFieldsDoNotSurviveASaveAndLoad) {
     EXPECT_FALSE(back.Equals(child));
 }
 
+TEST(StorageJsonTest, IllFormedTextSetByCodeStillMakesAWritableDocument) {
+    Child child;
+    child.Name = "a\xff";
+    const std::string text = child.ToStorageJson().dump();
+    EXPECT_EQ(text, "{\"Id\":0,\"Name\":\"a\xEF\xBF\xBD\"}");
+}
+
 TEST(StorageJsonTest, NonFiniteFloatsAndBytesRoundTrip) {
     AllTypes message;
     message.FFloat = std::numeric_limits<float>::infinity();

@@ -143,6 +143,16 @@ TEST(MessageTest, ListsRejectNullMessagesAndFindElementsByValue) {
     EXPECT_THROW(maps.IntChild.Set(1, nullptr), std::invalid_argument);
 }
 
+TEST(MessageTest, BoolListsIndexLikeOtherLists) {
+    AllTypes message;
+    message.RBool.Add(true);
+    message.RBool.Add(false);
+    message.RBool[1] = true;
+    EXPECT_TRUE(message.RBool[1]);
+    EXPECT_TRUE(message.RBool.back());
+    EXPECT_EQ(message.RBool.IndexOf(true), 0);
+}
+
 TEST(MessageTest, SettingOneOneofMemberClearsTheOthers) {
     Choice choice;
     EXPECT_EQ(choice.PickCase(), Choice::PickOneofCase::None);
