@@ -30,6 +30,12 @@ void for_each_group(const GameObject& object, Visit visit) {
 }
 }  // namespace
 
+// User-interface components take their RectTransform when they wake, before anything walks the
+// tree holding the plain one.
+void Canvas::Awake() {
+    gameObject().EnsureRectTransform();
+}
+
 void Canvas::SetScaleFactor(float factor) {
     if (factor > 0.0f) _scale_factor = factor;
 }

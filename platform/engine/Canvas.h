@@ -51,6 +51,8 @@ public:
     // The nearest enabled canvas on this object or above it; null outside any canvas.
     static Canvas* Of(const GameObject& object);
 
+    void Awake() override;
+
 private:
     Camera* event_camera();
 

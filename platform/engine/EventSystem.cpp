@@ -7,52 +7,26 @@
 #include "platform/engine/CanvasUpdate.h"
 #include "platform/engine/Graphic.h"
 #include "platform/engine/Input.h"
-#include "platform/engine/Mask.h"
 #include "platform/engine/RectTransform.h"
 #include "platform/engine/World.h"
 
 namespace platform::engine {
 
 namespace {
-struct RaycastWalk {
-    Vector2 screen;
-    std::vector<RaycastResult> hits;
-    std::vector<const RectTransform*> masks;
-    int depth = 0;
-};
-
 bool receives_pointer(Canvas* canvas) {
-    if (canvas == nullptr) return false;
     const auto* raycaster = canvas->gameObject().GetComponent<GraphicRaycaster>();
     return raycaster != nullptr && raycaster->IsActiveAndEnabled();
 }
 
-void test_graphic(Graphic& graphic, Canvas* canvas, RaycastWalk& walk) {
-    const int depth = ++walk.depth;
-    if (!graphic.RaycastTarget() || !receives_pointer(canvas)) return;
-    if (!CanvasGroup::BlocksRaycastsOf(graphic.gameObject())) return;
-    const Vector3 world_point = canvas->ScreenToWorld(walk.screen);
-    if (!graphic.rectTransform().ContainsWorldPoint(world_point)) return;
-    for (const RectTransform* mask : walk.masks)
-        if (!mask->ContainsWorldPoint(world_point)) return;
-    walk.hits.push_back(
-        {&graphic.gameObject(), &graphic, canvas, walk.screen, canvas->EffectiveSortingOrder(), depth});
-}
-
-void visit(Transform& node, Canvas* canvas, RaycastWalk& walk) {
-    GameObject& object = node.gameObject();
-    if (!object.IsActiveInHierarchy()) return;
-    if (auto* own = object.GetComponent<Canvas>(); own != nullptr && own->IsEnabledSelf()) canvas = own;
-    const auto* mask = object.GetComponent<Mask>();
-    const bool masking = mask != nullptr && mask->IsActiveAndEnabled();
-    if (masking) walk.masks.push_back(&object.EnsureRectTransform());
-    for (const auto& component : object.Components())
-        if (auto* graphic = dynamic_cast<Graphic*>(component.get()); graphic && graphic->IsActiveAndEnabled())
-            test_graphic(*graphic, canvas, walk);
-    const std::vector<Transform*> children = node.Children();
-    for (Transform* child : children)
-        visit(*child, canvas, walk);
-    if (masking) walk.masks.pop_back();
+bool hit(const CanvasGraphic& entry, Vector2 screen) {
+    Graphic& graphic = *entry.graphic;
+    if (!graphic.RaycastTarget() || !receives_pointer(entry.canvas)) return false;
+    if (!CanvasGroup::BlocksRaycastsOf(graphic.gameObject())) return false;
+    const Vector3 world_point = entry.canvas->ScreenToWorld(screen);
+    if (!graphic.rectTransform().ContainsWorldPoint(world_point)) return false;
+    for (const RectTransform* mask : entry.Masks)
+        if (!mask->ContainsWorldPoint(world_point)) return false;
+    return true;
 }
 
 float distance(Vector2 a, Vector2 b) {
@@ -77,16 +51,13 @@ EventSystem& EventSystem::Current() {
 
 std::vector<RaycastResult> EventSystem::RaycastAll(Vector2 screen) {
     CanvasUpdate::Of(world()).Rebuild();
-    RaycastWalk walk;
-    walk.screen = screen;
-    const std::vector<Transform*> roots = world().Roots();
-    for (Transform* root : roots)
-        visit(*root, nullptr, walk);
-    std::stable_sort(walk.hits.begin(), walk.hits.end(), [](const RaycastResult& a, const RaycastResult& b) {
-        if (a.SortingOrder != b.SortingOrder) return a.SortingOrder > b.SortingOrder;
-        return a.Depth > b.Depth;
-    });
-    return walk.hits;
+    const std::vector<CanvasGraphic> order = CanvasUpdate::DrawOrder(world());
+    std::vector<RaycastResult> hits;
+    for (auto it = order.rbegin(); it != order.rend(); ++it)
+        if (hit(*it, screen))
+            hits.push_back(
+                {&it->graphic->gameObject(), it->graphic, it->canvas, screen, it->SortingOrder, it->Depth});
+    return hits;
 }
 
 RaycastResult EventSystem::raycast(Vector2 screen) {

@@ -285,31 +285,33 @@ void ContentSizeFitter::Fit() {
 }
 
 namespace {
-void fit_sizes(Transform& node) {
-    if (!node.gameObject().IsActiveInHierarchy()) return;
-    const std::vector<Transform*> children = node.Children();
+// By object, not by transform: fitting and placing may turn a transform into a RectTransform.
+void fit_sizes(GameObject& object) {
+    if (!object.IsActiveInHierarchy()) return;
+    const std::vector<Transform*> children = object.transform().Children();
     for (Transform* child : children)
-        fit_sizes(*child);
-    if (auto* fitter = live<ContentSizeFitter>(node.gameObject())) fitter->Fit();
+        fit_sizes(child->gameObject());
+    if (auto* fitter = live<ContentSizeFitter>(object)) fitter->Fit();
 }
 
-void place_children(Transform& node, bool force) {
-    if (!node.gameObject().IsActiveInHierarchy()) return;
-    if (auto* group = live<LayoutGroup>(node.gameObject())) {
+void place_children(GameObject& object, bool force) {
+    if (!object.IsActiveInHierarchy()) return;
+    if (auto* group = live<LayoutGroup>(object)) {
         if (force)
             group->SetLayout();
         else
             group->LayoutIfChanged();
     }
-    const std::vector<Transform*> children = node.Children();
+    const std::vector<Transform*> children = object.transform().Children();
     for (Transform* child : children)
-        place_children(*child, force);
+        place_children(child->gameObject(), force);
 }
 }  // namespace
 
 void LayoutRebuilder::Rebuild(Transform& root, bool force) {
-    fit_sizes(root);
-    place_children(root, force);
+    GameObject& object = root.gameObject();
+    fit_sizes(object);
+    place_children(object, force);
 }
 
 Vector3 Grid::CellToLocal(int x, int y) const {

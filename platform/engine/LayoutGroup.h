@@ -43,6 +43,8 @@ public:
     // SetLayout when the inputs changed since the last layout; true when it laid out.
     bool LayoutIfChanged();
 
+    void Awake() override { gameObject().EnsureRectTransform(); }
+
 protected:
     std::vector<RectTransform*> layout_children() const;
     RectTransform& rect() const { return gameObject().EnsureRectTransform(); }
@@ -130,6 +132,7 @@ public:
     FitMode VerticalFit = FitMode::Unconstrained;
 
     void Fit();
+    void Awake() override { gameObject().EnsureRectTransform(); }
 };
 
 class LayoutUtility {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/engine/Component.h"
+#include "platform/engine/GameObject.h"
 
 namespace platform::engine {
 
@@ -9,7 +10,13 @@ namespace platform::engine {
 class Mask : public Behaviour {
 public:
     bool ShowMaskGraphic = true;
+
+    void Awake() override;
 };
+
+inline void Mask::Awake() {
+    gameObject().EnsureRectTransform();
+}
 
 // A mask by rectangle only (it needs no graphic of its own).
 class RectMask2D : public Mask {

@@ -8,6 +8,10 @@
 
 namespace platform::engine {
 
+void ScrollRect::Awake() {
+    gameObject().EnsureRectTransform();
+}
+
 RectTransform* ScrollRect::Viewport() const {
     if (RectTransform* viewport = _viewport.Get()) return viewport;
     return &gameObject().EnsureRectTransform();

@@ -47,6 +47,7 @@ public:
 
     // Reports a position change not yet reported (the canvas update calls this every frame).
     void NotifyIfMoved();
+    void Awake() override;
 
 private:
     struct Bounds {

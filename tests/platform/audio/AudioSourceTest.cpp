@@ -68,8 +68,8 @@ TEST(WavInfoTest, ReadsTheShapeOfPcmFilesAndRefusesTheRest) {
     EXPECT_EQ(info.FrameCount, 22050u);
     EXPECT_FLOAT_EQ(info.Length, 0.5f);
 
-    std::vector<std::uint8_t> truncated = wav(1000, 8000);
-    truncated.resize(truncated.size() - 10);
+    const std::vector<std::uint8_t> whole = wav(1000, 8000);
+    const std::vector<std::uint8_t> truncated(whole.begin(), whole.end() - 10);
     std::vector<std::uint8_t> not_riff = wav(10, 8000);
     not_riff[0] = 'X';
     const std::vector<std::vector<std::uint8_t>> bad = {
