@@ -34,6 +34,7 @@ Routine ResourcesManager::on_init(ParamList) {
         for (const AssetVersionFile_SpriteAtlasConfigItem& item :
              version->LocalVersionFile().SpriteAtlasConfig.ItemList)
             _atlas_name_to_path_dict[item.AtlasName] = item.Path;
+    unsubscribe_atlas_requests();
     _atlas_request_token = SpriteAtlasManager::Subscribe(
         [this](const std::string& atlas_name, const SpriteAtlasManager::Callback& callback) {
             if (callback) callback(LoadSpriteAtlas(atlas_name));
@@ -41,10 +42,18 @@ Routine ResourcesManager::on_init(ParamList) {
     co_await NextFrame();
 }
 
+ResourcesManager::~ResourcesManager() {
+    unsubscribe_atlas_requests();
+}
+
 Routine ResourcesManager::on_cleanup() {
-    SpriteAtlasManager::Unsubscribe(_atlas_request_token);
-    _atlas_request_token = 0;
+    unsubscribe_atlas_requests();
     co_await NextFrame();
+}
+
+void ResourcesManager::unsubscribe_atlas_requests() {
+    if (_atlas_request_token != 0) SpriteAtlasManager::Unsubscribe(_atlas_request_token);
+    _atlas_request_token = 0;
 }
 
 std::shared_ptr<AssetBundle> ResourcesManager::find_asset_bundle(std::string_view name,

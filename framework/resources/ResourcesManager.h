@@ -22,6 +22,9 @@ namespace DIDadezazev {
 // loaded before it is used, and loaded archives stay for the rest of the process.
 class ResourcesManager : public Module<Framework> {
 public:
+    // A module destroyed without its clean-up (the world torn down) must not stay subscribed.
+    ~ResourcesManager() override;
+
     bool LoadFromAssetBundle() const { return _load_from_asset_bundle; }
 
     // The asset of kind T (TextAsset, TemplateAsset, AudioClip, SpriteAtlas) at that path; none
@@ -55,6 +58,7 @@ private:
     std::shared_ptr<platform::engine::AssetBundle> load_asset_bundle(const std::string& path,
                                                                      std::int32_t depth = 0);
     const AssetBundleInfo* find_info(const std::string& path) const;
+    void unsubscribe_atlas_requests();
 
     // Levels 0 to 6 are loaded.
     static constexpr std::int32_t _max_dependency_depth = 6;

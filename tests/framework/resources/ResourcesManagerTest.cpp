@@ -136,6 +136,14 @@ TEST_F(ResourcesManagerTest, SpriteAtlasesLoadOnceByNameAndAnswerTheEnginesReque
     EXPECT_EQ(lines_starting(log, "[E]> LoadSpriteAtlas Error, not found SpriteAtlas path: Nope"), 2u);
 }
 
+TEST_F(ResourcesManagerTest, AModuleGoneWithoutItsCleanUpNoLongerAnswersAtlasRequests) {
+    const std::size_t before = platform::engine::SpriteAtlasManager::HandlerCount();
+    start({});
+    EXPECT_EQ(platform::engine::SpriteAtlasManager::HandlerCount(), before + 1);
+    game.reset();
+    EXPECT_EQ(platform::engine::SpriteAtlasManager::HandlerCount(), before);
+}
+
 TEST(AssetBundleCacheTest, ReleaseUnloadsAtZeroAndKeepsTheAssetsTaken) {
     AssetBundleCache cache;
     platform::engine::AssetArchive archive;
