@@ -26,8 +26,14 @@ struct TextOptions {
     std::vector<std::string> masked_fields;
 };
 
-// The base of every generated message class. The generated classes add typed forms of Clone,
-// MergeFrom and Equals and the static Parser() and Descriptor().
+// The base of every generated message class. A generated class `M` (schemas/<File>.msg.h) has:
+// - one public member per field, named as its property: scalars by value, text as std::string,
+//   bytes as ByteString, a message as std::shared_ptr (null = absent), a list as Repeated<T>, a map
+//   as OrderedMap<K, V> (message values as never-null shared_ptr); assigning shares the object;
+// - `<Property>FieldNumber` constants, nested types under `M::Types`, open enumerations as
+//   unscoped `enum E : std::int32_t` with the schema's member names;
+// - for a oneof group `g`: `GCase()`, `ClearG()`, and per member `Member()` / `SetMember(v)`;
+// - typed `Clone()`, `MergeFrom(const M&)`, `Equals(const M&)`, static `Parser()` and `Descriptor()`.
 class Message {
 public:
     virtual ~Message();
