@@ -31,7 +31,12 @@ World::~World() {
     std::erase(live_worlds(), this);
 }
 
+// The world whose frame or callback is running (its scheduler is the current one), else the
+// newest live world.
 World* World::Current() {
+    const RoutineScheduler* running = &RoutineScheduler::Current();
+    for (World* world : live_worlds())
+        if (&world->_scheduler == running) return world;
     return live_worlds().empty() ? nullptr : live_worlds().back();
 }
 

@@ -188,3 +188,30 @@ TEST_F(TweenTest, TweensMadeByACallbackStartInTheNextFrame) {
 
 }  // namespace
 }  // namespace platform::engine
+
+namespace platform::engine {
+namespace {
+
+// Starts a delayed call without naming a world, from inside its own world's frame.
+class Starter : public Behaviour {
+public:
+    bool* fired = nullptr;
+    void Start() override {
+        Tweens::DelayedCall(0.0f, [this] { *fired = true; });
+    }
+};
+
+TEST(TweenWorldTest, ATweenMadeDuringAFrameBelongsToThatFrameWorld) {
+    World first;
+    World newer;
+    bool fired = false;
+    first.CreateGameObject("Starter").AddComponent<Starter>().fired = &fired;
+    first.RunFrame(0.016f);
+    EXPECT_EQ(Tweens::RunnerOf(newer).ActiveCount(), 0u);
+    first.RunFrame(0.016f);
+    EXPECT_TRUE(fired);
+    EXPECT_EQ(World::Current(), &newer);
+}
+
+}  // namespace
+}  // namespace platform::engine
