@@ -33,6 +33,19 @@ Transform* add_child(World& world, const char* name, Transform* parent, int laye
     object.SetLayer(layer);
     return &object.transform();
 }
+
+// Each window layer draws on a canvas of its own: windows are sorted above their layer's base
+// order, and the gaps leave room for the windows opened on a layer.
+constexpr int kWindowLayerOrderStep = 10000;
+
+Transform* add_window_layer(World& world, const char* name, Transform* canvas_root, int index) {
+    Transform* root = add_child(world, name, canvas_root, kUILayer);
+    Canvas& canvas = root->gameObject().AddComponent<Canvas>();
+    canvas.SetOverrideSorting(true);
+    canvas.SetSortingOrder(index * kWindowLayerOrderStep);
+    root->gameObject().AddComponent<platform::engine::GraphicRaycaster>();
+    return root;
+}
 }  // namespace
 
 Game& BuildStartScene(World& world, GameStartup startup, StartSceneOptions options) {
@@ -53,14 +66,14 @@ Game& BuildStartScene(World& world, GameStartup startup, StartSceneOptions optio
     game.MainCamera = &main_camera;
     game.UICamera = &ui_camera;
     game.UIRoot = &canvas;
-    game.DefaultUIRoot = add_child(world, "DefaultUIRoot", canvas_root, kUILayer);
-    game.SceneUIRoot = add_child(world, "SceneUIRoot", canvas_root, kUILayer);
-    game.SceneUIEffectRoot = add_child(world, "SceneUIEffectRoot", canvas_root, kUILayer);
-    game.CommonUIRoot = add_child(world, "CommonUIRoot", canvas_root, kUILayer);
-    game.CommonUIEffectRoot = add_child(world, "CommonUIEffectRoot", canvas_root, kUILayer);
-    game.NoticeUIRoot = add_child(world, "NoticeUIRoot", canvas_root, kUILayer);
-    game.MessageUIRoot = add_child(world, "MessageUIRoot", canvas_root, kUILayer);
-    game.BlockUIRoot = add_child(world, "BlockUIRoot", canvas_root, kUILayer);
+    game.DefaultUIRoot = add_window_layer(world, "DefaultUIRoot", canvas_root, 0);
+    game.SceneUIRoot = add_window_layer(world, "SceneUIRoot", canvas_root, 1);
+    game.SceneUIEffectRoot = add_window_layer(world, "SceneUIEffectRoot", canvas_root, 2);
+    game.CommonUIRoot = add_window_layer(world, "CommonUIRoot", canvas_root, 3);
+    game.CommonUIEffectRoot = add_window_layer(world, "CommonUIEffectRoot", canvas_root, 4);
+    game.NoticeUIRoot = add_window_layer(world, "NoticeUIRoot", canvas_root, 5);
+    game.MessageUIRoot = add_window_layer(world, "MessageUIRoot", canvas_root, 6);
+    game.BlockUIRoot = add_window_layer(world, "BlockUIRoot", canvas_root, 7);
     game.GameObjectPoolRoot = add_child(world, "GameObjectPoolRoot", nullptr, kWorldLayer);
     game.SceneRoot = add_child(world, "SceneRoot", nullptr, kWorldLayer);
     game.DefaultAudioSourceTransform = add_child(world, "DefaultAudioSource", nullptr, kWorldLayer);

@@ -82,7 +82,8 @@ FrameworkContext Game::build_context() const {
     context.UIContext.CommonWindowPrefabPath = "Common/CommonWindow";
     context.UIContext.CommonNetBlockPrefabPath = "Common/CommonWaitingBlock";
     context.UIContext.CommonAnimationTransformName = "Content";
-    context.UIContext.AudioContext = {"Common_ButtonClick", "Common_ButtonClick"};
+    context.UIContext.AudioContext.ButtonClicked = "Common_ButtonClick";
+    context.UIContext.AudioContext.ToggleSelected = "Common_ButtonClick";
     context.DefaultScenePath = "Prefab/Tarvane/Scene/TarvaneEmptyScene";
     context.DefaultLoadingScenePath = "Prefab/Tarvane/Scene/TarvaneEmptyScene";
     context.NetModule = Startup.NetModule;

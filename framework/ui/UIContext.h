@@ -10,10 +10,12 @@
 
 namespace DIDadezazev {
 
-// The sounds of the common widgets.
+// The names of the user-interface sounds (under the sound folder); an empty name plays nothing.
 struct UIAudioContext {
     std::string ButtonClicked;
     std::string ToggleSelected;
+    std::string WindowShow;
+    std::string WindowHide;
 };
 
 // The window framework's start-up settings.
@@ -26,6 +28,8 @@ struct UIContext {
     std::string CommonNetBlockPrefabPath;
     std::string CommonAnimationTransformName;
     UIAudioContext AudioContext;
+    // Seconds between two window ticks.
+    float TickInterval = 0.2f;
 };
 
 }  // namespace DIDadezazev

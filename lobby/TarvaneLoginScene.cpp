@@ -1,0 +1,9 @@
+#include "lobby/TarvaneLoginScene.h"
+
+namespace DIDadezazev {
+
+Routine TarvaneLoginScene::on_init(ParamList) {
+    co_await platform::engine::NextFrame();
+}
+
+}  // namespace DIDadezazev
