@@ -24,15 +24,13 @@ constexpr std::int32_t chance_bound = 10000;
 std::string nickname_of(const Common::PlayerData& player) {
     return player.InfoData ? player.InfoData->Nickname : "";
 }
+
 std::string id_of(const Common::PlayerData& player) {
     return player.InfoData ? player.InfoData->Id : "";
 }
 
 }  // namespace
 
-// Walks the nodes newest first; each earns from its start to the next node's start (the newest
-// to the time asked for). The counted time ends MaxIdleRewardMilliseconds after the oldest node
-// started, so a clock far ahead cannot turn one call into millions of rolls.
 RewardList CommonExtension::CalculatePveIdleReward(const Common::PlayerData& player,
                                                    const IConfigSource& config_manager,
                                                    std::int64_t current_timestamp) {
@@ -41,6 +39,9 @@ RewardList CommonExtension::CalculatePveIdleReward(const Common::PlayerData& pla
     return CalculatePveIdleReward(player, config_manager, current_timestamp, random);
 }
 
+// Walks the nodes newest first; each earns from its start to the next node's start (the newest
+// to the time asked for). The counted time ends MaxIdleRewardMilliseconds after the oldest node
+// started, so a clock far ahead cannot turn one call into millions of rolls.
 RewardList CommonExtension::CalculatePveIdleReward(const Common::PlayerData& player,
                                                    const IConfigSource& config_manager,
                                                    std::int64_t current_timestamp, Battle::IRandom& random) {

@@ -1,13 +1,20 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
 #include <functional>
+#include <optional>
 #include <set>
+#include <sstream>
 #include <string>
 
+#include "framework/config/ConfigRegistry.h"
+#include "framework/config/ConfigTables.h"
+#include "server/progression/ConfigLookupSource.h"
 #include "server/progression/CurrencyExtension.h"
 #include "server/progression/TreasureExtension.h"
 #include "tests/server/ProgressionTestSupport.h"
+#include "tests/support/LogCapture.h"
 
 // The lobby tables the game ships must let every progression rule run: ids that one table names
 // exist in the table they point into, chests nest without cycles, the ladder climbs.
@@ -17,28 +24,26 @@ using namespace tarvane_test_support;
 using Server::CommonExtension;
 using Server::CurrencyExtension;
 
+std::optional<std::string> asset_text(const std::string& path) {
+    std::ifstream file(std::string(TARVANE_SOURCE_DIR) + "/assets/" + path + ".json");
+    if (!file) return std::nullopt;
+    std::ostringstream text;
+    text << file.rdbuf();
+    return text.str();
+}
+
+// The shipped tables, read by the same loader as at start-up.
 class LobbyDataTest : public testing::Test {
 protected:
     static void SetUpTestSuite() {
-        tables = new ConfigTables();
-        const std::string root = std::string(TARVANE_SOURCE_DIR) + "/assets/Config/Tarvane/";
-        loaded =
-            tables->LoadTableFile<TarvaneConfig>(root + "Tarvane.json") &&
-            tables->LoadTableFile<TarvaneResourceConfig>(root + "TarvaneResource.json") &&
-            tables->LoadTableFile<TarvaneResourceTypeConfig>(root + "TarvaneResourceType.json") &&
-            tables->LoadTableFile<TarvaneBattleUnitConfig>(root + "TarvaneBattleUnit.json") &&
-            tables->LoadTableFile<TarvaneBattleUnitUpgradeCardConfig>(root +
-                                                                      "TarvaneBattleUnitUpgradeCard.json") &&
-            tables->LoadTableFile<TarvaneBattleMapConfig>(root + "TarvaneBattleMap.json") &&
-            tables->LoadTableFile<TarvaneTreasureChestConfig>(root + "TarvaneTreasureChest.json") &&
-            tables->LoadTableFile<TarvaneBattlePassConfig>(root + "TarvaneBattlePass.json") &&
-            tables->LoadTableFile<TarvaneBattlePassSeasonConfig>(root + "TarvaneBattlePassSeason.json") &&
-            tables->LoadTableFile<TarvaneBattleWaveConfig>(root + "TarvaneBattleWave.json") &&
-            tables->LoadTableFile<TarvaneShopConfig>(root + "TarvaneShop.json");
+        loaded_tables = new ConfigTables();
+        loaded_tables->Load(ConfigRegistry(), asset_text);
+        tables = new Server::ConfigLookupSource<ConfigTables>(*loaded_tables);
     }
-    static void TearDownTestSuite() { delete tables; }
-
-    void SetUp() override { ASSERT_TRUE(loaded); }
+    static void TearDownTestSuite() {
+        delete tables;
+        delete loaded_tables;
+    }
 
     static bool ResourceExists(std::int32_t id) {
         return tables->Config<TarvaneResourceConfig>(id) != nullptr;
@@ -47,12 +52,20 @@ protected:
         return tables->Config<TarvaneTreasureChestConfig>(id) != nullptr;
     }
 
-    static ConfigTables* tables;
-    static bool loaded;
+    static ConfigTables* loaded_tables;
+    static Server::IConfigSource* tables;
 };
 
-ConfigTables* LobbyDataTest::tables = nullptr;
-bool LobbyDataTest::loaded = false;
+ConfigTables* LobbyDataTest::loaded_tables = nullptr;
+Server::IConfigSource* LobbyDataTest::tables = nullptr;
+
+TEST_F(LobbyDataTest, EveryTableLoadsWithoutAnError) {
+    LogCapture log;
+    ConfigTables again;
+    again.Load(ConfigRegistry(), asset_text);
+    EXPECT_EQ(log.CountOf(platform::engine::LogChannel::Error), 0u)
+        << (log.lines.empty() ? "" : log.lines[0].text);
+}
 
 TEST_F(LobbyDataTest, ANewPlayerStartsWithPlacedCardsAndTodaysPlays) {
     PlayerData player;

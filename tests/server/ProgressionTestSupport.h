@@ -23,13 +23,13 @@
 #include "framework/utils/Utils.h"
 #include "schemas/Common.msg.h"
 #include "server/progression/CommonExtension.h"
-#include "server/progression/ConfigTables.h"
+#include "server/progression/MemoryConfigSource.h"
 
 namespace tarvane_test_support {
 
 using namespace DIDadezazev;
 using Common::PlayerData;
-using Server::ConfigTables;
+using Server::MemoryConfigSource;
 using Server::RewardList;
 
 constexpr std::int32_t Coin = 1;
@@ -103,7 +103,7 @@ inline IntV6 V6(std::int32_t a, std::int32_t b, std::int32_t c, std::int32_t d, 
 // Small fixture tables, row by row.
 class Tables {
 public:
-    ConfigTables tables;
+    MemoryConfigSource tables;
 
     TarvaneConfig& Game(std::int32_t max_prepare_groups, std::vector<IntV2> default_rewards = {}) {
         auto row = std::make_shared<TarvaneConfig>();
