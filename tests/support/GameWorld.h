@@ -108,32 +108,32 @@ inline void WriteGamePackage() {
     PackagedFolders::Empty();
     platform::engine::Prefs::SetFolder(PackagedFolders::Root() / "prefs");
     const std::string ui = "assets/Prefab/Tarvane/UI/Common/";
-    WritePackage("1", {
-                          {"Prefab/Tarvane/UI/Common",
-                           {{"commonmessage", "json", ReadSourceFile(ui + "CommonMessage.json")},
-                            {"commonwindow", "json", ReadSourceFile(ui + "CommonWindow.json")},
-                            {"commonwaitingblock", "json", ReadSourceFile(ui + "CommonWaitingBlock.json")}},
-                           {}},
-                          {"Prefab/Tarvane/UI/Test",
-                           {{"animated", "json", kAnimatedWindowTemplate},
-                            {"plain", "json", kPlainWindowTemplate},
-                            {"effects", "json", kEffectWindowTemplate}},
-                           {}},
-                          {"Prefab/Tarvane/Scene",
-                           {{"tarvaneemptyscene", "json",
-                             ReadSourceFile("assets/Prefab/Tarvane/Scene/TarvaneEmptyScene.json")},
-                            {"testscene", "json", R"({"Name": "TestScene"})"},
-                            {"placed", "json", kPlacedTemplate},
-                            {"poolable", "json", R"({"Name": "Poolable", "Components": [{"Type": "TestPoolable"}]})"}},
-                           {}},
-                          {"Audio/Sound",
-                           {{"common_buttonclick", "wav",
-                             ReadSourceFile("assets/Audio/Sound/Common_ButtonClick.wav")},
-                            {"short", "wav", MakeWav(0.05f)},
-                            {"other", "wav", MakeWav(0.05f)}},
-                           {}},
-                          {"Audio/Music", {{"theme", "wav", MakeWav(1.0f)}, {"second", "wav", MakeWav(1.0f)}}, {}},
-                      });
+    WritePackage(
+        "1", {
+                 {"Prefab/Tarvane/UI/Common",
+                  {{"commonmessage", "json", ReadSourceFile(ui + "CommonMessage.json")},
+                   {"commonwindow", "json", ReadSourceFile(ui + "CommonWindow.json")},
+                   {"commonwaitingblock", "json", ReadSourceFile(ui + "CommonWaitingBlock.json")}},
+                  {}},
+                 {"Prefab/Tarvane/UI/Test",
+                  {{"animated", "json", kAnimatedWindowTemplate},
+                   {"plain", "json", kPlainWindowTemplate},
+                   {"effects", "json", kEffectWindowTemplate}},
+                  {}},
+                 {"Prefab/Tarvane/Scene",
+                  {{"tarvaneemptyscene", "json",
+                    ReadSourceFile("assets/Prefab/Tarvane/Scene/TarvaneEmptyScene.json")},
+                   {"testscene", "json", R"({"Name": "TestScene"})"},
+                   {"placed", "json", kPlacedTemplate},
+                   {"poolable", "json", R"({"Name": "Poolable", "Components": [{"Type": "TestPoolable"}]})"}},
+                  {}},
+                 {"Audio/Sound",
+                  {{"common_buttonclick", "wav", ReadSourceFile("assets/Audio/Sound/Common_ButtonClick.wav")},
+                   {"short", "wav", MakeWav(0.05f)},
+                   {"other", "wav", MakeWav(0.05f)}},
+                  {}},
+                 {"Audio/Music", {{"theme", "wav", MakeWav(1.0f)}, {"second", "wav", MakeWav(1.0f)}}, {}},
+             });
 }
 
 // Registers the package writer before the first test of a program.
@@ -173,8 +173,8 @@ public:
         platform::engine::Canvas& canvas = canvas_object.AddComponent<platform::engine::Canvas>();
         context.ProjectName = "Tarvane";
         context.UIContext.UIRoot = &canvas;
-        const char* names[] = {"DefaultUIRoot", "SceneUIRoot", "SceneUIEffectRoot", "CommonUIRoot",
-                               "CommonUIEffectRoot", "NoticeUIRoot", "MessageUIRoot", "BlockUIRoot"};
+        const char* names[] = {"DefaultUIRoot",      "SceneUIRoot",  "SceneUIEffectRoot", "CommonUIRoot",
+                               "CommonUIEffectRoot", "NoticeUIRoot", "MessageUIRoot",     "BlockUIRoot"};
         for (int i = 0; i < 8; ++i) {
             platform::engine::GameObject& root = world.CreateGameObject(names[i], &canvas_object.transform());
             platform::engine::Canvas& layer_canvas = root.AddComponent<platform::engine::Canvas>();

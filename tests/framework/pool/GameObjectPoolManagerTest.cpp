@@ -122,7 +122,9 @@ TEST_F(GameObjectPoolManagerTest, AFreshInstanceIsToldItWasSpawnedAndNothingIsTo
         ASSERT_NE(spawned->GetComponent<Poolable>(), nullptr);
         EXPECT_EQ(spawned->GetComponent<Poolable>()->spawned, 1);
     }
-    EXPECT_EQ(game.Pool().FindPool("Prefab/Tarvane/Scene/Poolable")->Prefab()->GetComponent<Poolable>()->spawned, 0);
+    EXPECT_EQ(
+        game.Pool().FindPool("Prefab/Tarvane/Scene/Poolable")->Prefab()->GetComponent<Poolable>()->spawned,
+        0);
     Poolable* poolable = first->GetComponent<Poolable>();
     game.Pool().Recycle(first);
     EXPECT_EQ(poolable->recycled, 0);

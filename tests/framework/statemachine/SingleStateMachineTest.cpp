@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <any>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "framework/statemachine/SingleState.h"
@@ -29,31 +31,37 @@ public:
 };
 
 // Records its steps on the flow; its enter and exit take the flow's numbers of frames.
-template <int N>
-class Phase : public SingleState<Flow> {
+class RecordingPhase : public SingleState<Flow> {
 protected:
+    virtual std::string name() const = 0;
     Routine on_enter(ParamList param_list) override {
         Flow* flow = Entity();
         flow->events.push_back(name() + " enter begins");
         flow->entered_with = std::move(param_list);
-        for (int i = 0; i < flow->enter_frames; ++i)
+        const int frames = flow->enter_frames;
+        for (int i = 0; i < frames; ++i)
             co_await NextFrame();
         flow->events.push_back(name() + " enter ends");
     }
     Routine on_exit() override {
         Flow* flow = Entity();
         flow->events.push_back(name() + " exit begins");
-        for (int i = 0; i < flow->exit_frames; ++i)
+        const int frames = flow->exit_frames;
+        for (int i = 0; i < frames; ++i)
             co_await NextFrame();
         flow->events.push_back(name() + " exit ends");
     }
     void on_tick(float) override { Entity()->events.push_back(name() + " tick"); }
-
-private:
-    static std::string name() { return "Phase" + std::to_string(N); }
 };
-using PhaseA = Phase<1>;
-using PhaseB = Phase<2>;
+class PhaseA : public RecordingPhase {
+    std::string name() const override { return "A"; }
+};
+class PhaseB : public RecordingPhase {
+    std::string name() const override { return "B"; }
+};
+class PhaseC : public RecordingPhase {
+    std::string name() const override { return "C"; }
+};
 
 // A state of another entity class: its entity stays absent.
 class Foreign : public Module<platform::engine::Component> {};
@@ -107,7 +115,86 @@ TEST_F(SingleStateMachineTest, TheFirstSwitchEntersAtOnceWithTheCallersParameter
     EXPECT_EQ(&a->gameObject(), &flow->gameObject());
     ASSERT_EQ(flow->entered_with.size(), 2u);
     EXPECT_EQ(std::any_cast<int>(flow->entered_with[0]), 7);
-    EXPECT_EQ(log.Texts(), (std::vector<std::string>{"[I]> Phase Enter"}));
+    EXPECT_EQ(log.Texts(), (std::vector<std::string>{"[I]> PhaseA Enter"}));
+}
+
+TEST_F(SingleStateMachineTest, ASwitchExitsTheOldStateBeforeEnteringTheNewOne) {
+    machine->SwitchState<PhaseA>();
+    steps(3);
+    flow->exit_frames = 2;
+    take_events();
+    LogCapture log;
+    const Handle<BaseSingleState> a(machine->CurrentState());
+    machine->SwitchState<PhaseB>();
+    EXPECT_TRUE(machine->SwitchLocked());
+    steps(4);
+    EXPECT_EQ(log.Texts(), (std::vector<std::string>{"[I]> PhaseA Exit", "[I]> PhaseB Enter"}));
+    // A is not ticked from the moment the switch is asked for; B is ticked while it enters.
+    EXPECT_EQ(take_events(), (std::vector<std::string>{"A exit begins", "A exit ends", "B enter begins",
+                                                       "B tick", "B enter ends", "B tick"}));
+    EXPECT_FALSE(a.IsAlive());
+    EXPECT_NE(dynamic_cast<PhaseB*>(machine->CurrentState()), nullptr);
+}
+
+TEST_F(SingleStateMachineTest, ASwitchWhileTheOldStateExitsIsRefusedAndNotQueued) {
+    machine->SwitchState<PhaseA>();
+    steps(3);
+    flow->exit_frames = 3;
+    machine->SwitchState<PhaseB>();
+    LogCapture log;
+    machine->SwitchState<PhaseC>();
+    EXPECT_EQ(log.Texts(),
+              (std::vector<std::string>{
+                  "[E]> SingleStateMachine[Flow] in switch lock, can not switch to state[PhaseC]"}));
+    steps(8);
+    EXPECT_NE(dynamic_cast<PhaseB*>(machine->CurrentState()), nullptr);
+    EXPECT_EQ(flow->gameObject().GetComponent<PhaseC>(), nullptr);
+}
+
+TEST_F(SingleStateMachineTest, AStateCanBeLeftWhileItIsStillEntering) {
+    machine->SwitchState<PhaseA>();
+    steps(3);
+    flow->enter_frames = 5;
+    machine->SwitchState<PhaseB>();
+    steps(2);
+    const Handle<BaseSingleState> b(machine->CurrentState());
+    ASSERT_NE(dynamic_cast<PhaseB*>(b.Get()), nullptr);
+    take_events();
+    flow->enter_frames = 1;
+    machine->SwitchState<PhaseC>();
+    steps(8);
+    const std::vector<std::string> events = take_events();
+    EXPECT_EQ(events.front(), "B exit begins");
+    // B's unfinished enter never resumes once B is gone.
+    EXPECT_EQ(std::count(events.begin(), events.end(), "B enter ends"), 0);
+    EXPECT_FALSE(b.IsAlive());
+    EXPECT_NE(dynamic_cast<PhaseC*>(machine->CurrentState()), nullptr);
+}
+
+TEST_F(SingleStateMachineTest, AnExitedStateIsGoneAtTheEndOfThatFrame) {
+    machine->SwitchState<PhaseA>();
+    steps(3);
+    const Handle<BaseSingleState> a(machine->CurrentState());
+    flow->exit_frames = 0;
+    machine->SwitchState<PhaseB>();
+    // The exit ran within the call; the state object goes at the end of the frame.
+    EXPECT_TRUE(a.IsAlive());
+    step();
+    EXPECT_FALSE(a.IsAlive());
+}
+
+TEST_F(SingleStateMachineTest, AnOwnerOfAnotherClassLeavesTheEntityAbsent) {
+    machine->SwitchState<ForeignState>();
+    auto* state = dynamic_cast<ForeignState*>(machine->CurrentState());
+    ASSERT_NE(state, nullptr);
+    EXPECT_TRUE(state->entity_absent);
+    steps(2);
+}
+
+TEST_F(SingleStateMachineTest, NothingIsTickedWithoutAState) {
+    steps(2);
+    EXPECT_EQ(machine->CurrentState(), nullptr);
+    EXPECT_TRUE(flow->events.empty());
 }
 
 }  // namespace
