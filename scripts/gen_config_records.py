@@ -189,10 +189,13 @@ def record_header(name, role, fields):
     return (
         "#pragma once\n\n" + HEADER_NOTE + "\n"
         "#include <cstdint>\n#include <memory>\n#include <string>\n#include <vector>\n\n"
+        "#include <nlohmann/json_fwd.hpp>\n\n"
         '#include "framework/config/Config.h"\n#include "framework/config/ValueTypes.h"\n\n'
         "namespace DIDadezazev {\n\n"
         f"// {role}\n"
         f"class {name} : public Config {{\npublic:\n" + "\n".join(members) + "\n};\n\n"
+        "// Fills a record from its table object (see ConfigRecordReaders.h).\n"
+        f"void ReadConfigRecord(const nlohmann::ordered_json& json, {name}& record);\n\n"
         "}  // namespace DIDadezazev\n"
     )
 
@@ -203,17 +206,16 @@ def all_records_header():
 
 
 def readers_header():
-    forwards = "".join(f"class {name};\n" for name, _, _ in RECORDS)
-    declarations = "".join(
-        f"void ReadConfigRecord(const nlohmann::ordered_json& json, {name}& record);\n" for name, _, _ in RECORDS)
+    # Every record header declares its own ReadConfigRecord; this header names the contract.
     return (
         "#pragma once\n\n" + HEADER_NOTE + "\n"
+        "// ReadConfigRecord(json, record) fills a record from its table object: members matched by field\n"
+        "// name exactly, then without regard to case; unknown members ignored; missing or null members\n"
+        "// keep the defaults (absent value records stay null). A member of the wrong form throws\n"
+        "// ConfigReadError.\n\n"
         "#include <nlohmann/json.hpp>\n\n"
-        "namespace DIDadezazev {\n\n" + forwards + "\n"
-        "// Fill a record from its table object: members matched by field name exactly, then without\n"
-        "// regard to case; unknown members ignored; missing or null members keep the defaults.\n"
-        "// A member of the wrong form throws ConfigReadError.\n"
-        + declarations + "\n}  // namespace DIDadezazev\n"
+        '#include "framework/config/ConfigReadError.h"\n'
+        '#include "framework/config/records/ConfigRecords.h"\n'
     )
 
 

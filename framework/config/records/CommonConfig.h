@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json_fwd.hpp>
+
 #include "framework/config/Config.h"
 #include "framework/config/ValueTypes.h"
 
@@ -22,5 +24,8 @@ public:
     std::vector<std::int32_t> intlist;
     std::vector<float> floatlist;
 };
+
+// Fills a record from its table object (see ConfigRecordReaders.h).
+void ReadConfigRecord(const nlohmann::ordered_json& json, CommonConfig& record);
 
 }  // namespace DIDadezazev

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json_fwd.hpp>
+
 #include "framework/config/Config.h"
 #include "framework/config/ValueTypes.h"
 
@@ -21,5 +23,8 @@ public:
     std::vector<std::int32_t> CureSequence;
     std::vector<std::int32_t> RigidSequence;
 };
+
+// Fills a record from its table object (see ConfigRecordReaders.h).
+void ReadConfigRecord(const nlohmann::ordered_json& json, TarvaneBattleClassifyRelationConfig& record);
 
 }  // namespace DIDadezazev

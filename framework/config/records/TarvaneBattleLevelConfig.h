@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json_fwd.hpp>
+
 #include "framework/config/Config.h"
 #include "framework/config/ValueTypes.h"
 
@@ -40,5 +42,8 @@ public:
     std::vector<DIDadezazev::IntV2> AdvanceTargetWeight;
     std::int32_t CloseModuleValue = 0;
 };
+
+// Fills a record from its table object (see ConfigRecordReaders.h).
+void ReadConfigRecord(const nlohmann::ordered_json& json, TarvaneBattleLevelConfig& record);
 
 }  // namespace DIDadezazev

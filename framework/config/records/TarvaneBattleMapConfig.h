@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json_fwd.hpp>
+
 #include "framework/config/Config.h"
 #include "framework/config/ValueTypes.h"
 
@@ -42,5 +44,8 @@ public:
     std::int32_t LoseDiamond = 0;
     std::vector<std::int32_t> UnlockResourceList;
 };
+
+// Fills a record from its table object (see ConfigRecordReaders.h).
+void ReadConfigRecord(const nlohmann::ordered_json& json, TarvaneBattleMapConfig& record);
 
 }  // namespace DIDadezazev

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json_fwd.hpp>
+
 #include "framework/config/Config.h"
 #include "framework/config/ValueTypes.h"
 
@@ -20,5 +22,8 @@ public:
     std::uint64_t StartTime = 0;
     std::uint64_t EndTime = 0;
 };
+
+// Fills a record from its table object (see ConfigRecordReaders.h).
+void ReadConfigRecord(const nlohmann::ordered_json& json, TarvaneBattlePassSeasonConfig& record);
 
 }  // namespace DIDadezazev

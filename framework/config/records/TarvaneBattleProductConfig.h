@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json_fwd.hpp>
+
 #include "framework/config/Config.h"
 #include "framework/config/ValueTypes.h"
 
@@ -33,5 +35,8 @@ public:
     std::string FireEffect;
     std::string Audio;
 };
+
+// Fills a record from its table object (see ConfigRecordReaders.h).
+void ReadConfigRecord(const nlohmann::ordered_json& json, TarvaneBattleProductConfig& record);
 
 }  // namespace DIDadezazev

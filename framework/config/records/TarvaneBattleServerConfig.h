@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json_fwd.hpp>
+
 #include "framework/config/Config.h"
 #include "framework/config/ValueTypes.h"
 
@@ -25,5 +27,8 @@ public:
     std::shared_ptr<DIDadezazev::Address> UDPAddress;
     std::vector<DIDadezazev::StringIntV2> NodeList;
 };
+
+// Fills a record from its table object (see ConfigRecordReaders.h).
+void ReadConfigRecord(const nlohmann::ordered_json& json, TarvaneBattleServerConfig& record);
 
 }  // namespace DIDadezazev

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json_fwd.hpp>
+
 #include "framework/config/Config.h"
 #include "framework/config/ValueTypes.h"
 
@@ -38,5 +40,8 @@ public:
     float Skill2BackSwing = 0;
     float MoveSpeed = 0;
 };
+
+// Fills a record from its table object (see ConfigRecordReaders.h).
+void ReadConfigRecord(const nlohmann::ordered_json& json, TarvaneBattleUnitBattleMergeConfig& record);
 
 }  // namespace DIDadezazev

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json_fwd.hpp>
+
 #include "framework/config/Config.h"
 #include "framework/config/ValueTypes.h"
 
@@ -45,5 +47,8 @@ public:
     float Skill2BackSwing = 0;
     std::int32_t MoveSpeed = 0;
 };
+
+// Fills a record from its table object (see ConfigRecordReaders.h).
+void ReadConfigRecord(const nlohmann::ordered_json& json, TarvaneBattleUnitUpgradeCardConfig& record);
 
 }  // namespace DIDadezazev

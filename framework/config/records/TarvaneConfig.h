@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json_fwd.hpp>
+
 #include "framework/config/Config.h"
 #include "framework/config/ValueTypes.h"
 
@@ -36,5 +38,8 @@ public:
     std::int32_t UnlockCondition_Store = 0;
     std::int32_t UnlockCondition_Card = 0;
 };
+
+// Fills a record from its table object (see ConfigRecordReaders.h).
+void ReadConfigRecord(const nlohmann::ordered_json& json, TarvaneConfig& record);
 
 }  // namespace DIDadezazev

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json_fwd.hpp>
+
 #include "framework/config/Config.h"
 #include "framework/config/ValueTypes.h"
 
@@ -25,5 +27,8 @@ public:
     std::int32_t EndTriggerType = 0;
     std::string EndTriggerParam;
 };
+
+// Fills a record from its table object (see ConfigRecordReaders.h).
+void ReadConfigRecord(const nlohmann::ordered_json& json, TarvaneGuideStepConfig& record);
 
 }  // namespace DIDadezazev

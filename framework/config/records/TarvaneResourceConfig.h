@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json_fwd.hpp>
+
 #include "framework/config/Config.h"
 #include "framework/config/ValueTypes.h"
 
@@ -27,5 +29,8 @@ public:
     std::int32_t CardWeight = 0;
     std::int32_t CardEnergy = 0;
 };
+
+// Fills a record from its table object (see ConfigRecordReaders.h).
+void ReadConfigRecord(const nlohmann::ordered_json& json, TarvaneResourceConfig& record);
 
 }  // namespace DIDadezazev

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json_fwd.hpp>
+
 #include "framework/config/Config.h"
 #include "framework/config/ValueTypes.h"
 
@@ -19,5 +21,8 @@ public:
     std::int32_t InitPrepareSeatCout = 0;
     std::int32_t MaxPrepareSeatCount = 0;
 };
+
+// Fills a record from its table object (see ConfigRecordReaders.h).
+void ReadConfigRecord(const nlohmann::ordered_json& json, TarvaneResourceTypeConfig& record);
 
 }  // namespace DIDadezazev

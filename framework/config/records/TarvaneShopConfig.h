@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json_fwd.hpp>
+
 #include "framework/config/Config.h"
 #include "framework/config/ValueTypes.h"
 
@@ -24,5 +26,8 @@ public:
     std::vector<DIDadezazev::IntV2> RewardList;
     std::int32_t ProductType = 0;
 };
+
+// Fills a record from its table object (see ConfigRecordReaders.h).
+void ReadConfigRecord(const nlohmann::ordered_json& json, TarvaneShopConfig& record);
 
 }  // namespace DIDadezazev

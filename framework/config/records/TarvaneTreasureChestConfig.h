@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json_fwd.hpp>
+
 #include "framework/config/Config.h"
 #include "framework/config/ValueTypes.h"
 
@@ -22,5 +24,8 @@ public:
     std::int32_t ExceptFullLevelCard = 0;
     std::vector<DIDadezazev::IntV4> RewardList;
 };
+
+// Fills a record from its table object (see ConfigRecordReaders.h).
+void ReadConfigRecord(const nlohmann::ordered_json& json, TarvaneTreasureChestConfig& record);
 
 }  // namespace DIDadezazev
