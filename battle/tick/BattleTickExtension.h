@@ -5,6 +5,7 @@
 #include "platform/fix64/Fix64.h"
 #include "schemas/Battle.msg.h"
 #include "schemas/BattleLevel.msg.h"
+#include "schemas/Common.msg.h"
 
 namespace DIDadezazev::Battle {
 
@@ -40,13 +41,11 @@ public:
     // per-player steps they run.
     static void tick_current_wave(Battle& battle, Fix64 dt, BattleContext& context);
     static void tick_next_wave(Battle& battle, Fix64 dt, BattleContext& context);
-    static void tick_current_wave(const PlayerPtr& player, Fix64 dt,
-                                  const BattleLevel::BattleLevel& battle_level, BattleContext& context,
-                                  bool& all_wave_produce_complete);
-    static bool tick_next_wave(const PlayerPtr& player, Fix64 dt,
-                               const BattleLevel::BattleLevel& battle_level, BattleContext& context,
-                               bool& wave_use_up);
-    static void produce_wave_unit(const PlayerPtr& player, const BattleLevel::BattleProduceData& produce_data,
+    static void tick_current_wave(const PlayerPtr& player, Fix64 dt, const BattleLevel& battle_level,
+                                  BattleContext& context, bool& all_wave_produce_complete);
+    static bool tick_next_wave(const PlayerPtr& player, Fix64 dt, const BattleLevel& battle_level,
+                               BattleContext& context, bool& wave_use_up);
+    static void produce_wave_unit(const PlayerPtr& player, const BattleProduceData& produce_data,
                                   BattleContext& context);
 
     // Collisions: the product collision pass of one Product group.
