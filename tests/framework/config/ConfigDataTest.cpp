@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "framework/config/ConfigRegistry.h"
 #include "framework/config/ConfigTables.h"
 #include "framework/config/records/ConfigRecords.h"
@@ -338,6 +340,25 @@ TEST_F(ConfigDataTest, LobbyRowsPointAtRowsThatExist) {
         EXPECT_FALSE(lobby->BISecret.empty());
         EXPECT_TRUE(has<TarvaneBattleServerConfig>(server));
     }
+}
+
+// The message-id table: one distinct 16-bit id per message class name.
+TEST(ProtocolMapData, GivesEveryMessageItsOwnSixteenBitId) {
+    std::ifstream file(std::string(TARVANE_SOURCE_DIR) + "/assets/Config/Common/ProtocolMap.json");
+    ASSERT_TRUE(file);
+    const auto table = nlohmann::ordered_json::parse(file);
+    ASSERT_TRUE(table.is_object());
+    std::set<std::int64_t> ids;
+    for (const auto& [name, id] : table.items()) {
+        ASSERT_TRUE(id.is_number_integer()) << name;
+        EXPECT_GE(id.get<std::int64_t>(), 0) << name;
+        EXPECT_LE(id.get<std::int64_t>(), 65535) << name;
+        EXPECT_TRUE(ids.insert(id.get<std::int64_t>()).second) << name << " shares its id";
+    }
+    for (const char* name :
+         {"C2S_Login", "S2C_Login", "C2S_Heartbeat", "S2C_Heartbeat", "C2S_SyncFrameCmd", "S2C_SyncFrameCmd",
+          "C2S_MatchOperation", "L2B_CreateBattle", "C2S_DebugResource"})
+        EXPECT_TRUE(table.contains(name)) << name;
 }
 
 }  // namespace
