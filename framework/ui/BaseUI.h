@@ -89,13 +89,14 @@ protected:
 
     // A callback that does nothing once this element has been destroyed (a reply to a request can
     // arrive after its window closed).
-    template <class... Args>
-    std::function<void(Args...)> weak_callback(std::function<void(Args...)> callback) {
-        return [self = platform::engine::Handle<BaseUI>(this), callback = std::move(callback)](Args... args) {
-            const BaseUI* ui = self.Get();
-            if (ui == nullptr || ui->_destroyed || !callback) return;
-            callback(args...);
-        };
+    template <class F>
+    auto weak_callback(F callback) {
+        return
+            [self = platform::engine::Handle<BaseUI>(this), callback = std::move(callback)](auto&&... args) {
+                const BaseUI* ui = self.Get();
+                if (ui == nullptr || ui->_destroyed) return;
+                callback(std::forward<decltype(args)>(args)...);
+            };
     }
 
     // ---- owned children ----
