@@ -3,7 +3,8 @@
 
 Each table is one JSON object from record id (decimal text) to record; member order is table order.
 Rows are kept small and self-consistent: every id that one table names exists in the table it
-points into. Run from anywhere: python3 scripts/gen_config_tables.py
+points into. scripts/gen_lobby_rows.py adds further lobby cards to these tables, so run it after
+this one. Run from anywhere: python3 scripts/gen_config_tables.py
 """
 import json
 import pathlib
