@@ -56,6 +56,18 @@ public:
         if (OnInfoLog.HasSubscriber()) AddInfoLog(platform::text::Format(format, arg0, args...));
     }
 
+    // The unit a cast aims at: of the first filter group that offers one, the unit in range that
+    // has advanced furthest along its link path (units off a path are never chosen). The previous
+    // target does not sway the choice. False with a null target when nothing qualifies.
+    bool TryGetNearestUnit(const platform::proto::Repeated<BattleClassifyID>& classify_filter,
+                           platform::fix64::Fix64 range, const UnitPtr& src_unit,
+                           const UnitPtr& pre_target_unit, bool limit_unfull_hp, UnitPtr& target_unit) const;
+    // Every unit of the filter groups within range (filter order, then list order), leaving out
+    // the units named in except_set.
+    UnitList GetUnitListInRange(const platform::proto::Repeated<BattleClassifyID>& classify_filter,
+                                platform::fix64::Fix64 range, const UnitPtr& src_unit,
+                                const std::vector<std::shared_ptr<BattleUnitTarget>>& except_set) const;
+
     // A new robot under the id replaces the one stored there.
     void AddAI(std::int32_t battle_player_id, std::int32_t control_level);
     void RemoveAI(std::int32_t battle_player_id);

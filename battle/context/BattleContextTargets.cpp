@@ -1,0 +1,106 @@
+#include "battle/common/CommonExtension.h"
+#include "battle/context/BattleContext.h"
+#include "battle/geometry/BattleCollisionExtension.h"
+#include "battle/property/BattlePropertyExtension.h"
+
+namespace DIDadezazev::Battle {
+
+namespace {
+
+using platform::fix64::Fix64;
+
+const BattleCollider* collider_of(const BattleUnit& unit) {
+    if (!unit.ColliderInfo || !unit.ColliderInfo->Collider || !unit.ColliderInfo->Collider->Rect)
+        return nullptr;
+    return unit.ColliderInfo->Collider.get();
+}
+
+// A unit without a collider is nowhere, so it is never within any range.
+bool in_range(const BattleCollider& source, const BattleUnit& unit, Fix64 range) {
+    const BattleCollider* collider = collider_of(unit);
+    return collider && BattleCollisionExtension::Distance(source, *collider) <= range;
+}
+
+std::shared_ptr<BattleClassifyGroup> find_group(const ::DIDadezazev::Battle::Battle& battle,
+                                                BattleClassifyID classify_id) {
+    return CommonExtension::Find(battle.ClassifyGroupList, [classify_id](const auto& group) {
+        return group && group->ClassifyId == classify_id;
+    });
+}
+
+// How far the unit still has to its reference point; false for units that are not walking a path.
+bool try_get_path_progress(const BattleUnit& unit, std::int32_t& data_index, Fix64& remaining) {
+    const auto& movement = unit.Movement;
+    if (!movement || movement->Type != BattleMovementType_LinkPathPoint) return false;
+    const std::int32_t count = movement->DataList.Count();
+    if (movement->DataIndex < 0 || movement->DataIndex >= count) return false;
+    // A freshly placed walker stands on point 0 and is measured against point 1; a one-point path
+    // has no point 1, so it is measured against the point it stands on.
+    std::int32_t index = movement->DataIndex;
+    if (index == 0 && count > 1) index = 1;
+    const auto& point = movement->DataList[index];
+    const auto& position = unit.ColliderInfo->Collider->Rect->Position;
+    if (!point || !position) return false;
+    data_index = movement->DataIndex;
+    remaining = BattleCollisionExtension::Length(*BattleCollisionExtension::Sub(*position, *point));
+    return true;
+}
+
+}  // namespace
+
+bool BattleContext::TryGetNearestUnit(const platform::proto::Repeated<BattleClassifyID>& classify_filter,
+                                      Fix64 range, const UnitPtr& src_unit, const UnitPtr&,
+                                      bool limit_unfull_hp, UnitPtr& target_unit) const {
+    target_unit = nullptr;
+    const BattleCollider* source = src_unit ? collider_of(*src_unit) : nullptr;
+    if (!source || !Battle) return false;
+    Fix64 best_distance = Fix64::MaxValue;
+    std::int32_t best_index = 0;
+    for (const BattleClassifyID classify_id : classify_filter) {
+        const auto group = find_group(*Battle, classify_id);
+        if (!group) continue;
+        target_unit = nullptr;
+        for (const auto& unit : group->UnitList) {
+            if (!unit) continue;
+            if (limit_unfull_hp && unit->Property && BattlePropertyExtension::IsMaxValue(unit->Property->Hp))
+                continue;
+            if (!in_range(*source, *unit, range)) continue;
+            std::int32_t data_index = 0;
+            Fix64 remaining;
+            if (!try_get_path_progress(*unit, data_index, remaining)) continue;
+            if (data_index > best_index || (data_index == best_index && remaining < best_distance)) {
+                best_index = data_index;
+                best_distance = remaining;
+                target_unit = unit;
+            }
+        }
+        if (target_unit) return true;
+    }
+    target_unit = nullptr;
+    return false;
+}
+
+BattleContext::UnitList BattleContext::GetUnitListInRange(
+    const platform::proto::Repeated<BattleClassifyID>& classify_filter, Fix64 range, const UnitPtr& src_unit,
+    const std::vector<std::shared_ptr<BattleUnitTarget>>& except_set) const {
+    UnitList result;
+    const BattleCollider* source = src_unit ? collider_of(*src_unit) : nullptr;
+    if (!source || !Battle) return result;
+    const auto is_excepted = [&except_set](const BattleUnit& unit) {
+        for (const auto& except : except_set) {
+            if (except && except->ClassifyId == unit.ClassifyId && except->UnitId == unit.Id) return true;
+        }
+        return false;
+    };
+    for (const BattleClassifyID classify_id : classify_filter) {
+        const auto group = find_group(*Battle, classify_id);
+        if (!group) continue;
+        for (const auto& unit : group->UnitList) {
+            if (!unit || is_excepted(*unit)) continue;
+            if (in_range(*source, *unit, range)) result.push_back(unit);
+        }
+    }
+    return result;
+}
+
+}  // namespace DIDadezazev::Battle
