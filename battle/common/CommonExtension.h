@@ -3,14 +3,22 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <string>
 #include <type_traits>
 #include <utility>
+#include <vector>
 
 #include "platform/fix64/Fix64.h"
 #include "schemas/Battle.msg.h"
 #include "schemas/Common.msg.h"
 
+namespace DIDadezazev {
+class TarvaneBattleLevelConfig;
+}
+
 namespace DIDadezazev::Battle {
+
+class IConfigSource;
 
 // Shared static rules of the battle, the battle client, the servers and the lobby: the timer
 // records, ids and camps, the fixed enum mappings, raw Fix64 conversions and map helpers.
@@ -118,6 +126,18 @@ public:
     template <class List, class Predicate>
     static auto Find(const List& list, const Predicate& action)
         -> std::remove_cvref_t<decltype(*list.begin())>;
+
+    // Battle players (battle creation). battle must already hold its map, level and pools.
+    static std::shared_ptr<BattlePlayer> GenerateBattlePlayer(
+        Common::PlayerData& player_data, const std::string& player_id, int32_t battle_player_id,
+        Common::BattleCamp battle_camp, int32_t initial_energy, const IConfigSource& config_manager,
+        const TarvaneBattleLevelConfig& level_config, const std::vector<int32_t>* producer_id_list,
+        const Battle& battle);
+    // Card pools and base unit from the player's active deck; missing deck entries are added.
+    static void SyncCard(const std::shared_ptr<BattlePlayer>& battle_player, Common::PlayerData& player_data,
+                         const TarvaneBattleLevelConfig& level_config, const IConfigSource& config_manager);
+    // The player's active deck, created empty when none is stored.
+    static std::shared_ptr<Common::PrepareGroup> GetCurrentPrepareGroup(Common::PlayerData& player_data);
 
 private:
     template <class Map>

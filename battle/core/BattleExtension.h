@@ -1,10 +1,12 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "battle/frame/BattleMergeGroup.h"
 #include "platform/fix64/Fix64.h"
 #include "platform/random/Random.h"
 #include "schemas/Battle.msg.h"
@@ -14,13 +16,17 @@
 
 namespace DIDadezazev {
 class TarvaneBattleElementConfig;
-}
+class TarvaneBattleUnitConfig;
+class TarvaneBattleLevelConfig;
+class TarvaneBattleMapConfig;
+}  // namespace DIDadezazev
 
 namespace DIDadezazev::Battle {
 
 class BattleContext;
 class BattleRandom;
 class IConfigSource;
+class IRandom;
 
 // The battle rules as static operations over the records of one battle. Rules never throw for
 // expected failures: they write an event-log line through the context and return false.
@@ -129,7 +135,114 @@ public:
                                 std::int32_t formation_count, std::int32_t formation_index,
                                 const std::shared_ptr<BattleUnitDropData>& drop_data);
 
+    // Classify ids: camp + 10 x unit type.
+    static BattleClassifyID Combine(Common::BattleCamp battle_camp, BattleUnitType unit_type);
+    static BattleClassifyID Combine(BattleUnitType unit_type, Common::BattleCamp battle_camp);
+    static void Parse(BattleClassifyID classify_id, Common::BattleCamp& battle_camp,
+                      BattleUnitType& unit_type);
+    static void Parse(BattleClassifyID classify_id, Common::BattleCamp& battle_camp);
+    static void Parse(BattleClassifyID classify_id, BattleUnitType& unit_type);
+
+    // Unit groups and creation. Ids start at 1 in each group and are never given out twice.
+    static std::shared_ptr<BattleClassifyGroup> Find(const Battle& battle, BattleClassifyID classify_id);
+    static std::shared_ptr<BattleClassifyGroup> RequireBattleClassifyGroup(Battle& battle,
+                                                                           BattleClassifyID classify_id);
+    static UnitPtr CreateUnit(const std::shared_ptr<BattleClassifyGroup>& classify_group,
+                              BattleClassifyID classify_id, std::int32_t unit_id, std::int32_t level,
+                              std::int32_t merge_level, std::int32_t stage, BattleContext& context);
+    // The units a producer produces once (its Produce affect names what).
+    static UnitList Produce(const UnitPtr& producer, BattleContext& context);
+    static bool TryTriggerProduce(const LocationPtr& fixed_location, bool enable_produce,
+                                  Common::BattleCamp battle_camp, BattleContext& context);
+    // A product released by src_unit carrying the cast's power; null when the row is missing.
+    static UnitPtr ProduceProduct(BattleContext& context, std::int32_t product_id,
+                                  const std::shared_ptr<BattleProperty>& power_property,
+                                  const std::shared_ptr<BattleAffect>& src_affect, const UnitPtr& src_unit,
+                                  const UnitPtr& target_unit);
+    static bool TryFindLinkPath(const std::shared_ptr<BattleMap>& battle_map, BattleClassifyID classify_id,
+                                std::int32_t link_path_id, std::shared_ptr<BattleLinkPath>& link_path);
+    static void SetStatus(const UnitPtr& battle_unit, BattleUnitStatus battle_unit_status,
+                          const std::shared_ptr<BattleUnitCastProperty>& cast_property,
+                          BattleContext& context);
+    static bool IsAlive(const UnitPtr& battle_unit);
+    static void SetTarget(const std::shared_ptr<BattleMovement>& movement, const UnitPtr& unit);
+    static void SetLockTarget(const UnitPtr& unit,
+                              const std::shared_ptr<BattleUnitCastProperty>& cast_property,
+                              const UnitPtr& target_unit);
+
+    // Card pools, hands and draws.
+    static void InitCurrentCard(const PlayerPtr& battle_player, Common::LevelType level_type,
+                                BattleContext& context);
+    static std::shared_ptr<BattleCard> random_card(const PlayerPtr& battle_player,
+                                                   const std::shared_ptr<BattleCardTypePool>& card_type_pool,
+                                                   BattleContext& context,
+                                                   const std::vector<std::int32_t>* except_reference_id_set);
+    static std::shared_ptr<BattleCard> random_card(const std::vector<std::shared_ptr<BattleCard>>& card_list,
+                                                   std::int32_t total_weight, BattleContext& context);
+    static std::shared_ptr<BattleCurrentCard> GenerateSingleCard(
+        const PlayerPtr& battle_player, const std::shared_ptr<BattleCurrentCard>& old_card,
+        BattleContext& context);
+    static std::int32_t CardCount(const PlayerPtr& battle_player, Common::ResourceType resource_type);
+    static bool FindCard(const PlayerPtr& battle_player, std::int32_t resource_config_id,
+                         std::shared_ptr<BattleCard>& card);
+    static bool FindCard(const PlayerPtr& battle_player, std::int32_t resource_config_id,
+                         std::shared_ptr<BattleCard>& card, std::int32_t& card_index);
+    static std::int32_t CalculateCardPrice(const PlayerPtr& battle_player,
+                                           const std::shared_ptr<BattleCard>& card);
+    static void increase_use_count(const PlayerPtr& battle_player, Common::ResourceType resource_type,
+                                   const ::DIDadezazev::Battle::BattleLevel& battle_level);
+    static std::shared_ptr<BattleCardTypePool> FindCardTypePool(const PlayerPtr& battle_player,
+                                                                Common::ResourceType resource_type);
+
+    // Merging, conversion and gobbling.
+    static void Upgrade(const UnitPtr& unit, std::int32_t increase_level, BattleContext& context);
+    static std::int32_t MaxMergeLevel(Common::BattleCamp battle_camp, BattleUnitType unit_type,
+                                      const BattleContext& context);
+    static bool TryGetEnableMergeLocation(const PlayerPtr& battle_player,
+                                          BattleFixedLocationType fixed_location_type,
+                                          const BattleContext& context,
+                                          std::vector<BattleMergeGroup>& merge_group_list);
+    static std::vector<std::int32_t> CalculateEnableGobbleUnit(const Battle& battle,
+                                                               Common::BattleCamp battle_camp,
+                                                               const BattleContext& context);
+    static bool apply_conversion(const PlayerPtr& battle_player, const LocationPtr& fixed_location,
+                                 BattleContext& context);
+    static bool apply_gobble(const PlayerPtr& battle_player, BattleFixedLocationType fixed_location_type,
+                             std::int32_t fixed_location_id, BattleContext& context);
+
+    // Battle creation (the lobby server's rules; clients only receive copies). A configuration
+    // that cannot make a playable battle (no map row, no camp-1 locations, no unlocked start
+    // wave, missing players, a wave chain that loops) answers null with an event-log line. Seeds
+    // and monster-collection draws come from clock-seeded generators, or from seed_random.
+    using PlayerDataList = std::vector<std::shared_ptr<Common::PlayerData>>;
+    using EventLog = std::function<void(const std::string&)>;
+    static std::shared_ptr<BattleContext> GenerateBattleContext(
+        std::shared_ptr<const IConfigSource> config_manager, const TarvaneBattleMapConfig& map_config,
+        const TarvaneBattleLevelConfig& level_config, const PlayerDataList& player_data_list,
+        const EventLog& event_log = {});
+    static std::shared_ptr<BattleContext> GenerateBattleContext(
+        std::shared_ptr<const IConfigSource> config_manager, const TarvaneBattleMapConfig& map_config,
+        const TarvaneBattleLevelConfig& level_config, const PlayerDataList& player_data_list,
+        IRandom& seed_random, const EventLog& event_log = {});
+    // Starts wave for the player: its first unit is due at once.
+    static void InitWave(const PlayerPtr& battle_player, const std::shared_ptr<BattleWave>& wave,
+                         const Battle& battle);
+
+    // The player's score at the time limit.
+    static Fix64 CalculateScore(const BattlePlayerInfoData& info_data, const BattleContext& context);
+
 private:
+    static UnitPtr produce_unit(BattleContext& context, Common::BattleCamp produce_battle_camp,
+                                BattleUnitType produce_unit_type, const TarvaneBattleUnitConfig& unit_config,
+                                std::int32_t level, std::int32_t merge_level, std::int32_t stage,
+                                Fix64 hp_factor, Fix64 attack_factor, const UnitPtr& src_unit,
+                                std::int32_t link_path_id, const LocationPtr& fixed_location,
+                                std::int32_t fixed_location_deploy_id, bool use_src_unit_init_position,
+                                std::int32_t formation_count, std::int32_t formation_index,
+                                const std::shared_ptr<BattleUnitDropData>& drop_data);
+    static bool apply_location_card(const PlayerPtr& battle_player,
+                                    const std::shared_ptr<BattleCard>& battle_card,
+                                    BattleFixedLocationType fixed_location_type, BattleContext& context);
     static void fill_effect_value(BattleAttachEffect& attach_effect,
                                   const TarvaneBattleElementConfig& element_config);
     static bool try_get_effect_target(const UnitPtr& battle_unit, const BattleAttachEffectValue& value,

@@ -1,15 +1,191 @@
+#include <string>
+
+#include "battle/common/CommonExtension.h"
 #include "battle/context/BattleContext.h"
+#include "battle/core/BattleEnumText.h"
 #include "battle/core/BattleExtension.h"
 
 namespace DIDadezazev::Battle {
 
 namespace {
 
+using CardPtr = std::shared_ptr<BattleCard>;
+using Fix64 = platform::fix64::Fix64;
+
 std::int32_t battle_player_id_of(const BattlePlayer& player) {
     return player.InfoData ? player.InfoData->BattlePlayerId : 0;
 }
 
+Common::BattleCamp camp_of(const BattlePlayer& player) {
+    return player.InfoData ? player.InfoData->BattleCamp : Common::BattleCamp_Camp_None;
+}
+
+bool has_location_group(const Battle& battle, Common::BattleCamp camp, BattleFixedLocationType type) {
+    BattleExtension::LocationGroupPtr group;
+    return BattleExtension::FindFixedLocationGroup(battle.BattleMap, camp, type, group);
+}
+
+bool contains(const std::vector<std::int32_t>& set, std::int32_t value) {
+    for (const auto v : set)
+        if (v == value) return true;
+    return false;
+}
+
 }  // namespace
+
+std::shared_ptr<BattleCardTypePool> BattleExtension::FindCardTypePool(const PlayerPtr& battle_player,
+                                                                      Common::ResourceType resource_type) {
+    if (!battle_player || !battle_player->CardPool) return nullptr;
+    for (const auto& pool : battle_player->CardPool->CardTypePoolList)
+        if (pool->ResourceType == resource_type) return pool;
+    return nullptr;
+}
+
+void BattleExtension::InitCurrentCard(const PlayerPtr& battle_player, Common::LevelType,
+                                      BattleContext& context) {
+    if (!battle_player) return;
+    const Battle& battle = *context.Battle;
+    const auto camp = camp_of(*battle_player);
+    const std::int32_t player_id = battle_player_id_of(*battle_player);
+    std::vector<Common::ResourceType> types;
+    if (has_location_group(battle, camp, BattleFixedLocationType_Tower))
+        types.push_back(Common::ResourceType_Tower);
+    if (has_location_group(battle, camp, BattleFixedLocationType_Producer))
+        types.push_back(Common::ResourceType_Producer);
+    types.push_back(Common::ResourceType_Conversion);
+    types.push_back(Common::ResourceType_Gobble);
+
+    std::string dealt;
+    for (const auto type : types) {
+        const auto pool = FindCardTypePool(battle_player, type);
+        if (!pool) {
+            context.AddEventLog("Player[{0}] Not Found CardTypePool: {1}", player_id, EnumText(type));
+            continue;
+        }
+        const auto card = random_card(battle_player, pool, context, nullptr);
+        if (!card) {
+            context.AddEventLog("Player[{0}] random card was null: {1}", player_id, EnumText(type));
+            continue;
+        }
+        auto current = std::make_shared<BattleCurrentCard>();
+        current->Card = card;
+        battle_player->CurrentCardList.Add(current);
+        if (!dealt.empty()) dealt += ",";
+        dealt += std::to_string(card->ResourceConfigId);
+    }
+    context.AddEventLog("Player[{0}] GenerateCurrentCard: {1}", player_id, dealt);
+}
+
+CardPtr BattleExtension::random_card(const PlayerPtr& battle_player,
+                                     const std::shared_ptr<BattleCardTypePool>& card_type_pool,
+                                     BattleContext& context,
+                                     const std::vector<std::int32_t>* except_reference_id_set) {
+    if (!battle_player || !card_type_pool) return nullptr;
+    if (const auto& guide = battle_player->CardGuide;
+        guide && guide->Index >= 0 && guide->Index < guide->ResourceConfigIdList.Count()) {
+        const std::int32_t id = guide->ResourceConfigIdList[static_cast<std::size_t>(guide->Index)];
+        CardPtr card;
+        if (!FindCard(battle_player, id, card)) {
+            context.AddEventLog("random_card Error: not found card {0} in CardPool", id);
+        } else if (card->ResourceType == card_type_pool->ResourceType) {
+            ++guide->Index;
+            ++card->AppearTimes;
+            return card;
+        }
+    }
+    const auto type = card_type_pool->ResourceType;
+    std::vector<CardPtr> candidates;
+    std::int32_t total_weight = 0;
+    if ((type == Common::ResourceType_Producer || type == Common::ResourceType_Tower) &&
+        except_reference_id_set) {
+        for (const auto& card : card_type_pool->CardList) {
+            if (contains(*except_reference_id_set, card->ReferenceId)) continue;
+            candidates.push_back(card);
+            total_weight += card->Weight;
+        }
+    } else {
+        candidates.assign(card_type_pool->CardList.begin(), card_type_pool->CardList.end());
+        total_weight = card_type_pool->TotalWeight;
+    }
+    return random_card(candidates, total_weight, context);
+}
+
+CardPtr BattleExtension::random_card(const std::vector<CardPtr>& card_list, std::int32_t total_weight,
+                                     BattleContext& context) {
+    // A negative total cannot come from configured weights; the generator would refuse it.
+    if (total_weight < 0) return nullptr;
+    const std::int32_t r = context.BattleRandom.Next(0, total_weight);
+    std::int32_t remaining = total_weight;
+    for (const auto& card : card_list) {
+        remaining -= card->Weight;
+        if (remaining <= r) {
+            ++card->AppearTimes;
+            return card;
+        }
+    }
+    return nullptr;
+}
+
+std::shared_ptr<BattleCurrentCard> BattleExtension::GenerateSingleCard(
+    const PlayerPtr& battle_player, const std::shared_ptr<BattleCurrentCard>& old_card,
+    BattleContext& context) {
+    auto current = std::make_shared<BattleCurrentCard>();
+    if (old_card && old_card->Card)
+        current->Card = random_card(
+            battle_player, FindCardTypePool(battle_player, old_card->Card->ResourceType), context, nullptr);
+    return current;
+}
+
+std::int32_t BattleExtension::CardCount(const PlayerPtr& battle_player, Common::ResourceType resource_type) {
+    if (!battle_player) return 0;
+    std::int32_t count = 0;
+    for (const auto& current : battle_player->CurrentCardList)
+        if (current->Card && current->Card->ResourceType == resource_type) ++count;
+    return count;
+}
+
+bool BattleExtension::FindCard(const PlayerPtr& battle_player, std::int32_t resource_config_id,
+                               CardPtr& card) {
+    card = nullptr;
+    if (!battle_player || !battle_player->CardPool) return false;
+    for (const auto& pool : battle_player->CardPool->CardTypePoolList) {
+        for (const auto& candidate : pool->CardList) {
+            if (candidate->ResourceConfigId != resource_config_id) continue;
+            card = candidate;
+            return true;
+        }
+    }
+    return false;
+}
+
+bool BattleExtension::FindCard(const PlayerPtr& battle_player, std::int32_t resource_config_id, CardPtr& card,
+                               std::int32_t& card_index) {
+    card = nullptr;
+    card_index = -1;
+    if (!battle_player) return false;
+    for (std::int32_t i = 0; i < battle_player->CurrentCardList.Count(); ++i) {
+        const auto& current = battle_player->CurrentCardList[static_cast<std::size_t>(i)];
+        if (current->IsSellOut || !current->Card || current->Card->ResourceConfigId != resource_config_id)
+            continue;
+        card = current->Card;
+        card_index = i;
+        return true;
+    }
+    return false;
+}
+
+std::int32_t BattleExtension::CalculateCardPrice(const PlayerPtr& battle_player, const CardPtr&) {
+    return battle_player && battle_player->CardPool ? battle_player->CardPool->TotalPrice : 0;
+}
+
+void BattleExtension::increase_use_count(const PlayerPtr& battle_player, Common::ResourceType,
+                                         const ::DIDadezazev::Battle::BattleLevel& battle_level) {
+    if (!battle_player || !battle_player->CardPool) return;
+    auto& pool = *battle_player->CardPool;
+    ++pool.TotalUseCount;
+    if (battle_player->InfoData) ++battle_player->InfoData->SummonCount;
+    pool.TotalPrice = battle_level.BasePrice + battle_level.IncreasePrice * pool.TotalUseCount;
+}
 
 bool BattleExtension::UseCard(const PlayerPtr& battle_player, std::int32_t card_index,
                               BattleFixedLocationType fixed_location_type, std::int32_t fixed_location_id,
@@ -42,14 +218,78 @@ bool BattleExtension::UseCard(const PlayerPtr& battle_player, std::int32_t card_
     battle_player->Energy -= price;
     old->IsSellOut = true;
     ++battle_player->UseCardCount;
+    battle_player->CurrentCardList[static_cast<std::size_t>(card_index)] =
+        GenerateSingleCard(battle_player, old, context);
     context.AddEventLog("{0} UseCard [{1}]", player_id, config_id);
     return true;
 }
 
-// Placing cards comes with the card rules; until then no card can be placed.
-bool BattleExtension::ApplyCard(const PlayerPtr&, const std::shared_ptr<BattleCard>&, BattleFixedLocationType,
-                                std::int32_t, BattleContext&) {
-    return false;
+bool BattleExtension::ApplyCard(const PlayerPtr& battle_player, const CardPtr& battle_card,
+                                BattleFixedLocationType fixed_location_type, std::int32_t fixed_location_id,
+                                BattleContext& context) {
+    if (!battle_player || !battle_card) return false;
+    switch (battle_card->ResourceType) {
+        case Common::ResourceType_Producer:
+            return apply_location_card(battle_player, battle_card, BattleFixedLocationType_Producer, context);
+        case Common::ResourceType_Tower:
+            return apply_location_card(battle_player, battle_card, BattleFixedLocationType_Tower, context);
+        case Common::ResourceType_Conversion: {
+            LocationPtr location;
+            if (!TryGetFixedLocation(*context.Battle, camp_of(*battle_player), fixed_location_type,
+                                     fixed_location_id, location)) {
+                context.AddEventLog("ApplyCard Error, {0} not found fixed location : {1}, {2}",
+                                    EnumText(Common::ResourceType_Conversion), EnumText(fixed_location_type),
+                                    fixed_location_id);
+            } else if (apply_conversion(battle_player, location, context)) {
+                increase_use_count(battle_player, battle_card->ResourceType, *context.Battle->BattleLevel);
+                return true;
+            }
+            context.AddEventLog("ApplyCard Error, unknow card: [{0}, {1}]", battle_card->ResourceConfigId,
+                                EnumText(Common::ResourceType_Conversion));
+            return false;
+        }
+        case Common::ResourceType_Gobble:
+            return apply_gobble(battle_player, fixed_location_type, fixed_location_id, context);
+        default:
+            context.AddEventLog("ApplyCard Error, unknow card: [{0}, {1}]", battle_card->ResourceConfigId,
+                                EnumText(battle_card->ResourceType));
+            return false;
+    }
+}
+
+bool BattleExtension::apply_location_card(const PlayerPtr& battle_player, const CardPtr& battle_card,
+                                          BattleFixedLocationType fixed_location_type,
+                                          BattleContext& context) {
+    const auto camp = camp_of(*battle_player);
+    LocationPtr location;
+    if (!TryGetEmptyFixedLocation(*context.Battle, camp, fixed_location_type, context.BattleRandom,
+                                  location)) {
+        context.AddEventLog("ApplyCard Error, not found empty fixed_location: {0}",
+                            EnumText(fixed_location_type));
+        return false;
+    }
+    const auto unit_type = CommonExtension::ToBattleUnitType(fixed_location_type);
+    if (ProduceUnit(context, camp, unit_type, battle_card->ReferenceId, battle_card->Level, 1,
+                    battle_card->Stage, Fix64::One, Fix64::One, nullptr, location, false, 1, 0, nullptr)
+            .empty())
+        return false;
+    increase_use_count(battle_player, battle_card->ResourceType, *context.Battle->BattleLevel);
+    context.OnCardStatusChange.Invoke(battle_player, battle_card->ResourceType, 0, 0);
+    std::vector<BattleMergeGroup> merge_groups;
+    if (TryGetEnableMergeLocation(battle_player, fixed_location_type, context, merge_groups))
+        context.OnEnableMerge.Invoke(battle_player, fixed_location_type);
+    if (fixed_location_type == BattleFixedLocationType_Producer)
+        TryTriggerProduce(location, true, camp, context);
+    return true;
+}
+
+BattleExtension::Fix64 BattleExtension::CalculateScore(const BattlePlayerInfoData& info_data,
+                                                       const BattleContext& context) {
+    const auto& level = context.Battle->BattleLevel;
+    if (!level) return Fix64::Zero;
+    return Fix64(info_data.KillCount) * Fix64::FromRaw(level->ScoreKillFactor) +
+           Fix64(info_data.SummonCount) * Fix64::FromRaw(level->ScoreSummonCardFactor) +
+           Fix64(info_data.ArrivedCount) * Fix64::FromRaw(level->ScoreArrivedFactor);
 }
 
 }  // namespace DIDadezazev::Battle
