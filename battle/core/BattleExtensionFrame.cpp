@@ -1,6 +1,9 @@
+#include <exception>
+
 #include "battle/context/BattleContext.h"
 #include "battle/core/BattleExtension.h"
 #include "battle/tick/BattleTickExtension.h"
+#include "framework/core/Logger.h"
 #include "schemas/Common.msg.h"
 
 namespace DIDadezazev::Battle {
@@ -102,14 +105,34 @@ void apply_operation(const PlayerPtr& player, const Operation& opt, FrameState& 
     }
 }
 
+// A step that throws (a Fix64 division a rule did not guard, a failing hook subscriber) must not
+// end the battle: the failure is reported and the frame goes on with the next step.
+template <class Step>
+void guarded(const char* step_name, BattleContext& context, const Step& step) {
+    try {
+        step();
+    } catch (const std::exception& error) {
+        const std::string line =
+            platform::text::Format("BattleExtension {0} error: {1}", step_name, error.what());
+        Logger::Error(line);
+        try {
+            context.AddEventLog(line);
+        } catch (const std::exception&) {
+            // A subscriber that throws again has already been reported through the logger.
+        }
+    }
+}
+
 void apply_command(const FrameCmd& cmd, FrameState& frame, BattleContext& context) {
     const PlayerPtr player = BattleExtension::FindPlayer(*context.Battle, cmd.PlayerId);
     if (!player) {
         context.AddEventLog("ApplyCmd Error, not found Player[{0}]", cmd.PlayerId);
         return;
     }
-    for (std::size_t i = 0; i < cmd.OptList.size() && !frame.stopped; ++i)
-        apply_operation(player, *cmd.OptList[i], frame, context);
+    for (std::size_t i = 0; i < cmd.OptList.size() && !frame.stopped; ++i) {
+        const Operation& opt = *cmd.OptList[i];
+        guarded("ApplyCmd", context, [&] { apply_operation(player, opt, frame, context); });
+    }
 }
 
 }  // namespace
@@ -117,7 +140,8 @@ void apply_command(const FrameCmd& cmd, FrameState& frame, BattleContext& contex
 void BattleExtension::TickDrive(BattleContext& context, Fix64 dt) {
     if (context.Battle->Status != BattleStatus_Playing) return;
     InitCache(context);
-    if (!context.PauseBattle) BattleTickExtension::Tick(*context.Battle, dt, context);
+    if (!context.PauseBattle)
+        guarded("Tick", context, [&] { BattleTickExtension::Tick(*context.Battle, dt, context); });
     ApplyCmd(*context.GameRecord, context);
     ++context.GameRecord->FrameCount;
 }

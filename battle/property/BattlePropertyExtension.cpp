@@ -9,18 +9,15 @@ namespace {
 using Fix64 = platform::fix64::Fix64;
 using ModifierDict = platform::proto::OrderedMap<std::int32_t, std::int64_t>;
 
-Fix64 sum_of(const ModifierDict& dict) {
-    Fix64 sum = Fix64::Zero;
+// Adds each term to the running total in dictionary order, one saturating addition at a time.
+void add_terms(Fix64& total, const ModifierDict& dict) {
     for (const auto& [id, value] : dict)
-        sum += Fix64::FromRaw(value);
-    return sum;
+        total += Fix64::FromRaw(value);
 }
 
-Fix64 sum_of_fractions(const ModifierDict& dict, Fix64 scale) {
-    Fix64 sum = Fix64::Zero;
+void add_fractions(Fix64& total, const ModifierDict& dict, Fix64 scale) {
     for (const auto& [id, value] : dict)
-        sum += Fix64::FromRaw(value) * scale;
-    return sum;
+        total += Fix64::FromRaw(value) * scale;
 }
 
 ModifierDict* dictionary_of(BattleProperty& property, BattleAttachEffectValueStyle style) {
@@ -63,11 +60,11 @@ PropertyPtr remove_modifier(const PropertyPtr& property, ModifierDict BattleProp
 Fix64 BattlePropertyExtension::calculate_value(const BattleProperty& property) {
     const Fix64 base = Fix64::FromRaw(property.BaseValue);
     Fix64 base_total = base;
-    base_total += sum_of(property.BaseFixedDict);
-    base_total += sum_of_fractions(property.BasePercentDict, base);
+    add_terms(base_total, property.BaseFixedDict);
+    add_fractions(base_total, property.BasePercentDict, base);
     Fix64 extra = Fix64::Zero;
-    extra += sum_of(property.ExtraFixedDict);
-    extra += sum_of_fractions(property.ExtraPercentDict, base_total);
+    add_terms(extra, property.ExtraFixedDict);
+    add_fractions(extra, property.ExtraPercentDict, base_total);
     return base_total + extra;
 }
 

@@ -5,8 +5,11 @@
 #include <string>
 #include <vector>
 
+#include <stdexcept>
+
 #include "battle/core/BattleExtension.h"
 #include "tests/battle/BattleFixture.h"
+#include "tests/support/LogCapture.h"
 
 namespace DIDadezazev::Battle {
 namespace {
@@ -185,6 +188,20 @@ TEST_F(FrameTest, APausedBattleStillAppliesOperationsAndCountsFrames) {
     Ext::TickDrive(*context, kFrame);
     EXPECT_EQ(player(0)->Energy, 3);
     EXPECT_EQ(record->FrameCount, 1);
+}
+
+TEST_F(FrameTest, AnOperationThatThrowsIsReportedAndTheFrameGoesOn) {
+    context->OnEventLog.Subscribe([](const std::string& line) {
+        if (line.find("add energy 1,") != std::string::npos) throw std::runtime_error("view failed");
+    });
+    tarvane_test_support::LogCapture capture;
+    add(0, debug_energy(1));
+    add(0, debug_energy(2));
+    Ext::TickDrive(*context, kFrame);
+    EXPECT_EQ(player(0)->Energy, 3);
+    EXPECT_EQ(record->FrameCount, 1);
+    EXPECT_TRUE(capture.Contains("[E]> BattleExtension ApplyCmd error: view failed"));
+    EXPECT_EQ(log.lines.back(), "[0] DebugEnergy player[p1] add energy 2, now energy: 3");
 }
 
 TEST_F(FrameTest, InvincibilityIsADebugSwitchOfPveBattlesOnly) {
