@@ -4,7 +4,7 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/scripts/setup.sh"
 "$root/scripts/build.sh" build
-(cd "$root/build" && ctest --output-on-failure --parallel "$(nproc)" -LE sanitize)
+(cd "$root/build" && ctest --output-on-failure --parallel "$(nproc)")
 # Parsers and the simulation harness again under AddressSanitizer and UndefinedBehaviorSanitizer.
 cmake -S "$root" -B "$root/build-sanitize" -G Ninja -DTARVANE_SANITIZE=ON -DTARVANE_BUILD_BENCH=OFF \
   -DCMAKE_BUILD_TYPE=Debug >/dev/null
