@@ -3,28 +3,54 @@
 #include <cstdint>
 #include <memory>
 
+#include "framework/config/ValueTypes.h"
 #include "platform/fix64/Fix64.h"
 #include "schemas/Battle.msg.h"
+#include "schemas/Common.msg.h"
 
 namespace DIDadezazev::Battle {
 
 class BattleContext;
 
-// A robot that plays one battle player by recording operations. This is the entry the context
-// and the tick rely on; the decision rules come with the robot itself.
+// A robot that plays one battle player: after a random preparation delay it decides at random
+// intervals to buy a producer or tower card or to merge two equal units. It never changes the
+// battle itself; it only records operations for the current frame, so a battle with a robot is
+// replayed from its record. Its timing and choices use clock-seeded generators of their own.
 class BattleAI {
 public:
-    explicit BattleAI(std::int32_t control_level) : _control_level(control_level) {}
+    // A PVP battle is run by every party, so a robot there must run on the battle server only
+    // (server_side); a client's copy of a PVP battle never runs one.
+    explicit BattleAI(std::int32_t control_level, bool server_side = false);
     virtual ~BattleAI() = default;
 
-    // Advances the robot by one logic frame.
+    // Advances the robot by one logic frame (dt in seconds) and decides when due.
     virtual void Tick(platform::fix64::Fix64 dt, const std::shared_ptr<BattlePlayer>& player,
                       BattleContext& context);
 
     std::int32_t ControlLevel() const { return _control_level; }
+    std::int32_t DecisionTimes() const { return _decision_times; }
+    bool ServerSide = false;
+
+protected:
+    virtual void on_decide(const std::shared_ptr<BattlePlayer>& player, BattleContext& context);
+    bool check_decide_buy_card(const std::shared_ptr<BattlePlayer>& player, BattleContext& context,
+                               Common::ResourceType resource_type);
+    bool check_decide_merge(const std::shared_ptr<BattlePlayer>& player, BattleContext& context,
+                            BattleFixedLocationType fixed_location_type);
 
 private:
+    static void init_interval(const std::shared_ptr<Common::SchedulerFix64>& scheduler,
+                              const RandomValue& range);
+    bool may_run(const std::shared_ptr<BattlePlayer>& player, BattleContext& context);
+
     std::int32_t _control_level;
+    std::shared_ptr<Common::SchedulerFix64> _prepare_scheduler = std::make_shared<Common::SchedulerFix64>();
+    RandomValue _prepare_random;
+    std::shared_ptr<Common::SchedulerFix64> _decision_interval = std::make_shared<Common::SchedulerFix64>();
+    RandomValue _decision_random;
+    std::int32_t _max_decision_times = 0;
+    std::int32_t _decision_times = 0;
+    bool _refusal_logged = false;
 };
 
 }  // namespace DIDadezazev::Battle

@@ -224,6 +224,12 @@ public:
         std::shared_ptr<const IConfigSource> config_manager, const TarvaneBattleMapConfig& map_config,
         const TarvaneBattleLevelConfig& level_config, const PlayerDataList& player_data_list,
         IRandom& seed_random, const EventLog& event_log = {});
+    // Resolves a product's hit on its targets (at least one): damage against defence with death
+    // and kill credit, or healing; attached effects; the attacker's statistics; a chained product
+    // toward the first target; then the hit event.
+    static void ApplyCollision(const UnitPtr& unit, const std::shared_ptr<BattleAffect>& affect,
+                               const UnitList& target_unit_list, BattleContext& context);
+
     // Starts wave for the player: its first unit is due at once.
     static void InitWave(const PlayerPtr& battle_player, const std::shared_ptr<BattleWave>& wave,
                          const Battle& battle);

@@ -5,31 +5,75 @@
 
 namespace DIDadezazev::Battle {
 
-// The least bodies of the passes whose rules come later (the cast cycle, movement, collisions
-// and waves): enough to keep a battle running. Products end with their life span; other units
-// stand still; waves produce nothing.
+namespace {
+
+using platform::fix64::Fix64;
+using UnitPtr = BattleTickExtension::UnitPtr;
+
+// A unit waiting for removal is dead for every rule, so the passes leave it alone.
+bool is_live(const UnitPtr& unit) {
+    return unit && unit->Property && BattleExtension::IsAlive(unit);
+}
+
+// The deploy wait; soldiers and towers re-announce their status in the frame it ends, which
+// also resumes or pauses the movement to match.
+bool deployed(const UnitPtr& unit, Fix64 dt, BattleContext& context, bool announce) {
+    bool current_frame_end_tick = false;
+    if (!BattlePropertyExtension::Tick(unit->Property->DeployDuration, dt, current_frame_end_tick))
+        return false;
+    if (announce && current_frame_end_tick) BattleExtension::SetStatus(unit, unit->Status, nullptr, context);
+    return true;
+}
+
+Common::BattleCamp camp_of(const BattleClassifyGroup& group) {
+    return static_cast<Common::BattleCamp>(static_cast<std::int32_t>(group.ClassifyId) % 10);
+}
+
+}  // namespace
 
 void BattleTickExtension::tick_product(const GroupPtr& classify_group, Fix64 dt, BattleContext& context) {
-    const auto units = classify_group->UnitList;  // a snapshot: the pass may add units
+    const auto units = classify_group->UnitList;  // units made during the step wait for the next frame
     for (const auto& unit : units) {
-        if (!BattleExtension::IsAlive(unit)) continue;
-        const auto& life = unit->Property ? unit->Property->LifeDuration : nullptr;
-        if (life && BattlePropertyExtension::Tick(life, dt))
-            BattleExtension::SetStatus(unit, BattleUnitStatus_WaitRemoveByLifeDuration, nullptr, context);
+        if (!is_live(unit)) continue;
+        tick_movement(unit, dt, context, false);
+        tick_life_duration(unit, dt, context);
     }
 }
 
-// Filled later by the unit-tick rules.
-void BattleTickExtension::tick_soldier(const GroupPtr&, Fix64, BattleContext&, bool) {}
-void BattleTickExtension::tick_tower(const GroupPtr&, Fix64, BattleContext&) {}
-void BattleTickExtension::tick_producer(const GroupPtr&, Fix64, BattleContext&) {}
-void BattleTickExtension::tick_base(const GroupPtr&, Fix64, BattleContext&) {}
+void BattleTickExtension::tick_soldier(const GroupPtr& classify_group, Fix64 dt, BattleContext& context,
+                                       bool remove_on_arrived) {
+    const auto units = classify_group->UnitList;
+    for (const auto& unit : units) {
+        if (!is_live(unit)) continue;
+        tick_attach(unit, dt, context);
+        if (!deployed(unit, dt, context, true)) continue;
+        tick_cast(unit, dt, context, true);
+        tick_movement(unit, dt, context, remove_on_arrived);
+    }
+}
 
-// Filled later by the collision rules.
-void BattleTickExtension::tick_product_collision(const GroupPtr&, Fix64, BattleContext&) {}
+void BattleTickExtension::tick_tower(const GroupPtr& classify_group, Fix64 dt, BattleContext& context) {
+    const auto units = classify_group->UnitList;
+    for (const auto& unit : units) {
+        if (!is_live(unit) || !deployed(unit, dt, context, true)) continue;
+        tick_cast(unit, dt, context, false);
+    }
+}
 
-// Filled later by the wave rules.
-void BattleTickExtension::tick_current_wave(Battle&, Fix64, BattleContext&) {}
-void BattleTickExtension::tick_next_wave(Battle&, Fix64, BattleContext&) {}
+void BattleTickExtension::tick_producer(const GroupPtr& classify_group, Fix64 dt, BattleContext& context) {
+    // Production adds units to other groups only, so the list itself is walked.
+    for (std::size_t i = 0; i < classify_group->UnitList.size(); ++i) {
+        const auto unit = classify_group->UnitList[i];
+        if (!is_live(unit) || !deployed(unit, dt, context, false)) continue;
+        tick_produce(unit, camp_of(*classify_group), dt, context);
+    }
+}
+
+void BattleTickExtension::tick_base(const GroupPtr& classify_group, Fix64 dt, BattleContext& context) {
+    const auto units = classify_group->UnitList;
+    for (const auto& unit : units) {
+        if (is_live(unit)) tick_cast(unit, dt, context, false);
+    }
+}
 
 }  // namespace DIDadezazev::Battle
