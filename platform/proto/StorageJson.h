@@ -11,13 +11,13 @@
 #include <type_traits>
 #include <vector>
 
-#include "platform/proto/Base64.h"
 #include "platform/proto/ByteString.h"
 #include "platform/proto/Descriptor.h"
 #include "platform/proto/OrderedMap.h"
 #include "platform/proto/Repeated.h"
 #include "platform/proto/Utf8.h"
 #include "platform/proto/ValueTraits.h"
+#include "platform/text/Base64.h"
 
 namespace platform::proto {
 
@@ -55,7 +55,7 @@ Json ToJson(const T& value) {
     } else if constexpr (std::is_arithmetic_v<T>) {
         return value;
     } else if constexpr (std::is_same_v<T, ByteString>) {
-        return Base64Encode(value.View());
+        return platform::text::EncodeBase64(value.View());
     } else {
         Json object = Json::object();
         value->WriteStorageJson(object);
@@ -206,7 +206,7 @@ bool ReadValue(const Json& json, T& value, JsonReadContext& context) {
         return true;
     } else if constexpr (std::is_same_v<T, ByteString>) {
         std::string bytes;
-        if (!json.is_string() || !TryBase64Decode(json.get_ref<const std::string&>(), bytes))
+        if (!json.is_string() || !platform::text::TryDecodeBase64(json.get_ref<const std::string&>(), bytes))
             return context.Fail("expected base64 text");
         value = ByteString(std::move(bytes));
         return true;

@@ -3,7 +3,7 @@
 #include <charconv>
 #include <cmath>
 
-#include "platform/proto/Base64.h"
+#include "platform/text/Base64.h"
 
 namespace platform::proto {
 
@@ -136,7 +136,7 @@ void TextWriter::WriteString(std::string_view text) {
 }
 
 void TextWriter::WriteBytes(const ByteString& bytes) {
-    WriteString(Base64Encode(bytes.View()));
+    WriteString(platform::text::EncodeBase64(bytes.View()));
 }
 
 }  // namespace platform::proto

@@ -22,10 +22,10 @@
 #include <string>
 #include <vector>
 
-#include "platform/proto/Base64.h"
 #include "platform/proto/Descriptor.h"
 #include "platform/proto/Message.h"
 #include "platform/proto/Registry.h"
+#include "platform/text/Base64.h"
 
 namespace platform::proto::oracle {
 
@@ -37,7 +37,8 @@ public:
         for (const FileDescriptor* file : Registry::Files()) {
             std::string bytes;
             pb::FileDescriptorProto proto;
-            if (!TryBase64Decode(file->SerializedDescriptor(), bytes) || !proto.ParseFromString(bytes)) {
+            if (!platform::text::TryDecodeBase64(file->SerializedDescriptor(), bytes) ||
+                !proto.ParseFromString(bytes)) {
                 _errors.push_back(file->Name() + ": serialized descriptor does not parse");
                 continue;
             }
