@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "battle/common/CommonExtension.h"
 #include "battle/config/BattleConfigTables.h"
 #include "battle/context/BattleContext.h"
 #include "battle/core/BattleExtension.h"
