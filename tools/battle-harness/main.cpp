@@ -1,0 +1,185 @@
+// battle-harness: records a battle with robots on both sides, replays it from its record alone,
+// resumes it from a serialised mid-battle copy and checks that every frame's state hash agrees.
+//
+//   battle-harness [--assets DIR] [--level N] [--seed N] [--frames N] [--robot-level L]
+//                  [--resume-at F] [--print-hashes] [--write-fixture PATH]
+//   battle-harness --check-fixture PATH [--assets DIR] [--resume-at F] [--print-hashes]
+//
+// On the first mismatch it prints the frame and the fields in which the two states differ.
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "tools/battle-harness/harness/BattleHarness.h"
+#include "tools/battle-harness/harness/BattleStateDiff.h"
+
+namespace DIDadezazev::BattleHarness {
+namespace {
+
+struct Options {
+    std::string AssetsDir = std::string(TARVANE_SOURCE_DIR) + "/assets";
+    std::int32_t Level = 1;
+    std::int32_t Seed = 1234;
+    std::int32_t Frames = 20000;
+    std::int32_t RobotLevel = 4;
+    std::int32_t ResumeAt = -1;
+    bool PrintHashes = false;
+    std::string WriteFixture;
+    std::string CheckFixture;
+};
+
+bool parse(int argc, char** argv, Options& options) {
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        const auto value = [&]() -> std::string { return i + 1 < argc ? argv[++i] : ""; };
+        if (arg == "--assets")
+            options.AssetsDir = value();
+        else if (arg == "--level")
+            options.Level = std::atoi(value().c_str());
+        else if (arg == "--seed")
+            options.Seed = std::atoi(value().c_str());
+        else if (arg == "--frames")
+            options.Frames = std::atoi(value().c_str());
+        else if (arg == "--robot-level")
+            options.RobotLevel = std::atoi(value().c_str());
+        else if (arg == "--resume-at")
+            options.ResumeAt = std::atoi(value().c_str());
+        else if (arg == "--print-hashes")
+            options.PrintHashes = true;
+        else if (arg == "--write-fixture")
+            options.WriteFixture = value();
+        else if (arg == "--check-fixture")
+            options.CheckFixture = value();
+        else {
+            std::cerr << "unknown argument: " << arg << "\n";
+            return false;
+        }
+    }
+    return true;
+}
+
+void print_diff(std::int32_t frame, const std::string& left, const std::string& right) {
+    std::cout << "first mismatch after frame " << frame << ":\n";
+    for (const auto& line : DiffStateTexts(left, right))
+        std::cout << "  " << line << "\n";
+}
+
+// The resumed copy's state after frame.
+BattleHarness::ContextPtr resumed_to(const BattleHarness& harness, const BattleFixture& fixture,
+                                     std::int32_t resume_frame, std::int32_t frame, std::string& error) {
+    const auto original = harness.Rebuild(fixture, error);
+    if (!original) return nullptr;
+    RunResult ignored;
+    harness.Run(*original, fixture, resume_frame, ignored);
+    auto copy = harness.CopyThroughWire(*original);
+    harness.Run(*copy, fixture, frame + 1, ignored);
+    return copy;
+}
+
+// Compares a replay against the expected hashes; on a mismatch prints the diff between the
+// expected state (from the snapshots when given, else a fresh replay) and the replayed one.
+bool check_replay(const BattleHarness& harness, const BattleFixture& fixture,
+                  const std::vector<std::string>* snapshots, const char* what) {
+    RunResult replay;
+    std::string error;
+    if (!harness.TryReplay(fixture, replay, error)) {
+        std::cout << what << ": " << error << "\n";
+        return false;
+    }
+    const std::int32_t mismatch = BattleHarness::FirstMismatch(fixture.Hashes, replay.Hashes);
+    if (mismatch < 0 && replay.FinalStatus == fixture.FinalStatus) {
+        std::cout << what << ": " << replay.Hashes.size() << " frames match\n";
+        return true;
+    }
+    std::cout << what << ": MISMATCH (expected " << fixture.Hashes.size() << " frames, status "
+              << fixture.FinalStatus << "; replayed " << replay.Hashes.size() << " frames, status "
+              << replay.FinalStatus << ")\n";
+    if (mismatch >= 0) {
+        const auto replayed = harness.ReplayTo(fixture, mismatch, error);
+        if (snapshots && mismatch < static_cast<std::int32_t>(snapshots->size()) && replayed)
+            print_diff(mismatch, (*snapshots)[mismatch], StateText(*replayed));
+        else
+            std::cout << "first mismatch after frame " << mismatch << "\n";
+    }
+    return false;
+}
+
+bool check_resume(const BattleHarness& harness, const BattleFixture& fixture, std::int32_t resume_frame) {
+    RunResult resumed;
+    std::string error;
+    if (!harness.TryResume(fixture, resume_frame, resumed, error)) {
+        std::cout << "resume: " << error << "\n";
+        return false;
+    }
+    const std::int32_t mismatch = BattleHarness::FirstMismatch(fixture.Hashes, resumed.Hashes);
+    if (mismatch < 0) {
+        std::cout << "resume from frame " << resume_frame << ": " << resumed.Hashes.size()
+                  << " frames match\n";
+        return true;
+    }
+    std::cout << "resume from frame " << resume_frame << ": MISMATCH\n";
+    const auto replayed = harness.ReplayTo(fixture, mismatch, error);
+    const auto copy = resumed_to(harness, fixture, resume_frame, mismatch, error);
+    if (replayed && copy) print_diff(mismatch, StateText(*replayed), StateText(*copy));
+    return false;
+}
+
+int run(const Options& options) {
+    HarnessWorld world;
+    std::string error;
+    if (!world.TryLoad(options.AssetsDir, error)) {
+        std::cerr << error << "\n";
+        return 2;
+    }
+    BattleHarness harness(world);
+    BattleFixture fixture;
+    std::vector<std::string> snapshots;
+    bool ok = true;
+    if (!options.CheckFixture.empty()) {
+        if (!BattleFixture::TryRead(options.CheckFixture, fixture, error)) {
+            std::cerr << error << "\n";
+            return 2;
+        }
+    } else {
+        if (!harness.TryRecord(options.Level, options.Seed, options.Frames, options.RobotLevel, fixture,
+                               error, &snapshots)) {
+            std::cerr << error << "\n";
+            return 2;
+        }
+        std::cout << "recorded level " << fixture.LevelId << " seed " << fixture.Seed << ": "
+                  << fixture.Hashes.size() << " frames, " << fixture.Operations.size()
+                  << " operations, final status " << fixture.FinalStatus << "\n";
+    }
+    if (options.PrintHashes)
+        for (std::size_t i = 0; i < fixture.Hashes.size(); ++i)
+            std::cout << "hash " << i << ' ' << HashText(fixture.Hashes[i]) << "\n";
+    ok = check_replay(harness, fixture, snapshots.empty() ? nullptr : &snapshots,
+                      options.CheckFixture.empty() ? "replay from the record" : "replay of the fixture");
+    const std::int32_t resume_frame =
+        options.ResumeAt >= 0 ? options.ResumeAt : static_cast<std::int32_t>(fixture.Hashes.size() / 2);
+    ok = check_resume(harness, fixture, resume_frame) && ok;
+    if (!options.WriteFixture.empty()) {
+        if (!ok) {
+            std::cerr << "not writing a fixture from a battle that does not replay\n";
+            return 1;
+        }
+        if (!fixture.TryWrite(options.WriteFixture, error)) {
+            std::cerr << error << "\n";
+            return 2;
+        }
+        std::cout << "wrote " << options.WriteFixture << "\n";
+    }
+    return ok ? 0 : 1;
+}
+
+}  // namespace
+}  // namespace DIDadezazev::BattleHarness
+
+int main(int argc, char** argv) {
+    DIDadezazev::BattleHarness::Options options;
+    if (!DIDadezazev::BattleHarness::parse(argc, argv, options)) return 2;
+    return DIDadezazev::BattleHarness::run(options);
+}
