@@ -101,7 +101,7 @@ TEST_F(FrameTest, AFrameWithoutCommandsTicksAndCountsAndADecidedBattleDoesNothin
     EXPECT_EQ(record->FrameCount, 1);
     ASSERT_NE(context->UnitCache, nullptr);
     ASSERT_NE(context->FrameCache, nullptr);
-    EXPECT_EQ(context->FrameCache->WaveClearDict, nullptr);
+    EXPECT_NE(context->FrameCache->WaveClearDict, nullptr);  // the removal pass ran
     const auto first_cache = context->UnitCache;
     Ext::TickDrive(*context, kFrame);
     EXPECT_NE(context->UnitCache, first_cache);  // renewed every frame
