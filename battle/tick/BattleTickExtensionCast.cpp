@@ -6,6 +6,7 @@
 #include "battle/geometry/BattleCollisionExtension.h"
 #include "battle/property/BattlePropertyExtension.h"
 #include "battle/tick/BattleTickExtension.h"
+#include "framework/config/records/TarvaneBattleProductConfig.h"
 
 namespace DIDadezazev::Battle {
 
@@ -101,7 +102,17 @@ void step_waiting(const CastStep& step, Fix64 dt) {
     }
 }
 
+bool has_product_row(const CastStep& step) {
+    if (step.context.ConfigManager &&
+        step.context.ConfigManager->Config<TarvaneBattleProductConfig>(step.cast->ProductId))
+        return true;
+    step.context.AddEventLog("tick_cast error, not found product_config: {0}, unit {1}", step.cast->ProductId,
+                             step.unit->Id);
+    return false;
+}
+
 void release(const CastStep& step, const std::shared_ptr<BattleAffect>& affect) {
+    if (!has_product_row(step)) return;
     UnitPtr target = step.resolve_lock();
     if (!target && step.search(target)) BattleExtension::SetLockTarget(step.unit, step.cast, target);
     if (target)

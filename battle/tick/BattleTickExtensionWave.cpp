@@ -99,6 +99,12 @@ void BattleTickExtension::tick_current_wave(const PlayerPtr& player, Fix64 dt,
 
 void BattleTickExtension::produce_wave_unit(const PlayerPtr& player, const BattleProduceData& produce_data,
                                             BattleContext& context) {
+    // A collection draw that found nothing leaves -1 (or 0) in the wave; there is no unit to make.
+    if (produce_data.UnitId <= 0) {
+        context.AddEventLog("produce_wave_unit error, no unit drawn for wave unit id {0}",
+                            produce_data.UnitId);
+        return;
+    }
     std::shared_ptr<BattleUnitDropData> drop_data;
     if (produce_data.DropTreasureChestId != 0) {
         drop_data = std::make_shared<BattleUnitDropData>();
