@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/text/NumberParse.h"
+#include "platform/text/TextTools.h"
 
 namespace DIDadezazev {
 
@@ -14,23 +15,11 @@ namespace {
 using platform::fix64::Fix64;
 using Json = nlohmann::ordered_json;
 
-std::vector<std::string_view> split(std::string_view text, char separator) {
-    std::vector<std::string_view> parts;
-    std::size_t start = 0;
-    for (std::size_t at = text.find(separator); at != std::string_view::npos;
-         at = text.find(separator, start)) {
-        parts.push_back(text.substr(start, at - start));
-        start = at + 1;
-    }
-    parts.push_back(text.substr(start));
-    return parts;
-}
-
 // parts[0] must read; each later part up to fields.size() must read when present.
 template <std::size_t N>
 bool parse_int_fields(std::string_view s, std::int32_t* const (&fields)[N]) {
     if (s.empty()) return false;
-    const std::vector<std::string_view> parts = split(s, ',');
+    const std::vector<std::string_view> parts = platform::text::Split(s, ',');
     std::int32_t values[N] = {};
     for (std::size_t i = 0; i < N && i < parts.size(); ++i)
         if (!platform::text::TryParseInt32(parts[i], values[i])) return false;
@@ -57,14 +46,6 @@ bool parse_fix64(std::string_view text, Fix64& value) {
 
 // ---- JSON members ----
 
-bool same_ignoring_case(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (std::size_t i = 0; i < a.size(); ++i)
-        if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i])))
-            return false;
-    return true;
-}
-
 // The member named so, or else the first whose name differs only in letter case; null if none.
 const Json* member(const Json& json, std::string_view name) {
     if (!json.is_object())
@@ -73,7 +54,7 @@ const Json* member(const Json& json, std::string_view name) {
     const auto exact = json.find(name);
     if (exact != json.end()) return exact->is_null() ? nullptr : &*exact;
     for (auto it = json.begin(); it != json.end(); ++it)
-        if (same_ignoring_case(it.key(), name)) return it->is_null() ? nullptr : &*it;
+        if (platform::text::EqualsIgnoreCaseAscii(it.key(), name)) return it->is_null() ? nullptr : &*it;
     return nullptr;
 }
 
@@ -148,7 +129,7 @@ bool IntV6::TryParse(std::string_view s, std::shared_ptr<IntV6>& value) {
 bool StringIntV2::TryParse(std::string_view s, std::shared_ptr<StringIntV2>& value) {
     value.reset();
     if (s.empty()) return false;
-    const std::vector<std::string_view> parts = split(s, ',');
+    const std::vector<std::string_view> parts = platform::text::Split(s, ',');
     auto record = std::make_shared<StringIntV2>();
     record->V1 = std::string(parts[0]);
     if (parts.size() > 1 && !platform::text::TryParseInt32(parts[1], record->V2)) return false;
@@ -159,7 +140,7 @@ bool StringIntV2::TryParse(std::string_view s, std::shared_ptr<StringIntV2>& val
 bool Address::TryParse(std::string_view s, std::shared_ptr<Address>& value) {
     value.reset();
     if (s.empty()) return false;
-    const std::vector<std::string_view> parts = split(s, ':');
+    const std::vector<std::string_view> parts = platform::text::Split(s, ':');
     auto record = std::make_shared<Address>();
     record->IP = std::string(parts[0]);
     if (parts.size() > 1 && !platform::text::TryParseInt32(parts[1], record->Port)) return false;
@@ -170,7 +151,7 @@ bool Address::TryParse(std::string_view s, std::shared_ptr<Address>& value) {
 bool RandomValue::TryParse(std::string_view s, std::shared_ptr<RandomValue>& value) {
     value.reset();
     if (s.empty()) return false;
-    const std::vector<std::string_view> parts = split(s, ',');
+    const std::vector<std::string_view> parts = platform::text::Split(s, ',');
     auto record = std::make_shared<RandomValue>();
     if (parts.size() < 2 || !parse_fix64(parts[0], record->Min) || !parse_fix64(parts[1], record->Max))
         return false;
@@ -181,7 +162,7 @@ bool RandomValue::TryParse(std::string_view s, std::shared_ptr<RandomValue>& val
 bool GrowableValue::TryParse(std::string_view s, std::shared_ptr<GrowableValue>& value) {
     value.reset();
     if (s.empty()) return false;
-    const std::vector<std::string_view> parts = split(s, '^');
+    const std::vector<std::string_view> parts = platform::text::Split(s, '^');
     auto record = std::make_shared<GrowableValue>();
     Fix64* const fields[] = {&record->BV, &record->GF, &record->GF2};
     for (std::size_t i = 0; i < parts.size() && i < 3; ++i)

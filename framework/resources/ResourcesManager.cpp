@@ -9,6 +9,7 @@
 #include "framework/utils/Utils.h"
 #include "platform/engine/SpriteAtlasManager.h"
 #include "platform/text/Format.h"
+#include "platform/text/TextTools.h"
 
 namespace DIDadezazev {
 
@@ -17,13 +18,6 @@ using platform::engine::NextFrame;
 using platform::engine::SpriteAtlas;
 using platform::engine::SpriteAtlasManager;
 using platform::text::Format;
-
-namespace {
-std::string lower(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
-    return text;
-}
-}  // namespace
 
 Routine ResourcesManager::on_init(ParamList) {
     _load_from_asset_bundle = true;
@@ -58,7 +52,7 @@ void ResourcesManager::unsubscribe_atlas_requests() {
 
 std::shared_ptr<AssetBundle> ResourcesManager::find_asset_bundle(std::string_view name,
                                                                  std::string& asset_name) {
-    const std::string path = lower(Utils::NormalizePath(name));
+    const std::string path = platform::text::ToLowerAscii(Utils::NormalizePath(name));
     const std::size_t slash = path.rfind('/');
     const std::string folder = slash == std::string::npos ? "" : path.substr(0, slash);
     asset_name = slash == std::string::npos ? path : path.substr(slash + 1);

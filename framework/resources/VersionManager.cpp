@@ -10,19 +10,13 @@
 #include "platform/engine/Files.h"
 #include "platform/engine/Resources.h"
 #include "platform/text/Format.h"
+#include "platform/text/TextTools.h"
 
 namespace DIDadezazev {
 
 using platform::engine::NextFrame;
 using platform::engine::Resources;
 using platform::text::Format;
-
-namespace {
-std::string lower(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
-    return text;
-}
-}  // namespace
 
 Routine VersionManager::on_init(ParamList) {
     std::string error;
@@ -80,7 +74,7 @@ Routine VersionManager::CheckCopyAssetBundle() {
     std::int32_t failed = 0;
     for (const AssetVersionFile_AssetConfigItem& item : _local_version_file.AssetConfig.ItemList) {
         if (!item.IsPackAssetBundle) continue;
-        const std::string name = lower(item.Path);
+        const std::string name = platform::text::ToLowerAscii(item.Path);
         bool copied = false;
         if (download != nullptr)
             co_await download->CopyFile(

@@ -5,6 +5,7 @@
 #include "framework/utils/Utils.h"
 #include "platform/text/Format.h"
 #include "platform/text/NumberParse.h"
+#include "platform/text/TextTools.h"
 
 namespace DIDadezazev {
 
@@ -13,27 +14,8 @@ namespace {
 namespace text = platform::text;
 using platform::text::Format;
 
-std::string lower_case(std::string_view text) {
-    std::string lower(text);
-    std::transform(lower.begin(), lower.end(), lower.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return lower;
-}
-
 bool is_bracketed(std::string_view lower, std::string_view opening, std::size_t longer_than) {
     return lower.size() > longer_than && lower.starts_with(opening) && lower.ends_with(">");
-}
-
-std::vector<std::string_view> split(std::string_view text, char separator) {
-    std::vector<std::string_view> parts;
-    std::size_t start = 0;
-    for (std::size_t at = text.find(separator); at != std::string_view::npos;
-         at = text.find(separator, start)) {
-        parts.push_back(text.substr(start, at - start));
-        start = at + 1;
-    }
-    parts.push_back(text.substr(start));
-    return parts;
 }
 
 // The parsed value, or the type's zero when the text does not read.
@@ -76,13 +58,14 @@ std::string Utils::FilterContent(std::string_view src_content, std::string_view 
 }
 
 std::string Utils::ConvertType(std::string_view src_type, bool& is_object, std::string_view object_prefix) {
-    const std::string lower = lower_case(src_type);
+    const std::string lower = text::ToLowerAscii(src_type);
     if (is_bracketed(lower, "list<", 6)) {
         is_object = true;
         return Format("{0}List<{1}>", object_prefix, src_type.substr(5, src_type.size() - 6));
     }
     if (is_bracketed(lower, "dictionary<", 12)) {
-        const std::vector<std::string_view> parts = split(src_type.substr(11, src_type.size() - 12), ',');
+        const std::vector<std::string_view> parts =
+            text::Split(src_type.substr(11, src_type.size() - 12), ',');
         bool inner_is_object = false;
         std::string text = parts.size() == 1 ? Format("{0}Dictionary<{1}>", object_prefix,
                                                       ConvertType(parts[0], inner_is_object, object_prefix))
@@ -106,7 +89,7 @@ CellValue Utils::ConvertValue(std::string_view type, std::string_view value) {
     if (type.size() > 6 && type.starts_with("list<") && type.ends_with(">")) {
         const std::string_view element_type = type.substr(5, type.size() - 6);
         std::vector<CellValue> list;
-        for (std::string_view piece : split(value, '#'))
+        for (std::string_view piece : text::Split(value, '#'))
             if (!piece.empty()) list.push_back(ConvertValue(element_type, piece));
         return CellValue{std::move(list)};
     }

@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "platform/engine/Files.h"
+#include "platform/text/TextTools.h"
 #include "tools/asset-packer/AssetVersionFileTemporary.h"
 
 namespace DIDadezazev {
@@ -16,9 +17,9 @@ using platform::engine::Files;
 
 namespace {
 std::string lower(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
-    std::replace(text.begin(), text.end(), '\\', '/');
-    return text;
+    std::string lowered = platform::text::ToLowerAscii(text);
+    std::replace(lowered.begin(), lowered.end(), '\\', '/');
+    return lowered;
 }
 
 std::string type_of(const fs::path& file) {

@@ -2,19 +2,11 @@
 
 #include <cmath>
 #include <limits>
+#include "platform/text/TextTools.h"
 
 namespace DIDadezazev {
 
 namespace {
-
-bool equal_ignoring_case(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
-        if (lower(a[i]) != lower(b[i])) return false;
-    }
-    return true;
-}
 
 // Scalars are shown as written; containers only by kind, to keep the line short.
 std::string describe(const nlohmann::ordered_json& json) {
@@ -85,7 +77,7 @@ const nlohmann::ordered_json* ConfigMemberReader::find(std::string_view name) co
     auto exact = _object.find(name);
     if (exact != _object.end()) return &exact.value();
     for (auto it = _object.begin(); it != _object.end(); ++it)
-        if (equal_ignoring_case(it.key(), name)) return &it.value();
+        if (platform::text::EqualsIgnoreCaseAscii(it.key(), name)) return &it.value();
     return nullptr;
 }
 
