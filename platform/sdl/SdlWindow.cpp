@@ -1,0 +1,198 @@
+#include "platform/sdl/SdlWindow.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <thread>
+
+#include "platform/engine/Application.h"
+#include "platform/engine/Device.h"
+#include "platform/engine/EventSystem.h"
+#include "platform/engine/Log.h"
+#include "platform/engine/Prefs.h"
+#include "platform/engine/Screen.h"
+#include "platform/engine/Text.h"
+#include "platform/sdl/SceneRenderer.h"
+
+namespace platform::sdl {
+
+namespace {
+// As the frame host: a killed process loses little of the preferences store.
+constexpr std::uint64_t kPrefsSaveEveryFrames = 300;
+constexpr std::uint64_t kDefaultScreenshotFrame = 60;
+// Mouse pointers use id 0; fingers take ids from 1 so a touch screen and a mouse never collide.
+constexpr int kFirstFingerPointer = 1;
+
+int frame_rate() {
+    const int target = engine::Device::TargetFrameRate();
+    return target > 0 ? target : 60;
+}
+
+std::uint64_t screenshot_frame() {
+    const char* text = std::getenv("TARVANE_SCREENSHOT_FRAME");
+    if (text == nullptr || *text == '\0') return kDefaultScreenshotFrame;
+    char* end = nullptr;
+    const unsigned long long value = std::strtoull(text, &end, 10);
+    return (end != text && *end == '\0' && value > 0) ? value : kDefaultScreenshotFrame;
+}
+}  // namespace
+
+SdlWindow::~SdlWindow() {
+    engine::Text::SetMeasurer(nullptr);
+    _fonts.reset();
+    if (_renderer != nullptr) SDL_DestroyRenderer(_renderer);
+    if (_window != nullptr) SDL_DestroyWindow(_window);
+    if (TTF_WasInit() > 0) TTF_Quit();
+    if (_video_started) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+bool SdlWindow::TryOpen(const std::string& title, std::string& error) {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        error = SDL_GetError();
+        return false;
+    }
+    _video_started = true;
+    _window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, DefaultWidth,
+                               DefaultHeight, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (_window == nullptr) {
+        error = SDL_GetError();
+        return false;
+    }
+    _renderer = SDL_CreateRenderer(_window, -1, SDL_RENDERER_ACCELERATED);
+    if (_renderer == nullptr) _renderer = SDL_CreateRenderer(_window, -1, SDL_RENDERER_SOFTWARE);
+    if (_renderer == nullptr) {
+        error = SDL_GetError();
+        return false;
+    }
+    _fonts = std::make_unique<FontCache>();
+    if (_fonts->IsUsable())
+        engine::Text::SetMeasurer(
+            [fonts = _fonts.get()](const engine::Text& text) { return fonts->Measure(text); });
+    else
+        engine::Log::Write(engine::LogChannel::Warning, "sdl: DejaVu Sans not found; text is not drawn");
+    SDL_StartTextInput();
+    refresh_size();
+    return true;
+}
+
+void SdlWindow::refresh_size() {
+    PointerMapping mapping;
+    SDL_GetWindowSize(_window, &mapping.WindowWidth, &mapping.WindowHeight);
+    SDL_GetRendererOutputSize(_renderer, &mapping.PixelWidth, &mapping.PixelHeight);
+    _mapping = mapping;
+    engine::Screen::SetSize(mapping.PixelWidth, mapping.PixelHeight);
+}
+
+int SdlWindow::finger_pointer(SDL_FingerID finger) {
+    if (auto found = _fingers.find(finger); found != _fingers.end()) return found->second;
+    int id = kFirstFingerPointer;
+    while (
+        std::any_of(_fingers.begin(), _fingers.end(), [id](const auto& entry) { return entry.second == id; }))
+        ++id;
+    _fingers.emplace(finger, id);
+    return id;
+}
+
+void SdlWindow::HandleEvent(engine::World& world, const SDL_Event& event) {
+    engine::EventSystem& events = engine::EventSystem::Of(world);
+    switch (event.type) {
+        case SDL_QUIT:
+            engine::Application::RequestQuit();
+            break;
+        case SDL_WINDOWEVENT:
+            if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED && _window != nullptr) refresh_size();
+            break;
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP:
+            // Touches arrive as finger events too; the copies SDL makes of them are skipped.
+            if (event.button.which == SDL_TOUCH_MOUSEID || event.button.button != SDL_BUTTON_LEFT) break;
+            {
+                const engine::Vector2 at = _mapping.WindowToScreen(static_cast<float>(event.button.x),
+                                                                   static_cast<float>(event.button.y));
+                if (event.type == SDL_MOUSEBUTTONDOWN)
+                    events.PointerDown(0, at);
+                else
+                    events.PointerUp(0, at);
+            }
+            break;
+        case SDL_MOUSEMOTION:
+            if (event.motion.which == SDL_TOUCH_MOUSEID || (event.motion.state & SDL_BUTTON_LMASK) == 0)
+                break;
+            events.PointerMove(0, _mapping.WindowToScreen(static_cast<float>(event.motion.x),
+                                                          static_cast<float>(event.motion.y)));
+            break;
+        case SDL_FINGERDOWN:
+        case SDL_FINGERMOTION:
+        case SDL_FINGERUP: {
+            const int id = finger_pointer(event.tfinger.fingerId);
+            const engine::Vector2 at = _mapping.TouchToScreen(event.tfinger.x, event.tfinger.y);
+            if (event.type == SDL_FINGERDOWN) events.PointerDown(id, at);
+            if (event.type == SDL_FINGERMOTION) events.PointerMove(id, at);
+            if (event.type == SDL_FINGERUP) {
+                events.PointerUp(id, at);
+                _fingers.erase(event.tfinger.fingerId);
+            }
+            break;
+        }
+        case SDL_TEXTINPUT:
+            events.TextInput(event.text.text);
+            break;
+        case SDL_KEYDOWN:
+            if (event.key.keysym.sym == SDLK_BACKSPACE) events.KeyDown(engine::Key::Backspace);
+            if (event.key.keysym.sym == SDLK_RETURN || event.key.keysym.sym == SDLK_KP_ENTER)
+                events.KeyDown(engine::Key::Return);
+            if (event.key.keysym.sym == SDLK_ESCAPE) events.KeyDown(engine::Key::Escape);
+            break;
+        default:
+            break;
+    }
+}
+
+void SdlWindow::pump(engine::World& world) {
+    SDL_Event event;
+    while (SDL_PollEvent(&event) != 0)
+        HandleEvent(world, event);
+}
+
+void SdlWindow::save_screenshot(const std::string& path) {
+    int width = 0;
+    int height = 0;
+    SDL_GetRendererOutputSize(_renderer, &width, &height);
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (surface == nullptr) return;
+    if (SDL_RenderReadPixels(_renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, surface->pixels, surface->pitch) ==
+            0 &&
+        SDL_SaveBMP(surface, path.c_str()) == 0)
+        engine::Log::Write(engine::LogChannel::Info, "sdl: screenshot written to " + path);
+    else
+        engine::Log::Write(engine::LogChannel::Warning,
+                           std::string("sdl: screenshot failed: ") + SDL_GetError());
+    SDL_FreeSurface(surface);
+}
+
+void SdlWindow::Run(engine::World& world, std::uint64_t max_frames) {
+    using Clock = std::chrono::steady_clock;
+    const char* screenshot = std::getenv("TARVANE_SCREENSHOT");
+    const std::uint64_t shot_frame = screenshot_frame();
+    SceneRenderer scene(_renderer, *_fonts);
+    float dt = 1.0f / static_cast<float>(frame_rate());
+    for (std::uint64_t run = 0;
+         !engine::Application::IsQuitRequested() && (max_frames == 0 || run < max_frames);) {
+        const Clock::time_point start = Clock::now();
+        pump(world);
+        if (engine::Application::IsQuitRequested()) break;
+        world.RunFrame(dt);
+        ++run;
+        scene.Draw(world);
+        if (screenshot != nullptr && *screenshot != '\0' && run == shot_frame) save_screenshot(screenshot);
+        SDL_RenderPresent(_renderer);
+        if (run % kPrefsSaveEveryFrames == 0) engine::Prefs::Save();
+        const auto frame_length = std::chrono::duration<double>(1.0 / frame_rate());
+        std::this_thread::sleep_until(start + std::chrono::duration_cast<Clock::duration>(frame_length));
+        dt = std::chrono::duration<float>(Clock::now() - start).count();
+    }
+    world.Quit();
+    engine::Prefs::Save();
+}
+
+}  // namespace platform::sdl

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <SDL.h>
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "platform/engine/World.h"
+#include "platform/sdl/FontCache.h"
+#include "platform/sdl/PointerMapping.h"
+
+namespace platform::sdl {
+
+// A desktop window that shows a world and feeds it the mouse, touch and keyboard: the real-time
+// frame loop of the engine with drawing after every frame. Closing the window asks the engine to
+// quit; the loop then ends like the frame host's (the quit callback, a save of the preferences).
+// Audio stays on the engine's null backend.
+//
+// TARVANE_SCREENSHOT=<path>.bmp writes the frame numbered TARVANE_SCREENSHOT_FRAME (default 60).
+class SdlWindow {
+public:
+    static constexpr int DefaultWidth = 540;
+    static constexpr int DefaultHeight = 960;
+
+    SdlWindow() = default;
+    ~SdlWindow();
+    SdlWindow(const SdlWindow&) = delete;
+    SdlWindow& operator=(const SdlWindow&) = delete;
+
+    // Opens the window and its renderer and installs the text measurer; false with `error`.
+    bool TryOpen(const std::string& title, std::string& error);
+    // Runs until a quit is requested, or for max_frames frames when that is above 0.
+    void Run(engine::World& world, std::uint64_t max_frames = 0);
+
+    // One SDL event, as the engine sees it (public for the loop's tests).
+    void HandleEvent(engine::World& world, const SDL_Event& event);
+    const PointerMapping& Mapping() const { return _mapping; }
+    void SetMapping(const PointerMapping& mapping) { _mapping = mapping; }
+
+private:
+    void refresh_size();
+    void pump(engine::World& world);
+    int finger_pointer(SDL_FingerID finger);
+    void save_screenshot(const std::string& path);
+
+    SDL_Window* _window = nullptr;
+    SDL_Renderer* _renderer = nullptr;
+    std::unique_ptr<FontCache> _fonts;
+    PointerMapping _mapping;
+    std::map<SDL_FingerID, int> _fingers;
+    bool _video_started = false;
+};
+
+}  // namespace platform::sdl

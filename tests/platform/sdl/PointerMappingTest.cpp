@@ -1,0 +1,101 @@
+#include "platform/sdl/PointerMapping.h"
+
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+
+#include "platform/engine/Application.h"
+#include "platform/engine/EventSystem.h"
+#include "platform/engine/World.h"
+#include "platform/sdl/SdlWindow.h"
+
+namespace platform::sdl {
+namespace {
+
+struct MappingCase {
+    const char* name;
+    PointerMapping mapping;
+    float x, y;
+    float expected_x, expected_y;
+};
+
+TEST(PointerMappingTest, WindowPointsBecomePixelsFromTheLowerLeft) {
+    const MappingCase cases[] = {
+        {"top left", {540, 960, 540, 960}, 0.0f, 0.0f, 0.0f, 960.0f},
+        {"bottom right", {540, 960, 540, 960}, 540.0f, 960.0f, 540.0f, 0.0f},
+        {"middle", {540, 960, 540, 960}, 270.0f, 240.0f, 270.0f, 720.0f},
+        {"double density", {540, 960, 1080, 1920}, 100.0f, 100.0f, 200.0f, 1720.0f},
+        {"minimised window", {0, 0, 0, 0}, 5.0f, 5.0f, 0.0f, 0.0f},
+    };
+    for (const MappingCase& c : cases) {
+        const engine::Vector2 at = c.mapping.WindowToScreen(c.x, c.y);
+        EXPECT_FLOAT_EQ(at.x, c.expected_x) << c.name;
+        EXPECT_FLOAT_EQ(at.y, c.expected_y) << c.name;
+    }
+}
+
+TEST(PointerMappingTest, TouchFractionsBecomePixelsFromTheLowerLeft) {
+    const PointerMapping mapping{540, 960, 1080, 1920};
+    const engine::Vector2 at = mapping.TouchToScreen(0.25f, 0.25f);
+    EXPECT_FLOAT_EQ(at.x, 270.0f);
+    EXPECT_FLOAT_EQ(at.y, 1440.0f);
+}
+
+class WindowEventTest : public ::testing::Test {
+protected:
+    engine::World world;
+    SdlWindow window;
+
+    void SetUp() override { window.SetMapping({540, 960, 540, 960}); }
+
+    void Send(const SDL_Event& event) { window.HandleEvent(world, event); }
+    static SDL_Event Mouse(Uint32 type, int x, int y, Uint32 which = 0) {
+        SDL_Event event{};
+        event.type = type;
+        event.button.button = SDL_BUTTON_LEFT;
+        event.button.which = which;
+        event.button.x = x;
+        event.button.y = y;
+        return event;
+    }
+};
+
+TEST_F(WindowEventTest, MousePressAndReleaseReachTheEventSystemInEnginePixels) {
+    Send(Mouse(SDL_MOUSEBUTTONDOWN, 100, 60));
+    engine::EventSystem& events = engine::EventSystem::Of(world);
+    EXPECT_TRUE(events.GetPointer(0));
+    EXPECT_FLOAT_EQ(events.PointerPosition(0).x, 100.0f);
+    EXPECT_FLOAT_EQ(events.PointerPosition(0).y, 900.0f);
+    Send(Mouse(SDL_MOUSEBUTTONUP, 100, 60));
+    EXPECT_FALSE(events.GetPointer(0));
+}
+
+TEST_F(WindowEventTest, MouseCopiesOfTouchesAreSkippedAndFingersGetTheirOwnPointers) {
+    Send(Mouse(SDL_MOUSEBUTTONDOWN, 100, 60, SDL_TOUCH_MOUSEID));
+    engine::EventSystem& events = engine::EventSystem::Of(world);
+    EXPECT_FALSE(events.GetPointer(0));
+
+    SDL_Event finger{};
+    finger.type = SDL_FINGERDOWN;
+    finger.tfinger.fingerId = 77;
+    finger.tfinger.x = 0.5f;
+    finger.tfinger.y = 0.5f;
+    Send(finger);
+    EXPECT_TRUE(events.GetPointer(1));
+    EXPECT_FLOAT_EQ(events.PointerPosition(1).y, 480.0f);
+    finger.type = SDL_FINGERUP;
+    Send(finger);
+    EXPECT_FALSE(events.GetPointer(1));
+}
+
+TEST_F(WindowEventTest, ClosingTheWindowAsksTheEngineToQuit) {
+    engine::Application::ClearQuitRequest();
+    SDL_Event quit{};
+    quit.type = SDL_QUIT;
+    Send(quit);
+    EXPECT_TRUE(engine::Application::IsQuitRequested());
+    engine::Application::ClearQuitRequest();
+}
+
+}  // namespace
+}  // namespace platform::sdl
