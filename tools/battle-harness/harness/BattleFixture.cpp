@@ -84,7 +84,8 @@ void BattleFixture::FileInto(Protocol::GameRecord& record) const {
 
 std::string BattleFixture::ToText() const {
     std::ostringstream out;
-    out << "# battle harness fixture; refresh with: scripts/battle_fixtures.sh\n"
+    out << "# battle harness fixture; refresh with: scripts/battle_fixtures.sh (battle-harness "
+           "--write-fixture)\n"
         << "# op <frame> <player> <type> <winner_camp> <card_index> <fixed_location_type> <fixed_location_id>"
            " <target_fixed_location_id> <energy> <unit_camp> <unit_type> <unit_id> <upgrade_level>"
            " <merge_level> <stage>\n"
