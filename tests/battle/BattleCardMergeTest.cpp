@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "battle/property/BattlePropertyExtension.h"
 #include "battle/random/BattleRandom.h"
 #include "tests/battle/BattleWorldFixture.h"
 
@@ -239,6 +240,59 @@ TEST_F(BattleCardMergeTest, AProducerCardProducesAtOnce) {
     const auto soldiers = BattleExtension::Find(*context->Battle, Soldier_Camp_1);
     ASSERT_TRUE(soldiers);
     EXPECT_EQ(soldiers->UnitList.Count(), 1);
+}
+
+TEST_F(BattleCardMergeTest, AChainedProductCarriesTheBasePowerWithItsOwnFactor) {
+    const auto tower = tower_on(1, 201);
+    const auto target = tower_on(2, 202);
+    auto power = std::make_shared<BattleProperty>();
+    BattlePropertyExtension::SetBaseValue(power, 100);
+    auto hurt = std::make_shared<BattleAffect>();
+    hurt->Type = BattleAffectType_Hurt;
+    const auto first = BattleExtension::ProduceProduct(*context, 1, power, hurt, tower, nullptr);
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->ClassifyId, Product_Camp_1);
+    const auto& first_power = first->AffectDict.At(BattleAffectType_Hurt)->Power;
+    EXPECT_EQ(BattlePropertyExtension::GetValue(first_power), Fix64(150));
+    // A fixed product gets a life timer even of 0 seconds, and names its chained product.
+    EXPECT_TRUE(first->Property->LifeDuration);
+    ASSERT_TRUE(first->AffectDict.ContainsKey(BattleAffectType_Produce));
+    EXPECT_EQ(first->AffectDict.At(BattleAffectType_Produce)->ProduceInfo->ConfigId, 2);
+
+    const auto chained = BattleExtension::ProduceProduct(*context, 2, first_power, hurt, first, target);
+    ASSERT_TRUE(chained);
+    // 0.2 comes from a float, so the factor is a hair above it.
+    EXPECT_EQ(BattlePropertyExtension::GetValue(chained->AffectDict.At(BattleAffectType_Hurt)->Power).ToInt(),
+              120);
+    EXPECT_FALSE(chained->Property->LifeDuration);  // a follower with no life span has no timer
+    EXPECT_EQ(chained->SrcConfigReference->ConfigId, 201);
+    EXPECT_TRUE(chained->Movement->TargetUnit);
+    EXPECT_FALSE(BattleExtension::ProduceProduct(*context, 99, power, hurt, tower, nullptr));
+}
+
+TEST_F(BattleCardMergeTest, ProductionOnALocationNeedsItsFlagOrTheArgument) {
+    const auto location = slot(BattleFixedLocationType_Producer, 1);
+    BattleExtension::ProduceUnit(*context, Common::BattleCamp_Camp_1, Producer, 301, 1, 1, 0, Fix64::One,
+                                 Fix64::One, nullptr, location, false, 1, 0, nullptr);
+    location->EnableProduce = false;
+    EXPECT_FALSE(BattleExtension::TryTriggerProduce(location, false, Common::BattleCamp_Camp_1, *context));
+    EXPECT_FALSE(BattleExtension::Find(*context->Battle, Soldier_Camp_1));
+    EXPECT_TRUE(BattleExtension::TryTriggerProduce(location, true, Common::BattleCamp_Camp_1, *context));
+    EXPECT_FALSE(location->EnableProduce);
+    EXPECT_EQ(BattleExtension::Find(*context->Battle, Soldier_Camp_1)->UnitList.Count(), 1);
+}
+
+TEST_F(BattleCardMergeTest, StatusChangesPauseAndResumeMovement) {
+    const auto soldier =
+        BattleExtension::ProduceUnit(*context, Common::BattleCamp_Camp_1, Soldier, 301, 1, 1, 0, Fix64::One,
+                                     Fix64::One, nullptr, nullptr, false, 1, 0, nullptr)[0];
+    EXPECT_FALSE(soldier->ColliderInfo->Collider->IsStatic);
+    BattleExtension::SetStatus(soldier, BattleUnitStatus_Idle, nullptr, *context);
+    EXPECT_EQ(soldier->Movement->Status, BattleMovementStatus_Pausing);
+    EXPECT_TRUE(soldier->ColliderInfo->Collider->IsStatic);
+    BattleExtension::SetStatus(soldier, BattleUnitStatus_Moving, nullptr, *context);
+    EXPECT_EQ(soldier->Movement->Status, BattleMovementStatus_Moving);
+    EXPECT_FALSE(soldier->ColliderInfo->Collider->IsStatic);
 }
 
 }  // namespace

@@ -19,7 +19,8 @@ namespace DIDadezazev::Battle::test_support {
 
 // A small but complete battle world: game settings, tower units 201-203, producer 301, monster
 // 501 (all on upgrade rows 1000.. and merge rows 2000..), resources (towers 11-13 with weights
-// 1, 1, 2, producer 21, conversion 71, gobble 81), a map with three tower slots, two producer
+// 1, 1, 2, producer 21, conversion 71, gobble 81), products 1 (fixed, +50 %, chains 2) and 2
+// (follow, +20 %), a map with three tower slots, two producer
 // slots and deploy offset (0, 5) per camp, waves 1 -> {2, 3}, and PVE level 1 / PVP level 2
 // (base price 10, increase 5).
 struct BattleWorldFixture {
@@ -65,6 +66,8 @@ struct BattleWorldFixture {
         tables->Add<TarvaneBattleWaveConfig>(wave(3, {}));
         tables->Add<TarvaneBattleLevelConfig>(pve_level);
         tables->Add<TarvaneBattleLevelConfig>(pvp_level);
+        tables->Add<TarvaneBattleProductConfig>(product(1, BattleMovementType_Fixed, 0.5f, 2));
+        tables->Add<TarvaneBattleProductConfig>(product(2, BattleMovementType_Follow, 0.2f, 0));
         map_config->ID = 1;
         tables->Add<TarvaneBattleMapConfig>(map_config);
         build_map();
@@ -81,6 +84,19 @@ struct BattleWorldFixture {
         row->ArrivedHurt = 1;
         row->ColliderType = 0;
         row->ColliderSize = {40, 40};
+        return row;
+    }
+
+    // A product with no life span configured, 10 x 10 collider.
+    static std::shared_ptr<TarvaneBattleProductConfig> product(std::int32_t id, BattleMovementType movement,
+                                                               float extra_power, std::int32_t chained) {
+        auto row = std::make_shared<TarvaneBattleProductConfig>();
+        row->ID = id;
+        row->MovementType = movement;
+        row->ExtraPowerFactor = extra_power;
+        row->ProductID = chained;
+        row->MoveSpeed = 300;
+        row->ColliderSize = {10, 10};
         return row;
     }
 
