@@ -25,6 +25,13 @@ bool has_location_group(const Battle& battle, Common::BattleCamp camp, BattleFix
     return BattleExtension::FindFixedLocationGroup(battle.BattleMap, camp, type, group);
 }
 
+// A battle without a level has no prices to raise.
+void count_use(const BattleExtension::PlayerPtr& battle_player, Common::ResourceType type,
+               BattleContext& context) {
+    if (context.Battle->BattleLevel)
+        BattleExtension::increase_use_count(battle_player, type, *context.Battle->BattleLevel);
+}
+
 bool contains(const std::vector<std::int32_t>& set, std::int32_t value) {
     for (const auto v : set)
         if (v == value) return true;
@@ -241,7 +248,7 @@ bool BattleExtension::ApplyCard(const PlayerPtr& battle_player, const CardPtr& b
                                     EnumText(Common::ResourceType_Conversion), EnumText(fixed_location_type),
                                     fixed_location_id);
             } else if (apply_conversion(battle_player, location, context)) {
-                increase_use_count(battle_player, battle_card->ResourceType, *context.Battle->BattleLevel);
+                count_use(battle_player, battle_card->ResourceType, context);
                 return true;
             }
             context.AddEventLog("ApplyCard Error, unknow card: [{0}, {1}]", battle_card->ResourceConfigId,
@@ -273,7 +280,7 @@ bool BattleExtension::apply_location_card(const PlayerPtr& battle_player, const 
                     battle_card->Stage, Fix64::One, Fix64::One, nullptr, location, false, 1, 0, nullptr)
             .empty())
         return false;
-    increase_use_count(battle_player, battle_card->ResourceType, *context.Battle->BattleLevel);
+    count_use(battle_player, battle_card->ResourceType, context);
     context.OnCardStatusChange.Invoke(battle_player, battle_card->ResourceType, 0, 0);
     std::vector<BattleMergeGroup> merge_groups;
     if (TryGetEnableMergeLocation(battle_player, fixed_location_type, context, merge_groups))

@@ -5,6 +5,7 @@
 #include "battle/core/BattleEnumText.h"
 #include "battle/core/BattleExtension.h"
 #include "battle/property/BattlePropertyConfigExtension.h"
+#include "framework/config/records/ConfigRecords.h"
 
 namespace DIDadezazev::Battle {
 
@@ -185,6 +186,11 @@ bool BattleExtension::apply_conversion(const PlayerPtr& battle_player, const Loc
         // Only the converted unit's own card is in the pool: nothing to convert into.
         context.AddEventLog("apply_conversion error, no other card in card_type_pool: {0}",
                             EnumText(unit_type));
+        return false;
+    }
+    if (!context.ConfigManager->Config<TarvaneBattleUnitConfig>(card->ReferenceId)) {
+        // The old unit stays rather than leaving the slot empty.
+        context.AddEventLog("apply_conversion error, not found unit config: {0}", card->ReferenceId);
         return false;
     }
     for (std::size_t i = 0; i < fixed_location->UnitList.size(); ++i) {
