@@ -1,5 +1,6 @@
 #include "tools/battle-harness/harness/BattleStateHash.h"
 
+#include <bit>
 #include <cstring>
 
 #include "battle/context/BattleContext.h"
