@@ -15,6 +15,7 @@
 #include "platform/engine/Prefs.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/World.h"
+#include "platform/sdl/SdlWindow.h"
 
 namespace tarvane_app {
 
@@ -99,16 +100,25 @@ int run(const Options& options) {
     std::signal(SIGINT, request_quit);
     std::signal(SIGTERM, request_quit);
 
+    // The window opens before the scene is built, so the scene sees the window's screen size.
+    platform::sdl::SdlWindow window;
+    bool windowed = false;
+    if (!options.headless && has_display()) {
+        std::string error;
+        windowed = window.TryOpen("Tarvane", error);
+        if (!windowed) DIDadezazev::Logger::Warning("tarvane: no window (" + error + "); running headless");
+    }
+
     platform::engine::World world;
     DIDadezazev::Game& game = DIDadezazev::BuildStartScene(world, DIDadezazev::MakeGameStartup());
     world.CreateGameObject("StartupWatcher").AddComponent<StartupWatcher>().game = &game;
 
     platform::engine::FrameHost host(world);
-    if (options.headless && options.frames > 0) {
+    if (windowed) {
+        window.Run(world, options.frames);
+    } else if (options.headless && options.frames > 0) {
         host.RunFixed(options.frames);
     } else {
-        if (!options.headless && has_display())
-            DIDadezazev::Logger::Log("tarvane: no window backend in this build; running headless");
         host.RunRealtime(options.frames);
     }
     return 0;
