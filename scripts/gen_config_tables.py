@@ -22,7 +22,9 @@ BARRACKS, DEN = 201, 202
 GOBLIN, ORC, BAT, TROLL = 301, 302, 303, 304
 CASTLE = 501
 ARROW, FROST_BOLT, CANNON_BALL = 1, 2, 3
+GROUND_SLAM, POISON_CLOUD, PIERCING_BOLT, TRIPLE_STRIKE, HEALING_LIGHT, DECOY, SPLIT_SHOT = 4, 5, 6, 7, 8, 9, 10
 SLOW_1, SLOW_2, KNOCK_BACK, HASTE = 101, 102, 201, 301
+STONE_SKIN, RAGE = 401, 501
 PVP_LEVEL, PVE_LEVEL, GUIDE_LEVEL = 1, 2, 3
 MERGE_SERIES = 1
 MAX_CARD_LEVEL, MAX_MERGE_LEVEL = 5, 5
@@ -35,10 +37,10 @@ RARE_ORDINARY, RARE_RARE, RARE_EPIC, RARE_LEGEND = 0, 1, 2, 3
 LEVEL_PVP, LEVEL_PVE = 0, 1
 AFFECT_HURT = 0
 EFFECT_BUFF, EFFECT_DEBUFF = 1, 2
-SPECIAL_BEAT_BACK = 1
-MOVE_FOLLOW, MOVE_POSITION = 2, 3
-CHECKER_ARRIVED = 5
-STYLE_TARGET, STYLE_RANGE = 1, 2
+SPECIAL_BEAT_BACK, SPECIAL_IMMUNE_DEBUFF = 1, 2
+MOVE_FIXED, MOVE_FOLLOW, MOVE_POSITION, MOVE_DIRECTION, MOVE_FIXED_TARGET = 0, 2, 3, 4, 5
+CHECKER_NONE, CHECKER_EVERY_FRAME, CHECKER_TARGET_FRAME, CHECKER_LOOP_FRAME, CHECKER_FRAME_LIST, CHECKER_ARRIVED = 0, 1, 2, 3, 4, 5
+STYLE_NONE, STYLE_TARGET, STYLE_RANGE = 0, 1, 2
 CIRCLE = 0
 CHEST_WEIGHT, CHEST_FACTOR = 0, 1
 CHEST_ORDINARY, CHEST_RARE, CHEST_EPIC, CHEST_LEGEND, CHEST_PVE = 0, 1, 2, 3, 4
@@ -169,6 +171,8 @@ def elements():
         row(SLOW_2, "Frost", EFFECT_DEBUFF, 2.5, MoveSpeedPV=-0.45),
         row(KNOCK_BACK, "Shove", EFFECT_DEBUFF, 0.25, SpecialAdvanceType=SPECIAL_BEAT_BACK, SpecialAdvanceParam=120),
         row(HASTE, "Haste", EFFECT_BUFF, 5, AttackIntervalPV=-0.2),
+        row(STONE_SKIN, "Stone Skin", EFFECT_BUFF, 4, SpecialAdvanceType=SPECIAL_IMMUNE_DEBUFF),
+        row(RAGE, "Rage", EFFECT_BUFF, 3, AttackEV=5, AttackPV=0.25, MoveSpeedPV=0.1),
     )
 
 
@@ -232,11 +236,13 @@ def levels():
 
 
 def products():
-    def row(product_id, name, movement, speed, style, size, life, effect, audio):
+    def row(product_id, name, movement, speed, style, size, life, effect, audio, checker=CHECKER_ARRIVED, frames=(),
+            chained=0, extra_power=0):
         return {
             "ID": product_id, "Name": name, "Desc": "", "MovementType": movement, "DisplayType": 0,
-            "MoveSpeed": speed, "CollisionCheckerType": CHECKER_ARRIVED, "CheckerStyle": style,
-            "CollisionCheckerFrameList": [], "ExtraPowerFactor": 0, "ProductID": 0, "LifeDuration": life,
+            "MoveSpeed": speed, "CollisionCheckerType": checker, "CheckerStyle": style,
+            "CollisionCheckerFrameList": list(frames), "ExtraPowerFactor": extra_power, "ProductID": chained,
+            "LifeDuration": life,
             "ColliderType": CIRCLE, "ColliderSize": [size, size], "DisplayOffsetY": 20,
             "FireEffect": effect, "Audio": audio,
         }
@@ -245,6 +251,24 @@ def products():
         row(FROST_BOLT, "Frost Bolt", MOVE_FOLLOW, 700, STYLE_TARGET, 14, 2, "Effect/Fire/Frost", "Frost_Shoot"),
         # Lands where the target stood and hurts everything it overlaps there.
         row(CANNON_BALL, "Cannon Ball", MOVE_POSITION, 600, STYLE_RANGE, 90, 3, "Effect/Fire/Cannon", "Cannon_Shoot"),
+        # One blow around the caster on its first frame (a life span ends it).
+        row(GROUND_SLAM, "Ground Slam", MOVE_FIXED, 0, STYLE_RANGE, 120, 0.5, "Effect/Fire/Slam", "Slam",
+            CHECKER_TARGET_FRAME, [0]),
+        # Placed on the target; hurts what it overlaps every tenth frame.
+        row(POISON_CLOUD, "Poison Cloud", MOVE_FIXED_TARGET, 0, STYLE_RANGE, 100, 3, "Effect/Fire/Poison", "Poison",
+            CHECKER_LOOP_FRAME, [9]),
+        # Flies straight on and hurts whatever it passes through.
+        row(PIERCING_BOLT, "Piercing Bolt", MOVE_DIRECTION, 800, STYLE_RANGE, 16, 1.5, "Effect/Fire/Bolt", "Bolt",
+            CHECKER_EVERY_FRAME),
+        # Three hits on its target at frames 0, 5 and 10.
+        row(TRIPLE_STRIKE, "Triple Strike", MOVE_FIXED_TARGET, 0, STYLE_TARGET, 10, 0.8, "Effect/Fire/Strike",
+            "Strike", CHECKER_FRAME_LIST, [0, 5, 10]),
+        row(HEALING_LIGHT, "Healing Light", MOVE_FOLLOW, 600, STYLE_TARGET, 12, 2, "Effect/Fire/Heal", "Heal"),
+        # Shown only: never checks, ends with its life span.
+        row(DECOY, "Decoy", MOVE_FIXED, 0, STYLE_NONE, 10, 1, "Effect/Fire/Decoy", "Decoy", CHECKER_NONE),
+        # An arrow that releases a second arrow toward the unit it hit.
+        row(SPLIT_SHOT, "Split Shot", MOVE_FOLLOW, 900, STYLE_TARGET, 10, 2, "Effect/Fire/Arrow", "Arrow_Shoot",
+            chained=ARROW, extra_power=-0.5),
     )
 
 
