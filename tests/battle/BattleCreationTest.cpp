@@ -167,6 +167,48 @@ INSTANTIATE_TEST_SUITE_P(
         return name;
     });
 
+TEST(BattleCreationTest, APveChainStopsAtTheFirstLockedWave) {
+    BattleWorldFixture world;
+    world.wave_1->NextWaveIDList = {2};
+    auto second = BattleWorldFixture::wave(2, {3});
+    auto third = BattleWorldFixture::wave(3, {});
+    third->UnlockWaveLevel = 5;
+    world.tables->Add<TarvaneBattleWaveConfig>(second);
+    world.tables->Add<TarvaneBattleWaveConfig>(third);
+    auto human = BattleWorldFixture::player_data("human");
+    human->BattleData->PveData = std::make_shared<Common::PVEData>();
+    human->BattleData->PveData->WaveLevel = 4;
+    const auto context = world.create(*world.pve_level, {human});
+    ASSERT_TRUE(context);
+    EXPECT_EQ(context->Battle->BattleLevel->WaveList.Count(), 2);
+    // No wave choice was drawn: both hands' four draws are all.
+    EXPECT_EQ(context->GameRecord->RandomTimes, 8);
+}
+
+TEST(BattleCreationTest, GeneratedWavesDrawEachUnitAndCarryNoDropInPvp) {
+    BattleWorldFixture world;
+    auto collection = std::make_shared<TarvaneMonsterCollectionConfig>();
+    collection->ID = 9;
+    collection->UnitList = {IntV2{201, 1}, IntV2{202, 1}, IntV2{203, 1}};
+    world.tables->Add<TarvaneMonsterCollectionConfig>(collection);
+    world.wave_1->Type = 0;
+    world.wave_1->DataList = {IntV6{9, 3, 100, 100, 7, 1}, IntV6{8, 1, 100, 100, 0, 0}};
+    std::vector<std::string> log;
+    const auto context = world.create(
+        *world.pvp_level, {BattleWorldFixture::player_data("a"), BattleWorldFixture::player_data("b")}, &log);
+    ASSERT_TRUE(context);
+    const auto& units = context->Battle->BattleLevel->WaveList[0]->ProduceDataList;
+    ASSERT_EQ(units.Count(), 3);
+    std::vector<std::int32_t> ids;
+    for (const auto& unit : units) {
+        ids.push_back(unit->UnitId);
+        EXPECT_EQ(unit->DropTreasureChestId, 0);
+    }
+    std::sort(ids.begin(), ids.end());
+    EXPECT_EQ(ids, (std::vector<std::int32_t>{201, 202, 203}));  // drawn without replacement
+    EXPECT_TRUE(has_line(log, "GenerateBattleContext: not found monster collection: 8"));
+}
+
 TEST(BattleCreationTest, PvpWithOnePlayerIsRefused) {
     BattleWorldFixture world;
     std::vector<std::string> log;
