@@ -57,6 +57,21 @@ TEST_P(StoredBattleTest, ACopyTakenMidBattleContinuesTheSameFrames) {
     }
 }
 
+TEST_P(StoredBattleTest, ListeningToTheLogsAndHooksChangesNothing) {
+    std::string error;
+    const auto context = harness.Rebuild(fixture, error);
+    ASSERT_TRUE(context) << error;
+    std::size_t lines = 0;
+    context->OnEventLog.Subscribe([&lines](const std::string&) { ++lines; });
+    context->OnInfoLog.Subscribe([&lines](const std::string&) { ++lines; });
+    context->OnUnitStatusChange.Subscribe([](const auto&, auto, const auto&) {});
+    context->OnApplyCollision.Subscribe([](const auto&, const auto&, const auto&) {});
+    RunResult listened;
+    harness.Run(*context, fixture, INT32_MAX, listened);
+    EXPECT_GT(lines, 0u);
+    EXPECT_EQ(BattleHarness::FirstMismatch(fixture.Hashes, listened.Hashes), -1) << explain(listened);
+}
+
 INSTANTIATE_TEST_SUITE_P(Fixtures, StoredBattleTest, testing::Values("pvp_level1.txt", "pve_level2.txt"));
 
 TEST(BattleRecordTest, ARobotBattleReplaysFromItsRecordAlone) {
@@ -86,7 +101,10 @@ TEST(BattleRecordTest, TheStateHashFollowsTheStateAndTheRandomPosition) {
 
     context->Battle->PlayerList[0]->Energy += 1;
     EXPECT_NE(hasher.Hash(*context), base);
-    EXPECT_FALSE(DiffStateTexts(text, StateText(*context)).empty());
+    const auto diff = DiffStateTexts(text, StateText(*context));
+    ASSERT_EQ(diff.size(), 1u);
+    EXPECT_EQ(diff[0].rfind("/battle/", 0), 0u) << diff[0];
+    EXPECT_NE(diff[0].find("nergy: "), std::string::npos) << diff[0];
     context->Battle->PlayerList[0]->Energy -= 1;
     EXPECT_EQ(hasher.Hash(*context), base);
     context->BattleRandom.Next(0, 10);

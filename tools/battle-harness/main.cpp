@@ -82,7 +82,7 @@ BattleHarness::ContextPtr resumed_to(const BattleHarness& harness, const BattleF
 // Compares a replay against the expected hashes; on a mismatch prints the diff between the
 // expected state (from the snapshots when given, else a fresh replay) and the replayed one.
 bool check_replay(const BattleHarness& harness, const BattleFixture& fixture,
-                  const std::vector<std::string>* snapshots, const char* what) {
+                  const std::vector<StateSnapshot>* snapshots, const char* what) {
     RunResult replay;
     std::string error;
     if (!harness.TryReplay(fixture, replay, error)) {
@@ -100,7 +100,8 @@ bool check_replay(const BattleHarness& harness, const BattleFixture& fixture,
     if (mismatch >= 0) {
         const auto replayed = harness.ReplayTo(fixture, mismatch, error);
         if (snapshots && mismatch < static_cast<std::int32_t>(snapshots->size()) && replayed)
-            print_diff(mismatch, (*snapshots)[mismatch], StateText(*replayed));
+            print_diff(mismatch, StateText(*harness.FromSnapshot((*snapshots)[mismatch])),
+                       StateText(*replayed));
         else
             std::cout << "first mismatch after frame " << mismatch << "\n";
     }
@@ -136,7 +137,7 @@ int run(const Options& options) {
     }
     BattleHarness harness(world);
     BattleFixture fixture;
-    std::vector<std::string> snapshots;
+    std::vector<StateSnapshot> snapshots;
     bool ok = true;
     if (!options.CheckFixture.empty()) {
         if (!BattleFixture::TryRead(options.CheckFixture, fixture, error)) {

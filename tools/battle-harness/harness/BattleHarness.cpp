@@ -4,7 +4,6 @@
 
 #include "battle/ai/BattleAI.h"
 #include "battle/core/BattleExtension.h"
-#include "tools/battle-harness/harness/BattleStateDiff.h"
 
 namespace DIDadezazev::BattleHarness {
 
@@ -32,7 +31,7 @@ void BattleHarness::Run(BattleContext& context, const BattleFixture& fixture, st
 
 bool BattleHarness::TryRecord(std::int32_t level_id, std::int32_t seed, std::int32_t frame_limit,
                               std::int32_t control_level, BattleFixture& fixture, std::string& error,
-                              std::vector<std::string>* snapshots) const {
+                              std::vector<StateSnapshot>* snapshots) const {
     fixture = BattleFixture();
     fixture.LevelId = level_id;
     fixture.Seed = seed;
@@ -47,7 +46,7 @@ bool BattleHarness::TryRecord(std::int32_t level_id, std::int32_t seed, std::int
     while (playing(*context, fixture, frame_limit)) {
         BattleExtension::TickDrive(*context, dt);
         fixture.Hashes.push_back(hasher.Hash(*context));
-        if (snapshots) snapshots->push_back(StateText(*context));
+        if (snapshots) snapshots->push_back(Snapshot(*context));
     }
     fixture.FinalStatus = context->Battle->Status;
     fixture.Operations = BattleFixture::OperationsOf(*context->GameRecord);
@@ -69,12 +68,20 @@ bool BattleHarness::TryReplay(const BattleFixture& fixture, RunResult& result, s
     return true;
 }
 
-BattleHarness::ContextPtr BattleHarness::CopyThroughWire(const BattleContext& context) const {
+StateSnapshot BattleHarness::Snapshot(const BattleContext& context) {
+    return {context.Battle->SerializeToString(), context.GameRecord->SerializeToString()};
+}
+
+BattleHarness::ContextPtr BattleHarness::FromSnapshot(const StateSnapshot& snapshot) const {
     auto battle = std::make_shared<Battle::Battle>();
     auto record = std::make_shared<Protocol::GameRecord>();
-    battle->TryMergeFrom(context.Battle->SerializeToString());
-    record->TryMergeFrom(context.GameRecord->SerializeToString());
+    battle->TryMergeFrom(snapshot.BattleBytes);
+    record->TryMergeFrom(snapshot.RecordBytes);
     return std::make_shared<BattleContext>(_world.Config(), battle, record);
+}
+
+BattleHarness::ContextPtr BattleHarness::CopyThroughWire(const BattleContext& context) const {
+    return FromSnapshot(Snapshot(context));
 }
 
 bool BattleHarness::TryResume(const BattleFixture& fixture, std::int32_t resume_frame, RunResult& result,

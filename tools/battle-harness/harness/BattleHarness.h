@@ -12,6 +12,12 @@
 
 namespace DIDadezazev::BattleHarness {
 
+// A battle and its record in their wire form, kept per frame by a recording for a later diff.
+struct StateSnapshot {
+    std::string BattleBytes;
+    std::string RecordBytes;
+};
+
 // The hashes of one run: index i = the state after frame i.
 struct RunResult {
     std::vector<std::uint64_t> Hashes;
@@ -30,10 +36,10 @@ public:
     // A new battle of the fixture's level and seed with robots of control_level on both sides
     // (they run as on the battle server), run until decided or frame_limit frames; the fixture
     // it returns holds the robots' operations and the hashes. snapshots (when given) receives the
-    // text form of the state after every frame, for the diff of a later mismatch.
+    // wire form of the state after every frame, for the diff of a later mismatch.
     bool TryRecord(std::int32_t level_id, std::int32_t seed, std::int32_t frame_limit,
                    std::int32_t control_level, BattleFixture& fixture, std::string& error,
-                   std::vector<std::string>* snapshots = nullptr) const;
+                   std::vector<StateSnapshot>* snapshots = nullptr) const;
 
     // A new battle of the fixture with all its operations filed in the record and no robots.
     ContextPtr Rebuild(const BattleFixture& fixture, std::string& error) const;
@@ -51,6 +57,8 @@ public:
 
     // A context over a deep copy made through the wire form, as a client receives a battle.
     ContextPtr CopyThroughWire(const Battle::BattleContext& context) const;
+    static StateSnapshot Snapshot(const Battle::BattleContext& context);
+    ContextPtr FromSnapshot(const StateSnapshot& snapshot) const;
     // The state of the fixture's replay after frame (frame_count = frame + 1).
     ContextPtr ReplayTo(const BattleFixture& fixture, std::int32_t frame, std::string& error) const;
 
