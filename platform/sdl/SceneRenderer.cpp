@@ -113,6 +113,9 @@ void SceneRenderer::draw_sprites(engine::World& world) {
 }
 
 void SceneRenderer::draw_canvas(engine::World& world) {
+    // As the pointer does before it hit-tests: rectangles settled (and the canvas service made in a
+    // world where nothing asked for it yet).
+    engine::CanvasUpdate::Of(world).Rebuild();
     for (const engine::CanvasGraphic& item : engine::CanvasUpdate::DrawOrder(world))
         draw_graphic(item);
 }

@@ -39,8 +39,8 @@ protected:
         ASSERT_NE(renderer, nullptr) << SDL_GetError();
         engine::GameObject& canvas_object = world.CreateGameObject("UIRoot");
         root = &canvas_object.EnsureRectTransform();
+        // No canvas update is made here: drawing must settle the canvas by itself.
         canvas_object.AddComponent<engine::Canvas>().SetRenderMode(engine::RenderMode::ScreenSpaceOverlay);
-        engine::CanvasUpdate::Of(world).Rebuild();
     }
     void TearDown() override {
         SDL_DestroyRenderer(renderer);
