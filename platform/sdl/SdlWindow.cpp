@@ -6,6 +6,7 @@
 #include <thread>
 
 #include "platform/engine/Application.h"
+#include "platform/engine/AudioSource.h"
 #include "platform/engine/Device.h"
 #include "platform/engine/EventSystem.h"
 #include "platform/engine/Log.h"
@@ -13,6 +14,7 @@
 #include "platform/engine/Screen.h"
 #include "platform/engine/Text.h"
 #include "platform/sdl/SceneRenderer.h"
+#include "platform/sdl/SdlAudio.h"
 
 namespace platform::sdl {
 
@@ -170,10 +172,20 @@ void SdlWindow::save_screenshot(const std::string& path) {
     SDL_FreeSurface(surface);
 }
 
+void SdlWindow::attach_audio(engine::World& world) {
+    std::string error;
+    if (std::unique_ptr<SdlAudioBackend> audio = SdlAudioBackend::TryOpen(error))
+        engine::AudioSystem::Of(world).SetBackend(std::move(audio));
+    else
+        engine::Log::Write(engine::LogChannel::Warning,
+                           "sdl: no audio device (" + error + "); sounds stay silent");
+}
+
 void SdlWindow::Run(engine::World& world, std::uint64_t max_frames) {
     using Clock = std::chrono::steady_clock;
     const char* screenshot = std::getenv("TARVANE_SCREENSHOT");
     const std::uint64_t shot_frame = screenshot_frame();
+    attach_audio(world);
     SceneRenderer scene(_renderer, *_fonts);
     float dt = 1.0f / static_cast<float>(frame_rate());
     for (std::uint64_t run = 0;

@@ -16,7 +16,7 @@ namespace platform::sdl {
 // A desktop window that shows a world and feeds it the mouse, touch and keyboard: the real-time
 // frame loop of the engine with drawing after every frame. Closing the window asks the engine to
 // quit; the loop then ends like the frame host's (the quit callback, a save of the preferences).
-// Audio stays on the engine's null backend.
+// Sounds play through the default audio device when there is one.
 //
 // TARVANE_SCREENSHOT=<path>.bmp writes the frame numbered TARVANE_SCREENSHOT_FRAME (default 60).
 class SdlWindow {
@@ -42,6 +42,7 @@ public:
 private:
     void refresh_size();
     void pump(engine::World& world);
+    void attach_audio(engine::World& world);
     int finger_pointer(SDL_FingerID finger);
     void save_screenshot(const std::string& path);
 
