@@ -25,6 +25,16 @@ public:
         const std::int32_t id = record->ID;
         Add<T>(id, std::move(record));
     }
+    // The same for a record still held as writable (T deduced from a fixture's make_shared).
+    template <class T>
+    void Add(std::shared_ptr<T> record) {
+        Add<T>(std::shared_ptr<const T>(std::move(record)));
+    }
+    // Makes T's table exist even with no row: an empty table, not a missing one.
+    template <class T>
+    void AddEmptyTable() {
+        _tables[typeid(T)];
+    }
 
 protected:
     std::shared_ptr<const void> find_record(std::type_index type, std::int32_t id) const override;

@@ -36,6 +36,13 @@ public:
                     TarvaneBattleClassifyRelationConfig, TarvaneTreasureChestConfig, BattleMap>();
     }
 
+    // The lobby's own tables; the lobby's progression rules read these next to the battle tables.
+    ConfigManagerSource& BindLobbyTables() {
+        return Bind<TarvaneBattleServerConfig, TarvaneRobotConfig, TarvaneLobbyServerConfig, CommonConfig,
+                    TarvaneBattleMapRewardConfig, TarvaneBattlePassConfig, TarvaneBattlePassSeasonConfig,
+                    TarvaneResourceTypeConfig, TarvaneGuideStepConfig, TarvaneShopConfig, TarvaneTipConfig>();
+    }
+
 protected:
     std::shared_ptr<const void> find_record(std::type_index type, std::int32_t id) const override {
         const auto binding = _bindings.find(type);

@@ -11,8 +11,8 @@
 
 namespace DIDadezazev::Server {
 
-void BattlePassExtension::AddBPCoin(Common::PlayerData& player_data, const IConfigSource& config_manager,
-                                    std::int32_t bp_coin) {
+void BattlePassExtension::AddBPCoin(Common::PlayerData& player_data,
+                                    const Battle::IConfigSource& config_manager, std::int32_t bp_coin) {
     if (bp_coin < 0)
         throw std::invalid_argument(
             platform::text::Format("AddBPCoin: count must big than 0, now: count={0}", bp_coin));
@@ -22,7 +22,7 @@ void BattlePassExtension::AddBPCoin(Common::PlayerData& player_data, const IConf
 }
 
 void BattlePassExtension::OnRefreshBattlePassRewardStatus(Common::PlayerData& player_data,
-                                                          const IConfigSource& config_manager) {
+                                                          const Battle::IConfigSource& config_manager) {
     const std::int32_t season = CommonExtension::GetCurrentSeasonID(player_data, config_manager);
     std::vector<std::shared_ptr<const TarvaneBattlePassConfig>> rows;
     for (const auto& row : config_manager.ConfigList<TarvaneBattlePassConfig>()) {

@@ -2,8 +2,8 @@
 
 #include <cstdint>
 
+#include "battle/config/IConfigSource.h"
 #include "schemas/Common.msg.h"
-#include "server/progression/IConfigSource.h"
 
 namespace DIDadezazev::Server {
 
@@ -13,12 +13,12 @@ class BattlePassExtension {
 public:
     // bp_coin must be 0 or more (else std::invalid_argument, nothing changed); 0 only re-runs
     // the spending walk. The balance saturates at the int32 range.
-    static void AddBPCoin(Common::PlayerData& player_data, const IConfigSource& config_manager,
+    static void AddBPCoin(Common::PlayerData& player_data, const Battle::IConfigSource& config_manager,
                           std::int32_t bp_coin);
     // Unlocks locked rows by Index while the coins pay for them; the first row they cannot pay
     // for ends the walk.
     static void OnRefreshBattlePassRewardStatus(Common::PlayerData& player_data,
-                                                const IConfigSource& config_manager);
+                                                const Battle::IConfigSource& config_manager);
 };
 
 }  // namespace DIDadezazev::Server

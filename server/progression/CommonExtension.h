@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "battle/common/CommonExtension.h"
+#include "battle/config/IConfigSource.h"
 #include "battle/random/IRandom.h"
 #include "framework/config/ValueTypes.h"
 #include "framework/config/records/TarvaneBattleMapConfig.h"
@@ -13,7 +14,6 @@
 #include "framework/config/records/TarvaneShopConfig.h"
 #include "platform/proto/Repeated.h"
 #include "schemas/Common.msg.h"
-#include "server/progression/IConfigSource.h"
 
 namespace DIDadezazev::Server {
 
@@ -44,24 +44,24 @@ public:
     // New player, medals, unlocks and the daily refresh.
     static Common::PlayerData& InitNewPlayer(Common::PlayerData& player, std::string_view player_id,
                                              std::uint64_t sequence_id, std::int32_t first_map_id,
-                                             const IConfigSource& config_manager);
+                                             const Battle::IConfigSource& config_manager);
     static Common::PlayerData& IncreaseMedal(Common::PlayerData& player, std::int32_t offset,
-                                             const IConfigSource& config_manager);
+                                             const Battle::IConfigSource& config_manager);
     static Common::PlayerData& DecreaseMedal(Common::PlayerData& player, std::int32_t offset,
-                                             const IConfigSource& config_manager);
+                                             const Battle::IConfigSource& config_manager);
     static void UnlockMap(Common::PlayerData& player, std::int32_t map_id,
-                          const IConfigSource& config_manager);
+                          const Battle::IConfigSource& config_manager);
     static void UnlockFirstReward(Common::PlayerData& player, std::int32_t season_id,
-                                  const IConfigSource& config_manager);
-    static bool CheckDailyRefresh(Common::PlayerData& player, const IConfigSource& config_manager,
+                                  const Battle::IConfigSource& config_manager);
+    static bool CheckDailyRefresh(Common::PlayerData& player, const Battle::IConfigSource& config_manager,
                                   bool force_refresh);
-    static bool CheckRepairPlayer(Common::PlayerData& player, const IConfigSource& config_manager);
+    static bool CheckRepairPlayer(Common::PlayerData& player, const Battle::IConfigSource& config_manager);
     static std::int32_t GetUnlockCardCount(const Common::PlayerData& player_data,
-                                           const IConfigSource& config_manager);
+                                           const Battle::IConfigSource& config_manager);
     static std::int32_t GetUnlockTowerCardCount(const Common::PlayerData& player_data,
-                                                const IConfigSource& config_manager);
+                                                const Battle::IConfigSource& config_manager);
     static std::int32_t GetUnlockProducerCardCount(const Common::PlayerData& player_data,
-                                                   const IConfigSource& config_manager);
+                                                   const Battle::IConfigSource& config_manager);
     static std::int32_t CalculateUnlockCardCount(const Common::PlayerData& player);
 
     // Rewards. A configured pair's count below 2 reads as 1.
@@ -71,24 +71,24 @@ public:
     static Common::RewardData& Parse(Common::RewardData& reward, std::string_view content);
     static RewardList& Parse(RewardList& reward_list, const std::vector<IntV2>& content_list);
     static RewardList ApplyReward(Common::PlayerData& player, const std::vector<IntV2>& reward_list,
-                                  const IConfigSource& config_manager);
+                                  const Battle::IConfigSource& config_manager);
     // Adds the counts, unlocks new producer and tower cards at their base level, then runs the
     // auto-upgrade and auto-prepare passes. Returns the list it was given.
     static RewardList& ApplyReward(Common::PlayerData& player, RewardList& reward_list,
-                                   const IConfigSource& config_manager);
+                                   const Battle::IConfigSource& config_manager);
     static RewardList ApplyRandomReward(Common::PlayerData& player,
                                         const std::vector<IntV4>& random_reward_list,
-                                        const IConfigSource& config_manager);
+                                        const Battle::IConfigSource& config_manager);
 
     // Deck repair, auto-upgrade and auto-prepare.
-    static void CheckRepairPrepare(Common::PlayerData& player, const IConfigSource& config_manager);
-    static bool CheckAutoUpgrade(Common::PlayerData& player, const IConfigSource& config_manager);
+    static void CheckRepairPrepare(Common::PlayerData& player, const Battle::IConfigSource& config_manager);
+    static bool CheckAutoUpgrade(Common::PlayerData& player, const Battle::IConfigSource& config_manager);
     static bool CheckAutoUpgrade(Common::PlayerData& player, Common::ResourceData& resource_data,
                                  const TarvaneResourceConfig& resource_config,
-                                 const IConfigSource& config_manager);
-    static bool CheckAutoPrepare(Common::PlayerData& player, const IConfigSource& config_manager,
+                                 const Battle::IConfigSource& config_manager);
+    static bool CheckAutoPrepare(Common::PlayerData& player, const Battle::IConfigSource& config_manager,
                                  Common::OpenLevel open_level);
-    static bool CheckRandomPrepare(Common::PlayerData& player, const IConfigSource& config_manager,
+    static bool CheckRandomPrepare(Common::PlayerData& player, const Battle::IConfigSource& config_manager,
                                    Common::OpenLevel open_level);
     static bool Find(const Common::PrepareData& prepare_data, std::int32_t reference_id,
                      std::int32_t& cell_id);
@@ -96,11 +96,11 @@ public:
     // Idle PVE reward: what has accumulated up to current_timestamp (ms), drawn from the seed in
     // the record, so the same record and time always give the same list.
     static RewardList CalculatePveIdleReward(const Common::PlayerData& player,
-                                             const IConfigSource& config_manager,
+                                             const Battle::IConfigSource& config_manager,
                                              std::int64_t current_timestamp);
     // The same walk drawing from the caller's source instead of the record's seed.
     static RewardList CalculatePveIdleReward(const Common::PlayerData& player,
-                                             const IConfigSource& config_manager,
+                                             const Battle::IConfigSource& config_manager,
                                              std::int64_t current_timestamp, Battle::IRandom& random);
     static void ResetPveIdleStatus(Common::PlayerData& player);
     // The longest stretch, from the oldest idle node on, that a calculation counts.
@@ -108,20 +108,17 @@ public:
 
     // Battle-pass season and gift packs.
     static std::int32_t GetCurrentSeasonID(const Common::PlayerData& player,
-                                           const IConfigSource& config_manager);
+                                           const Battle::IConfigSource& config_manager);
     static std::shared_ptr<const TarvaneShopConfig> GetCurrentGiftPackConfig(
-        Common::PlayerData& player, const IConfigSource& config_manager, bool next);
+        Common::PlayerData& player, const Battle::IConfigSource& config_manager, bool next);
 
 private:
     static void apply_reward_entry(Common::PlayerData& player, const Common::RewardData& reward,
-                                   const IConfigSource& config_manager);
-    static bool try_find_upgrade_info(const TarvaneResourceConfig& resource_config, std::int32_t level,
-                                      const IConfigSource& config_manager, std::int32_t& upgrade_id,
-                                      std::int32_t& upgrade_cost);
+                                   const Battle::IConfigSource& config_manager);
     static void auto_prepare_group(Common::PlayerData& player, std::int32_t group_id,
-                                   const IConfigSource& config_manager, Common::OpenLevel open_level);
+                                   const Battle::IConfigSource& config_manager, Common::OpenLevel open_level);
     static std::int32_t count_unlocked_cards(const Common::PlayerData& player_data,
-                                             const IConfigSource& config_manager, bool towers,
+                                             const Battle::IConfigSource& config_manager, bool towers,
                                              bool producers);
     static void refresh_pvp_allowance(Common::BattleData& battle_data, const TarvaneBattleMapConfig& map,
                                       std::int64_t now);

@@ -32,7 +32,7 @@ std::string id_of(const Common::PlayerData& player) {
 }  // namespace
 
 RewardList CommonExtension::CalculatePveIdleReward(const Common::PlayerData& player,
-                                                   const IConfigSource& config_manager,
+                                                   const Battle::IConfigSource& config_manager,
                                                    std::int64_t current_timestamp) {
     const Common::PVEData* pve_data = PlayerRecords::FindPveData(player);
     Battle::CommonRandom random(pve_data ? pve_data->IdleRewardRandomSeed : 0, 0);
@@ -43,7 +43,7 @@ RewardList CommonExtension::CalculatePveIdleReward(const Common::PlayerData& pla
 // to the time asked for). The counted time ends MaxIdleRewardMilliseconds after the oldest node
 // started, so a clock far ahead cannot turn one call into millions of rolls.
 RewardList CommonExtension::CalculatePveIdleReward(const Common::PlayerData& player,
-                                                   const IConfigSource& config_manager,
+                                                   const Battle::IConfigSource& config_manager,
                                                    std::int64_t current_timestamp, Battle::IRandom& random) {
     RewardList result;
     const Common::PVEData* pve_data = PlayerRecords::FindPveData(player);

@@ -41,7 +41,7 @@ bool is_card_type(std::int32_t type, bool towers, bool producers) {
 
 Common::PlayerData& CommonExtension::InitNewPlayer(Common::PlayerData& player, std::string_view player_id,
                                                    std::uint64_t sequence_id, std::int32_t first_map_id,
-                                                   const IConfigSource& config_manager) {
+                                                   const Battle::IConfigSource& config_manager) {
     auto info = std::make_shared<Common::PlayerInfoData>();
     info->Id = std::string(player_id);
     info->Nickname = nickname_of(player_id);
@@ -80,7 +80,7 @@ Common::PlayerData& CommonExtension::InitNewPlayer(Common::PlayerData& player, s
 }
 
 Common::PlayerData& CommonExtension::IncreaseMedal(Common::PlayerData& player, std::int32_t offset,
-                                                   const IConfigSource& config_manager) {
+                                                   const Battle::IConfigSource& config_manager) {
     if (offset <= 0) return player;
     Common::BattleData& battle_data = PlayerRecords::EnsureBattleData(player);
     battle_data.MedalCount = SaturatingMath::Add(battle_data.MedalCount, offset);
@@ -96,7 +96,7 @@ Common::PlayerData& CommonExtension::IncreaseMedal(Common::PlayerData& player, s
 }
 
 Common::PlayerData& CommonExtension::DecreaseMedal(Common::PlayerData& player, std::int32_t offset,
-                                                   const IConfigSource& config_manager) {
+                                                   const Battle::IConfigSource& config_manager) {
     if (offset <= 0) return player;
     Common::BattleData& battle_data = PlayerRecords::EnsureBattleData(player);
     battle_data.MedalCount = std::max(SaturatingMath::Subtract(battle_data.MedalCount, offset), 0);
@@ -108,7 +108,7 @@ Common::PlayerData& CommonExtension::DecreaseMedal(Common::PlayerData& player, s
 }
 
 void CommonExtension::UnlockMap(Common::PlayerData& player, std::int32_t map_id,
-                                const IConfigSource& config_manager) {
+                                const Battle::IConfigSource& config_manager) {
     const auto map = config_manager.Config<TarvaneBattleMapConfig>(map_id);
     if (!map) {
         Logger::Error(Format("UnlockMap: not found TarvaneBattleMapConfig: {0}", map_id));
@@ -120,7 +120,7 @@ void CommonExtension::UnlockMap(Common::PlayerData& player, std::int32_t map_id,
 
 // Keys the entry by the first season row's id; the season argument is not consulted.
 void CommonExtension::UnlockFirstReward(Common::PlayerData& player, std::int32_t /*season_id*/,
-                                        const IConfigSource& config_manager) {
+                                        const Battle::IConfigSource& config_manager) {
     const auto first_season = config_manager.SingleConfig<TarvaneBattlePassSeasonConfig>();
     if (!first_season) {
         Logger::Error("UnlockFirstReward: TarvaneBattlePassSeasonConfig has no rows");
@@ -132,8 +132,8 @@ void CommonExtension::UnlockFirstReward(Common::PlayerData& player, std::int32_t
     entry->VipRewardStatus = Common::RewardStatus::RewardStatus_Unlock;
 }
 
-bool CommonExtension::CheckDailyRefresh(Common::PlayerData& player, const IConfigSource& config_manager,
-                                        bool force_refresh) {
+bool CommonExtension::CheckDailyRefresh(Common::PlayerData& player,
+                                        const Battle::IConfigSource& config_manager, bool force_refresh) {
     const std::int64_t now = Utils::TotalSeconds();
     const std::int64_t today = now / seconds_per_day;
     Common::BattleData& battle_data = PlayerRecords::EnsureBattleData(player);
@@ -175,7 +175,8 @@ void CommonExtension::refresh_pve_allowance(Common::PVEData& pve_data, const Tar
     pve_data.PveDiamondPayTimes = 0;
 }
 
-bool CommonExtension::CheckRepairPlayer(Common::PlayerData& player, const IConfigSource& config_manager) {
+bool CommonExtension::CheckRepairPlayer(Common::PlayerData& player,
+                                        const Battle::IConfigSource& config_manager) {
     Common::BattleData& battle_data = PlayerRecords::EnsureBattleData(player);
     bool repaired = false;
     if (!battle_data.PveData) {
@@ -187,22 +188,22 @@ bool CommonExtension::CheckRepairPlayer(Common::PlayerData& player, const IConfi
 }
 
 std::int32_t CommonExtension::GetUnlockCardCount(const Common::PlayerData& player_data,
-                                                 const IConfigSource& config_manager) {
+                                                 const Battle::IConfigSource& config_manager) {
     return count_unlocked_cards(player_data, config_manager, true, true);
 }
 
 std::int32_t CommonExtension::GetUnlockTowerCardCount(const Common::PlayerData& player_data,
-                                                      const IConfigSource& config_manager) {
+                                                      const Battle::IConfigSource& config_manager) {
     return count_unlocked_cards(player_data, config_manager, true, false);
 }
 
 std::int32_t CommonExtension::GetUnlockProducerCardCount(const Common::PlayerData& player_data,
-                                                         const IConfigSource& config_manager) {
+                                                         const Battle::IConfigSource& config_manager) {
     return count_unlocked_cards(player_data, config_manager, false, true);
 }
 
 std::int32_t CommonExtension::count_unlocked_cards(const Common::PlayerData& player_data,
-                                                   const IConfigSource& config_manager, bool towers,
+                                                   const Battle::IConfigSource& config_manager, bool towers,
                                                    bool producers) {
     std::int32_t count = 0;
     for (const auto& [id, entry] : player_data.ResourceDict) {

@@ -1,9 +1,7 @@
 #include <deque>
-#include <limits>
 #include <map>
 
-#include "framework/config/records/TarvaneBattleUnitConfig.h"
-#include "framework/config/records/TarvaneBattleUnitUpgradeCardConfig.h"
+#include "battle/property/BattlePropertyConfigExtension.h"
 #include "framework/config/records/TarvaneConfig.h"
 #include "framework/config/records/TarvaneResourceTypeConfig.h"
 #include "framework/core/Logger.h"
@@ -14,21 +12,17 @@ namespace DIDadezazev::Server {
 
 namespace {
 
-std::int32_t max_prepare_group_count(const IConfigSource& config_manager, const char* rule) {
+std::int32_t max_prepare_group_count(const Battle::IConfigSource& config_manager, const char* rule) {
     const auto game_config = config_manager.SingleConfig<TarvaneConfig>();
     if (game_config) return game_config->MaxPrepareGroupCount;
     Logger::Error(std::string(rule) + ": not found TarvaneConfig, no prepare groups");
     return 0;
 }
 
-bool is_upgradable_type(std::int32_t type) {
-    return type == static_cast<std::int32_t>(Common::ResourceType::ResourceType_Producer) ||
-           type == static_cast<std::int32_t>(Common::ResourceType::ResourceType_Tower);
-}
-
 }  // namespace
 
-void CommonExtension::CheckRepairPrepare(Common::PlayerData& player, const IConfigSource& config_manager) {
+void CommonExtension::CheckRepairPrepare(Common::PlayerData& player,
+                                         const Battle::IConfigSource& config_manager) {
     const std::int32_t group_count = max_prepare_group_count(config_manager, "CheckRepairPrepare");
     const auto type_rows = config_manager.ConfigList<TarvaneResourceTypeConfig>();
     for (std::int32_t group_id = 0; group_id < group_count; ++group_id) {
@@ -42,7 +36,8 @@ void CommonExtension::CheckRepairPrepare(Common::PlayerData& player, const IConf
     }
 }
 
-bool CommonExtension::CheckAutoUpgrade(Common::PlayerData& player, const IConfigSource& config_manager) {
+bool CommonExtension::CheckAutoUpgrade(Common::PlayerData& player,
+                                       const Battle::IConfigSource& config_manager) {
     bool upgraded = false;
     for (const auto& [id, entry] : player.ResourceDict) {
         if (!entry->Unlock) continue;
@@ -55,12 +50,12 @@ bool CommonExtension::CheckAutoUpgrade(Common::PlayerData& player, const IConfig
 // Spends the card's own spare copies on as many level-ups as they pay for.
 bool CommonExtension::CheckAutoUpgrade(Common::PlayerData& /*player*/, Common::ResourceData& resource_data,
                                        const TarvaneResourceConfig& resource_config,
-                                       const IConfigSource& config_manager) {
+                                       const Battle::IConfigSource& config_manager) {
     bool upgraded = false;
     std::int32_t upgrade_id = 0;
     std::int32_t upgrade_cost = 0;
-    while (try_find_upgrade_info(resource_config, resource_data.Level, config_manager, upgrade_id,
-                                 upgrade_cost)) {
+    while (Battle::BattlePropertyConfigExtension::TryFindUpgradeInfo(
+        resource_config, resource_data.Level, config_manager, upgrade_id, upgrade_cost)) {
         if (resource_data.Count < upgrade_cost) break;
         resource_data.Count = SaturatingMath::Subtract(resource_data.Count, upgrade_cost);
         resource_data.Level += 1;
@@ -69,29 +64,8 @@ bool CommonExtension::CheckAutoUpgrade(Common::PlayerData& /*player*/, Common::R
     return upgraded;
 }
 
-// The upgrade row of a producer or tower card below its maximum level: row number level + the
-// unit's UpgradeCardID - 1, paid with copies of the card itself.
-bool CommonExtension::try_find_upgrade_info(const TarvaneResourceConfig& resource_config, std::int32_t level,
-                                            const IConfigSource& config_manager, std::int32_t& upgrade_id,
-                                            std::int32_t& upgrade_cost) {
-    upgrade_id = 0;
-    upgrade_cost = 0;
-    if (level >= resource_config.MaxLevel || !is_upgradable_type(resource_config.Type)) return false;
-    const auto unit = config_manager.Config<TarvaneBattleUnitConfig>(resource_config.ReferenceID);
-    if (!unit) return false;
-    const std::int64_t row_id = static_cast<std::int64_t>(level) + unit->UpgradeCardID - 1;
-    if (row_id < std::numeric_limits<std::int32_t>::min() ||
-        row_id > std::numeric_limits<std::int32_t>::max())
-        return false;
-    const auto upgrade =
-        config_manager.Config<TarvaneBattleUnitUpgradeCardConfig>(static_cast<std::int32_t>(row_id));
-    if (!upgrade) return false;
-    upgrade_id = resource_config.ID;
-    upgrade_cost = upgrade->UpgradeStageCount;
-    return true;
-}
-
-bool CommonExtension::CheckAutoPrepare(Common::PlayerData& player, const IConfigSource& config_manager,
+bool CommonExtension::CheckAutoPrepare(Common::PlayerData& player,
+                                       const Battle::IConfigSource& config_manager,
                                        Common::OpenLevel open_level) {
     const std::int32_t group_count = max_prepare_group_count(config_manager, "CheckAutoPrepare");
     for (std::int32_t group_id = 0; group_id < group_count; ++group_id)
@@ -102,7 +76,8 @@ bool CommonExtension::CheckAutoPrepare(Common::PlayerData& player, const IConfig
 // Queues the usable cards that stand nowhere in this group, per card type in resource-table
 // order, then hands them to the group's empty unlocked cells in map order.
 void CommonExtension::auto_prepare_group(Common::PlayerData& player, std::int32_t group_id,
-                                         const IConfigSource& config_manager, Common::OpenLevel open_level) {
+                                         const Battle::IConfigSource& config_manager,
+                                         Common::OpenLevel open_level) {
     std::map<std::int32_t, std::deque<std::int32_t>> queues;
     const auto group = EnsureGetValue(player.PrepareGroupDict, group_id);
     for (const auto& [id, entry] : player.ResourceDict) {
@@ -125,7 +100,8 @@ void CommonExtension::auto_prepare_group(Common::PlayerData& player, std::int32_
     }
 }
 
-bool CommonExtension::CheckRandomPrepare(Common::PlayerData& player, const IConfigSource& config_manager,
+bool CommonExtension::CheckRandomPrepare(Common::PlayerData& player,
+                                         const Battle::IConfigSource& config_manager,
                                          Common::OpenLevel open_level) {
     return CheckAutoPrepare(player, config_manager, open_level);
 }

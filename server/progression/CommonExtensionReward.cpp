@@ -94,7 +94,7 @@ RewardList& CommonExtension::Parse(RewardList& reward_list, const std::vector<In
 }
 
 RewardList CommonExtension::ApplyReward(Common::PlayerData& player, const std::vector<IntV2>& reward_list,
-                                        const IConfigSource& config_manager) {
+                                        const Battle::IConfigSource& config_manager) {
     RewardList parsed;
     Parse(parsed, reward_list);
     ApplyReward(player, parsed, config_manager);
@@ -102,7 +102,7 @@ RewardList CommonExtension::ApplyReward(Common::PlayerData& player, const std::v
 }
 
 RewardList& CommonExtension::ApplyReward(Common::PlayerData& player, RewardList& reward_list,
-                                         const IConfigSource& config_manager) {
+                                         const Battle::IConfigSource& config_manager) {
     for (const auto& reward : reward_list)
         apply_reward_entry(player, *reward, config_manager);
     CheckAutoUpgrade(player, config_manager);
@@ -111,7 +111,7 @@ RewardList& CommonExtension::ApplyReward(Common::PlayerData& player, RewardList&
 }
 
 void CommonExtension::apply_reward_entry(Common::PlayerData& player, const Common::RewardData& reward,
-                                         const IConfigSource& config_manager) {
+                                         const Battle::IConfigSource& config_manager) {
     const auto entry = EnsureGetValue(player.ResourceDict, reward.Id);
     entry->Count = SaturatingMath::Add(entry->Count, reward.Count);
     if (entry->Unlock) return;
@@ -124,7 +124,7 @@ void CommonExtension::apply_reward_entry(Common::PlayerData& player, const Commo
 // Not reproducible: the pick comes from a fresh clock-seeded generator.
 RewardList CommonExtension::ApplyRandomReward(Common::PlayerData& player,
                                               const std::vector<IntV4>& random_reward_list,
-                                              const IConfigSource& config_manager) {
+                                              const Battle::IConfigSource& config_manager) {
     std::vector<const IntV4*> candidates;
     for (const IntV4& record : random_reward_list) {
         if (record.V3 > 0 && is_unlocked(player.ResourceDict, record.V3)) continue;

@@ -23,7 +23,7 @@ bool is_claimed(const Common::GiftPackData& gift_pack_data, std::int32_t id) {
 // A stored season sticks; otherwise the season whose dates hold now, else the first row.
 // An empty season table answers 0.
 std::int32_t CommonExtension::GetCurrentSeasonID(const Common::PlayerData& player,
-                                                 const IConfigSource& config_manager) {
+                                                 const Battle::IConfigSource& config_manager) {
     if (player.BattlePassData && player.BattlePassData->CurrentSeasonId > 0)
         return player.BattlePassData->CurrentSeasonId;
     const auto seasons = config_manager.ConfigList<TarvaneBattlePassSeasonConfig>();
@@ -36,7 +36,7 @@ std::int32_t CommonExtension::GetCurrentSeasonID(const Common::PlayerData& playe
 }
 
 std::shared_ptr<const TarvaneShopConfig> CommonExtension::GetCurrentGiftPackConfig(
-    Common::PlayerData& player, const IConfigSource& config_manager, bool next) {
+    Common::PlayerData& player, const Battle::IConfigSource& config_manager, bool next) {
     if (!player.GiftPackData) player.GiftPackData = std::make_shared<Common::GiftPackData>();
     std::vector<std::shared_ptr<const TarvaneShopConfig>> packs;
     for (const auto& row : config_manager.ConfigList<TarvaneShopConfig>()) {

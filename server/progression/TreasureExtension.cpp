@@ -49,7 +49,7 @@ std::shared_ptr<Common::RewardData> make_reward(std::int32_t id, std::int32_t co
 }  // namespace
 
 std::shared_ptr<const TarvaneTreasureChestConfig> TreasureExtension::GetSequenceTreasureChest(
-    const IConfigSource& config_manager, std::int32_t start_id, std::int32_t open_times) {
+    const Battle::IConfigSource& config_manager, std::int32_t start_id, std::int32_t open_times) {
     auto chest = config_manager.Config<TarvaneTreasureChestConfig>(start_id);
     if (!chest) {
         Logger::Error(
@@ -67,19 +67,19 @@ std::shared_ptr<const TarvaneTreasureChestConfig> TreasureExtension::GetSequence
 }
 
 std::shared_ptr<const TarvaneTreasureChestConfig> TreasureExtension::GetCurrentPVETreasureChest(
-    const Common::PlayerData& player, const IConfigSource& config_manager) {
+    const Common::PlayerData& player, const Battle::IConfigSource& config_manager) {
     const auto paid = paid_chest_of(player, true, config_manager);
     return paid ? GetSequenceTreasureChest(config_manager, paid->start_id, paid->open_times) : nullptr;
 }
 
 std::shared_ptr<const TarvaneTreasureChestConfig> TreasureExtension::GetCurrentPVPTreasureChest(
-    const Common::PlayerData& player, const IConfigSource& config_manager) {
+    const Common::PlayerData& player, const Battle::IConfigSource& config_manager) {
     const auto paid = paid_chest_of(player, false, config_manager);
     return paid ? GetSequenceTreasureChest(config_manager, paid->start_id, paid->open_times) : nullptr;
 }
 
 std::optional<TreasureExtension::PaidChest> TreasureExtension::paid_chest_of(
-    const Common::PlayerData& player, bool pve, const IConfigSource& config_manager) {
+    const Common::PlayerData& player, bool pve, const Battle::IConfigSource& config_manager) {
     const std::int32_t map_id = player.BattleData ? player.BattleData->CurrentMapId : 0;
     const auto map = config_manager.Config<TarvaneBattleMapConfig>(map_id);
     if (!map) {
@@ -96,14 +96,16 @@ std::optional<TreasureExtension::PaidChest> TreasureExtension::paid_chest_of(
 }
 
 bool TreasureExtension::OpenPVETreasureChest(Common::PlayerData& player, std::int32_t reward_multiple,
-                                             Battle::IRandom& random, const IConfigSource& config_manager,
+                                             Battle::IRandom& random,
+                                             const Battle::IConfigSource& config_manager,
                                              std::optional<RewardList>& reward_list,
                                              std::optional<RewardList>& cost_list) {
     return open_paid_chest(player, true, reward_multiple, random, config_manager, reward_list, cost_list);
 }
 
 bool TreasureExtension::OpenPVPTreasureChest(Common::PlayerData& player, std::int32_t reward_multiple,
-                                             Battle::IRandom& random, const IConfigSource& config_manager,
+                                             Battle::IRandom& random,
+                                             const Battle::IConfigSource& config_manager,
                                              std::optional<RewardList>& reward_list,
                                              std::optional<RewardList>& cost_list) {
     return open_paid_chest(player, false, reward_multiple, random, config_manager, reward_list, cost_list);
@@ -111,7 +113,7 @@ bool TreasureExtension::OpenPVPTreasureChest(Common::PlayerData& player, std::in
 
 // The chest is chosen before the price is taken; the counter rises after the rewards are applied.
 bool TreasureExtension::open_paid_chest(Common::PlayerData& player, bool pve, std::int32_t reward_multiple,
-                                        Battle::IRandom& random, const IConfigSource& config_manager,
+                                        Battle::IRandom& random, const Battle::IConfigSource& config_manager,
                                         std::optional<RewardList>& reward_list,
                                         std::optional<RewardList>& cost_list) {
     reward_list.reset();
@@ -142,15 +144,16 @@ bool TreasureExtension::open_paid_chest(Common::PlayerData& player, bool pve, st
 
 void TreasureExtension::OpenTreasureChest(Common::PlayerData& player, std::int32_t treasure_chest_id,
                                           std::int32_t reward_multiple, Battle::IRandom& random,
-                                          const IConfigSource& config_manager, RewardList& reward_list) {
+                                          const Battle::IConfigSource& config_manager,
+                                          RewardList& reward_list) {
     if (TryOpenTreasureChest(random, treasure_chest_id, reward_multiple, config_manager, reward_list, 0))
         CommonExtension::ApplyReward(player, reward_list, config_manager);
 }
 
 bool TreasureExtension::TryOpenTreasureChest(Battle::IRandom& random, std::int32_t treasure_chest_id,
                                              std::int32_t reward_multiple,
-                                             const IConfigSource& config_manager, RewardList& reward_list,
-                                             std::int32_t loop_times) {
+                                             const Battle::IConfigSource& config_manager,
+                                             RewardList& reward_list, std::int32_t loop_times) {
     reward_list.clear();
     const auto chest = config_manager.Config<TarvaneTreasureChestConfig>(treasure_chest_id);
     if (chest)
@@ -163,7 +166,7 @@ bool TreasureExtension::TryOpenTreasureChest(Battle::IRandom& random, std::int32
 
 void TreasureExtension::FillReward(const TarvaneTreasureChestConfig& treasure_chest_config,
                                    std::int32_t reward_multiple, Battle::IRandom& random,
-                                   const IConfigSource& config_manager, RewardList& reward_list,
+                                   const Battle::IConfigSource& config_manager, RewardList& reward_list,
                                    std::int32_t loop_times) {
     if (loop_times > MaxLoopTimes) {
         log_loop_error(treasure_chest_config.ID);
@@ -193,7 +196,7 @@ void TreasureExtension::FillReward(const TarvaneTreasureChestConfig& treasure_ch
 }
 
 void TreasureExtension::grant_entry(const IntV4& entry, std::int32_t reward_multiple, Battle::IRandom& random,
-                                    const IConfigSource& config_manager, RewardList& reward_list,
+                                    const Battle::IConfigSource& config_manager, RewardList& reward_list,
                                     std::int32_t loop_times) {
     const std::int32_t count = SaturatingMath::Multiply(entry.V2, reward_multiple);
     if (entry.V4 == 0) {
@@ -205,8 +208,8 @@ void TreasureExtension::grant_entry(const IntV4& entry, std::int32_t reward_mult
         reward_list.AddRange(nested);
 }
 
-std::vector<IntV3> TreasureExtension::CalculateTreasureChestContent(std::int32_t treasure_chest_id,
-                                                                    const IConfigSource& config_manager) {
+std::vector<IntV3> TreasureExtension::CalculateTreasureChestContent(
+    std::int32_t treasure_chest_id, const Battle::IConfigSource& config_manager) {
     std::vector<IntV3> content;
     const auto chest = config_manager.Config<TarvaneTreasureChestConfig>(treasure_chest_id);
     if (chest) fill_content(*chest, 1, 0, config_manager, content);
@@ -215,7 +218,8 @@ std::vector<IntV3> TreasureExtension::CalculateTreasureChestContent(std::int32_t
 
 void TreasureExtension::fill_content(const TarvaneTreasureChestConfig& treasure_chest_config,
                                      std::int32_t multiple, std::int32_t depth,
-                                     const IConfigSource& config_manager, std::vector<IntV3>& content) {
+                                     const Battle::IConfigSource& config_manager,
+                                     std::vector<IntV3>& content) {
     if (depth > MaxLoopTimes) {
         log_loop_error(treasure_chest_config.ID);
         return;

@@ -6,6 +6,7 @@
 #include <optional>
 #include <vector>
 
+#include "battle/config/IConfigSource.h"
 #include "battle/random/IRandom.h"
 #include "framework/config/ValueTypes.h"
 #include "framework/config/records/TarvaneResourceConfig.h"
@@ -13,7 +14,6 @@
 #include "platform/random/Random.h"
 #include "schemas/Common.msg.h"
 #include "server/progression/CommonExtension.h"
-#include "server/progression/IConfigSource.h"
 
 namespace DIDadezazev::Server {
 
@@ -27,39 +27,40 @@ public:
     // The row at position min(open_times, length - 1) of the chest rows with consecutive ids from
     // start_id; null when start_id has no row.
     static std::shared_ptr<const TarvaneTreasureChestConfig> GetSequenceTreasureChest(
-        const IConfigSource& config_manager, std::int32_t start_id, std::int32_t open_times);
+        const Battle::IConfigSource& config_manager, std::int32_t start_id, std::int32_t open_times);
     // The next paid chest of the current map; null when the map or its first chest has no row.
     static std::shared_ptr<const TarvaneTreasureChestConfig> GetCurrentPVETreasureChest(
-        const Common::PlayerData& player, const IConfigSource& config_manager);
+        const Common::PlayerData& player, const Battle::IConfigSource& config_manager);
     static std::shared_ptr<const TarvaneTreasureChestConfig> GetCurrentPVPTreasureChest(
-        const Common::PlayerData& player, const IConfigSource& config_manager);
+        const Common::PlayerData& player, const Battle::IConfigSource& config_manager);
 
     // A paid opening (PVE stones, resp. diamonds): false with both lists none and nothing changed
     // when the chest is missing or the balance is short.
     static bool OpenPVETreasureChest(Common::PlayerData& player, std::int32_t reward_multiple,
-                                     Battle::IRandom& random, const IConfigSource& config_manager,
+                                     Battle::IRandom& random, const Battle::IConfigSource& config_manager,
                                      std::optional<RewardList>& reward_list,
                                      std::optional<RewardList>& cost_list);
     static bool OpenPVPTreasureChest(Common::PlayerData& player, std::int32_t reward_multiple,
-                                     Battle::IRandom& random, const IConfigSource& config_manager,
+                                     Battle::IRandom& random, const Battle::IConfigSource& config_manager,
                                      std::optional<RewardList>& reward_list,
                                      std::optional<RewardList>& cost_list);
     // Rolls a named chest and applies what it yields; no price, no counter.
     static void OpenTreasureChest(Common::PlayerData& player, std::int32_t treasure_chest_id,
                                   std::int32_t reward_multiple, Battle::IRandom& random,
-                                  const IConfigSource& config_manager, RewardList& reward_list);
+                                  const Battle::IConfigSource& config_manager, RewardList& reward_list);
     // reward_list becomes a new list rolled from the chest; true when it holds anything.
     static bool TryOpenTreasureChest(Battle::IRandom& random, std::int32_t treasure_chest_id,
-                                     std::int32_t reward_multiple, const IConfigSource& config_manager,
-                                     RewardList& reward_list, std::int32_t loop_times);
+                                     std::int32_t reward_multiple,
+                                     const Battle::IConfigSource& config_manager, RewardList& reward_list,
+                                     std::int32_t loop_times);
     // Appends the chest's rolled rewards; nesting stops past ten levels.
     static void FillReward(const TarvaneTreasureChestConfig& treasure_chest_config,
                            std::int32_t reward_multiple, Battle::IRandom& random,
-                           const IConfigSource& config_manager, RewardList& reward_list,
+                           const Battle::IConfigSource& config_manager, RewardList& reward_list,
                            std::int32_t loop_times);
     // Everything a chest can hold, without drawing: {resource id, 0, count}.
     static std::vector<IntV3> CalculateTreasureChestContent(std::int32_t treasure_chest_id,
-                                                            const IConfigSource& config_manager);
+                                                            const Battle::IConfigSource& config_manager);
     // Deals card_count copies over up to card_type_count different cards of one rarity; the
     // chosen cards are removed from the caller's pool. A null random uses a clock-seeded one.
     static void reward_card(const Common::PlayerData& player, Common::RareType rare_type,
@@ -76,15 +77,15 @@ private:
     };
 
     static bool open_paid_chest(Common::PlayerData& player, bool pve, std::int32_t reward_multiple,
-                                Battle::IRandom& random, const IConfigSource& config_manager,
+                                Battle::IRandom& random, const Battle::IConfigSource& config_manager,
                                 std::optional<RewardList>& reward_list, std::optional<RewardList>& cost_list);
     static std::optional<PaidChest> paid_chest_of(const Common::PlayerData& player, bool pve,
-                                                  const IConfigSource& config_manager);
+                                                  const Battle::IConfigSource& config_manager);
     static void grant_entry(const IntV4& entry, std::int32_t reward_multiple, Battle::IRandom& random,
-                            const IConfigSource& config_manager, RewardList& reward_list,
+                            const Battle::IConfigSource& config_manager, RewardList& reward_list,
                             std::int32_t loop_times);
     static void fill_content(const TarvaneTreasureChestConfig& treasure_chest_config, std::int32_t multiple,
-                             std::int32_t depth, const IConfigSource& config_manager,
+                             std::int32_t depth, const Battle::IConfigSource& config_manager,
                              std::vector<IntV3>& content);
     static void log_loop_error(std::int32_t treasure_chest_id);
 };

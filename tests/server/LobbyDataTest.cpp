@@ -8,9 +8,9 @@
 #include <sstream>
 #include <string>
 
+#include "battle/config/ConfigManagerSource.h"
 #include "framework/config/ConfigRegistry.h"
 #include "framework/config/ConfigTables.h"
-#include "server/progression/ConfigLookupSource.h"
 #include "server/progression/CurrencyExtension.h"
 #include "server/progression/TreasureExtension.h"
 #include "tests/server/ProgressionTestSupport.h"
@@ -38,7 +38,9 @@ protected:
     static void SetUpTestSuite() {
         loaded_tables = new ConfigTables();
         loaded_tables->Load(ConfigRegistry(), asset_text);
-        tables = new Server::ConfigLookupSource<ConfigTables>(*loaded_tables);
+        auto* source = new Battle::ConfigManagerSource<ConfigTables>(*loaded_tables);
+        source->BindBattleTables().BindLobbyTables();
+        tables = source;
     }
     static void TearDownTestSuite() {
         delete tables;
@@ -53,11 +55,11 @@ protected:
     }
 
     static ConfigTables* loaded_tables;
-    static Server::IConfigSource* tables;
+    static Battle::IConfigSource* tables;
 };
 
 ConfigTables* LobbyDataTest::loaded_tables = nullptr;
-Server::IConfigSource* LobbyDataTest::tables = nullptr;
+Battle::IConfigSource* LobbyDataTest::tables = nullptr;
 
 TEST_F(LobbyDataTest, EveryTableLoadsWithoutAnError) {
     LogCapture log;

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "battle/config/BattleConfigTables.h"
 #include "battle/random/IRandom.h"
 #include "framework/config/records/TarvaneBattleMapConfig.h"
 #include "framework/config/records/TarvaneBattlePassConfig.h"
@@ -23,13 +24,12 @@
 #include "framework/utils/Utils.h"
 #include "schemas/Common.msg.h"
 #include "server/progression/CommonExtension.h"
-#include "server/progression/MemoryConfigSource.h"
 
 namespace tarvane_test_support {
 
 using namespace DIDadezazev;
+using Battle::BattleConfigTables;
 using Common::PlayerData;
-using Server::MemoryConfigSource;
 using Server::RewardList;
 
 constexpr std::int32_t Coin = 1;
@@ -103,7 +103,7 @@ inline IntV6 V6(std::int32_t a, std::int32_t b, std::int32_t c, std::int32_t d, 
 // Small fixture tables, row by row.
 class Tables {
 public:
-    MemoryConfigSource tables;
+    BattleConfigTables tables;
 
     TarvaneConfig& Game(std::int32_t max_prepare_groups, std::vector<IntV2> default_rewards = {}) {
         auto row = std::make_shared<TarvaneConfig>();
