@@ -1,8 +1,11 @@
 #include "platform/sdl/SdlAudio.h"
 
+#include "platform/engine/World.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -91,6 +94,30 @@ TEST(SdlAudioTest, VoicesAddUpAndUnheardEncodingsStaySilent) {
     MixVoices(voices, out.data(), 1, SdlAudioBackend::OutputRate);
     EXPECT_FLOAT_EQ(out[0], 0.5f + 0.5f);
     EXPECT_FLOAT_EQ(out[1], -0.5f + 0.5f);
+}
+
+// On SDL's silent device the engine's positions still move: a short clip ends, a looping one wraps.
+TEST(SdlAudioTest, TheBackendKeepsTheEnginesPlayingPositions) {
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    std::string error;
+    std::unique_ptr<SdlAudioBackend> backend = SdlAudioBackend::TryOpen(error);
+    if (backend == nullptr) GTEST_SKIP() << error;
+    engine::World world;
+    engine::AudioSystem::Of(world).SetBackend(std::move(backend));
+    std::vector<std::uint8_t> data(2 * 2205, 0x10);  // 0.05 s of 16-bit mono at 44.1 kHz
+    const auto clip = std::make_shared<engine::AudioClip>("beep", "wav", Wave(44100, 1, 16, data));
+    auto& once = world.CreateGameObject("Once").AddComponent<engine::AudioSource>();
+    auto& looping = world.CreateGameObject("Looping").AddComponent<engine::AudioSource>();
+    for (engine::AudioSource* source : {&once, &looping}) {
+        source->SetClip(clip);
+        source->Play();
+    }
+    looping.Loop = true;
+    for (int frame = 0; frame < 5; ++frame)
+        world.RunFrame(0.016f);
+    EXPECT_FALSE(once.IsPlaying());
+    EXPECT_TRUE(looping.IsPlaying());
+    EXPECT_LT(looping.Time(), 0.05f);
 }
 
 }  // namespace
