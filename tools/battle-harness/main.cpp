@@ -6,6 +6,7 @@
 //   battle-harness --check-fixture PATH [--assets DIR] [--resume-at F] [--print-hashes]
 //
 // On the first mismatch it prints the frame and the fields in which the two states differ.
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -13,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "battle/core/BattleExtension.h"
 #include "tools/battle-harness/harness/BattleHarness.h"
 #include "tools/battle-harness/harness/BattleStateDiff.h"
 
@@ -59,6 +61,36 @@ bool parse(int argc, char** argv, Options& options) {
         }
     }
     return true;
+}
+
+// Units not waiting for removal, the load that a frame's cost follows.
+std::int32_t live_units(const Battle::Battle& battle) {
+    std::int32_t count = 0;
+    for (const auto& group : battle.ClassifyGroupList)
+        for (const auto& unit : group->UnitList)
+            if (unit->Status < Battle::BattleUnitStatus_WaitRemoveByArrived) ++count;
+    return count;
+}
+
+void print_load(const BattleHarness& harness, const HarnessWorld& world, const BattleFixture& fixture) {
+    std::string error;
+    const auto context = harness.Rebuild(fixture, error);
+    if (!context) return;
+    std::int32_t peak = 0, peak_frame = 0;
+    std::int64_t total = 0;
+    while (context->Battle->Status == Battle::BattleStatus_Playing &&
+           context->GameRecord->FrameCount < fixture.FrameLimit) {
+        Battle::BattleExtension::TickDrive(*context, world.FrameSeconds());
+        const std::int32_t units = live_units(*context->Battle);
+        total += units;
+        if (units > peak) {
+            peak = units;
+            peak_frame = context->GameRecord->FrameCount - 1;
+        }
+    }
+    const auto frames = std::max<std::int64_t>(1, context->GameRecord->FrameCount);
+    std::cout << "live units: mean " << total / frames << ", peak " << peak << " after frame " << peak_frame
+              << "\n";
 }
 
 void print_diff(std::int32_t frame, const std::string& left, const std::string& right) {
@@ -154,6 +186,7 @@ int run(const Options& options) {
                   << fixture.Hashes.size() << " frames, " << fixture.Operations.size()
                   << " operations, final status " << fixture.FinalStatus << "\n";
     }
+    print_load(harness, world, fixture);
     if (options.PrintHashes)
         for (std::size_t i = 0; i < fixture.Hashes.size(); ++i)
             std::cout << "hash " << i << ' ' << HashText(fixture.Hashes[i]) << "\n";
