@@ -8,6 +8,7 @@
 #include "framework/ui/common/CommonMessageUI.h"
 #include "framework/ui/common/CommonNetBlockWindow.h"
 #include "framework/ui/common/CommonWindow.h"
+#include "framework/ui/widgets/WidgetComponents.h"
 #include "platform/engine/Assets.h"
 #include "platform/engine/Canvas.h"
 #include "platform/engine/Time.h"
@@ -29,6 +30,7 @@ using platform::text::Format;
 using WindowState = WindowUI::WindowState;
 
 Routine UIManager::on_init(ParamList) {
+    RegisterWidgetComponents();
     _window_dict.clear();
     _context = main_module() ? main_module()->Context().UIContext : DIDadezazev::UIContext{};
     for (UILayer layer : AllUILayers) {

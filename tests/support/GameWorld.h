@@ -96,6 +96,14 @@ inline const char* kEffectWindowTemplate = R"({
     ]}
   ]
 })";
+inline const char* kWidgetsTemplate = R"({
+  "Name": "Widgets", "Rect": {}, "Components": [{"Type": "Canvas", "SortingOrder": 300, "OverrideSorting": true}],
+  "Children": [
+    {"Name": "Slider", "Rect": {}, "Components": [{"Type": "TarvaneSlider", "MaxValue": 10, "Value": 4}]},
+    {"Name": "Effect", "Components": [{"Type": "ParticalOrderInLayer"}],
+     "Children": [{"Name": "Part", "Components": [{"Type": "ParticleSystemRenderer", "SortingOrder": 2}]}]}
+  ]
+})";
 inline const char* kPlacedTemplate = R"({
   "Name": "Placed", "Position": [10, 20, 0], "Scale": [2, 2, 1], "Rotation": 30,
   "Children": [{"Name": "Child"}]
@@ -119,7 +127,8 @@ inline void WriteGamePackage() {
             {"Prefab/Tarvane/UI/Test",
              {{"animated", "json", kAnimatedWindowTemplate},
               {"plain", "json", kPlainWindowTemplate},
-              {"effects", "json", kEffectWindowTemplate}},
+              {"effects", "json", kEffectWindowTemplate},
+              {"widgets", "json", kWidgetsTemplate}},
              {}},
             {"Prefab/Tarvane/Scene",
              {{"tarvaneemptyscene", "json",

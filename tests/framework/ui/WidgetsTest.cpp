@@ -176,6 +176,21 @@ TEST_F(WidgetsTest, TallScreensMoveTheTopOfTheContentDown) {
     ScreenAdaptExtension::AdaptScreen(nullptr, 1080, 2400);
 }
 
+TEST_F(WidgetsTest, TemplatesCanCarryTheSliderAndTheEffectOrderKeeper) {
+    LogCapture log;
+    TestWidget* widgets = ui().CreateUI<TestWidget>("Test/Widgets", &game.LayerRoot(UILayer::Common));
+    ASSERT_NE(widgets, nullptr);
+    EXPECT_EQ(log.CountOf(platform::engine::LogChannel::Warning), 0u);
+    auto* slider = widgets->transform().Find("Slider")->gameObject().GetComponent<TarvaneSlider>();
+    ASSERT_NE(slider, nullptr);
+    EXPECT_EQ(slider->MaxValue(), 10.0f);
+    EXPECT_EQ(slider->Value(), 4.0f);
+    Renderer* part = widgets->transform().Find("Effect/Part")->gameObject().GetComponent<Renderer>();
+    ASSERT_NE(widgets->transform().Find("Effect")->gameObject().GetComponent<ParticalOrderInLayer>(),
+              nullptr);
+    EXPECT_EQ(part->SortingOrder, 302);
+}
+
 // ---- window manager odds and ends ----
 
 TEST_F(WidgetsTest, SpritesAreFoundThroughTheirAtlas) {
