@@ -1,13 +1,26 @@
 #!/bin/sh
-# Refreshes the battle harness fixtures (tests/fixtures/battles) from the current rules and tables:
-# each battle is recorded with robots on both sides, checked by replay and resume, then written.
-#   scripts/battle_fixtures.sh [build-folder]
+# Refreshes the battle harness fixtures (tests/fixtures/battles) from the current rules and tables.
+#   scripts/battle_fixtures.sh [build-folder]            record each battle anew with robots on
+#                                                        both sides, check replay and resume, write
+#   scripts/battle_fixtures.sh --rehash [build-folder]   keep the stored operations, take the hashes
+#                                                        of their replay under the current rules
 set -e
+rehash=
+if [ "$1" = "--rehash" ]; then
+  rehash=1
+  shift
+fi
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${1:-$root/build}
 cmake --build "$build" --target battle-harness
 harness="$build/tools/battle-harness/battle-harness"
 out="$root/tests/fixtures/battles"
 mkdir -p "$out"
+if [ -n "$rehash" ]; then
+  for fixture in "$out"/*.txt; do
+    "$harness" --assets "$root/assets" --check-fixture "$fixture" --rehash --write-fixture "$fixture"
+  done
+  exit 0
+fi
 "$harness" --assets "$root/assets" --level 1 --seed 1234 --write-fixture "$out/pvp_level1.txt"
 "$harness" --assets "$root/assets" --level 2 --seed 4321 --frames 600 --write-fixture "$out/pve_level2.txt"

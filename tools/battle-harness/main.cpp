@@ -4,6 +4,10 @@
 //   battle-harness [--assets DIR] [--level N] [--seed N] [--frames N] [--robot-level L]
 //                  [--resume-at F] [--print-hashes] [--write-fixture PATH]
 //   battle-harness --check-fixture PATH [--assets DIR] [--resume-at F] [--print-hashes]
+//   battle-harness --check-fixture PATH --rehash --write-fixture PATH
+//
+// --rehash keeps a stored battle's operations and takes the hashes of their replay under the
+// current rules (for a rule change made on purpose); without it a fixture is recorded anew.
 //
 // On the first mismatch it prints the frame and the fields in which the two states differ.
 #include <algorithm>
@@ -29,6 +33,7 @@ struct Options {
     std::int32_t RobotLevel = 4;
     std::int32_t ResumeAt = -1;
     bool PrintHashes = false;
+    bool Rehash = false;
     std::string WriteFixture;
     std::string CheckFixture;
 };
@@ -51,6 +56,8 @@ bool parse(int argc, char** argv, Options& options) {
             options.ResumeAt = std::atoi(value().c_str());
         else if (arg == "--print-hashes")
             options.PrintHashes = true;
+        else if (arg == "--rehash")
+            options.Rehash = true;
         else if (arg == "--write-fixture")
             options.WriteFixture = value();
         else if (arg == "--check-fixture")
@@ -140,17 +147,20 @@ bool check_replay(const BattleHarness& harness, const BattleFixture& fixture,
     return false;
 }
 
+// The resumed copy must follow the plain replay frame for frame (the replay itself is checked
+// against the stored hashes separately).
 bool check_resume(const BattleHarness& harness, const BattleFixture& fixture, std::int32_t resume_frame) {
-    RunResult resumed;
+    RunResult replay, resumed;
     std::string error;
-    if (!harness.TryResume(fixture, resume_frame, resumed, error)) {
+    if (!harness.TryReplay(fixture, replay, error) ||
+        !harness.TryResume(fixture, resume_frame, resumed, error)) {
         std::cout << "resume: " << error << "\n";
         return false;
     }
-    const std::int32_t mismatch = BattleHarness::FirstMismatch(fixture.Hashes, resumed.Hashes);
+    const std::int32_t mismatch = BattleHarness::FirstMismatch(replay.Hashes, resumed.Hashes);
     if (mismatch < 0) {
         std::cout << "resume from frame " << resume_frame << ": " << resumed.Hashes.size()
-                  << " frames match\n";
+                  << " frames match the replay\n";
         return true;
     }
     std::cout << "resume from frame " << resume_frame << ": MISMATCH\n";
@@ -158,6 +168,22 @@ bool check_resume(const BattleHarness& harness, const BattleFixture& fixture, st
     const auto copy = resumed_to(harness, fixture, resume_frame, mismatch, error);
     if (replayed && copy) print_diff(mismatch, StateText(*replayed), StateText(*copy));
     return false;
+}
+
+bool rehash(const BattleHarness& harness, BattleFixture& fixture) {
+    RunResult replay;
+    std::string error;
+    if (!harness.TryReplay(fixture, replay, error)) {
+        std::cerr << error << "\n";
+        return false;
+    }
+    const std::int32_t mismatch = BattleHarness::FirstMismatch(fixture.Hashes, replay.Hashes);
+    std::cout << "rehash: "
+              << (mismatch < 0 ? std::string("unchanged") : "changed from frame " + std::to_string(mismatch))
+              << ", " << replay.Hashes.size() << " frames, final status " << replay.FinalStatus << "\n";
+    fixture.Hashes = replay.Hashes;
+    fixture.FinalStatus = replay.FinalStatus;
+    return true;
 }
 
 int run(const Options& options) {
@@ -176,6 +202,7 @@ int run(const Options& options) {
             std::cerr << error << "\n";
             return 2;
         }
+        if (options.Rehash && !rehash(harness, fixture)) return 2;
     } else {
         if (!harness.TryRecord(options.Level, options.Seed, options.Frames, options.RobotLevel, fixture,
                                error, &snapshots)) {
