@@ -38,8 +38,8 @@ public:
     static std::shared_ptr<Common::ResourceData> EnsureGetValue(ResourceDict& map, std::int32_t key);
     // The cells of one card type; a missing one is appended with type = key and no cells.
     static std::shared_ptr<Common::PrepareData> EnsureGetValue(PrepareDict& map, std::int32_t key);
-    // The active deck, created empty when the active id names none.
-    static std::shared_ptr<Common::PrepareGroup> GetCurrentPrepareGroup(Common::PlayerData& player);
+    // The active deck comes from the battle layer's GetCurrentPrepareGroup.
+    using Battle::CommonExtension::GetCurrentPrepareGroup;
 
     // New player, medals, unlocks and the daily refresh.
     static Common::PlayerData& InitNewPlayer(Common::PlayerData& player, std::string_view player_id,

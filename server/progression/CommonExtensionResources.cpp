@@ -18,8 +18,4 @@ std::shared_ptr<Common::PrepareData> CommonExtension::EnsureGetValue(PrepareDict
     return entry;
 }
 
-std::shared_ptr<Common::PrepareGroup> CommonExtension::GetCurrentPrepareGroup(Common::PlayerData& player) {
-    return EnsureGetValue(player.PrepareGroupDict, player.ActivePrepareGroupId);
-}
-
 }  // namespace DIDadezazev::Server
