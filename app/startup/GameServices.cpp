@@ -12,6 +12,7 @@
 #include "net/ProtocolManager.h"
 #include "net/ProtocolReceiver.h"
 #include "server/TarvaneFakeProtocolServer.h"
+#include "server/progression/TreasureExtension.h"
 #include "services/AdsManager.h"
 #include "services/BIManager.h"
 #include "services/BISendManager.h"
@@ -34,6 +35,7 @@ void init_net(Framework& framework) {
 }  // namespace
 
 GameStartup MakeGameStartup() {
+    Server::TreasureExtension::InstallBattleDropOpener();
     GameStartup startup;
     startup.NetModule = ModuleFactory::Of<NetManager>();
     startup.EarlySubsystems = {ModuleFactory::Of<OstrelProtocolManager>(),

@@ -142,9 +142,9 @@ void reward_killer(Battle& battle, const UnitPtr& unit, BattleContext& context) 
         if (energy >= 1) BattleExtension::EarnEnergy(killer_player, energy);
         if (killer_player->InfoData) ++killer_player->InfoData->KillCount;
     }
-    if (unit->DropData && killer_player) {
+    if (unit->DropData && killer_player && context.ConfigManager) {
         BattleTreasureChestOpener::RewardList rewards;
-        if (BattleTreasureChestOpener::TryOpen(context.TreasureChestRandom,
+        if (BattleTreasureChestOpener::TryOpen(context.TreasureChestRandom, *context.ConfigManager,
                                                unit->DropData->DropTreasureChestId, unit->DropData->DropTimes,
                                                rewards)) {
             for (const auto& reward : rewards)

@@ -11,11 +11,12 @@ void BattleTreasureChestOpener::Set(Opener opener_rule) {
     opener() = std::move(opener_rule);
 }
 
-bool BattleTreasureChestOpener::TryOpen(IRandom& random, std::int32_t treasure_chest_id,
-                                        std::int32_t reward_multiple, RewardList& reward_list) {
+bool BattleTreasureChestOpener::TryOpen(IRandom& random, const IConfigSource& config_manager,
+                                        std::int32_t treasure_chest_id, std::int32_t reward_multiple,
+                                        RewardList& reward_list) {
     reward_list = RewardList();
     const auto& rule = opener();
-    return rule && rule(random, treasure_chest_id, reward_multiple, reward_list);
+    return rule && rule(random, config_manager, treasure_chest_id, reward_multiple, reward_list);
 }
 
 }  // namespace DIDadezazev::Battle

@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 
+#include "battle/config/IConfigSource.h"
 #include "battle/random/IRandom.h"
 #include "platform/proto/Repeated.h"
 #include "schemas/Common.msg.h"
@@ -15,13 +16,15 @@ namespace DIDadezazev::Battle {
 class BattleTreasureChestOpener {
 public:
     using RewardList = platform::proto::Repeated<std::shared_ptr<Common::RewardData>>;
-    // Chest id and reward multiple in, rewards out (a new list); true when it gave anything.
-    using Opener = std::function<bool(IRandom& random, std::int32_t treasure_chest_id,
-                                      std::int32_t reward_multiple, RewardList& reward_list)>;
+    // Chest id and reward multiple in, rewards out (a new list); true when it gave anything. The
+    // tables are the battle's own, so a battle never reads another deployment's chests.
+    using Opener = std::function<bool(IRandom& random, const IConfigSource& config_manager,
+                                      std::int32_t treasure_chest_id, std::int32_t reward_multiple,
+                                      RewardList& reward_list)>;
 
     static void Set(Opener opener);
-    static bool TryOpen(IRandom& random, std::int32_t treasure_chest_id, std::int32_t reward_multiple,
-                        RewardList& reward_list);
+    static bool TryOpen(IRandom& random, const IConfigSource& config_manager, std::int32_t treasure_chest_id,
+                        std::int32_t reward_multiple, RewardList& reward_list);
 
 private:
     static Opener& opener();

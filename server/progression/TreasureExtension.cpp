@@ -4,6 +4,7 @@
 #include <limits>
 #include <string>
 
+#include "battle/tick/BattleTreasureChestOpener.h"
 #include "framework/config/records/TarvaneBattleMapConfig.h"
 #include "framework/core/Logger.h"
 #include "platform/text/Format.h"
@@ -270,6 +271,15 @@ void TreasureExtension::reward_card(const Common::PlayerData& /*player*/, Common
         remaining -= count;
         pool.erase(pool.begin() + position);
     }
+}
+
+void TreasureExtension::InstallBattleDropOpener() {
+    Battle::BattleTreasureChestOpener::Set(
+        [](Battle::IRandom& random, const Battle::IConfigSource& config_manager,
+           std::int32_t treasure_chest_id, std::int32_t reward_multiple, RewardList& reward_list) {
+            return TryOpenTreasureChest(random, treasure_chest_id, reward_multiple, config_manager,
+                                        reward_list, 0);
+        });
 }
 
 }  // namespace DIDadezazev::Server

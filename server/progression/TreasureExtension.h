@@ -48,6 +48,8 @@ public:
     static void OpenTreasureChest(Common::PlayerData& player, std::int32_t treasure_chest_id,
                                   std::int32_t reward_multiple, Battle::IRandom& random,
                                   const Battle::IConfigSource& config_manager, RewardList& reward_list);
+    // Lets the simulation open the chests that killed units drop, with these rules (once per process).
+    static void InstallBattleDropOpener();
     // reward_list becomes a new list rolled from the chest; true when it holds anything.
     static bool TryOpenTreasureChest(Battle::IRandom& random, std::int32_t treasure_chest_id,
                                      std::int32_t reward_multiple,

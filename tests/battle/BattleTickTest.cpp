@@ -110,14 +110,14 @@ TEST_F(BattleTickTest, AKillPaysDeathEnergyAndACountToTheKillersCamp) {
 }
 
 TEST_F(BattleTickTest, AWaveMonsterKillPaysNothingButItsDropStillGoesToTheKillersCamp) {
-    BattleTreasureChestOpener::Set(
-        [](IRandom&, std::int32_t chest, std::int32_t times, BattleTreasureChestOpener::RewardList& rewards) {
-            auto reward = std::make_shared<Common::RewardData>();
-            reward->Id = chest;
-            reward->Count = times;
-            rewards.Add(reward);
-            return true;
-        });
+    BattleTreasureChestOpener::Set([](IRandom&, const IConfigSource&, std::int32_t chest, std::int32_t times,
+                                      BattleTreasureChestOpener::RewardList& rewards) {
+        auto reward = std::make_shared<Common::RewardData>();
+        reward->Id = chest;
+        reward->Count = times;
+        rewards.Add(reward);
+        return true;
+    });
     const auto victim = unit(Common::BattleCamp_Camp_1, Soldier);
     victim->DropData = std::make_shared<BattleUnitDropData>();
     victim->DropData->DropTreasureChestId = 7;

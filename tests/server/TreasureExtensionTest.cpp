@@ -3,6 +3,7 @@
 #include <numeric>
 #include <set>
 
+#include "battle/tick/BattleTreasureChestOpener.h"
 #include "server/progression/CurrencyExtension.h"
 #include "server/progression/TreasureExtension.h"
 #include "tests/server/ProgressionTestSupport.h"
@@ -290,6 +291,18 @@ TEST(RewardCard, NothingToDeal) {
                                    nullptr);
     EXPECT_TRUE(rewards.empty());
     EXPECT_EQ(log.lines.size(), 1u);
+}
+
+TEST_F(TreasureTest, TheBattleOpensDroppedChestsWithTheseRulesOnceInstalled) {
+    using Battle::BattleTreasureChestOpener;
+    t.Chest(600, Weight, {V4(Coin, 3, 1, 0)});
+    RewardList list;
+    BattleTreasureChestOpener::Set(nullptr);
+    EXPECT_FALSE(BattleTreasureChestOpener::TryOpen(random, t.tables, 600, 2, list));
+    TreasureExtension::InstallBattleDropOpener();
+    EXPECT_TRUE(BattleTreasureChestOpener::TryOpen(random, t.tables, 600, 2, list));
+    EXPECT_EQ(Pairs(list), Fill(600, {}, 2));
+    BattleTreasureChestOpener::Set(nullptr);
 }
 
 }  // namespace
