@@ -38,13 +38,15 @@ Transform* add_child(World& world, const char* name, Transform* parent, int laye
 // order, and the gaps leave room for the windows opened on a layer.
 constexpr int kWindowLayerOrderStep = 10000;
 
+// A canvas makes its object a user-interface node, which swaps the object's transform: the
+// transform is taken only once the components are on.
 Transform* add_window_layer(World& world, const char* name, Transform* canvas_root, int index) {
-    Transform* root = add_child(world, name, canvas_root, kUILayer);
-    Canvas& canvas = root->gameObject().AddComponent<Canvas>();
+    GameObject& root = add_child(world, name, canvas_root, kUILayer)->gameObject();
+    Canvas& canvas = root.AddComponent<Canvas>();
     canvas.SetOverrideSorting(true);
     canvas.SetSortingOrder(index * kWindowLayerOrderStep);
-    root->gameObject().AddComponent<platform::engine::GraphicRaycaster>();
-    return root;
+    root.AddComponent<platform::engine::GraphicRaycaster>();
+    return &root.transform();
 }
 }  // namespace
 

@@ -47,13 +47,17 @@ void WindowUI::Open() {
     _ignore_sound = true;
     stop_animation();
     const Handle<WindowUI> self(this);
-    if (Transform* node = animation_node(); node != nullptr && UIManager() != nullptr) {
+    if (animation_node() != nullptr && UIManager() != nullptr) {
         gameObject().SetActive(true);
+        // The window's canvas may turn a plain node into a user-interface node (a new transform),
+        // so the animation node is looked at again afterwards.
         refresh_order();
-        _animation = UIManager()->PlayCommonOpenAnimation(*node, [self] {
-            if (WindowUI* window = self.Get()) window->real_open();
-        });
-        return;
+        if (Transform* node = animation_node()) {
+            _animation = UIManager()->PlayCommonOpenAnimation(*node, [self] {
+                if (WindowUI* window = self.Get()) window->real_open();
+            });
+            return;
+        }
     }
     // The opening always completes in a later millisecond pass, never inside Open.
     if (UIManager() != nullptr)

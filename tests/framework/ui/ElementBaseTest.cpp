@@ -212,12 +212,13 @@ TEST_F(ElementBaseTest, DestroyingAnElementDestroysTheChildrenItCreated) {
     ASSERT_NE(grandchild, nullptr);
     const Handle<GameObject> template_object(&from_template->gameObject());
     const Handle<GameObject> copy_object(&copy->gameObject());
+    const Handle<TestWindow> window_handle(window);
 
     window->Close();
     game.Frames(30);
     EXPECT_FALSE(template_object.IsAlive());
     EXPECT_FALSE(copy_object.IsAlive());
-    EXPECT_FALSE(Handle<TestWindow>(window).IsAlive());
+    EXPECT_FALSE(window_handle.IsAlive());
 }
 
 TEST_F(ElementBaseTest, ChildrenOnExistingNodesAreDestroyedWithoutTheirNodes) {

@@ -120,6 +120,16 @@ TEST_F(WindowLifecycleTest, AWindowWithoutContentNodePopsAsAWhole) {
     EXPECT_EQ(window->transform().LocalScale(), (Vector3{1.0f, 1.0f, 1.0f}));
 }
 
+TEST_F(WindowLifecycleTest, AWindowOnAPlainNodeOpensAndClosesAlike) {
+    // Its canvas makes the node a user-interface node with a transform of its own.
+    TestWindow* window = open_settled("Test/Bare");
+    ASSERT_NE(window, nullptr);
+    EXPECT_NE(dynamic_cast<platform::engine::RectTransform*>(&window->transform()), nullptr);
+    window->Close();
+    game.Frames(30);
+    EXPECT_EQ(ui().FindWindow<TestWindow>("Test/Bare"), nullptr);
+}
+
 TEST_F(WindowLifecycleTest, AWindowWithoutAnimationOpensInALaterMillisecondPassAndClosesAtOnce) {
     StillWindow* window = ui().OpenWindow<StillWindow>(kAnimated);
     ASSERT_NE(window, nullptr);
