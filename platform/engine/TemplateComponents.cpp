@@ -1,5 +1,8 @@
 // The component types every template can name, with their settings.
 
+#include <initializer_list>
+#include <utility>
+
 #include "platform/engine/Animator.h"
 #include "platform/engine/AudioSource.h"
 #include "platform/engine/Camera.h"
@@ -20,6 +23,14 @@
 namespace platform::engine {
 
 namespace {
+
+// Text alignment names, shared by the layout groups and the text label.
+const std::initializer_list<std::pair<const char*, TextAnchor>> kTextAnchorNames = {
+    {"UpperLeft", TextAnchor::UpperLeft},       {"UpperCenter", TextAnchor::UpperCenter},
+    {"UpperRight", TextAnchor::UpperRight},     {"MiddleLeft", TextAnchor::MiddleLeft},
+    {"MiddleCenter", TextAnchor::MiddleCenter}, {"MiddleRight", TextAnchor::MiddleRight},
+    {"LowerLeft", TextAnchor::LowerLeft},       {"LowerCenter", TextAnchor::LowerCenter},
+    {"LowerRight", TextAnchor::LowerRight}};
 using Json = nlohmann::ordered_json;
 using F = TemplateFields;
 
@@ -59,16 +70,7 @@ void layout_group_fields(LayoutGroup& g, F& f) {
             g.Padding = {json[0].get<int>(), json[1].get<int>(), json[2].get<int>(), json[3].get<int>()};
             return true;
         });
-    f.Enum<TextAnchor>("ChildAlignment", g.ChildAlignment,
-                       {{"UpperLeft", TextAnchor::UpperLeft},
-                        {"UpperCenter", TextAnchor::UpperCenter},
-                        {"UpperRight", TextAnchor::UpperRight},
-                        {"MiddleLeft", TextAnchor::MiddleLeft},
-                        {"MiddleCenter", TextAnchor::MiddleCenter},
-                        {"MiddleRight", TextAnchor::MiddleRight},
-                        {"LowerLeft", TextAnchor::LowerLeft},
-                        {"LowerCenter", TextAnchor::LowerCenter},
-                        {"LowerRight", TextAnchor::LowerRight}});
+    f.Enum<TextAnchor>("ChildAlignment", g.ChildAlignment, kTextAnchorNames);
 }
 
 void register_canvas_types() {
@@ -144,16 +146,7 @@ void register_graphics() {
                            {"Bold", FontStyle::Bold},
                            {"Italic", FontStyle::Italic},
                            {"BoldAndItalic", FontStyle::BoldAndItalic}});
-        f.Enum<TextAnchor>("Alignment", t.Alignment,
-                           {{"UpperLeft", TextAnchor::UpperLeft},
-                            {"UpperCenter", TextAnchor::UpperCenter},
-                            {"UpperRight", TextAnchor::UpperRight},
-                            {"MiddleLeft", TextAnchor::MiddleLeft},
-                            {"MiddleCenter", TextAnchor::MiddleCenter},
-                            {"MiddleRight", TextAnchor::MiddleRight},
-                            {"LowerLeft", TextAnchor::LowerLeft},
-                            {"LowerCenter", TextAnchor::LowerCenter},
-                            {"LowerRight", TextAnchor::LowerRight}});
+        f.Enum<TextAnchor>("Alignment", t.Alignment, kTextAnchorNames);
         f.Field("RichText", t.SupportRichText);
     });
 }
