@@ -10,11 +10,11 @@
 #include "app/startup/StartScene.h"
 #include "app/startup/StartupReport.h"
 #include "framework/core/Logger.h"
-#include "platform/engine/Application.h"
-#include "platform/engine/FrameHost.h"
-#include "platform/engine/Prefs.h"
-#include "platform/engine/Resources.h"
-#include "platform/engine/World.h"
+#include "platform/engine/assets/Resources.h"
+#include "platform/engine/prefs/Prefs.h"
+#include "platform/engine/scene/FrameHost.h"
+#include "platform/engine/scene/World.h"
+#include "platform/engine/system/Application.h"
 #include "platform/sdl/SdlWindow.h"
 
 namespace tarvane_app {

@@ -4,7 +4,7 @@
 #include <string>
 #include <typeindex>
 
-#include "framework/core/BaseNetManager.h"
+#include "framework/root/BaseNetManager.h"
 
 namespace DIDadezazev {
 

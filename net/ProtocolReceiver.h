@@ -1,7 +1,7 @@
 #pragma once
 
-#include "framework/core/Game.h"
 #include "framework/core/Module.h"
+#include "framework/root/Game.h"
 
 namespace DIDadezazev {
 

@@ -4,7 +4,7 @@
 The arithmetic is written here in plain Python integers, apart from the C++ code under test:
 raw = value * 2^32; products and quotients truncate toward zero, then saturate at the int64
 ends; the square root is the exact floor of sqrt(raw * 2^32). Run it and paste the rows into
-tests/battle/BattleCollisionExtensionTest.cpp when the cases change.
+tests/battle/geometry/BattleCollisionExtensionTest.cpp when the cases change.
 """
 
 ONE = 1 << 32

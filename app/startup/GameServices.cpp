@@ -1,6 +1,6 @@
 #include "app/startup/GameServices.h"
 
-#include "framework/core/Framework.h"
+#include "framework/root/Framework.h"
 #include "framework/subsystem/SubsystemContainer.h"
 #include "lobby/CommonManager.h"
 #include "lobby/GuideManager.h"

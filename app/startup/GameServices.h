@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/core/GameStartup.h"
+#include "framework/root/GameStartup.h"
 
 namespace DIDadezazev {
 

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "platform/engine/Camera.h"
-#include "platform/engine/Canvas.h"
+#include "platform/engine/canvas/Canvas.h"
+#include "platform/engine/scene/Camera.h"
 
 namespace DIDadezazev {
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "framework/core/Game.h"
-#include "framework/core/GameStartup.h"
-#include "platform/engine/World.h"
+#include "framework/root/Game.h"
+#include "framework/root/GameStartup.h"
+#include "platform/engine/scene/World.h"
 
 namespace DIDadezazev {
 

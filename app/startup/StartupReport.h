@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "framework/core/Game.h"
+#include "framework/root/Game.h"
 
 namespace DIDadezazev {
 

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/engine/Transform.h"
+#include "platform/engine/scene/Transform.h"
 
 namespace DIDadezazev {
 

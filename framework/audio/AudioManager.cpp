@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "framework/resources/ResourcesManager.h"
-#include "platform/engine/Assets.h"
+#include "platform/engine/assets/Assets.h"
 #include "platform/text/Format.h"
 
 namespace DIDadezazev {

@@ -6,10 +6,10 @@
 #include <string>
 
 #include "framework/audio/AudioContext.h"
-#include "framework/core/Framework.h"
 #include "framework/core/Module.h"
-#include "platform/engine/AudioSource.h"
-#include "platform/engine/Handle.h"
+#include "framework/root/Framework.h"
+#include "platform/engine/audio/AudioSource.h"
+#include "platform/engine/scene/Handle.h"
 
 namespace platform::engine {
 class AudioClip;

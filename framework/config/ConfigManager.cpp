@@ -1,7 +1,7 @@
 #include "framework/config/ConfigManager.h"
 
 #include "framework/resources/ResourcesManager.h"
-#include "platform/engine/Assets.h"
+#include "platform/engine/assets/Assets.h"
 
 namespace DIDadezazev {
 

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "framework/config/ConfigTables.h"
-#include "framework/core/Framework.h"
 #include "framework/core/Module.h"
+#include "framework/root/Framework.h"
 
 namespace DIDadezazev {
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "framework/core/CSBehaviour.h"
-#include "platform/engine/Routine.h"
+#include "platform/engine/scene/Routine.h"
 
 namespace DIDadezazev {
 

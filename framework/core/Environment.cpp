@@ -1,6 +1,6 @@
 #include "framework/core/Environment.h"
 
-#include "platform/engine/Application.h"
+#include "platform/engine/system/Application.h"
 
 namespace DIDadezazev {
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "platform/engine/Log.h"
+#include "platform/engine/system/Log.h"
 
 namespace DIDadezazev {
 

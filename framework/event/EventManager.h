@@ -6,10 +6,10 @@
 #include <unordered_map>
 #include <vector>
 
-#include "framework/core/Framework.h"
 #include "framework/core/Module.h"
 #include "framework/event/BaseEvent.h"
 #include "framework/event/EventListener.h"
+#include "framework/root/Framework.h"
 
 namespace DIDadezazev {
 

@@ -1,7 +1,7 @@
 #include "framework/native/NativeManager.h"
 
-#include "platform/engine/Device.h"
-#include "platform/engine/Prefs.h"
+#include "platform/engine/prefs/Prefs.h"
+#include "platform/engine/system/Device.h"
 #include "platform/text/Format.h"
 
 namespace DIDadezazev {

@@ -4,8 +4,8 @@
 #include "framework/resources/ResourcesManager.h"
 #include "framework/utils/ComponentUtils.h"
 #include "framework/utils/Utils.h"
-#include "platform/engine/Assets.h"
-#include "platform/engine/Template.h"
+#include "platform/engine/assets/Assets.h"
+#include "platform/engine/assets/Template.h"
 #include "platform/text/Format.h"
 
 namespace DIDadezazev {

@@ -3,9 +3,9 @@
 #include <string>
 
 #include "framework/pool/PoolGameObjectInfo.h"
-#include "platform/engine/Component.h"
-#include "platform/engine/GameObject.h"
-#include "platform/engine/Handle.h"
+#include "platform/engine/scene/Component.h"
+#include "platform/engine/scene/GameObject.h"
+#include "platform/engine/scene/Handle.h"
 
 namespace DIDadezazev {
 

@@ -1,6 +1,6 @@
 #include "framework/pool/GameObjectPoolManager.h"
 
-#include "platform/engine/World.h"
+#include "platform/engine/scene/World.h"
 
 namespace DIDadezazev {
 

@@ -4,11 +4,11 @@
 #include <map>
 #include <string>
 
-#include "framework/core/Framework.h"
 #include "framework/core/Module.h"
 #include "framework/pool/GameObjectPool.h"
-#include "platform/engine/Handle.h"
-#include "platform/engine/Transform.h"
+#include "framework/root/Framework.h"
+#include "platform/engine/scene/Handle.h"
+#include "platform/engine/scene/Transform.h"
 
 namespace DIDadezazev {
 

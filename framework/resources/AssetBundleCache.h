@@ -6,7 +6,7 @@
 #include <string>
 
 #include "framework/resources/AssetVersionData.h"
-#include "platform/engine/AssetBundle.h"
+#include "platform/engine/assets/AssetBundle.h"
 
 namespace DIDadezazev {
 

@@ -1,8 +1,8 @@
 #include "framework/resources/DownloadManager.h"
 
 #include "framework/core/Logger.h"
-#include "platform/engine/Files.h"
-#include "platform/engine/ReadRequest.h"
+#include "platform/engine/assets/ReadRequest.h"
+#include "platform/engine/system/Files.h"
 #include "platform/text/Format.h"
 
 namespace DIDadezazev {

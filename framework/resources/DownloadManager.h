@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "framework/core/Framework.h"
 #include "framework/core/Module.h"
+#include "framework/root/Framework.h"
 
 namespace DIDadezazev {
 

@@ -7,7 +7,7 @@
 #include "framework/core/Environment.h"
 #include "framework/resources/VersionManager.h"
 #include "framework/utils/Utils.h"
-#include "platform/engine/SpriteAtlasManager.h"
+#include "platform/engine/assets/SpriteAtlasManager.h"
 #include "platform/text/Format.h"
 #include "platform/text/TextTools.h"
 

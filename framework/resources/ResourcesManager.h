@@ -7,12 +7,12 @@
 #include <string>
 #include <string_view>
 
-#include "framework/core/Framework.h"
 #include "framework/core/Logger.h"
 #include "framework/core/Module.h"
 #include "framework/resources/AssetBundleCache.h"
-#include "platform/engine/AssetBundle.h"
-#include "platform/engine/Assets.h"
+#include "framework/root/Framework.h"
+#include "platform/engine/assets/AssetBundle.h"
+#include "platform/engine/assets/Assets.h"
 
 namespace DIDadezazev {
 

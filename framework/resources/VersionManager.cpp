@@ -7,8 +7,8 @@
 #include "framework/core/Environment.h"
 #include "framework/core/Logger.h"
 #include "framework/resources/DownloadManager.h"
-#include "platform/engine/Files.h"
-#include "platform/engine/Resources.h"
+#include "platform/engine/assets/Resources.h"
+#include "platform/engine/system/Files.h"
 #include "platform/text/Format.h"
 #include "platform/text/TextTools.h"
 

@@ -2,10 +2,10 @@
 
 #include <string>
 
-#include "framework/core/Framework.h"
 #include "framework/core/Module.h"
 #include "framework/resources/AssetVersionData.h"
 #include "framework/resources/AssetVersionFile.h"
+#include "framework/root/Framework.h"
 
 namespace DIDadezazev {
 

@@ -3,7 +3,7 @@
 #include <any>
 
 #include "framework/audio/AudioManager.h"
-#include "framework/core/Framework.h"
+#include "framework/root/Framework.h"
 
 namespace DIDadezazev {
 

@@ -2,10 +2,10 @@
 
 #include <string>
 
-#include "framework/core/Framework.h"
 #include "framework/core/Module.h"
 #include "framework/core/ModuleFactory.h"
-#include "platform/engine/Handle.h"
+#include "framework/root/Framework.h"
+#include "platform/engine/scene/Handle.h"
 
 namespace DIDadezazev {
 

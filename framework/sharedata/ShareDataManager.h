@@ -6,8 +6,8 @@
 #include <typeindex>
 #include <vector>
 
-#include "framework/core/Framework.h"
 #include "framework/core/Module.h"
+#include "framework/root/Framework.h"
 #include "framework/sharedata/ListenableData.h"
 
 namespace DIDadezazev {

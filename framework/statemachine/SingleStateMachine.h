@@ -6,7 +6,7 @@
 #include "framework/core/Module.h"
 #include "framework/core/ModuleFactory.h"
 #include "framework/statemachine/BaseSingleState.h"
-#include "platform/engine/Handle.h"
+#include "platform/engine/scene/Handle.h"
 
 namespace DIDadezazev {
 

@@ -1,7 +1,7 @@
 #include "framework/storage/Storage.h"
 
-#include "framework/core/Framework.h"
 #include "framework/core/FrameworkEventName.h"
+#include "framework/root/Framework.h"
 
 namespace DIDadezazev {
 

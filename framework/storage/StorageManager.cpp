@@ -7,8 +7,8 @@
 #include "framework/core/Logger.h"
 #include "framework/event/EventManager.h"
 #include "framework/storage/StorageRegistry.h"
-#include "platform/engine/Prefs.h"
-#include "platform/engine/Time.h"
+#include "platform/engine/prefs/Prefs.h"
+#include "platform/engine/system/Time.h"
 #include "platform/text/Format.h"
 
 namespace DIDadezazev {

@@ -5,9 +5,9 @@
 #include <utility>
 #include <vector>
 
-#include "framework/core/Framework.h"
 #include "framework/core/Module.h"
 #include "framework/event/EventListener.h"
+#include "framework/root/Framework.h"
 #include "framework/storage/Storage.h"
 
 namespace DIDadezazev {

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "framework/core/Framework.h"
 #include "framework/core/Module.h"
 #include "framework/core/ModuleFactory.h"
+#include "framework/root/Framework.h"
 
 namespace DIDadezazev {
 

@@ -4,14 +4,14 @@
 
 #include "framework/analytics/BI.h"
 #include "framework/audio/AudioManager.h"
-#include "framework/core/Framework.h"
 #include "framework/core/Logger.h"
 #include "framework/core/ModuleFactory.h"
 #include "framework/pool/GameObjectPoolManager.h"
+#include "framework/root/Framework.h"
 #include "framework/subsystem/SubsystemContainer.h"
 #include "framework/ui/UIManager.h"
 #include "framework/ui/WindowUI.h"
-#include "platform/engine/Template.h"
+#include "platform/engine/assets/Template.h"
 #include "platform/text/Format.h"
 
 namespace DIDadezazev {

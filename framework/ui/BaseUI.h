@@ -10,12 +10,12 @@
 #include "framework/core/CSBehaviour.h"
 #include "framework/ui/UIContext.h"
 #include "framework/utils/ComponentUtils.h"
-#include "platform/engine/EventTrigger.h"
-#include "platform/engine/GameObject.h"
-#include "platform/engine/Handle.h"
-#include "platform/engine/Selectable.h"
-#include "platform/engine/Slider.h"
-#include "platform/engine/Toggle.h"
+#include "platform/engine/canvas/Selectable.h"
+#include "platform/engine/canvas/Slider.h"
+#include "platform/engine/canvas/Toggle.h"
+#include "platform/engine/input/EventTrigger.h"
+#include "platform/engine/scene/GameObject.h"
+#include "platform/engine/scene/Handle.h"
 
 namespace platform::engine {
 class Sprite;

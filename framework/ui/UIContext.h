@@ -4,9 +4,9 @@
 #include <string>
 
 #include "framework/ui/UILayer.h"
-#include "platform/engine/Camera.h"
-#include "platform/engine/Canvas.h"
-#include "platform/engine/Transform.h"
+#include "platform/engine/canvas/Canvas.h"
+#include "platform/engine/scene/Camera.h"
+#include "platform/engine/scene/Transform.h"
 
 namespace DIDadezazev {
 

@@ -9,10 +9,10 @@
 #include "framework/ui/common/CommonNetBlockWindow.h"
 #include "framework/ui/common/CommonWindow.h"
 #include "framework/ui/widgets/WidgetComponents.h"
-#include "platform/engine/Assets.h"
-#include "platform/engine/Canvas.h"
-#include "platform/engine/Time.h"
-#include "platform/engine/World.h"
+#include "platform/engine/assets/Assets.h"
+#include "platform/engine/canvas/Canvas.h"
+#include "platform/engine/scene/World.h"
+#include "platform/engine/system/Time.h"
 #include "platform/text/Format.h"
 
 namespace DIDadezazev {

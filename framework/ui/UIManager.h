@@ -8,15 +8,15 @@
 #include <utility>
 #include <vector>
 
-#include "framework/core/Framework.h"
 #include "framework/core/Module.h"
+#include "framework/root/Framework.h"
 #include "framework/ui/BaseUI.h"
 #include "framework/ui/UIContext.h"
 #include "framework/ui/UILayer.h"
 #include "framework/ui/WindowUI.h"
 #include "framework/ui/common/CommonWindowData.h"
-#include "platform/engine/Handle.h"
-#include "platform/engine/Tween.h"
+#include "platform/engine/anim/Tween.h"
+#include "platform/engine/scene/Handle.h"
 
 namespace platform::engine {
 class Sprite;

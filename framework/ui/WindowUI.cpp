@@ -2,8 +2,8 @@
 
 #include "framework/ui/UIManager.h"
 #include "framework/utils/ComponentUtils.h"
-#include "platform/engine/Canvas.h"
-#include "platform/engine/Renderer.h"
+#include "platform/engine/canvas/Canvas.h"
+#include "platform/engine/scene/Renderer.h"
 
 namespace DIDadezazev {
 

@@ -5,9 +5,9 @@
 
 #include "framework/ui/BaseUI.h"
 #include "framework/ui/UILayer.h"
-#include "platform/engine/Event.h"
-#include "platform/engine/Handle.h"
-#include "platform/engine/Tween.h"
+#include "platform/engine/anim/Tween.h"
+#include "platform/engine/input/Event.h"
+#include "platform/engine/scene/Handle.h"
 
 namespace DIDadezazev {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/engine/GameObject.h"
+#include "platform/engine/scene/GameObject.h"
 
 namespace DIDadezazev {
 

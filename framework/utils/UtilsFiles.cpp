@@ -6,7 +6,7 @@
 #include "framework/core/Logger.h"
 #include "framework/utils/Md5.h"
 #include "framework/utils/Utils.h"
-#include "platform/engine/Application.h"
+#include "platform/engine/system/Application.h"
 #include "platform/text/Format.h"
 
 namespace DIDadezazev {

@@ -6,8 +6,8 @@
 #include <string>
 #include <tuple>
 
-#include "platform/engine/RichText.h"
-#include "platform/engine/Text.h"
+#include "platform/engine/canvas/RichText.h"
+#include "platform/engine/canvas/Text.h"
 
 namespace platform::sdl {
 

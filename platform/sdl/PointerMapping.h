@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/engine/Vector2.h"
+#include "platform/engine/scene/Vector2.h"
 
 namespace platform::sdl {
 

@@ -5,14 +5,14 @@
 #include <cmath>
 #include <functional>
 
-#include "platform/engine/Assets.h"
-#include "platform/engine/Camera.h"
-#include "platform/engine/Canvas.h"
-#include "platform/engine/Graphic.h"
-#include "platform/engine/Mask.h"
-#include "platform/engine/RectTransform.h"
-#include "platform/engine/Renderer.h"
-#include "platform/engine/Text.h"
+#include "platform/engine/assets/Assets.h"
+#include "platform/engine/canvas/Canvas.h"
+#include "platform/engine/canvas/Graphic.h"
+#include "platform/engine/canvas/Mask.h"
+#include "platform/engine/canvas/RectTransform.h"
+#include "platform/engine/canvas/Text.h"
+#include "platform/engine/scene/Camera.h"
+#include "platform/engine/scene/Renderer.h"
 #include "platform/sdl/FontCache.h"
 #include "platform/sdl/TextLayout.h"
 

@@ -4,10 +4,10 @@
 
 #include <optional>
 
-#include "platform/engine/CanvasUpdate.h"
-#include "platform/engine/Color.h"
-#include "platform/engine/Vector2.h"
-#include "platform/engine/World.h"
+#include "platform/engine/canvas/CanvasUpdate.h"
+#include "platform/engine/scene/Color.h"
+#include "platform/engine/scene/Vector2.h"
+#include "platform/engine/scene/World.h"
 
 namespace platform::engine {
 class Image;

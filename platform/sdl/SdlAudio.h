@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/engine/Assets.h"
-#include "platform/engine/AudioSource.h"
+#include "platform/engine/assets/Assets.h"
+#include "platform/engine/audio/AudioSource.h"
 
 namespace platform::sdl {
 

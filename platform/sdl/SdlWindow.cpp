@@ -5,14 +5,14 @@
 #include <cstdlib>
 #include <thread>
 
-#include "platform/engine/Application.h"
-#include "platform/engine/AudioSource.h"
-#include "platform/engine/Device.h"
-#include "platform/engine/EventSystem.h"
-#include "platform/engine/Log.h"
-#include "platform/engine/Prefs.h"
-#include "platform/engine/Screen.h"
-#include "platform/engine/Text.h"
+#include "platform/engine/audio/AudioSource.h"
+#include "platform/engine/canvas/Text.h"
+#include "platform/engine/input/EventSystem.h"
+#include "platform/engine/prefs/Prefs.h"
+#include "platform/engine/system/Application.h"
+#include "platform/engine/system/Device.h"
+#include "platform/engine/system/Log.h"
+#include "platform/engine/system/Screen.h"
 #include "platform/sdl/SceneRenderer.h"
 #include "platform/sdl/SdlAudio.h"
 

@@ -7,7 +7,7 @@
 #include <memory>
 #include <string>
 
-#include "platform/engine/World.h"
+#include "platform/engine/scene/World.h"
 #include "platform/sdl/FontCache.h"
 #include "platform/sdl/PointerMapping.h"
 

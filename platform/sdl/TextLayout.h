@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/engine/RichText.h"
+#include "platform/engine/canvas/RichText.h"
 
 namespace platform::sdl {
 

@@ -4,8 +4,8 @@
 #include <filesystem>
 #include <string>
 
-#include "platform/engine/Application.h"
-#include "platform/engine/Resources.h"
+#include "platform/engine/assets/Resources.h"
+#include "platform/engine/system/Application.h"
 
 namespace {
 

@@ -6,12 +6,12 @@
 #include <filesystem>
 #include <string>
 
-#include "framework/core/Framework.h"
 #include "framework/core/Module.h"
-#include "platform/engine/Component.h"
-#include "platform/engine/Device.h"
-#include "platform/engine/Prefs.h"
-#include "platform/engine/World.h"
+#include "framework/root/Framework.h"
+#include "platform/engine/prefs/Prefs.h"
+#include "platform/engine/scene/Component.h"
+#include "platform/engine/scene/World.h"
+#include "platform/engine/system/Device.h"
 
 namespace tarvane_test_support {
 

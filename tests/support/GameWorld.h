@@ -12,16 +12,16 @@
 
 #include "framework/analytics/BI.h"
 #include "framework/audio/AudioManager.h"
-#include "framework/core/Framework.h"
 #include "framework/core/Module.h"
 #include "framework/pool/GameObjectPoolManager.h"
+#include "framework/root/Framework.h"
 #include "framework/scene/SceneManager.h"
 #include "framework/subsystem/Subsystem.h"
 #include "framework/subsystem/SubsystemContainer.h"
 #include "framework/ui/UIManager.h"
-#include "platform/engine/Canvas.h"
-#include "platform/engine/Prefs.h"
-#include "platform/engine/World.h"
+#include "platform/engine/canvas/Canvas.h"
+#include "platform/engine/prefs/Prefs.h"
+#include "platform/engine/scene/World.h"
 #include "tests/framework/resources/PackagedFolders.h"
 
 namespace tarvane_test_support {

@@ -4,7 +4,7 @@
 #include <utility>
 #include <vector>
 
-#include "platform/engine/Log.h"
+#include "platform/engine/system/Log.h"
 
 namespace tarvane_test_support {
 

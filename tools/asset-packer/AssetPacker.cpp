@@ -4,7 +4,7 @@
 #include <cctype>
 #include <cstdio>
 
-#include "platform/engine/Files.h"
+#include "platform/engine/system/Files.h"
 #include "platform/text/TextTools.h"
 #include "tools/asset-packer/AssetVersionFileTemporary.h"
 

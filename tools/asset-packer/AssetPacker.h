@@ -8,7 +8,7 @@
 
 #include "framework/resources/AssetVersionData.h"
 #include "framework/resources/AssetVersionFile.h"
-#include "platform/engine/AssetArchive.h"
+#include "platform/engine/assets/AssetArchive.h"
 
 namespace DIDadezazev {
 

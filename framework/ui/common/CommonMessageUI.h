@@ -4,10 +4,10 @@
 #include <vector>
 
 #include "framework/ui/WindowUI.h"
-#include "platform/engine/Graphic.h"
-#include "platform/engine/Handle.h"
-#include "platform/engine/Text.h"
-#include "platform/engine/Vector2.h"
+#include "platform/engine/canvas/Graphic.h"
+#include "platform/engine/canvas/Text.h"
+#include "platform/engine/scene/Handle.h"
+#include "platform/engine/scene/Vector2.h"
 
 namespace DIDadezazev {
 

@@ -4,9 +4,9 @@
 
 #include "framework/ui/WindowUI.h"
 #include "framework/ui/common/CommonWindowData.h"
-#include "platform/engine/Handle.h"
-#include "platform/engine/Selectable.h"
-#include "platform/engine/Text.h"
+#include "platform/engine/canvas/Selectable.h"
+#include "platform/engine/canvas/Text.h"
+#include "platform/engine/scene/Handle.h"
 
 namespace DIDadezazev {
 

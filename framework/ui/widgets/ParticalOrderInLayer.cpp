@@ -1,7 +1,7 @@
 #include "framework/ui/widgets/ParticalOrderInLayer.h"
 
 #include "framework/utils/ComponentUtils.h"
-#include "platform/engine/GameObject.h"
+#include "platform/engine/scene/GameObject.h"
 
 namespace DIDadezazev {
 

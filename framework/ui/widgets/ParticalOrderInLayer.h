@@ -4,10 +4,10 @@
 #include <utility>
 #include <vector>
 
-#include "platform/engine/Canvas.h"
-#include "platform/engine/Component.h"
-#include "platform/engine/Handle.h"
-#include "platform/engine/Renderer.h"
+#include "platform/engine/canvas/Canvas.h"
+#include "platform/engine/scene/Component.h"
+#include "platform/engine/scene/Handle.h"
+#include "platform/engine/scene/Renderer.h"
 
 namespace DIDadezazev {
 

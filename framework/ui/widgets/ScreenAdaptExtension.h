@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/engine/RectTransform.h"
+#include "platform/engine/canvas/RectTransform.h"
 
 namespace DIDadezazev {
 

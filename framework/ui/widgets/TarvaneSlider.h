@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/engine/Slider.h"
+#include "platform/engine/canvas/Slider.h"
 
 namespace DIDadezazev {
 

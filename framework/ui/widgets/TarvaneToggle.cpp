@@ -1,7 +1,7 @@
 #include "framework/ui/widgets/TarvaneToggle.h"
 
 #include "framework/utils/ComponentUtils.h"
-#include "platform/engine/Text.h"
+#include "platform/engine/canvas/Text.h"
 
 namespace DIDadezazev {
 

@@ -4,8 +4,8 @@
 #include <string>
 
 #include "framework/ui/BaseUI.h"
-#include "platform/engine/Handle.h"
-#include "platform/engine/Toggle.h"
+#include "platform/engine/canvas/Toggle.h"
+#include "platform/engine/scene/Handle.h"
 
 namespace DIDadezazev {
 

@@ -4,7 +4,7 @@
 #include <set>
 
 #include "framework/config/ValueTypes.h"
-#include "platform/engine/Log.h"
+#include "platform/engine/system/Log.h"
 #include "platform/random/Random.h"
 
 namespace DIDadezazev {

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/engine/Application.h"
+#include "platform/engine/system/Application.h"
 
 namespace DIDadezazev {
 namespace {

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "framework/core/Module.h"
-#include "platform/engine/World.h"
+#include "platform/engine/scene/World.h"
 #include "tests/support/LogCapture.h"
 
 namespace DIDadezazev {

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/engine/Device.h"
-#include "platform/engine/Prefs.h"
+#include "platform/engine/prefs/Prefs.h"
+#include "platform/engine/system/Device.h"
 #include "tests/support/FrameworkFixture.h"
 
 namespace DIDadezazev {

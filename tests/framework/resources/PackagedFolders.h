@@ -9,14 +9,14 @@
 #include <string>
 #include <vector>
 
-#include "framework/core/Framework.h"
 #include "framework/resources/AssetVersionData.h"
 #include "framework/resources/AssetVersionFile.h"
-#include "platform/engine/Application.h"
-#include "platform/engine/AssetArchive.h"
-#include "platform/engine/Files.h"
-#include "platform/engine/Prefs.h"
-#include "platform/engine/World.h"
+#include "framework/root/Framework.h"
+#include "platform/engine/assets/AssetArchive.h"
+#include "platform/engine/prefs/Prefs.h"
+#include "platform/engine/scene/World.h"
+#include "platform/engine/system/Application.h"
+#include "platform/engine/system/Files.h"
 #include "tests/support/FrameworkFixture.h"
 
 namespace tarvane_test_support {

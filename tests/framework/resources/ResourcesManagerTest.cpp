@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <string>
 
-#include "platform/engine/SpriteAtlasManager.h"
+#include "platform/engine/assets/SpriteAtlasManager.h"
 #include "tests/framework/resources/PackagedFolders.h"
 #include "tests/support/LogCapture.h"
 

@@ -11,7 +11,7 @@
 #include "framework/ui/common/CommonMessageUI.h"
 #include "framework/ui/common/CommonNetBlockWindow.h"
 #include "framework/ui/common/CommonWindow.h"
-#include "platform/engine/PointerEvents.h"
+#include "platform/engine/input/PointerEvents.h"
 #include "tests/support/GameWorld.h"
 
 namespace DIDadezazev::ui_test {

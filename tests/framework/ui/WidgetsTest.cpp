@@ -7,8 +7,8 @@
 #include "framework/ui/widgets/ScreenAdaptExtension.h"
 #include "framework/ui/widgets/TarvaneSlider.h"
 #include "framework/ui/widgets/TarvaneToggle.h"
-#include "platform/engine/Assets.h"
-#include "platform/engine/Renderer.h"
+#include "platform/engine/assets/Assets.h"
+#include "platform/engine/scene/Renderer.h"
 #include "tests/framework/ui/UITestSupport.h"
 #include "tests/support/LogCapture.h"
 

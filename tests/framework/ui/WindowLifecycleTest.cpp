@@ -5,7 +5,7 @@
 
 #include "framework/ui/UIManager.h"
 #include "framework/ui/WindowUI.h"
-#include "platform/engine/Renderer.h"
+#include "platform/engine/scene/Renderer.h"
 #include "tests/framework/ui/UITestSupport.h"
 #include "tests/support/LogCapture.h"
 

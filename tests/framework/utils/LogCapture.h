@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/engine/Log.h"
+#include "platform/engine/system/Log.h"
 
 namespace DIDadezazev::testing {
 

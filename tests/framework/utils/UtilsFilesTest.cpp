@@ -7,7 +7,7 @@
 #include <sstream>
 
 #include "framework/utils/Utils.h"
-#include "platform/engine/Application.h"
+#include "platform/engine/system/Application.h"
 #include "tests/framework/utils/LogCapture.h"
 
 namespace DIDadezazev {

@@ -4,9 +4,9 @@
 
 #include <SDL.h>
 
-#include "platform/engine/Application.h"
-#include "platform/engine/EventSystem.h"
-#include "platform/engine/World.h"
+#include "platform/engine/input/EventSystem.h"
+#include "platform/engine/scene/World.h"
+#include "platform/engine/system/Application.h"
 #include "platform/sdl/SdlWindow.h"
 
 namespace platform::sdl {

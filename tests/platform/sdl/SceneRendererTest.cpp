@@ -6,12 +6,12 @@
 
 #include <string>
 
-#include "platform/engine/Canvas.h"
-#include "platform/engine/Graphic.h"
-#include "platform/engine/Mask.h"
-#include "platform/engine/RectTransform.h"
-#include "platform/engine/Screen.h"
-#include "platform/engine/Text.h"
+#include "platform/engine/canvas/Canvas.h"
+#include "platform/engine/canvas/Graphic.h"
+#include "platform/engine/canvas/Mask.h"
+#include "platform/engine/canvas/RectTransform.h"
+#include "platform/engine/canvas/Text.h"
+#include "platform/engine/system/Screen.h"
 #include "platform/sdl/FontCache.h"
 
 namespace platform::sdl {

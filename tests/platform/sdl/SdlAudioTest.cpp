@@ -1,6 +1,6 @@
 #include "platform/sdl/SdlAudio.h"
 
-#include "platform/engine/World.h"
+#include "platform/engine/scene/World.h"
 
 #include <gtest/gtest.h>
 

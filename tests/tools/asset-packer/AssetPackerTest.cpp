@@ -7,8 +7,8 @@
 
 #include "framework/resources/AssetVersionData.h"
 #include "framework/resources/AssetVersionFile.h"
-#include "platform/engine/AssetArchive.h"
-#include "platform/engine/Files.h"
+#include "platform/engine/assets/AssetArchive.h"
+#include "platform/engine/system/Files.h"
 
 namespace DIDadezazev {
 namespace {

@@ -7,7 +7,7 @@
 #include "battle/core/BattleExtension.h"
 #include "battle/random/CommonRandom.h"
 #include "framework/config/ConfigRegistry.h"
-#include "platform/engine/Log.h"
+#include "platform/engine/system/Log.h"
 
 namespace DIDadezazev::BattleHarness {
 namespace {

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "framework/audio/AudioContext.h"
+#include "framework/config/ConfigRegistry.h"
+#include "framework/core/ModuleFactory.h"
+#include "framework/storage/StorageRegistry.h"
+#include "framework/ui/UIContext.h"
+#include "platform/engine/scene/Camera.h"
+#include "platform/engine/scene/Transform.h"
+
+namespace DIDadezazev {
+
+// The start-up settings the root behaviour hands to the framework and its modules read.
+struct FrameworkContext {
+    std::string ProjectName;
+    platform::engine::Camera* MainCamera = nullptr;
+    platform::engine::Camera* UICamera = nullptr;
+    platform::engine::Transform* SceneRoot = nullptr;
+    platform::engine::Transform* GameObjectPoolRoot = nullptr;
+    std::shared_ptr<IConfigRegistry> ConfigRegistry;
+    std::shared_ptr<IStorageRegistry> StorageRegistry;
+    std::string ProtocolMapConfigPath;
+    float ProtocolWaitTime = 10.0f;  // seconds
+    DIDadezazev::AudioContext AudioContext;
+    DIDadezazev::UIContext UIContext;
+    std::int32_t TickScale = 1;
+    std::string DefaultScenePath;
+    std::string DefaultLoadingScenePath;
+    // The network module the framework registers (a BaseNetManager of the net layer); when none is
+    // given the framework starts without one.
+    ModuleFactory NetModule;
+};
+
+}  // namespace DIDadezazev

@@ -1,0 +1,125 @@
+#include "platform/engine/assets/Assets.h"
+
+#include <charconv>
+
+namespace platform::engine {
+
+namespace {
+std::string_view text_of(const AssetArchiveEntry& entry) {
+    return {reinterpret_cast<const char*>(entry.Bytes.data()), entry.Bytes.size()};
+}
+
+bool try_parse_json(std::string_view text, nlohmann::ordered_json& json, std::string& error) {
+    json = nlohmann::ordered_json::parse(text, nullptr, false);
+    if (json.is_discarded()) {
+        error = "not valid JSON";
+        return false;
+    }
+    return true;
+}
+
+bool try_parse_color(const std::string& text, std::uint32_t& rgba) {
+    if ((text.size() != 7 && text.size() != 9) || text[0] != '#') return false;
+    std::uint32_t value = 0;
+    const char* begin = text.data() + 1;
+    const char* end = text.data() + text.size();
+    auto [last, status] = std::from_chars(begin, end, value, 16);
+    if (status != std::errc() || last != end) return false;
+    rgba = text.size() == 7 ? (value << 8) | 0xFFu : value;
+    return true;
+}
+
+bool try_read_dimension(const nlohmann::ordered_json& item, const char* member, std::int32_t& value,
+                        std::string& error) {
+    auto it = item.find(member);
+    if (it == item.end()) return true;
+    if (!it->is_number_integer() || it->get<std::int64_t>() < 1 || it->get<std::int64_t>() > 1 << 16) {
+        error = std::string("sprite ") + member + " must be an integer from 1 to 65536";
+        return false;
+    }
+    value = it->get<std::int32_t>();
+    return true;
+}
+
+bool try_read_sprite(const nlohmann::ordered_json& item, std::shared_ptr<Sprite>& sprite,
+                     std::string& error) {
+    if (!item.is_object() || !item.contains("Name") || !item["Name"].is_string() ||
+        item["Name"].get<std::string>().empty()) {
+        error = "every sprite needs a non-empty \"Name\"";
+        return false;
+    }
+    std::int32_t width = 1;
+    std::int32_t height = 1;
+    std::uint32_t rgba = 0xFFFFFFFFu;
+    if (!try_read_dimension(item, "Width", width, error) ||
+        !try_read_dimension(item, "Height", height, error))
+        return false;
+    if (auto it = item.find("Color"); it != item.end() && (!it->is_string() || !try_parse_color(*it, rgba))) {
+        error = "sprite \"Color\" must read \"#rrggbb\" or \"#rrggbbaa\"";
+        return false;
+    }
+    sprite = std::make_shared<Sprite>(item["Name"].get<std::string>(), width, height, rgba);
+    return true;
+}
+}  // namespace
+
+bool TextAsset::Accepts(std::string_view) {
+    return true;
+}
+
+std::shared_ptr<TextAsset> TextAsset::Decode(const AssetArchiveEntry& entry, std::string&) {
+    return std::make_shared<TextAsset>(entry.Name, entry.Bytes);
+}
+
+bool TemplateAsset::Accepts(std::string_view type) {
+    return type == "json";
+}
+
+std::shared_ptr<TemplateAsset> TemplateAsset::Decode(const AssetArchiveEntry& entry, std::string& error) {
+    Template parsed;
+    if (!Template::TryParse(text_of(entry), parsed, error, entry.Name)) return nullptr;
+    return std::make_shared<TemplateAsset>(entry.Name, std::move(parsed));
+}
+
+bool AudioClip::Accepts(std::string_view type) {
+    return type == "wav" || type == "ogg" || type == "mp3";
+}
+
+std::shared_ptr<AudioClip> AudioClip::Decode(const AssetArchiveEntry& entry, std::string&) {
+    return std::make_shared<AudioClip>(entry.Name, entry.Type, entry.Bytes);
+}
+
+std::shared_ptr<Sprite> SpriteAtlas::GetSprite(std::string_view name) const {
+    for (const std::shared_ptr<Sprite>& sprite : _sprites)
+        if (sprite->Name() == name) return sprite;
+    return nullptr;
+}
+
+bool SpriteAtlas::Accepts(std::string_view type) {
+    return type == "spriteatlas";
+}
+
+bool SpriteAtlas::TryParseSprites(std::string_view text, std::vector<std::shared_ptr<Sprite>>& sprites,
+                                  std::string& error) {
+    nlohmann::ordered_json root;
+    if (!try_parse_json(text, root, error)) return false;
+    if (!root.is_object() || !root.contains("Sprites") || !root["Sprites"].is_array()) {
+        error = "a sprite atlas needs a \"Sprites\" array";
+        return false;
+    }
+    sprites.clear();
+    for (const nlohmann::ordered_json& item : root["Sprites"]) {
+        std::shared_ptr<Sprite> sprite;
+        if (!try_read_sprite(item, sprite, error)) return false;
+        sprites.push_back(std::move(sprite));
+    }
+    return true;
+}
+
+std::shared_ptr<SpriteAtlas> SpriteAtlas::Decode(const AssetArchiveEntry& entry, std::string& error) {
+    std::vector<std::shared_ptr<Sprite>> sprites;
+    if (!TryParseSprites(text_of(entry), sprites, error)) return nullptr;
+    return std::make_shared<SpriteAtlas>(entry.Name, std::move(sprites));
+}
+
+}  // namespace platform::engine

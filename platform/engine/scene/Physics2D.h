@@ -1,0 +1,43 @@
+#pragma once
+
+#include <vector>
+
+#include "platform/engine/scene/Component.h"
+#include "platform/engine/scene/Vector2.h"
+
+namespace platform::engine {
+
+class World;
+
+// A 2D shape on a scene object for world-space hit tests, placed at the object's position plus
+// Offset and following its scale and rotation.
+class Collider2D : public Behaviour {
+public:
+    Vector2 Offset;
+    bool IsTrigger = false;
+
+    virtual bool OverlapPoint(Vector2 world_point) const = 0;
+};
+
+class BoxCollider2D : public Collider2D {
+public:
+    Vector2 Size{1.0f, 1.0f};
+    bool OverlapPoint(Vector2 world_point) const override;
+};
+
+// The radius grows with the larger of the object's x and y scale.
+class CircleCollider2D : public Collider2D {
+public:
+    float Radius = 0.5f;
+    bool OverlapPoint(Vector2 world_point) const override;
+};
+
+class Physics2D {
+public:
+    // The active, enabled colliders on objects of the masked layers that contain the point, in
+    // hierarchy order; the first of them, or null.
+    static std::vector<Collider2D*> OverlapPointAll(World& world, Vector2 point, int layer_mask = -1);
+    static Collider2D* OverlapPoint(World& world, Vector2 point, int layer_mask = -1);
+};
+
+}  // namespace platform::engine

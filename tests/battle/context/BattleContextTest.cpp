@@ -1,0 +1,116 @@
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "battle/context/BattleContext.h"
+#include "platform/random/Random.h"
+#include "tests/battle/support/BattleFixture.h"
+#include "tests/support/LogCapture.h"
+
+namespace DIDadezazev::Battle {
+namespace {
+
+std::int32_t sample_after(std::int32_t seed, std::int32_t skip) {
+    platform::random::Random random(seed);
+    for (std::int32_t i = 0; i < skip; ++i)
+        random.Next();
+    return random.Next();
+}
+
+TEST(BattleContextTest, LogLinesCarryTheFrameNumberAndReachEverySubscriber) {
+    auto record = test_support::game_record(1);
+    record->FrameCount = 12;
+    auto context = test_support::context_of(test_support::two_player_battle(Common::LevelType_PVE), record);
+    std::vector<std::string> events;
+    std::vector<std::string> infos;
+    context->AddEventLog("nobody listens");
+    context->OnEventLog.Subscribe([&](const std::string& line) { events.push_back("a" + line); });
+    context->OnEventLog.Subscribe([&](const std::string& line) { events.push_back("b" + line); });
+    context->OnInfoLog.Subscribe([&](const std::string& line) { infos.push_back(line); });
+
+    context->AddEventLog("x");
+    context->AddEventLog("{0} UseCard [{1}]", 2, 301);
+    context->AddInfoLog("RemoveUnit [{0}-{1}]", "SoldierCamp2", 4);
+    context->AddInfoLog("{not a format}");
+
+    EXPECT_EQ(events, (std::vector<std::string>{"a[12] x", "b[12] x", "a[12] 2 UseCard [301]",
+                                                "b[12] 2 UseCard [301]"}));
+    EXPECT_EQ(infos, (std::vector<std::string>{"[12] RemoveUnit [SoldierCamp2-4]", "[12] {not a format}"}));
+}
+
+TEST(BattleContextTest, HooksCallTheirSubscribersInOrderAndSurviveUnsubscribingWhileCalled) {
+    BattleEvent<int> hook;
+    std::vector<std::string> calls;
+    std::int32_t second = 0;
+    hook.Subscribe([&](int value) {
+        calls.push_back("first " + std::to_string(value));
+        hook.Unsubscribe(second);
+    });
+    second = hook.Subscribe([&](int value) { calls.push_back("second " + std::to_string(value)); });
+    EXPECT_EQ(hook.Subscribe(nullptr), 0);
+
+    hook.Invoke(1);  // the call in progress still reaches the second subscriber
+    hook.Invoke(2);
+    EXPECT_EQ(calls, (std::vector<std::string>{"first 1", "second 1", "first 2"}));
+    EXPECT_FALSE(hook.Unsubscribe(second));
+    hook.Clear();
+    EXPECT_FALSE(hook.HasSubscriber());
+    hook.Invoke(3);
+    EXPECT_EQ(calls.size(), 3u);
+}
+
+TEST(BattleContextTest, RobotsAreStoredByBattlePlayerId) {
+    auto context = test_support::context_of(test_support::two_player_battle(Common::LevelType_PVP),
+                                            test_support::game_record(1));
+    EXPECT_TRUE(context->AIDict.empty());
+    context->AddAI(2, 1);
+    context->AddAI(2, 4);
+    ASSERT_EQ(context->AIDict.size(), 1u);
+    EXPECT_EQ(context->AIDict.at(2)->ControlLevel(), 4);
+    EXPECT_TRUE(context->IsAI(2));
+    EXPECT_FALSE(context->IsAI(1));
+    context->RemoveAI(1);
+    EXPECT_EQ(context->AIDict.size(), 1u);
+    context->RemoveAI(2);
+    EXPECT_FALSE(context->IsAI(2));
+}
+
+TEST(BattleContextTest, AContextOverAReceivedRecordContinuesBothRandomSequences) {
+    auto record = test_support::game_record(-77);
+    record->RandomTimes = 5;
+    record->DropTreatureChestRandomData->Seed = 901;
+    record->DropTreatureChestRandomData->Times = 3;
+    auto context = test_support::context_of(test_support::two_player_battle(Common::LevelType_PVP), record);
+
+    EXPECT_EQ(context->BattleRandom.Next(), sample_after(-77, 5));
+    EXPECT_EQ(context->TreasureChestRandom.Next(), sample_after(901, 3));
+    EXPECT_EQ(record->RandomTimes, 6);
+    EXPECT_EQ(record->DropTreatureChestRandomData->Times, 4);
+    EXPECT_EQ(context->UnitCache, nullptr);
+    EXPECT_EQ(context->FrameCache, nullptr);
+    EXPECT_FALSE(context->PauseBattle);
+    EXPECT_FALSE(context->PausePVEWave);
+}
+
+TEST(BattleContextTest, MissingRecordsAreReplacedSoTheSourcesHaveSomewhereToCount) {
+    auto without_chest_data = std::make_shared<Protocol::GameRecord>();
+    auto context =
+        test_support::context_of(test_support::two_player_battle(Common::LevelType_PVP), without_chest_data);
+    ASSERT_NE(without_chest_data->DropTreatureChestRandomData, nullptr);
+    context->TreasureChestRandom.Next(10);
+    EXPECT_EQ(without_chest_data->DropTreatureChestRandomData->Times, 1);
+
+    tarvane_test_support::LogCapture log;
+    BattleContext empty(nullptr, nullptr, nullptr);
+    ASSERT_NE(empty.Battle, nullptr);
+    ASSERT_NE(empty.GameRecord, nullptr);
+    empty.BattleRandom.Next();
+    EXPECT_EQ(empty.GameRecord->RandomTimes, 1);
+    EXPECT_EQ(log.CountOf(platform::engine::LogChannel::Error), 2u);
+}
+
+}  // namespace
+}  // namespace DIDadezazev::Battle

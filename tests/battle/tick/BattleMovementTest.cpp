@@ -1,0 +1,146 @@
+#include <gtest/gtest.h>
+
+#include "battle/tick/BattleTickExtension.h"
+#include "tests/battle/support/BattleFixture.h"
+#include "tests/battle/support/BattleUnitFixture.h"
+
+namespace DIDadezazev::Battle {
+namespace {
+
+using namespace test_support;
+
+class BattleMovementTest : public ::testing::Test {
+protected:
+    BattleMovementTest()
+        : battle(two_player_battle(Common::LevelType_PVE)), context(context_of(battle, game_record(1))) {
+        context->OnEventLog.Subscribe([this](const std::string& line) { log.push_back(line); });
+    }
+
+    std::shared_ptr<BattleUnit> walker(std::int32_t speed, std::int32_t x, std::int32_t y) {
+        auto unit = unit_at(Soldier_Camp_1, 1, x, y);
+        unit->Status = BattleUnitStatus_Moving;
+        unit->Property->MoveSpeed = property_of(speed);
+        return unit;
+    }
+
+    std::shared_ptr<Battle> battle;
+    std::unique_ptr<BattleContext> context;
+    std::vector<std::string> log;
+};
+
+TEST_F(BattleMovementTest, PointWithinArrivedDistanceCountsAsReached) {
+    battle->BattleMap->LinkPathArrivedDistance = 2;
+    auto unit = walker(9, 0, 0);
+    walk(*unit, {{0, 0}, {10, 0}, {20, 0}}, 1);
+    BattleTickExtension::tick_movement(unit, Fix64(1), *context, true);
+    EXPECT_EQ(unit->Movement->DataIndex, 2);
+    EXPECT_EQ(x_of(*unit), Fix64(9));  // not placed on the reached point
+    EXPECT_EQ(unit->Movement->Status, BattleMovementStatus_Moving);
+}
+
+TEST_F(BattleMovementTest, OvershootCarriesLeftoverTimeToTheNextPoint) {
+    auto unit = walker(15, 0, 0);
+    walk(*unit, {{0, 0}, {10, 0}, {10, 10}}, 1);
+    BattleTickExtension::tick_movement(unit, Fix64(1), *context, true);
+    EXPECT_EQ(unit->Movement->DataIndex, 2);
+    EXPECT_EQ(x_of(*unit), Fix64(10));
+    EXPECT_NEAR(static_cast<float>(y_of(*unit)), 5.0f, 1e-5f);
+}
+
+TEST_F(BattleMovementTest, ArrivalAtTheLastPointRemovesOnlyWhenAsked) {
+    for (const bool remove : {true, false}) {
+        auto unit = walker(100, 0, 0);
+        walk(*unit, {{0, 0}, {10, 0}}, 1);
+        BattleTickExtension::tick_movement(unit, Fix64(1), *context, remove);
+        EXPECT_EQ(unit->Movement->Status, BattleMovementStatus_Arrived);
+        EXPECT_EQ(unit->Status, remove ? BattleUnitStatus_WaitRemoveByArrived : BattleUnitStatus_Moving);
+    }
+}
+
+TEST_F(BattleMovementTest, ZeroSpeedNeverMoves) {
+    auto unit = walker(0, 3, 0);
+    walk(*unit, {{0, 0}, {10, 0}}, 1);
+    BattleTickExtension::tick_movement(unit, Fix64(1), *context, true);
+    EXPECT_EQ(x_of(*unit), Fix64(3));
+    EXPECT_EQ(unit->Movement->DataIndex, 1);
+}
+
+TEST_F(BattleMovementTest, OnlyMovingMovementsAdvance) {
+    auto unit = walker(5, 0, 0);
+    walk(*unit, {{0, 0}, {10, 0}}, 1);
+    unit->Movement->Status = BattleMovementStatus_Pausing;
+    BattleTickExtension::tick_movement(unit, Fix64(1), *context, true);
+    EXPECT_EQ(x_of(*unit), Fix64(0));
+}
+
+TEST_F(BattleMovementTest, ProductsFlyToPointsAndInDirections) {
+    auto product = walker(4, 0, 0);
+    product->Movement->Type = BattleMovementType_Position;
+    product->Movement->DataList.Add(point(0, 6));
+    BattleTickExtension::tick_movement(product, Fix64(1), *context, false);
+    EXPECT_EQ(y_of(*product), Fix64(4));
+    BattleTickExtension::tick_movement(product, Fix64(1), *context, false);
+    EXPECT_EQ(y_of(*product), Fix64(6));
+    EXPECT_EQ(product->Movement->Status, BattleMovementStatus_Arrived);
+
+    auto arrow = walker(3, 0, 0);
+    arrow->Movement->Type = BattleMovementType_Direction;
+    arrow->Movement->DataList.Add(point(1, 0));
+    for (int i = 0; i < 3; ++i)
+        BattleTickExtension::tick_movement(arrow, Fix64(1), *context, false);
+    EXPECT_EQ(x_of(*arrow), Fix64(9));
+    EXPECT_EQ(arrow->Movement->Status, BattleMovementStatus_Moving);
+}
+
+TEST_F(BattleMovementTest, EmptyPointListIsLoggedAndStandsStill) {
+    for (const auto type : {BattleMovementType_Position, BattleMovementType_Direction}) {
+        log.clear();
+        auto unit = walker(3, 1, 1);
+        unit->Movement->Type = type;
+        BattleTickExtension::tick_movement(unit, Fix64(1), *context, false);
+        ASSERT_EQ(log.size(), 1u);
+        EXPECT_NE(log[0].find("BattleExtension.tick_movement error, DataListCount was 0, unit: 1"),
+                  std::string::npos);
+        EXPECT_EQ(x_of(*unit), Fix64(1));
+    }
+}
+
+TEST_F(BattleMovementTest, FixedMovementsArriveAtOnce) {
+    for (const auto type : {BattleMovementType_Fixed, BattleMovementType_FixedTarget}) {
+        auto unit = walker(3, 0, 0);
+        unit->Movement->Type = type;
+        BattleTickExtension::tick_movement(unit, Fix64(1), *context, true);
+        EXPECT_EQ(unit->Movement->Status, BattleMovementStatus_Arrived);
+        EXPECT_EQ(unit->Status, BattleUnitStatus_Moving);
+    }
+}
+
+TEST_F(BattleMovementTest, TargetPositionOfAPath) {
+    auto unit = walker(3, 0, 0);
+    walk(*unit, {{0, 0}, {10, 0}, {20, 0}}, 0);
+    BattleTickExtension::VectorPtr target;
+    BattleTickExtension::VectorPtr previous;
+    ASSERT_TRUE(BattleTickExtension::TryFindMovementTargetPosition(unit, target, previous));
+    EXPECT_EQ(target->X, Fix64(10).Raw());
+    EXPECT_EQ(previous->X, Fix64(0).Raw());
+    unit->Movement->DataIndex = 3;
+    EXPECT_FALSE(BattleTickExtension::TryFindMovementTargetPosition(unit, target, previous));
+    EXPECT_EQ(target, nullptr);
+    EXPECT_EQ(previous, nullptr);
+}
+
+TEST_F(BattleMovementTest, OnePointPathIsLoggedNotOverrun) {
+    auto unit = walker(3, 0, 0);
+    walk(*unit, {{0, 0}}, 0);
+    BattleTickExtension::VectorPtr target;
+    BattleTickExtension::VectorPtr previous;
+    ASSERT_TRUE(BattleTickExtension::TryFindMovementTargetPosition(unit, target, previous));
+    EXPECT_EQ(target, previous);
+    BattleTickExtension::tick_movement(unit, Fix64(1), *context, true);
+    ASSERT_FALSE(log.empty());
+    EXPECT_NE(log[0].find("link path has one point"), std::string::npos);
+    EXPECT_EQ(unit->Status, BattleUnitStatus_WaitRemoveByArrived);
+}
+
+}  // namespace
+}  // namespace DIDadezazev::Battle
