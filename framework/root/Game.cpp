@@ -53,8 +53,7 @@ std::int64_t Game::ToFrameMilliseconds(float dt) {
 }
 
 FrameworkContext Game::build_context() const {
-    auto config_registry = std::make_shared<ConfigRegistry>();
-    config_registry->RegisteredConfigList().push_back(ConfigRegistry::BattleMapRegistration());
+    auto config_registry = ConfigRegistry::CreateFull();
 
     FrameworkContext context;
     context.ProjectName = "Tarvane";

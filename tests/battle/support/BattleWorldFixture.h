@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "battle/common/CommonExtension.h"
-#include "battle/config/BattleConfigTables.h"
 #include "battle/context/BattleContext.h"
 #include "battle/core/BattleExtension.h"
 #include "battle/random/CommonRandom.h"
@@ -14,6 +13,7 @@
 #include "platform/fix64/Fix64.h"
 #include "schemas/Battle.msg.h"
 #include "schemas/Common.msg.h"
+#include "tests/support/BattleConfigTables.h"
 
 namespace DIDadezazev::Battle::test_support {
 
