@@ -59,12 +59,14 @@ public:
     void Update(float dt) override;
     void OnApplicationQuit() override;
 
+    // The framework's context over this scene's references: the project's paths, layers and tables.
+    FrameworkContext BuildContext() const;
+
 private:
     Routine init_game();
     void init_net();
     Routine init_subsystem();
     void refresh_screen_adapt(float width, float height);
-    FrameworkContext build_context() const;
 
     DIDadezazev::Framework* _framework = nullptr;
     Routine _init_game;
