@@ -43,7 +43,6 @@ public:
     GameStartup Startup;
 
     DIDadezazev::Framework* Framework() const { return _framework; }
-    void SetFramework(DIDadezazev::Framework* framework) { _framework = framework; }
 
     // The start-up routine (ended once every service is registered).
     const Routine& InitGameRoutine() const { return _init_game; }
