@@ -193,6 +193,11 @@ public:
                                    const ::DIDadezazev::Battle::BattleLevel& battle_level);
     static std::shared_ptr<BattleCardTypePool> FindCardTypePool(const PlayerPtr& battle_player,
                                                                 Common::ResourceType resource_type);
+    // A hand card is its pool card itself, which the wire form does not carry: in a battle read
+    // from bytes each hand card gets its equal pool card back in its place, so a draw that counts
+    // on the pool card shows in the hand as in the battle it was copied from. A hand card already
+    // shared stays; among equal pool cards the first is taken.
+    static void ShareCurrentCards(const ::DIDadezazev::Battle::Battle& battle);
 
     // Merging, conversion and gobbling.
     static void Upgrade(const UnitPtr& unit, std::int32_t increase_level, BattleContext& context);
