@@ -24,7 +24,7 @@
 #include "platform/engine/scene/World.h"
 #include "platform/engine/system/Device.h"
 #include "platform/engine/system/Screen.h"
-#include "services/BIManager.h"
+#include "services/analytics/BIManager.h"
 #include "tests/support/LogCapture.h"
 
 namespace DIDadezazev {
@@ -175,7 +175,8 @@ TEST_F(StartUpTest, FirstRunTakesTheDeviceIdAsGuestIdAndHandsItToAnalytics) {
     started();
     EXPECT_EQ(common()->UUID(), "device-unique-id");
     EXPECT_EQ(Prefs::GetString("Tarvane_DeviceID"), "device-unique-id");
-    EXPECT_EQ(framework().SubsystemContainer()->Subsystem<BIManager>()->Context().UserID, "device-unique-id");
+    EXPECT_EQ(framework().SubsystemContainer()->Subsystem<BIManager>()->Context().TelemetryUserID,
+              "device-unique-id");
     EXPECT_FALSE(game->Splash->gameObject().IsActiveSelf());
     EXPECT_TRUE(framework().AudioManager()->IsMusicOpen());
 }
