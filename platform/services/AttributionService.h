@@ -60,6 +60,11 @@ public:
         Configured = std::move(settings);
         Started = true;
     }
+    // Drops the callbacks (their owner is going away).
+    void Stop() {
+        Configured = Settings();
+        Started = false;
+    }
     void TrackEvent(TrackedEvent event) { Events.push_back(std::move(event)); }
     void Reset() { *this = AttributionService(); }
 

@@ -31,6 +31,9 @@ public:
     static constexpr const char* DeepLinkScheme = "tarvane";
     using DeepLinkHandler = std::function<void(const std::string& link)>;
 
+    // The service's callbacks point at this wrapper.
+    ~AttributionManager() override { platform::services::AttributionService::Instance().Stop(); }
+
     void AddLoginTrackEvent(const std::string& event_name);
     void AddTrackEvent(const std::string& event_name, const BIInfoDict* info_dict);
     // `path` is what follows "tarvane://", up to any "?" or "#".

@@ -2,10 +2,15 @@
 #include <unistd.h>
 
 #include <cctype>
+#include <chrono>
+#include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <limits>
+#include <nlohmann/json.hpp>
 #include <set>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "app/startup/GameServices.h"
@@ -25,7 +30,11 @@
 #include "platform/engine/system/Device.h"
 #include "platform/engine/system/Screen.h"
 #include "services/analytics/BIManager.h"
+#include "services/analytics/BISendManager.h"
+#include "services/analytics/FTEData.h"
+#include "services/kit/OstrelProtocolManager.h"
 #include "tests/support/LogCapture.h"
+#include "tests/support/http/KitTestServer.h"
 
 namespace DIDadezazev {
 namespace {
@@ -233,6 +242,29 @@ TEST_F(StartUpTest, QuitBeforeTheFrameworkExistsDoesNothing) {
     object.AddComponent<Game>();
     local_world.Quit();  // never created: no framework, nothing to close
     SUCCEED();
+}
+
+// With a kit host named for the run, the game's analytics reach that server.
+TEST_F(StartUpTest, AnalyticsReachAConfiguredKitServer) {
+    std::ifstream table(std::string(TARVANE_SOURCE_DIR) + "/assets/Config/Server/TarvaneLobbyServer.json");
+    const std::string secret = nlohmann::json::parse(table)["201"]["BISecret"].get<std::string>();
+    tarvane_test_support::KitTestServer server(secret);
+    ::setenv(OstrelProtocolManager::HostEnvironmentVariable, server.Host().c_str(), 1);
+    started();
+    ::unsetenv(OstrelProtocolManager::HostEnvironmentVariable);
+    BISendManager* sender = framework().SubsystemContainer()->Subsystem<BISendManager>();
+    ASSERT_NE(sender, nullptr);
+    sender->SendFTEEvent(FTEData::PveWin);
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (server.RequestCount() == 0 && std::chrono::steady_clock::now() < until) {
+        world.RunFrame(0.1f);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    const auto requests = server.KitRequests();
+    ASSERT_EQ(requests.size(), 1u);
+    ASSERT_TRUE(requests[0].Parsed);
+    ASSERT_EQ(requests[0].Events->BiEvents.size(), 1u);
+    EXPECT_EQ(requests[0].Events->BiEvents[0]->PayloadType, "BiEventDrumlane");
 }
 
 }  // namespace
