@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "framework/audio/AudioManager.h"
+#include "framework/core/Environment.h"
 #include "framework/core/Logger.h"
 #include "platform/engine/assets/Resources.h"
 #include "platform/text/Format.h"
@@ -50,8 +51,9 @@ void AdsManager::AdsTask::OnClose() {
 void AdsManager::load_configuration() {
     std::string text;
     std::string error;
-    if (!platform::engine::Resources::TryLoadText(AdsPluginConfiguration::Path, text)) {
-        Logger::Log(std::string("AdsManager: no settings asset at ") + AdsPluginConfiguration::Path);
+    if (!platform::engine::Resources::TryLoadText(Environment::AdsPluginConfigurationPath(), text)) {
+        Logger::Log(std::string("AdsManager: no settings asset at ") +
+                    Environment::AdsPluginConfigurationPath());
     } else if (!AdsPluginConfiguration::TryRead(text, _ads_plugin_configuration, error)) {
         Logger::Warning("AdsManager: settings asset does not parse: " + error);
     }

@@ -21,7 +21,6 @@ struct AdsConfigItem {
 
 // The advert settings asset.
 struct AdsPluginConfiguration {
-    static constexpr const char* Path = "ProjectConfiguration/AdsPluginConfiguration";
     std::string SDKKey;
     std::vector<AdsConfigItem> ConfigItemList;
 

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "framework/core/Environment.h"
 #include "framework/core/Logger.h"
 #include "platform/engine/assets/Resources.h"
 #include "platform/text/Format.h"
@@ -40,9 +41,9 @@ bool AttributionManager::TryReadConfiguration(const std::string& json_text,
 void AttributionManager::load_configuration() {
     std::string text;
     std::string error;
-    if (!platform::engine::Resources::TryLoadText(AttributionPluginConfiguration::Path, text)) {
+    if (!platform::engine::Resources::TryLoadText(Environment::AttributionPluginConfigurationPath(), text)) {
         Logger::Log(std::string("AttributionManager: no settings asset at ") +
-                    AttributionPluginConfiguration::Path);
+                    Environment::AttributionPluginConfigurationPath());
     } else if (!TryReadConfiguration(text, _attribution_configuration, error)) {
         Logger::Warning("AttributionManager: settings asset does not parse: " + error);
     }

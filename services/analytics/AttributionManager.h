@@ -18,7 +18,6 @@ struct AttributionEventConfig {
 
 // The attribution settings asset.
 struct AttributionPluginConfiguration {
-    static constexpr const char* Path = "ProjectConfiguration/AttributionPluginConfiguration";
     std::string AppToken;
     std::vector<AttributionEventConfig> EventConfigList;
 };

@@ -267,5 +267,42 @@ TEST_F(StartUpTest, AnalyticsReachAConfiguredKitServer) {
     EXPECT_EQ(requests[0].Events->BiEvents[0]->PayloadType, "BiEventDrumlane");
 }
 
+// Item changes against the game's own resource table: only configured resources are reported,
+// costs negative, with the player's counts after the change.
+TEST_F(StartUpTest, ItemChangesFollowTheResourceTable) {
+    started();
+    BISendManager* sender = framework().SubsystemContainer()->Subsystem<BISendManager>();
+    ASSERT_NE(sender, nullptr);
+    const std::size_t before = sender->QueueSize();
+    Common::PlayerData player;
+    auto diamonds = std::make_shared<Common::ResourceData>();
+    diamonds->Id = Common::CurrencyID_Diamond;
+    diamonds->Count = 80;
+    player.ResourceDict.Set(diamonds->Id, diamonds);
+    auto cost = std::make_shared<Common::RewardData>();
+    cost->Id = Common::CurrencyID_Diamond;
+    cost->Count = 20;
+    auto unknown = std::make_shared<Common::RewardData>();
+    unknown->Id = 987654;
+    unknown->Count = 1;
+    sender->SendItemChange(
+        {unknown, cost}, player,
+        OstrelSDK::Network::API::Protocol::BiEventDrumlane_Types::ITEM_CHANGE_REASON_PVP_TREASURE, true);
+    const auto queued = sender->QueuedEvents();
+    ASSERT_EQ(queued.size(), before + 1);
+    auto payload =
+        OstrelSDK::Network::API::Protocol::BiEventDrumlane::Parser().ParseFrom(queued.back()->Payload.Span());
+    ASSERT_NE(payload, nullptr);
+    ASSERT_NE(payload->ItemChange(), nullptr);
+    const auto& change = *payload->ItemChange();
+    EXPECT_EQ(change.Item, OstrelSDK::Network::API::Protocol::BiEventDrumlane_Types::ITEM_CURRENCY);
+    EXPECT_EQ(change.ItemId, 2);
+    EXPECT_EQ(change.Amount, -20);
+    EXPECT_EQ(change.Current, 80);
+    EXPECT_EQ(change.Reason,
+              OstrelSDK::Network::API::Protocol::BiEventDrumlane_Types::ITEM_CHANGE_REASON_PVP_TREASURE);
+    EXPECT_FALSE(player.ResourceDict.ContainsKey(987654));  // a skipped reward adds no entry
+}
+
 }  // namespace
 }  // namespace DIDadezazev
