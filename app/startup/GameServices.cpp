@@ -12,17 +12,17 @@
 #include "net/ProtocolManager.h"
 #include "net/ProtocolReceiver.h"
 #include "server/TarvaneFakeProtocolServer.h"
-#include "server/progression/TreasureExtension.h"
-#include "services/AdsManager.h"
-#include "services/BIManager.h"
-#include "services/BISendManager.h"
-#include "services/OstrelProtocolManager.h"
+#include "services/ads/AdsManager.h"
+#include "services/analytics/BIManager.h"
+#include "services/analytics/BISendManager.h"
+#include "services/kit/OstrelProtocolManager.h"
 
 namespace DIDadezazev {
 
 namespace {
 void set_analytics_user_id(Framework& framework, const std::string& uuid) {
-    if (BIManager* hub = framework.SubsystemContainer()->Subsystem<BIManager>()) hub->SetUserID(uuid);
+    if (BIManager* hub = framework.SubsystemContainer()->Subsystem<BIManager>())
+        hub->SetTelemetryUserID(uuid);
 }
 
 // Frame-sync and heartbeat messages often arrive with nobody waiting; they are not worth a warning.
@@ -32,10 +32,17 @@ void init_net(Framework& framework) {
     net->ProtocolManager()->LogExceptProtocolType = {"C2S_SyncFrameCmd", "S2C_SyncFrameCmd", "C2S_Heartbeat",
                                                      "S2C_Heartbeat"};
 }
+
+// The login flow hands the account id to the analytics hub once a login succeeds.
+void install_login_hooks() {
+    LoginManager::LoginHooks().ReportLogin = [](const std::string& uuid) {
+        if (Framework* framework = Framework::Instance()) set_analytics_user_id(*framework, uuid);
+    };
+}
 }  // namespace
 
 GameStartup MakeGameStartup() {
-    Server::TreasureExtension::InstallBattleDropOpener();
+    install_login_hooks();
     GameStartup startup;
     startup.NetModule = ModuleFactory::Of<NetManager>();
     startup.EarlySubsystems = {ModuleFactory::Of<OstrelProtocolManager>(),

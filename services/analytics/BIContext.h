@@ -6,8 +6,9 @@ namespace DIDadezazev {
 
 // The analytics hub's settings.
 struct BIContext {
-    std::string UserID;
-    std::string PurchaseEventName;
+    // The user id handed to the analytics and crash-report service.
+    std::string TelemetryUserID;
+    // The event name reported after a login.
     std::string LoginEventName;
 };
 
