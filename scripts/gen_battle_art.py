@@ -459,7 +459,7 @@ def map_template(battle_map):
 def battle_scene():
     # The field is drawn a little smaller than one scene unit per 100 map units so that the whole
     # board fits the portrait screen; every root shares the scale, so picks and views agree.
-    scale = [0.85, 0.85, 1]
+    scale = [0.78, 0.78, 1]
     return {"Name": "TarvaneBattleScene", "Children": [
         {"Name": "map_root", "Scale": scale},
         {"Name": "unit_root", "Scale": scale},
@@ -479,7 +479,7 @@ def main():
                     for n in range(count):
                         png = draw_frame(kind_id, anim, n, look, facing).png()
                         write(assets / "Sprite" / "Unit" / str(kind_id) / f"{anim.lower()}_{facing}_{look}_{n}.png", png)
-        size = {"tower": 0.9, "producer": 0.9, "castle": 1.3, "troll": 0.8}.get(category, 0.6)
+        size = {"tower": 0.9, "producer": 0.9, "castle": 1.3, "troll": 0.9}.get(category, 0.75)
         write(prefab / "Unit" / str(kind_id) / f"Unit_{kind_id}.json", unit_template(kind_id, f"Unit_{kind_id}", size))
         if category == "producer":
             write(prefab / "Unit" / str(kind_id) / f"Producer_{kind_id}.json",
@@ -497,7 +497,7 @@ def main():
     effects = prefab / "Effect"
     write(effects / "BattleDropEnergy.json", floating_text("BattleDropEnergy", "#7fe0ff"))
     write(effects / "BattleDropReward.json", floating_text("BattleDropReward", "#ffe07f"))
-    write(effects / "ep_Scene_kapaihecheng01.json", effect("ep_Scene_kapaihecheng01", "#fff27ab0", 1.3))
+    write(effects / "ep_Scene_kapaihecheng01.json", effect("ep_Scene_kapaihecheng01", "#fff27a58", 1.2))
     write(effects / "Battle_MagicDoor_Camp_1.json", effect("Battle_MagicDoor_Camp_1", "#6a4ad0a0", 0.8))
     write(effects / "Battle_MagicDoor_Camp_2.json", effect("Battle_MagicDoor_Camp_2", "#6a4ad0a0", 0.8))
     fire = sorted({json.loads((assets / "Config" / "Tarvane" / "TarvaneBattleProduct.json").read_text())[k]["FireEffect"]
