@@ -14,8 +14,6 @@
 
 namespace DIDadezazev::Server {
 
-enum class BattleResultUploadStatus : std::int32_t { None = 0, Uploading = 1, UploadFinished = 2 };
-
 // The battle server's running copy of one two-player battle. Held by shared ownership (the room
 // table, the token entries, the pending upload), so a room removed inside its own tick stays valid
 // until that tick returns.
@@ -23,7 +21,7 @@ class BattleRoom : public std::enable_shared_from_this<BattleRoom> {
 public:
     IBattleServerContext* BattleServerContext = nullptr;
     std::vector<std::shared_ptr<IClientContext>> ClientList;
-    BattleResultUploadStatus UploadStatus = BattleResultUploadStatus::None;
+    Protocol::BattleResultUploadStatus UploadStatus = Protocol::BattleResultUploadStatus_None;
     Protocol::SyncFrameType SyncFrameType = Protocol::SyncFrameType_Wait;
     std::int32_t WaitBattlePlayerID = 0;
     std::int32_t CurrentWaitTimes = 0;

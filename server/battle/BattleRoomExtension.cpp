@@ -1,4 +1,5 @@
 #include "server/battle/BattleRoom.h"
+#include "server/progression/TreasureExtension.h"
 
 #include <algorithm>
 
@@ -30,13 +31,13 @@ bool BattleRoomExtension::Init(BattleRoom& room, IBattleServerContext& context,
     room.BattleServerContext = &context;
     room.ClientList = std::move(client_list);
     room.ID = room_id;
-    room.BattleContext =
-        std::make_shared<Battle::BattleContext>(config, std::move(battle), std::move(game_record));
+    room.BattleContext = std::make_shared<Battle::BattleContext>(
+        config, TreasureExtension::BattleDropOpener(), std::move(battle), std::move(game_record));
     room.SyncFrameType = Protocol::SyncFrameType_Wait;
     room.WaitBattlePlayerID = 0;
     room.CurrentWaitTimes = 0;
     room.StartWaitTimestamp = ServerEnvironment::TotalMilliseconds();
-    room.UploadStatus = BattleResultUploadStatus::None;
+    room.UploadStatus = Protocol::BattleResultUploadStatus_None;
     const auto tarvane_config = config ? config->SingleConfig<TarvaneConfig>() : nullptr;
     if (!tarvane_config) {
         Logger::Error(Format("[{0}] BattleRoom Init Failed: no TarvaneConfig row", room_id));
@@ -74,7 +75,7 @@ void BattleRoomExtension::Tick(BattleRoom& room, std::int64_t ms) {
         CommonExtension::Sub(room.SyncScheduler, ms);
         SyncFrame(room, !playing);
     }
-    if (room.UploadStatus == BattleResultUploadStatus::UploadFinished &&
+    if (room.UploadStatus == Protocol::BattleResultUploadStatus_UploadFinished &&
         CommonExtension::Tick(room.DestoryScheduler, ms)) {
         room.Destroyed = true;
         room.BattleServerContext->DestroyBattle(room);
@@ -170,8 +171,8 @@ void BattleRoomExtension::SyncFrame(BattleRoom& room, bool battle_finished) {
 bool BattleRoomExtension::CheckContinuePlay(BattleRoom& room) {
     const auto& battle = *room.BattleContext->Battle;
     if (battle.Status == Battle::BattleStatus_Playing) return true;
-    if (room.UploadStatus != BattleResultUploadStatus::None) return false;
-    room.UploadStatus = BattleResultUploadStatus::Uploading;
+    if (room.UploadStatus != Protocol::BattleResultUploadStatus_None) return false;
+    room.UploadStatus = Protocol::BattleResultUploadStatus_Uploading;
     auto b2l = std::make_shared<Protocol::B2L_OnBattleResult>();
     b2l->WinnerCamp = battle.Status == Battle::BattleStatus_Camp_1_Win ? Common::BattleCamp_Camp_1
                                                                        : Common::BattleCamp_Camp_2;
@@ -192,7 +193,7 @@ void BattleRoomExtension::UploadBattleResult(const std::shared_ptr<BattleRoom>& 
             std::shared_ptr<BattleRoom> room = weak_room.lock();
             if (!room || room->Destroyed) return;
             if (reply->Result == Common::Result_Success) {
-                room->UploadStatus = BattleResultUploadStatus::UploadFinished;
+                room->UploadStatus = Protocol::BattleResultUploadStatus_UploadFinished;
                 return;
             }
             Logger::Error("UploadBattleResult Failed, Retry Upload: " +

@@ -4,6 +4,7 @@
 #include "framework/config/records/TarvaneBattleMapConfig.h"
 #include "framework/core/Logger.h"
 #include "platform/text/Format.h"
+#include "server/progression/TreasureExtension.h"
 #include "server/ServerNames.h"
 #include "server/battle/MatchingPool.h"
 #include "server/lobby/FakeServerClientContext.h"
@@ -118,7 +119,7 @@ void LobbyServerExtension::OnMatchedSuccess(Context& context, IBattleServerSessi
     std::shared_ptr<Battle::BattleContext> battle_context;
     if (map && level)
         battle_context =
-            Battle::BattleExtension::GenerateBattleContext(config, *map, *level, {player, matched_player});
+            Battle::BattleExtension::GenerateBattleContext(config, TreasureExtension::BattleDropOpener(), *map, *level, {player, matched_player});
     if (!battle_context) {
         Logger::Error(Format(
             "OnMatchedSuccess: no PVP battle for map {0} (map, level or battle creation missing)", map_id));

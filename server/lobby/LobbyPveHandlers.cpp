@@ -27,7 +27,7 @@ std::shared_ptr<Battle::BattleContext> LobbyServerExtension::generate_pve_battle
         Logger::Error(Format("generate_pve_battle_context: no map row {0} or its PVE level row", map_id));
         return nullptr;
     }
-    auto battle_context = Battle::BattleExtension::GenerateBattleContext(config, *map, *level, {player});
+    auto battle_context = Battle::BattleExtension::GenerateBattleContext(config, TreasureExtension::BattleDropOpener(), *map, *level, {player});
     if (battle_context) battle_context->GameRecord->RecordId = context.NewRecordId();
     return battle_context;
 }

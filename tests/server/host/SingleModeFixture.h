@@ -18,6 +18,7 @@
 #include "schemas/Login.msg.h"
 #include "schemas/Match.msg.h"
 #include "server/ServerEnvironment.h"
+#include "server/progression/TreasureExtension.h"
 #include "server/host/FakeBattleServer.h"
 #include "server/host/FakeLobbyServer.h"
 #include "server/host/TarvaneFakeProtocolServer.h"
@@ -105,7 +106,7 @@ class LoopbackBattleClient {
 public:
     LoopbackBattleClient(const S2C_EnterBattle& enter, std::shared_ptr<const IConfigSource> config,
                          std::int32_t drop_percent, std::int32_t seed)
-        : _context(std::make_shared<Battle::BattleContext>(config, enter.Battle->Clone(),
+        : _context(std::make_shared<Battle::BattleContext>(config, Server::TreasureExtension::BattleDropOpener(), enter.Battle->Clone(),
                                                            enter.GameRecord->Clone())),
           _room_id(enter.RoomId),
           _drop_percent(drop_percent),
