@@ -18,10 +18,10 @@
 #include "schemas/Login.msg.h"
 #include "schemas/Match.msg.h"
 #include "server/ServerEnvironment.h"
-#include "server/progression/TreasureExtension.h"
 #include "server/host/FakeBattleServer.h"
 #include "server/host/FakeLobbyServer.h"
 #include "server/host/TarvaneFakeProtocolServer.h"
+#include "server/progression/TreasureExtension.h"
 #include "tests/support/net/NetFixture.h"
 
 namespace tarvane_test_support {
@@ -106,8 +106,9 @@ class LoopbackBattleClient {
 public:
     LoopbackBattleClient(const S2C_EnterBattle& enter, std::shared_ptr<const IConfigSource> config,
                          std::int32_t drop_percent, std::int32_t seed)
-        : _context(std::make_shared<Battle::BattleContext>(config, Server::TreasureExtension::BattleDropOpener(), enter.Battle->Clone(),
-                                                           enter.GameRecord->Clone())),
+        : _context(std::make_shared<Battle::BattleContext>(config,
+                                                           Server::TreasureExtension::BattleDropOpener(),
+                                                           enter.Battle->Clone(), enter.GameRecord->Clone())),
           _room_id(enter.RoomId),
           _drop_percent(drop_percent),
           _random(seed) {
