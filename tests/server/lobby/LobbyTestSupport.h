@@ -44,7 +44,15 @@ public:
         to_battle_server.push_back(protocol);
     }
     using ILobbyServerContext::SendProtocolToBattleServer;
-    void LoadClientByUUID(const std::string&, bool, const ClientCallback&) override {}
+    // A fresh context over the stored record of that id, as a login makes.
+    void LoadClientByUUID(const std::string& uuid, bool, const ClientCallback& callback) override {
+        auto found = clients.find(uuid);
+        if (found == clients.end() || !callback) return;
+        auto fresh = std::make_shared<FakeServerClientContext>(found->second->Data());
+        if (keep_context_on_login) fresh = std::static_pointer_cast<FakeServerClientContext>(found->second);
+        callback(fresh);
+    }
+    bool keep_context_on_login = false;
     bool FindClientByUUID(const std::string&, ClientPtr&) const override { return false; }
     bool FindClient(const std::string& id, ClientPtr& client) const override {
         auto found = clients.find(id);
