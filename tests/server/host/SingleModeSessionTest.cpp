@@ -118,6 +118,12 @@ TEST_F(SingleModeSessionTest, ASessionFromLoginThroughTutorialAndARobotMatchToTh
     // Confirmed, the room goes 3000 ms later; the result is settled once.
     ASSERT_TRUE(ticks_until([&] { return host().BattleServer()->RoomCount() == 0; }, 200, 50));
     EXPECT_EQ(results->size(), 1u);
+    // The removed room's token entry no longer routes (after what was already on its way).
+    ticks(2, 50);
+    const std::size_t syncs_before = syncs->size();
+    if (auto late = client.NextSync()) dispatcher().Send(late);
+    ticks(5, 50);
+    EXPECT_EQ(syncs->size(), syncs_before);
     const std::int32_t medals = result->PlayerData->BattleData->MedalCount;
 
     // The player table survives a reload of the store.
@@ -134,6 +140,19 @@ TEST_F(SingleModeSessionTest, ASessionFromLoginThroughTutorialAndARobotMatchToTh
     EXPECT_EQ((*row)->PlayerData->BattleData->PvpWinnerTimes + (*row)->PlayerData->BattleData->PvpLoserTimes,
               1);
     EXPECT_EQ(reloaded.ClientInfoDict().Count(), 1) << "robots are never stored";
+}
+
+TEST_F(SingleModeSessionTest, AStoredTableThatDoesNotParseIsLoggedAndReplaced) {
+    platform::engine::Prefs::SetString(
+        "Storage", R"({"FakeServerDataBaseStorage":{"_clientinfodict":{"someone":5},"_newestplayerid":7}})");
+    ThreadSafeLogCapture log;
+    attach();
+    EXPECT_EQ(log.CountContaining("record [FakeServerDataBaseStorage] is invalid"), 1u);
+    EXPECT_EQ(table()->NewestPlayerID(), 0u);
+    EXPECT_EQ(table()->ClientInfoDict().Count(), 0);
+    auto reply = login(kUuid);
+    ASSERT_TRUE(reply);
+    EXPECT_EQ(reply->PlayerData->InfoData->SequenceId, 1u);
 }
 
 }  // namespace
