@@ -27,7 +27,8 @@ std::shared_ptr<Battle::BattleContext> LobbyServerExtension::generate_pve_battle
         Logger::Error(Format("generate_pve_battle_context: no map row {0} or its PVE level row", map_id));
         return nullptr;
     }
-    auto battle_context = Battle::BattleExtension::GenerateBattleContext(config, TreasureExtension::BattleDropOpener(), *map, *level, {player});
+    auto battle_context = Battle::BattleExtension::GenerateBattleContext(
+        config, TreasureExtension::BattleDropOpener(), *map, *level, {player});
     if (battle_context) battle_context->GameRecord->RecordId = context.NewRecordId();
     return battle_context;
 }
@@ -75,7 +76,10 @@ void LobbyServerExtension::OnExitPVE(Context& context, const Ptr<Protocol::C2S_E
         return;
     }
     PVESettlementRecord& settlement = context.PVESettlement(data.Id);
-    const std::uint64_t record_id = c2s->GameRecord ? c2s->GameRecord->RecordId : 0;
+    // An exit without its record stands for the battle handed out last.
+    std::uint64_t record_id = c2s->GameRecord ? c2s->GameRecord->RecordId : 0;
+    if (record_id == 0)
+        record_id = settlement.PendingRecordId != 0 ? settlement.PendingRecordId : settlement.SettledRecordId;
     if (settlement.SettledReply && record_id == settlement.SettledRecordId) {
         send(context, settlement.SettledReply, client);
         return;

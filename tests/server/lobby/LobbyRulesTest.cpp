@@ -313,6 +313,10 @@ TEST(PveRules, AnExitSettlesOnceAndARepeatAnswersAsTheFirstDid) {
     EXPECT_EQ(lobby.Last<S2C_ExitPVE>(), first);
     EXPECT_EQ(player.ResourceDict.At(PveStone)->Count, 12);
     EXPECT_EQ(lobby.saves, 1);
+    auto without_record = exit_request(0, 0);
+    without_record->GameRecord = nullptr;
+    L::OnExitPVE(lobby, without_record, *client);
+    EXPECT_EQ(lobby.Last<S2C_ExitPVE>(), first) << "an exit without its record is the last battle's";
     L::OnExitPVE(lobby, exit_request(555, 0), *client);
     EXPECT_EQ(lobby.Last<S2C_ExitPVE>()->Result, Common::Result_StateError);
     EXPECT_EQ(player.ResourceDict.At(PveStone)->Count, 12);
