@@ -11,12 +11,13 @@
 #include "battle/common/BattleRecordAccess.h"
 #include "battle/core/BattleExtension.h"
 #include "tools/battle-harness/harness/BattleHarness.h"
+#include "tools/battle-harness/harness/UnopenedChests.h"
 
 namespace DIDadezazev::BattleHarness {
 namespace {
 
 struct Stored {
-    HarnessWorld world;
+    HarnessWorld world{std::make_shared<UnopenedChests>()};
     BattleFixture fixture;
 
     Stored() {

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "battle/config/IConfigSource.h"
 #include "battle/frame/BattleMergeGroup.h"
 #include "platform/fix64/Fix64.h"
 #include "platform/random/Random.h"
@@ -26,7 +27,6 @@ namespace DIDadezazev::Battle {
 class BattleContext;
 class BattleRandom;
 class BattleTreasureChestOpener;
-class IConfigSource;
 class IRandom;
 
 // The battle rules as static operations over the records of one battle. Rules never throw for

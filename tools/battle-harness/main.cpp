@@ -23,6 +23,7 @@
 #include "battle/core/BattleExtension.h"
 #include "tools/battle-harness/harness/BattleHarness.h"
 #include "tools/battle-harness/harness/BattleStateDiff.h"
+#include "tools/battle-harness/harness/UnopenedChests.h"
 
 namespace DIDadezazev::BattleHarness {
 namespace {
@@ -183,7 +184,7 @@ bool rehash(const BattleHarness& harness, BattleFixture& fixture) {
 }
 
 int run(const Options& options) {
-    HarnessWorld world;
+    HarnessWorld world(std::make_shared<UnopenedChests>());
     std::string error;
     if (!world.TryLoad(options.AssetsDir, error)) {
         std::cerr << error << "\n";

@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "battle/common/CommonExtension.h"
-#include "battle/config/BattleConfigTables.h"
 #include "battle/context/BattleContext.h"
 #include "battle/core/BattleExtension.h"
 #include "battle/random/CommonRandom.h"
@@ -15,6 +14,7 @@
 #include "schemas/Battle.msg.h"
 #include "schemas/Common.msg.h"
 #include "tests/battle/support/BattleFixture.h"
+#include "tests/support/BattleConfigTables.h"
 
 namespace DIDadezazev::Battle::test_support {
 
