@@ -106,7 +106,8 @@ bool FakeLobbyServer::FindClient(const std::string& player_id, ClientPtr& client
 void FakeLobbyServer::SaveClient(const ILobbyClientContext& client) {
     FakeServerDataBaseStorage* table = storage();
     const auto& data = client.Data();
-    if (!table || data->ControllerLevel > 0 && !table->ClientInfoDict().Find(data->Id)) return;
+    // Robots live in the client tables only.
+    if (!table || (data->ControllerLevel > 0 && !table->ClientInfoDict().Find(data->Id))) return;
     table->ClientInfoDict().Set(data->Id, data);
     Storage::DispatchDirty(true);
 }

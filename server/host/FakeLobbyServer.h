@@ -2,6 +2,7 @@
 
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 
 #include "framework/core/Module.h"
@@ -30,6 +31,9 @@ public:
         return _pve_settlement_dict[player_id];
     }
     std::uint64_t NewRecordId() override;
+    bool TryMarkBattleSettled(std::uint64_t record_id) override {
+        return _settled_battle_set.insert(record_id).second;
+    }
     void SendProtocolToBattleServer(const ProtocolPtr& protocol, IBattleServerSession* session) override;
     void SendProtocolToBattleServer(const ProtocolPtr& protocol, IBattleServerSession* session,
                                     ProtocolType reply_type, ProtocolCallback on_success,
@@ -69,6 +73,7 @@ private:
     std::shared_ptr<FakeBattleSession> _battle_session;
     std::map<std::string, PVESettlementRecord> _pve_settlement_dict;
     std::uint64_t _newest_record_id = 0;
+    std::set<std::uint64_t> _settled_battle_set;
 };
 
 }  // namespace DIDadezazev::Server

@@ -8,12 +8,12 @@
 #include "framework/core/Logger.h"
 #include "framework/utils/Utils.h"
 #include "platform/text/Format.h"
-#include "server/progression/TreasureExtension.h"
 #include "server/ServerEnvironment.h"
 #include "server/battle/MatchingPool.h"
 #include "server/lobby/FakeServerClientContext.h"
 #include "server/lobby/LobbyServerExtension.h"
 #include "server/progression/CommonExtension.h"
+#include "server/progression/TreasureExtension.h"
 
 namespace DIDadezazev::Server {
 
@@ -40,7 +40,8 @@ std::shared_ptr<Battle::BattleContext> entry_guide_battle(const LobbyServerExten
                              level_id));
         return nullptr;
     }
-    return Battle::BattleExtension::GenerateBattleContext(config, TreasureExtension::BattleDropOpener(), *map, *level, {player});
+    return Battle::BattleExtension::GenerateBattleContext(config, TreasureExtension::BattleDropOpener(), *map,
+                                                          *level, {player});
 }
 
 }  // namespace

@@ -4,12 +4,12 @@
 #include "framework/config/records/TarvaneBattleMapConfig.h"
 #include "framework/core/Logger.h"
 #include "platform/text/Format.h"
-#include "server/progression/TreasureExtension.h"
 #include "server/ServerNames.h"
 #include "server/battle/MatchingPool.h"
 #include "server/lobby/FakeServerClientContext.h"
 #include "server/lobby/LobbyServerExtension.h"
 #include "server/lobby/ServerExtension.h"
+#include "server/progression/TreasureExtension.h"
 
 namespace DIDadezazev::Server {
 
@@ -118,8 +118,8 @@ void LobbyServerExtension::OnMatchedSuccess(Context& context, IBattleServerSessi
     const auto level = map ? config->Config<TarvaneBattleLevelConfig>(map->PVPLevelID) : nullptr;
     std::shared_ptr<Battle::BattleContext> battle_context;
     if (map && level)
-        battle_context =
-            Battle::BattleExtension::GenerateBattleContext(config, TreasureExtension::BattleDropOpener(), *map, *level, {player, matched_player});
+        battle_context = Battle::BattleExtension::GenerateBattleContext(
+            config, TreasureExtension::BattleDropOpener(), *map, *level, {player, matched_player});
     if (!battle_context) {
         Logger::Error(Format(
             "OnMatchedSuccess: no PVP battle for map {0} (map, level or battle creation missing)", map_id));
@@ -127,6 +127,7 @@ void LobbyServerExtension::OnMatchedSuccess(Context& context, IBattleServerSessi
         return;
     }
 
+    battle_context->GameRecord->RecordId = context.NewRecordId();
     auto l2b = std::make_shared<Protocol::L2B_CreateBattle>();
     l2b->Battle = battle_context->Battle;
     l2b->GameRecord = battle_context->GameRecord;

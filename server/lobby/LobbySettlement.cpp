@@ -50,6 +50,15 @@ void count_result(Common::BattleData& battle_data, bool winner) {
 
 void LobbyServerExtension::OnBattleResult(Context& context, const Ptr<Protocol::B2L_OnBattleResult>& b2l,
                                           IBattleServerSession& session) {
+    // A result uploaded again (its confirmation was lost) is confirmed without a second settlement.
+    const std::uint64_t record_id = b2l->GameRecord ? b2l->GameRecord->RecordId : 0;
+    if (record_id != 0 && !context.TryMarkBattleSettled(record_id)) {
+        Logger::Warning(Format("OnBattleResult: battle {0} was settled already", record_id));
+        auto l2b = std::make_shared<Protocol::L2B_OnBattleResult>();
+        l2b->Result = Common::Result_Success;
+        context.SendProtocolToBattleServer(l2b, &session);
+        return;
+    }
     const auto config = context.ConfigManager();
     const std::int32_t map_id = b2l->Battle && b2l->Battle->BattleLevel ? b2l->Battle->BattleLevel->MapId : 0;
     const auto map = config->Config<TarvaneBattleMapConfig>(map_id);

@@ -70,6 +70,8 @@ public:
     virtual PVESettlementRecord& PVESettlement(const std::string& player_id) = 0;
     // A fresh game-record id for a battle the lobby hands out.
     virtual std::uint64_t NewRecordId() = 0;
+    // False when the PVP battle of that record id was settled already (a repeated upload).
+    virtual bool TryMarkBattleSettled(std::uint64_t record_id) = 0;
     virtual void SendProtocolToBattleServer(const ProtocolPtr& protocol, IBattleServerSession* session) = 0;
     // Waits for one reply of reply_type; a second wait for the same type replaces the first.
     virtual void SendProtocolToBattleServer(const ProtocolPtr& protocol, IBattleServerSession* session,

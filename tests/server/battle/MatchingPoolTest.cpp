@@ -100,7 +100,9 @@ TEST_F(MatchingPoolTest, PoolChoiceFollowsThePvpHistory) {
         EXPECT_EQ(client->MatchingPool(), pool);
         if (c.appointed) {
             EXPECT_EQ(pool->RobotLevel(), c.level);
-            if (c.level == Robot::RobotLevel_Simple) EXPECT_EQ(pool->RobotDelay(), 200);
+            if (c.level == Robot::RobotLevel_Simple) {
+                EXPECT_EQ(pool->RobotDelay(), 200);
+            }
             if (c.level == Robot::RobotLevel_Middle) {
                 EXPECT_GE(pool->RobotDelay(), 2000);
                 EXPECT_LT(pool->RobotDelay(), 5000);

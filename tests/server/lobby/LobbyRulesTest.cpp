@@ -57,7 +57,7 @@ TEST_P(SettlementTest, MedalsFollowTheStageOfTheDifference) {
     auto winner = lobby.AddClient("winner-01", GetParam().winner_medals);
     auto loser = lobby.AddClient("loser-001", GetParam().loser_medals);
     auto b2l = result_of("winner-01", "loser-001");
-    L::OnBattleResult(lobby, b2l, *static_cast<IBattleServerSession*>(nullptr));
+    L::OnBattleResult(lobby, b2l, lobby.session);
     EXPECT_EQ(b2l->PlayerList[0]->ChangeMedalCount, GetParam().winner_change);
     EXPECT_EQ(b2l->PlayerList[1]->ChangeMedalCount, GetParam().loser_change);
     EXPECT_EQ(winner->Data()->PlayerData->BattleData->MedalCount,
@@ -86,8 +86,7 @@ TEST(SettlementRules, StreaksDiamondsRobotsAndTheCachedResult) {
     L::OnRequireBattleResult(lobby, request<C2S_RequireBattleResult>(), *player);
     EXPECT_EQ(lobby.Last<S2C_OnBattleResult>()->Result, Common::Result_NotFoundBattleResult);
     for (int i = 0; i < 3; ++i)
-        L::OnBattleResult(lobby, result_of("player-01", "robot-001"),
-                          *static_cast<IBattleServerSession*>(nullptr));
+        L::OnBattleResult(lobby, result_of("player-01", "robot-001"), lobby.session);
     const auto& battle_data = *player->Data()->PlayerData->BattleData;
     EXPECT_EQ(battle_data.PvpContinuationWinnerTimes, 3);
     EXPECT_EQ(battle_data.PvpDailyPlayTimes, 0);
@@ -95,13 +94,28 @@ TEST(SettlementRules, StreaksDiamondsRobotsAndTheCachedResult) {
     // The robot only leaves the battle state.
     EXPECT_EQ(robot->Data()->PlayerData->BattleData->MedalCount, 100);
     EXPECT_EQ(robot->Data()->PlayerData->State, Common::PlayerState_Lobby);
-    L::OnBattleResult(lobby, result_of("robot-001", "player-01"),
-                      *static_cast<IBattleServerSession*>(nullptr));
+    L::OnBattleResult(lobby, result_of("robot-001", "player-01"), lobby.session);
     EXPECT_EQ(battle_data.PvpContinuationWinnerTimes, 0);
     EXPECT_EQ(battle_data.PvpContinuationLoserTimes, 1);
     const auto cached = ILobbyClientContextExtension::GetCachedProtocol<S2C_OnBattleResult>(*player);
     L::OnRequireBattleResult(lobby, request<C2S_RequireBattleResult>(), *player);
     EXPECT_EQ(lobby.Last<S2C_OnBattleResult>(), cached);
+}
+
+TEST(SettlementRules, AResultUploadedAgainIsConfirmedWithoutASecondSettlement) {
+    TestLobby lobby;
+    settlement_map(lobby);
+    auto winner = lobby.AddClient("winner-01", 100);
+    lobby.AddClient("loser-001", 100);
+    for (int i = 0; i < 2; ++i) {
+        auto b2l = result_of("winner-01", "loser-001");
+        b2l->GameRecord = std::make_shared<GameRecord>();
+        b2l->GameRecord->RecordId = 42;
+        L::OnBattleResult(lobby, b2l, lobby.session);
+    }
+    EXPECT_EQ(winner->Data()->PlayerData->BattleData->MedalCount, 130);
+    EXPECT_EQ(winner->Data()->PlayerData->BattleData->PvpWinnerTimes, 1);
+    EXPECT_EQ(lobby.to_battle_server.size(), 2u) << "both uploads are confirmed";
 }
 
 TEST(SettlementRules, AZeroStageIntervalSettlesWithoutExtraInsteadOfDividing) {
@@ -113,7 +127,7 @@ TEST(SettlementRules, AZeroStageIntervalSettlesWithoutExtraInsteadOfDividing) {
     lobby.AddClient("winner-01", 0);
     lobby.AddClient("loser-001", 900);
     auto b2l = result_of("winner-01", "loser-001");
-    L::OnBattleResult(lobby, b2l, *static_cast<IBattleServerSession*>(nullptr));
+    L::OnBattleResult(lobby, b2l, lobby.session);
     EXPECT_EQ(b2l->PlayerList[0]->ChangeMedalCount, 30);
 }
 

@@ -2,6 +2,7 @@
 
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,24 @@
 namespace tarvane_test_support {
 
 using namespace DIDadezazev::Server;
+
+// A battle server session that takes nothing: the rules under test only pass it on.
+class NullSession : public IBattleServerSession {
+public:
+    explicit NullSession(ILobbyServerContext& lobby) : _lobby(lobby) {}
+    ILobbyServerContext& LobbyServerContext() const override { return _lobby; }
+    bool IsAvailable() const override { return true; }
+    void RemoveMatchingClient(const std::shared_ptr<MatchingPool>&, ILobbyClientContext& client) override {
+        client.SetMatchingPool(nullptr);
+    }
+    void AppointMatch(const std::shared_ptr<MatchingPool>&, Robot::RobotLevel, const ClientPtr&) override {}
+    std::shared_ptr<MatchingPool> CommonMatchingPool() const override { return nullptr; }
+    std::shared_ptr<MatchingPool> CreateAppointMatchingPool() override { return nullptr; }
+    void DestoryAppointMatchPool(const std::shared_ptr<MatchingPool>&) override {}
+
+private:
+    ILobbyServerContext& _lobby;
+};
 
 // A lobby server context over fixture tables that records what the rules send and save.
 class TestLobby : public ILobbyServerContext {
@@ -25,6 +44,7 @@ public:
     std::map<std::string, ClientPtr> clients;
     std::map<std::string, PVESettlementRecord> pve;
     std::uint64_t newest_record_id = 100;
+    NullSession session{*this};
 
     TestLobby()
         : config(std::shared_ptr<Battle::BattleConfigTables>(std::shared_ptr<void>(), &fixture.tables)) {}
@@ -36,6 +56,8 @@ public:
     bool AllowDebug() const override { return allow_debug; }
     PVESettlementRecord& PVESettlement(const std::string& id) override { return pve[id]; }
     std::uint64_t NewRecordId() override { return ++newest_record_id; }
+    std::set<std::uint64_t> settled;
+    bool TryMarkBattleSettled(std::uint64_t record_id) override { return settled.insert(record_id).second; }
     void SendProtocolToBattleServer(const ProtocolPtr& protocol, IBattleServerSession*) override {
         to_battle_server.push_back(protocol);
     }
