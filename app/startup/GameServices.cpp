@@ -12,7 +12,6 @@
 #include "net/ProtocolManager.h"
 #include "net/ProtocolReceiver.h"
 #include "server/TarvaneFakeProtocolServer.h"
-#include "server/progression/TreasureExtension.h"
 #include "services/ads/AdsManager.h"
 #include "services/analytics/BIManager.h"
 #include "services/analytics/BISendManager.h"
@@ -36,7 +35,6 @@ void init_net(Framework& framework) {
 }  // namespace
 
 GameStartup MakeGameStartup() {
-    Server::TreasureExtension::InstallBattleDropOpener();
     GameStartup startup;
     startup.NetModule = ModuleFactory::Of<NetManager>();
     startup.EarlySubsystems = {ModuleFactory::Of<OstrelProtocolManager>(),
