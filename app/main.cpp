@@ -8,7 +8,7 @@
 
 #include "app/startup/GameServices.h"
 #include "app/startup/PveBattleEntry.h"
-#include "app/startup/StartScene.h"
+#include "framework/root/StartScene.h"
 #include "app/startup/StartupReport.h"
 #include "framework/core/Logger.h"
 #include "platform/engine/assets/Resources.h"

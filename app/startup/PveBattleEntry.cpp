@@ -2,18 +2,19 @@
 
 #include <memory>
 
-#include "battle/config/ConfigManagerSource.h"
 #include "battle/context/BattleContext.h"
 #include "battle/core/BattleExtension.h"
 #include "battle_client/driver/BattleManager.h"
 #include "battle_client/scene/TarvaneBattleScene.h"
 #include "framework/config/ConfigManager.h"
+#include "framework/config/records/ConfigRecords.h"
 #include "framework/core/Logger.h"
 #include "framework/root/Framework.h"
 #include "framework/scene/BaseLoadingScene.h"
 #include "framework/scene/SceneManager.h"
 #include "framework/sharedata/BattleShareData.h"
 #include "framework/sharedata/ShareDataManager.h"
+#include "server/progression/TreasureExtension.h"
 
 namespace DIDadezazev {
 
@@ -65,9 +66,10 @@ bool TryEnterPveBattle(Framework& framework, std::int32_t level_id, std::string&
         error = "the framework has not started";
         return false;
     }
-    // The tables live as long as the configuration module, which outlives every battle.
-    auto source = std::make_shared<Battle::ConfigManagerSource<ConfigManager>>(*config);
-    source->BindBattleTables();
+    // The tables live as long as the configuration module, which outlives every battle: the battle
+    // refers to them without owning them.
+    const std::shared_ptr<const Battle::IConfigSource> source(std::shared_ptr<const void>(),
+                                                              &config->Tables());
     const auto level = source->Config<TarvaneBattleLevelConfig>(level_id);
     if (!level || level->Type != Common::LevelType_PVE) {
         error = "level " + std::to_string(level_id) + " is not a PVE level";
@@ -80,7 +82,7 @@ bool TryEnterPveBattle(Framework& framework, std::int32_t level_id, std::string&
     }
     std::string log;
     auto context = Battle::BattleExtension::GenerateBattleContext(
-        source, *map, *level, {local_player(*source)},
+        source, Server::TreasureExtension::BattleDropOpener(), *map, *level, {local_player(*source)},
         [&log](const std::string& line) { log += line + "; "; });
     if (!context) {
         error = "level " + std::to_string(level_id) + " makes no battle: " + log;

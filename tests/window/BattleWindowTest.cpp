@@ -18,7 +18,7 @@
 
 #include "app/startup/GameServices.h"
 #include "app/startup/PveBattleEntry.h"
-#include "app/startup/StartScene.h"
+#include "framework/root/StartScene.h"
 #include "battle/core/BattleExtension.h"
 #include "battle_client/display/BattleDisplayManager.h"
 #include "battle_client/driver/BattleManager.h"
