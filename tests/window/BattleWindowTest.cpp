@@ -21,7 +21,6 @@
 #include "battle/core/BattleExtension.h"
 #include "battle_client/display/BattleDisplayManager.h"
 #include "battle_client/driver/BattleManager.h"
-#include "battle_client/view/BattleUnitHpDisplay.h"
 #include "framework/root/Framework.h"
 #include "framework/root/StartScene.h"
 #include "platform/engine/assets/Resources.h"
