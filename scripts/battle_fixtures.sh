@@ -4,6 +4,8 @@
 #                                                        both sides, check replay and resume, write
 #   scripts/battle_fixtures.sh --rehash [build-folder]   keep the stored operations, take the hashes
 #                                                        of their replay under the current rules
+# The benchmark's crowded battle (bench/data/battles, over the bench tables of bench/data/Config)
+# is refreshed with them.
 set -e
 rehash=
 if [ "$1" = "--rehash" ]; then
@@ -15,12 +17,19 @@ build=${1:-$root/build}
 cmake --build "$build" --target battle-harness
 harness="$build/tools/battle-harness/battle-harness"
 out="$root/tests/fixtures/battles"
-mkdir -p "$out"
+bench="$root/bench/data"
+mkdir -p "$out" "$bench/battles"
 if [ -n "$rehash" ]; then
   for fixture in "$out"/*.txt; do
     "$harness" --assets "$root/assets" --check-fixture "$fixture" --rehash --write-fixture "$fixture"
+  done
+  for fixture in "$bench"/battles/*.txt; do
+    "$harness" --assets "$root/assets" --overlay "$bench" --check-fixture "$fixture" --rehash --write-fixture "$fixture"
   done
   exit 0
 fi
 "$harness" --assets "$root/assets" --level 1 --seed 1234 --write-fixture "$out/pvp_level1.txt"
 "$harness" --assets "$root/assets" --level 2 --seed 4321 --frames 600 --write-fixture "$out/pve_level2.txt"
+# PVE with the human kept alive, so that about 100-150 units walk the map until the time limit.
+"$harness" --assets "$root/assets" --overlay "$bench" --level 901 --seed 1901 --invincible-camp 1 \
+  --write-fixture "$bench/battles/crowd_pve.txt"
