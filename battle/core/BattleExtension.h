@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "battle/config/IConfigSource.h"
 #include "battle/frame/BattleMergeGroup.h"
 #include "platform/fix64/Fix64.h"
 #include "platform/random/Random.h"
@@ -25,7 +26,7 @@ namespace DIDadezazev::Battle {
 
 class BattleContext;
 class BattleRandom;
-class IConfigSource;
+class BattleTreasureChestOpener;
 class IRandom;
 
 // The battle rules as static operations over the records of one battle. Rules never throw for
@@ -193,6 +194,11 @@ public:
                                    const ::DIDadezazev::Battle::BattleLevel& battle_level);
     static std::shared_ptr<BattleCardTypePool> FindCardTypePool(const PlayerPtr& battle_player,
                                                                 Common::ResourceType resource_type);
+    // A hand card is its pool card itself, which the wire form does not carry: in a battle read
+    // from bytes each hand card gets its equal pool card back in its place, so a draw that counts
+    // on the pool card shows in the hand as in the battle it was copied from. A hand card already
+    // shared stays; among equal pool cards the first is taken.
+    static void ShareCurrentCards(const ::DIDadezazev::Battle::Battle& battle);
 
     // Merging, conversion and gobbling.
     static void Upgrade(const UnitPtr& unit, std::int32_t increase_level, BattleContext& context);
@@ -216,14 +222,17 @@ public:
     // and monster-collection draws come from clock-seeded generators, or from seed_random.
     using PlayerDataList = std::vector<std::shared_ptr<Common::PlayerData>>;
     using EventLog = std::function<void(const std::string&)>;
+    // The chest opener goes to the battle's context (see BattleContext).
     static std::shared_ptr<BattleContext> GenerateBattleContext(
-        std::shared_ptr<const IConfigSource> config_manager, const TarvaneBattleMapConfig& map_config,
-        const TarvaneBattleLevelConfig& level_config, const PlayerDataList& player_data_list,
-        const EventLog& event_log = {});
+        std::shared_ptr<const IConfigSource> config_manager,
+        std::shared_ptr<const BattleTreasureChestOpener> treasure_chest_opener,
+        const TarvaneBattleMapConfig& map_config, const TarvaneBattleLevelConfig& level_config,
+        const PlayerDataList& player_data_list, const EventLog& event_log = {});
     static std::shared_ptr<BattleContext> GenerateBattleContext(
-        std::shared_ptr<const IConfigSource> config_manager, const TarvaneBattleMapConfig& map_config,
-        const TarvaneBattleLevelConfig& level_config, const PlayerDataList& player_data_list,
-        IRandom& seed_random, const EventLog& event_log = {});
+        std::shared_ptr<const IConfigSource> config_manager,
+        std::shared_ptr<const BattleTreasureChestOpener> treasure_chest_opener,
+        const TarvaneBattleMapConfig& map_config, const TarvaneBattleLevelConfig& level_config,
+        const PlayerDataList& player_data_list, IRandom& seed_random, const EventLog& event_log = {});
     // Resolves a product's hit on its targets (at least one): damage against defence with death
     // and kill credit, or healing; attached effects; the attacker's statistics; a chained product
     // toward the first target; then the hit event.

@@ -1,6 +1,6 @@
 #include <limits>
 #include <map>
-#include <set>
+#include <vector>
 
 #include "battle/common/CommonExtension.h"
 #include "battle/context/BattleContext.h"
@@ -144,8 +144,20 @@ std::shared_ptr<BattleWave> new_wave(const TarvaneBattleWaveConfig& row, bool is
     return wave;
 }
 
-// Follows the wave chain from the start wave. False when the chain comes back to a wave it has
-// already taken: with nothing locked further on, it would never end.
+// A revisit loops for ever when every wave taken since the wave's previous visit has a single next
+// id: the walk from there is fixed. Through a branch the chain may still leave the loop.
+bool loops_for_ever(const std::vector<std::shared_ptr<const TarvaneBattleWaveConfig>>& taken,
+                    std::size_t previous_visit) {
+    for (std::size_t i = previous_visit; i < taken.size(); ++i)
+        if (taken[i]->NextWaveIDList.size() != 1) return false;
+    return true;
+}
+
+// Follows the wave chain from the start wave. A chain may come back to a wave it has taken and
+// still end through a branch; it is refused only when it can never end: when the revisit
+// repeats a fixed walk, or when it grows past kMaxChainWaves.
+constexpr std::size_t kMaxChainWaves = 1000;
+
 bool build_waves(const IConfigSource& config_manager, const TarvaneBattleLevelConfig& level_config,
                  std::int32_t wave_level, IRandom& collection_random, BattleContext& context) {
     CollectionDict collections;
@@ -153,14 +165,19 @@ bool build_waves(const IConfigSource& config_manager, const TarvaneBattleLevelCo
         collections[row->ID] = std::make_shared<BattleMonsterCollectionTempData>(row);
     auto& level = *context.Battle->BattleLevel;
     const bool is_pve = level.Type == Common::LevelType_PVE;
-    std::set<std::int32_t> taken;
+    std::vector<std::shared_ptr<const TarvaneBattleWaveConfig>> taken;
+    std::map<std::int32_t, std::size_t> last_visit;
     auto row = config_manager.Config<TarvaneBattleWaveConfig>(level_config.StartWaveID);
     while (row && row->UnlockWaveLevel <= wave_level) {
-        if (!taken.insert(row->ID).second) {
+        const auto visited = last_visit.find(row->ID);
+        if ((visited != last_visit.end() && loops_for_ever(taken, visited->second)) ||
+            taken.size() >= kMaxChainWaves) {
             report_error(context,
                          platform::text::Format("GenerateBattleContext: wave chain loops at: {0}", row->ID));
             return false;
         }
+        last_visit[row->ID] = taken.size();
+        taken.push_back(row);
         level.WaveList.Add(new_wave(*row, is_pve, collections, collection_random, context));
         const auto& next = row->NextWaveIDList;
         if (next.empty()) {
@@ -194,24 +211,27 @@ ContextPtr fail(BattleContext& context, const std::string& line) {
 }  // namespace
 
 std::shared_ptr<BattleContext> BattleExtension::GenerateBattleContext(
-    std::shared_ptr<const IConfigSource> config_manager, const TarvaneBattleMapConfig& map_config,
-    const TarvaneBattleLevelConfig& level_config, const PlayerDataList& player_data_list,
-    const EventLog& event_log) {
+    std::shared_ptr<const IConfigSource> config_manager,
+    std::shared_ptr<const BattleTreasureChestOpener> treasure_chest_opener,
+    const TarvaneBattleMapConfig& map_config, const TarvaneBattleLevelConfig& level_config,
+    const PlayerDataList& player_data_list, const EventLog& event_log) {
     CommonRandom seed_random;
-    return GenerateBattleContext(std::move(config_manager), map_config, level_config, player_data_list,
-                                 seed_random, event_log);
+    return GenerateBattleContext(std::move(config_manager), std::move(treasure_chest_opener), map_config,
+                                 level_config, player_data_list, seed_random, event_log);
 }
 
 std::shared_ptr<BattleContext> BattleExtension::GenerateBattleContext(
-    std::shared_ptr<const IConfigSource> config_manager, const TarvaneBattleMapConfig& map_config,
-    const TarvaneBattleLevelConfig& level_config, const PlayerDataList& player_data_list,
-    IRandom& seed_random, const EventLog& event_log) {
+    std::shared_ptr<const IConfigSource> config_manager,
+    std::shared_ptr<const BattleTreasureChestOpener> treasure_chest_opener,
+    const TarvaneBattleMapConfig& map_config, const TarvaneBattleLevelConfig& level_config,
+    const PlayerDataList& player_data_list, IRandom& seed_random, const EventLog& event_log) {
     if (!config_manager) return nullptr;
     const IConfigSource& config = *config_manager;
     auto record = new_game_record(seed_random);
     auto battle = std::make_shared<Battle>();
     battle->Status = BattleStatus_Playing;
-    auto context = std::make_shared<BattleContext>(config_manager, battle, record);
+    auto context =
+        std::make_shared<BattleContext>(config_manager, std::move(treasure_chest_opener), battle, record);
     if (event_log) context->OnEventLog.Subscribe(event_log);
 
     battle->BattleConfigPool = config_pool(config);

@@ -2,11 +2,12 @@
 // resumes it from a serialised mid-battle copy and checks that every frame's state hash agrees.
 //
 //   battle-harness [--assets DIR] [--overlay DIR] [--level N] [--seed N] [--frames N] [--robot-level L]
-//                  [--invincible-camp C]
-//                  [--resume-at F] [--print-hashes] [--write-fixture PATH]
-//   battle-harness --check-fixture PATH [--assets DIR] [--resume-at F] [--print-hashes]
+//                  [--conversions] [--invincible-camp C] [--resume-at F] [--print-hashes]
+//                  [--write-fixture PATH]
+//   battle-harness --check-fixture PATH [--assets DIR] [--overlay DIR] [--resume-at F] [--print-hashes]
 //   battle-harness --check-fixture PATH --rehash --write-fixture PATH
 //
+// --conversions records with robots that also play conversion cards.
 // --invincible-camp opens a PVE recording with the debug operation that keeps the player of that
 // camp alive, so the battle runs to its waves' end or its time limit (the benchmark battle).
 // --overlay adds the rows of a folder's tables to the shipped ones (bench data, for one).
@@ -40,6 +41,7 @@ struct Options {
     std::int32_t InvincibleCamp = 0;
     bool PrintHashes = false;
     bool Rehash = false;
+    bool Conversions = false;
     std::string WriteFixture;
     std::string CheckFixture;
 };
@@ -68,6 +70,8 @@ bool parse(int argc, char** argv, Options& options) {
             options.PrintHashes = true;
         else if (arg == "--rehash")
             options.Rehash = true;
+        else if (arg == "--conversions")
+            options.Conversions = true;
         else if (arg == "--write-fixture")
             options.WriteFixture = value();
         else if (arg == "--check-fixture")
@@ -223,7 +227,7 @@ int run(const Options& options) {
             opening.push_back(invincible);
         }
         if (!harness.TryRecord(options.Level, options.Seed, options.Frames, options.RobotLevel, fixture,
-                               error, &snapshots, opening)) {
+                               error, &snapshots, options.Conversions, opening)) {
             std::cerr << error << "\n";
             return 2;
         }

@@ -6,12 +6,12 @@
 #include <string>
 
 #include "battle/common/CommonExtension.h"
-#include "battle/config/ConfigManagerSource.h"
 #include "battle/context/BattleContext.h"
 #include "battle/core/BattleExtension.h"
 #include "framework/config/ConfigRegistry.h"
 #include "framework/config/ConfigTables.h"
 #include "framework/config/records/ConfigRecords.h"
+#include "tests/battle/support/BattleFixture.h"
 
 // The battle tables the game ships must make every level playable: the battle builds, each
 // player gets a hand of the map's kinds, and frames with card uses and merges run.
@@ -31,21 +31,12 @@ std::optional<std::string> asset_text(const std::string& path) {
 class BattleDataTest : public testing::Test {
 protected:
     static void SetUpTestSuite() {
-        ConfigRegistry registry;
-        registry.RegisteredConfigList().push_back(ConfigRegistry::BattleMapRegistration());
-        loaded = new ConfigTables();
-        loaded->Load(registry, asset_text);
+        loaded = std::make_shared<ConfigTables>();
+        loaded->Load(*ConfigRegistry::CreateFull(), asset_text);
     }
-    static void TearDownTestSuite() {
-        delete loaded;
-        loaded = nullptr;
-    }
+    static void TearDownTestSuite() { loaded.reset(); }
 
-    std::shared_ptr<IConfigSource> source() const {
-        auto tables = std::make_shared<ConfigManagerSource<ConfigTables>>(*loaded);
-        tables->BindBattleTables();
-        return tables;
-    }
+    std::shared_ptr<IConfigSource> source() const { return loaded; }
 
     // A deck of every shipped card of the kinds a battle deals, at level 1.
     static std::shared_ptr<Common::PlayerData> player_data(const IConfigSource& tables,
@@ -73,10 +64,10 @@ protected:
         return data;
     }
 
-    static ConfigTables* loaded;
+    static std::shared_ptr<ConfigTables> loaded;
 };
 
-ConfigTables* BattleDataTest::loaded = nullptr;
+std::shared_ptr<ConfigTables> BattleDataTest::loaded;
 
 TEST_F(BattleDataTest, TheBattleMapHasEverythingABattleNeeds) {
     const auto tables = source();
@@ -105,7 +96,8 @@ TEST_F(BattleDataTest, EveryLevelBuildsAndPlays) {
         ASSERT_NE(map_config, nullptr) << "level " << level->ID;
         std::vector<std::string> log;
         const auto context = BattleExtension::GenerateBattleContext(
-            tables, *map_config, *level, {player_data(*tables, "a"), player_data(*tables, "b")},
+            tables, std::make_shared<test_support::EchoChestOpener>(), *map_config, *level,
+            {player_data(*tables, "a"), player_data(*tables, "b")},
             [&](const std::string& line) { log.push_back(line); });
         ASSERT_NE(context, nullptr) << "level " << level->ID << (log.empty() ? "" : ": " + log.back());
         for (const auto& player : context->Battle->PlayerList)
@@ -148,8 +140,9 @@ TEST_F(BattleDataTest, APlayerAtTheTopWaveLevelIsOfferedTheWholeChain) {
         player->BattleData->PveData->WaveLevel = 1000;
         const auto map_config = tables->Config<TarvaneBattleMapConfig>(level->MapID);
         ASSERT_NE(map_config, nullptr);
-        const auto context = BattleExtension::GenerateBattleContext(tables, *map_config, *level, {player},
-                                                                    [](const std::string&) {});
+        const auto context =
+            BattleExtension::GenerateBattleContext(tables, std::make_shared<test_support::EchoChestOpener>(),
+                                                   *map_config, *level, {player}, [](const std::string&) {});
         ASSERT_NE(context, nullptr);
         std::vector<std::int32_t> offered;
         for (const auto& wave : context->Battle->BattleLevel->WaveList)

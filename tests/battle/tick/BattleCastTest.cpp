@@ -43,7 +43,7 @@ protected:
         product->CheckerStyle = BattleCollisionCheckerStyle_Target;
         product->ColliderSize = {10, 10};
         tables->Add<TarvaneBattleProductConfig>(product);
-        context = std::make_unique<BattleContext>(tables, battle, game_record(1));
+        context = std::make_unique<BattleContext>(tables, nullptr, battle, game_record(1));
         tower->Status = BattleUnitStatus_Idle;
         tower->ClassifyFilter->Attack.Add(Soldier_Camp_2);
         auto hurt = std::make_shared<BattleAffect>();
@@ -153,6 +153,27 @@ TEST_F(BattleCastTest, EnergyCastPaysDuringAnotherSwing) {
     frame();
     EXPECT_EQ(battle->PlayerList[0]->Energy, 14);
     EXPECT_EQ(dropped, 14);
+}
+
+// Units waiting for removal are still walked by the unit passes: a tower merged away in the
+// last frame's operations pays its energy cast, a producer merged away produces.
+TEST_F(BattleCastTest, UnitPassesStillRunUnitsWaitingForRemoval) {
+    tower->Status = BattleUnitStatus_WaitRemoveByMerge;
+    tower->Property->DeployDuration = timer(0);
+    tower->Property->Attack = cast_of(BattleAffectType_Energy, 1);
+    context->UnitCache = std::make_shared<BattleUnitCache>(*battle);
+    BattleTickExtension::tick_tower(battle->ClassifyGroupList[0], Fix64(1), *context);
+    EXPECT_EQ(battle->PlayerList[0]->Energy, 7);
+
+    auto producer = unit_at(Producer_Camp_1, 1, 0, 0);
+    producer->Status = BattleUnitStatus_WaitRemoveByMerge;
+    producer->Property->DeployDuration = timer(0);
+    producer->Property->ProduceInterval = timer(1, 1);
+    const auto group = add_units(*battle, Producer_Camp_1, {producer});
+    std::int32_t produced = 0;
+    context->OnTriggerProduce.Subscribe([&](Common::BattleCamp, const auto&, std::int32_t) { ++produced; });
+    BattleTickExtension::tick_producer(group, Fix64(1), *context);
+    EXPECT_EQ(produced, 1);
 }
 
 TEST_F(BattleCastTest, ShortIntervalStartsTheNextSwingDuringTheBackSwing) {

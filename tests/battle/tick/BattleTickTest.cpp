@@ -1,9 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "battle/ai/BattleAI.h"
 #include "battle/property/BattlePropertyExtension.h"
 #include "battle/tick/BattleTickExtension.h"
-#include "battle/tick/BattleTreasureChestOpener.h"
 #include "tests/battle/support/BattleWorldFixture.h"
+#include "tests/support/LogCapture.h"
 
 namespace DIDadezazev::Battle {
 namespace {
@@ -37,8 +38,6 @@ protected:
             player->WaveData->WaveIndex = 99;
     }
 
-    void TearDown() override { BattleTreasureChestOpener::Set(nullptr); }
-
     BattleExtension::PlayerPtr player(Common::BattleCamp camp) {
         return BattleExtension::FindPlayer(*battle, camp);
     }
@@ -53,7 +52,13 @@ protected:
         victim->KillerUnit = std::make_shared<BattleUnitTarget>();
         victim->KillerUnit->ClassifyId = killer;
         victim->KillerUnit->UnitId = 1;
-        victim->Status = BattleUnitStatus_WaitRemoveByDeath;
+        mark(victim, BattleUnitStatus_WaitRemoveByDeath);
+    }
+
+    // As the rules mark a unit: through SetStatus, which also pauses its movement (the unit passes
+    // still walk units waiting for removal).
+    void mark(const UnitPtr& target, BattleUnitStatus status) {
+        BattleExtension::SetStatus(target, status, nullptr, *context);
     }
 
     void tick() { BattleTickExtension::Tick(*battle, kFrame, *context); }
@@ -110,14 +115,6 @@ TEST_F(BattleTickTest, AKillPaysDeathEnergyAndACountToTheKillersCamp) {
 }
 
 TEST_F(BattleTickTest, AWaveMonsterKillPaysNothingButItsDropStillGoesToTheKillersCamp) {
-    BattleTreasureChestOpener::Set([](IRandom&, const IConfigSource&, std::int32_t chest, std::int32_t times,
-                                      BattleTreasureChestOpener::RewardList& rewards) {
-        auto reward = std::make_shared<Common::RewardData>();
-        reward->Id = chest;
-        reward->Count = times;
-        rewards.Add(reward);
-        return true;
-    });
     const auto victim = unit(Common::BattleCamp_Camp_1, Soldier);
     victim->DropData = std::make_shared<BattleUnitDropData>();
     victim->DropData->DropTreasureChestId = 7;
@@ -132,6 +129,19 @@ TEST_F(BattleTickTest, AWaveMonsterKillPaysNothingButItsDropStillGoesToTheKiller
     ASSERT_EQ(killer->PveDropRewardList.Count(), 1);
     EXPECT_EQ(killer->PveDropRewardList[0]->Id, 7);
     EXPECT_EQ(drops, 1);
+}
+
+TEST_F(BattleTickTest, WithoutAChestOpenerADropIsLoggedAndGivesNothing) {
+    context->TreasureChestOpener = nullptr;
+    const auto victim = unit(Common::BattleCamp_Camp_1, Soldier);
+    victim->DropData = std::make_shared<BattleUnitDropData>();
+    victim->DropData->DropTreasureChestId = 7;
+    victim->DropData->DropTimes = 2;
+    killed_by(victim, LevelSoldier_Camp_2);
+    tarvane_test_support::LogCapture log;
+    tick();
+    EXPECT_TRUE(player(Common::BattleCamp_Camp_2)->PveDropRewardList.empty());
+    EXPECT_TRUE(log.Contains("[E]> RemoveUnit: no treasure chest opener, chest 7 gives nothing"));
 }
 
 TEST_F(BattleTickTest, ARemovedTowerFreesItsSlotInTheSameFrame) {
@@ -154,7 +164,7 @@ TEST_F(BattleTickTest, ABattleDecidedInTheRemovalPassRunsNoLaterPass) {
     EXPECT_EQ(ticks, 1);
     const auto monster = unit(Common::BattleCamp_Camp_2, LevelSoldier);
     monster->Property->ArrivedHurt = 3;
-    monster->Status = BattleUnitStatus_WaitRemoveByArrived;
+    mark(monster, BattleUnitStatus_WaitRemoveByArrived);
     int hits = 0;
     context->OnRizeHpChange.Subscribe([&](const BattleExtension::PlayerPtr&) { ++hits; });
     tick();
@@ -166,7 +176,7 @@ TEST_F(BattleTickTest, ABattleDecidedInTheRemovalPassRunsNoLaterPass) {
 TEST_F(BattleTickTest, AnInvinciblePlayerTakesNoDamage) {
     player(Common::BattleCamp_Camp_1)->Invincibility = true;
     const auto monster = unit(Common::BattleCamp_Camp_2, LevelSoldier);
-    monster->Status = BattleUnitStatus_WaitRemoveByArrived;
+    mark(monster, BattleUnitStatus_WaitRemoveByArrived);
     tick();
     EXPECT_EQ(battle->Status, BattleStatus_Playing);
     EXPECT_TRUE(BattlePropertyExtension::IsMaxValue(player(Common::BattleCamp_Camp_1)->RizeHp));
@@ -176,7 +186,7 @@ TEST_F(BattleTickTest, APvpArrivalJoinsTheOpponentsWaveAndCountsForItsOwner) {
     for (const auto& p : battle->PlayerList)
         p->WaveData->WaveIndex = 0;
     const auto soldier = unit(Common::BattleCamp_Camp_1, Soldier, 301);
-    soldier->Status = BattleUnitStatus_WaitRemoveByArrived;
+    mark(soldier, BattleUnitStatus_WaitRemoveByArrived);
     tick();
     const auto owner = player(Common::BattleCamp_Camp_1);
     EXPECT_EQ(owner->InfoData->ArrivedCount, 1);

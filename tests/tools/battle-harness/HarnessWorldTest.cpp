@@ -70,7 +70,7 @@ TEST(RecordingTest, AnOpeningOperationIsRecordedAndReplayed) {
     invincible.Operation.WinnerCamp = Common::BattleCamp_Camp_1;
     BattleFixture recorded;
     std::string error;
-    ASSERT_TRUE(harness.TryRecord(2, 7, 40, 4, recorded, error, nullptr, {invincible})) << error;
+    ASSERT_TRUE(harness.TryRecord(2, 7, 40, 4, recorded, error, nullptr, false, {invincible})) << error;
     ASSERT_FALSE(recorded.Operations.empty());
     EXPECT_EQ(recorded.Operations[0].FrameId, 0);
     EXPECT_EQ(recorded.Operations[0].Operation.Type, Protocol::OperationType_DebugPveInvincibility);

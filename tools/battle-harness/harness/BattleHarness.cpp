@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "battle/ai/BattleAI.h"
 #include "battle/core/BattleExtension.h"
+#include "tools/battle-harness/harness/ConvertingAI.h"
 
 namespace DIDadezazev::BattleHarness {
 
@@ -31,7 +31,7 @@ void BattleHarness::Run(BattleContext& context, const BattleFixture& fixture, st
 
 bool BattleHarness::TryRecord(std::int32_t level_id, std::int32_t seed, std::int32_t frame_limit,
                               std::int32_t control_level, BattleFixture& fixture, std::string& error,
-                              std::vector<StateSnapshot>* snapshots,
+                              std::vector<StateSnapshot>* snapshots, bool conversions,
                               const std::vector<RecordedOperation>& opening) const {
     fixture = BattleFixture();
     fixture.LevelId = level_id;
@@ -42,9 +42,13 @@ bool BattleHarness::TryRecord(std::int32_t level_id, std::int32_t seed, std::int
     BattleFixture opening_fixture;
     opening_fixture.Operations = opening;
     opening_fixture.FileInto(*context->GameRecord);
-    for (const auto& player : context->Battle->PlayerList)
-        context->AIDict[player->InfoData->BattlePlayerId] =
-            std::make_shared<Battle::BattleAI>(control_level, /*server_side=*/true);
+    for (const auto& player : context->Battle->PlayerList) {
+        const std::int32_t id = player->InfoData->BattlePlayerId;
+        if (conversions)
+            context->AIDict[id] = std::make_shared<ConvertingAI>(control_level);
+        else
+            context->AddAI(id, control_level);
+    }
     BattleStateHasher hasher;
     const auto dt = _world.FrameSeconds();
     while (playing(*context, fixture, frame_limit)) {
@@ -81,7 +85,7 @@ BattleHarness::ContextPtr BattleHarness::FromSnapshot(const StateSnapshot& snaps
     auto record = std::make_shared<Protocol::GameRecord>();
     battle->TryMergeFrom(snapshot.BattleBytes);
     record->TryMergeFrom(snapshot.RecordBytes);
-    return std::make_shared<BattleContext>(_world.Config(), battle, record);
+    return std::make_shared<BattleContext>(_world.Config(), _world.ChestOpener(), battle, record);
 }
 
 BattleHarness::ContextPtr BattleHarness::CopyThroughWire(const BattleContext& context) const {

@@ -9,6 +9,7 @@
 #include "battle/random/CommonRandom.h"
 #include "framework/config/ConfigRegistry.h"
 #include "platform/engine/system/Log.h"
+#include "server/progression/TreasureExtension.h"
 
 namespace DIDadezazev::BattleHarness {
 namespace {
@@ -42,10 +43,8 @@ bool try_merge_rows(const std::string& base, const std::string& extra, std::stri
 
 bool HarnessWorld::TryLoad(const std::string& assets_dir, std::string& error,
                            const std::string& overlay_dir) {
-    ConfigRegistry registry;
-    registry.RegisteredConfigList().push_back(ConfigRegistry::BattleMapRegistration());
     std::string overlay_error;
-    _tables.Load(registry, [&](const std::string& path) -> std::optional<std::string> {
+    _source->Load(*ConfigRegistry::CreateFull(), [&](const std::string& path) -> std::optional<std::string> {
         auto text = file_text(assets_dir + "/" + path + ".json");
         if (overlay_dir.empty()) return text;
         const auto extra = file_text(overlay_dir + "/" + path + ".json");
@@ -61,13 +60,15 @@ bool HarnessWorld::TryLoad(const std::string& assets_dir, std::string& error,
         error = overlay_error;
         return false;
     }
-    _source = std::make_shared<Battle::ConfigManagerSource<ConfigTables>>(_tables);
-    _source->BindBattleTables();
     if (!_source->SingleConfig<TarvaneConfig>()) {
         error = "no game settings under " + assets_dir + "/Config";
         return false;
     }
     return true;
+}
+
+std::shared_ptr<const Battle::BattleTreasureChestOpener> HarnessWorld::ChestOpener() const {
+    return Server::TreasureExtension::BattleDropOpener();
 }
 
 platform::fix64::Fix64 HarnessWorld::FrameSeconds() const {
@@ -124,7 +125,8 @@ std::shared_ptr<Battle::BattleContext> HarnessWorld::Create(std::int32_t level_i
     Battle::CommonRandom seeds(seed, 0);
     std::string log;
     auto context = Battle::BattleExtension::GenerateBattleContext(
-        _source, *map, *level, players, seeds, [&log](const std::string& line) { log += line + "\n"; });
+        _source, ChestOpener(), *map, *level, players, seeds,
+        [&log](const std::string& line) { log += line + "\n"; });
     if (!context) {
         error = "level " + std::to_string(level_id) + " makes no battle:\n" + log;
         return nullptr;

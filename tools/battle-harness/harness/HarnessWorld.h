@@ -4,9 +4,9 @@
 #include <memory>
 #include <string>
 
-#include "battle/config/ConfigManagerSource.h"
 #include "battle/context/BattleContext.h"
 #include "framework/config/ConfigTables.h"
+#include "framework/config/records/ConfigRecords.h"
 #include "platform/fix64/Fix64.h"
 #include "schemas/Common.msg.h"
 
@@ -30,14 +30,15 @@ public:
     // The frame length of the game settings, in seconds.
     platform::fix64::Fix64 FrameSeconds() const;
     std::shared_ptr<const Battle::IConfigSource> Config() const { return _source; }
+    // The game server's chest rules, so dropped chests open as in the game.
+    std::shared_ptr<const Battle::BattleTreasureChestOpener> ChestOpener() const;
 
     // A player whose deck holds every card-weighted tower, producer, conversion and gobble
     // resource of the tables, at the resource's base level.
     std::shared_ptr<Common::PlayerData> PlayerData(const std::string& id) const;
 
 private:
-    ConfigTables _tables;
-    std::shared_ptr<Battle::ConfigManagerSource<ConfigTables>> _source;
+    std::shared_ptr<ConfigTables> _source = std::make_shared<ConfigTables>();
 };
 
 }  // namespace DIDadezazev::BattleHarness
