@@ -13,6 +13,7 @@
 #include <iostream>
 #include <string>
 
+#include "battle/common/BattleRecordAccess.h"
 #include "battle/core/BattleExtension.h"
 #include "tools/battle-harness/harness/BattleHarness.h"
 
@@ -44,14 +45,6 @@ const Stored& stored(Which which) {
     return which == Which::Pvp ? *pvp : *crowd;
 }
 
-std::int32_t live_units(const Battle::Battle& battle) {
-    std::int32_t count = 0;
-    for (const auto& group : battle.ClassifyGroupList)
-        for (const auto& unit : group->UnitList)
-            if (unit->Status < Battle::BattleUnitStatus_WaitRemoveByArrived) ++count;
-    return count;
-}
-
 struct Tally {
     std::int64_t frames = 0;
     std::int64_t unit_frames = 0;
@@ -80,7 +73,7 @@ void run_battle(benchmark::State& state, const Stored& battle, Battle::BattleCon
         Battle::BattleExtension::TickDrive(context, dt);
         if (hash) benchmark::DoNotOptimize(hasher.Hash(context));
         state.PauseTiming();
-        tally.Count(live_units(*context.Battle));
+        tally.Count(Battle::live_unit_count(*context.Battle));
         state.ResumeTiming();
     }
 }
@@ -132,7 +125,7 @@ Busiest find_busiest(const Stored& battle, const BattleHarness& harness) {
     const auto dt = battle.world.FrameSeconds();
     while (playing(*probe, battle.fixture)) {
         Battle::BattleExtension::TickDrive(*probe, dt);
-        if (const std::int32_t units = live_units(*probe->Battle); units > busiest.units) {
+        if (const std::int32_t units = Battle::live_unit_count(*probe->Battle); units > busiest.units) {
             busiest.units = units;
             busiest.frame = probe->GameRecord->FrameCount - 1;
             busiest.state = harness.CopyThroughWire(*probe);
@@ -158,7 +151,7 @@ void BM_BattleBusiestFrames(benchmark::State& state, Which which) {
         for (int i = 0; i < 200 && context->Battle->Status == Battle::BattleStatus_Playing; ++i) {
             Battle::BattleExtension::TickDrive(*context, dt);
             state.PauseTiming();
-            tally.Count(live_units(*context->Battle));
+            tally.Count(Battle::live_unit_count(*context->Battle));
             state.ResumeTiming();
         }
     }

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "Battle.pb.h"
+#include "battle/common/BattleRecordAccess.h"
 #include "battle/core/BattleExtension.h"
 #include "tools/battle-harness/harness/BattleHarness.h"
 
@@ -17,14 +18,6 @@ namespace DIDadezazev::BattleHarness {
 namespace {
 
 const std::string kSource = TARVANE_SOURCE_DIR;
-
-std::int32_t live_units(const Battle::Battle& battle) {
-    std::int32_t count = 0;
-    for (const auto& group : battle.ClassifyGroupList)
-        for (const auto& unit : group->UnitList)
-            if (unit->Status < Battle::BattleUnitStatus_WaitRemoveByArrived) ++count;
-    return count;
-}
 
 struct BusiestState {
     std::shared_ptr<Battle::Battle> ours;
@@ -46,7 +39,7 @@ struct BusiestState {
         while (context->Battle->Status == Battle::BattleStatus_Playing &&
                context->GameRecord->FrameCount < fixture.FrameLimit) {
             Battle::BattleExtension::TickDrive(*context, dt);
-            if (const std::int32_t count = live_units(*context->Battle); count > units) {
+            if (const std::int32_t count = Battle::live_unit_count(*context->Battle); count > units) {
                 units = count;
                 ours = context->Battle->Clone();
             }
