@@ -1,6 +1,8 @@
 #include "platform/engine/assets/Assets.h"
 
+#include <algorithm>
 #include <charconv>
+#include <iterator>
 
 namespace platform::engine {
 
@@ -93,6 +95,35 @@ std::shared_ptr<Sprite> SpriteAtlas::GetSprite(std::string_view name) const {
     for (const std::shared_ptr<Sprite>& sprite : _sprites)
         if (sprite->Name() == name) return sprite;
     return nullptr;
+}
+
+bool Sprite::Accepts(std::string_view type) {
+    return type == "png";
+}
+
+std::shared_ptr<Sprite> Sprite::Decode(const AssetArchiveEntry& entry, std::string& error) {
+    static constexpr std::uint8_t kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+    const std::vector<std::uint8_t>& bytes = entry.Bytes;
+    // Signature, then the IHDR chunk: length, "IHDR", width and height (big-endian).
+    if (bytes.size() < 24 || !std::equal(std::begin(kSignature), std::end(kSignature), bytes.begin()) ||
+        std::string_view(reinterpret_cast<const char*>(bytes.data()) + 12, 4) != "IHDR") {
+        error = "not a PNG image";
+        return nullptr;
+    }
+    const auto big_endian = [&bytes](std::size_t at) {
+        return static_cast<std::int64_t>((std::uint32_t(bytes[at]) << 24) |
+                                         (std::uint32_t(bytes[at + 1]) << 16) |
+                                         (std::uint32_t(bytes[at + 2]) << 8) | std::uint32_t(bytes[at + 3]));
+    };
+    const std::int64_t width = big_endian(16);
+    const std::int64_t height = big_endian(20);
+    if (width <= 0 || height <= 0 || width > 16384 || height > 16384) {
+        error = "PNG size out of range";
+        return nullptr;
+    }
+    return std::make_shared<Sprite>(entry.Name, static_cast<std::int32_t>(width),
+                                    static_cast<std::int32_t>(height),
+                                    std::make_shared<const std::vector<std::uint8_t>>(bytes));
 }
 
 bool SpriteAtlas::Accepts(std::string_view type) {

@@ -79,20 +79,32 @@ private:
     std::vector<std::uint8_t> _bytes;
 };
 
-// One picture of an atlas. Pictures are plain rectangles of a colour (RGBA) until real images ship.
+// One picture: a plain rectangle of a colour (RGBA, from an atlas), or a PNG image of its own
+// (a ".png" entry). Headless code reads only the size; a drawing backend decodes the PNG bytes.
 class Sprite : public Asset {
 public:
+    static constexpr const char* KindName = "sprite";
     Sprite(std::string name, std::int32_t width, std::int32_t height, std::uint32_t rgba)
         : Asset(std::move(name)), _width(width), _height(height), _rgba(rgba) {}
+    Sprite(std::string name, std::int32_t width, std::int32_t height,
+           std::shared_ptr<const std::vector<std::uint8_t>> png)
+        : Asset(std::move(name)), _width(width), _height(height), _rgba(0xFFFFFFFFu), _png(std::move(png)) {}
 
     std::int32_t Width() const { return _width; }
     std::int32_t Height() const { return _height; }
     std::uint32_t Rgba() const { return _rgba; }
+    // The encoded image; null for a plain rectangle.
+    const std::shared_ptr<const std::vector<std::uint8_t>>& Png() const { return _png; }
+
+    static bool Accepts(std::string_view type);
+    // The size comes from the PNG header; anything that is not a PNG is refused.
+    static std::shared_ptr<Sprite> Decode(const AssetArchiveEntry& entry, std::string& error);
 
 private:
     std::int32_t _width;
     std::int32_t _height;
     std::uint32_t _rgba;
+    std::shared_ptr<const std::vector<std::uint8_t>> _png;
 };
 
 // A named list of sprites, from a ".spriteatlas" file:

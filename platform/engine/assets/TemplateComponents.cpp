@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "platform/engine/anim/Animator.h"
+#include "platform/engine/anim/Skeleton.h"
 #include "platform/engine/assets/Template.h"
 #include "platform/engine/audio/AudioSource.h"
 #include "platform/engine/canvas/Canvas.h"
@@ -295,6 +296,65 @@ void register_scene_types() {
         f.Field("FlipX", r.FlipX);
         f.Field("FlipY", r.FlipY);
         f.Field("Size", r.Size);
+    });
+    // "Animations": [{"Name", "Duration"}]; "Skins": [names]; "Bones": [{"Name", "Position"}];
+    // "Size": [w, h]; "TimeScale"; "Color". Without "Animations" the skeleton has no data.
+    ComponentCodecs::Register<SkeletonAnimation>("SkeletonAnimation", [](SkeletonAnimation& k, F& f) {
+        f.Field("Size", k.Size);
+        f.Field("TimeScale", k.TimeScale);
+        f.Field("Color", k.Tint);
+        f.Raw(
+            "Animations",
+            [&] {
+                Json list = Json::array();
+                if (k.Data)
+                    for (const auto& a : k.Data->Animations)
+                        list.push_back({{"Name", a.Name}, {"Duration", a.Duration}});
+                return k.Data ? list : Json();
+            },
+            [&](const Json& json) {
+                if (!json.is_array()) return false;
+                if (!k.Data) k.Data = std::make_shared<SkeletonData>();
+                for (const Json& item : json) {
+                    if (!item.is_object() || !item.contains("Name") || !item["Name"].is_string())
+                        return false;
+                    const float duration = item.value("Duration", 1.0f);
+                    k.Data->Animations.push_back({item["Name"].get<std::string>(), duration});
+                }
+                return true;
+            });
+        f.Raw(
+            "Skins", [&] { return k.Data ? Json(k.Data->Skins) : Json(); },
+            [&](const Json& json) {
+                if (!json.is_array()) return false;
+                if (!k.Data) k.Data = std::make_shared<SkeletonData>();
+                for (const Json& item : json) {
+                    if (!item.is_string()) return false;
+                    k.Data->Skins.push_back(item.get<std::string>());
+                }
+                return true;
+            });
+        f.Raw(
+            "Bones",
+            [&] {
+                Json list = Json::array();
+                if (k.Data)
+                    for (const auto& b : k.Data->Bones)
+                        list.push_back({{"Name", b.Name}, {"Position", F::to_json(b.Position)}});
+                return k.Data ? list : Json();
+            },
+            [&](const Json& json) {
+                if (!json.is_array()) return false;
+                if (!k.Data) k.Data = std::make_shared<SkeletonData>();
+                for (const Json& item : json) {
+                    Vector3 position;
+                    if (!item.is_object() || !item.contains("Name") || !item["Name"].is_string() ||
+                        (item.contains("Position") && !F::from_json(item["Position"], position)))
+                        return false;
+                    k.Data->Bones.push_back({item["Name"].get<std::string>(), position});
+                }
+                return true;
+            });
     });
     ComponentCodecs::Register<ParticleSystem>("ParticleSystem", [](ParticleSystem& p, F& f) {
         f.Field("PlayOnAwake", p.PlayOnAwake);

@@ -1,0 +1,155 @@
+#include <gtest/gtest.h>
+
+#include "battle/property/BattlePropertyExtension.h"
+#include "battle_client/view/BattleUnitDisplay.h"
+#include "platform/fix64/Fix64.h"
+#include "tests/battle_client/support/BattleClientFixture.h"
+
+namespace tarvane_battle_client_test {
+namespace {
+
+using platform::fix64::Fix64;
+
+constexpr std::int32_t kPveLevel = 2;
+
+// A scripted battle: robots on both sides, synced batch by batch, views checked against the
+// units after every batch (the removed units of a batch are still held by their views, so nothing
+// reads a freed unit; the sanitizer build runs this too).
+TEST(BattleDisplaySync, ViewsFollowTheUnitsBatchByBatch) {
+    BattleClientFixture f;
+    f.Start(kPveLevel);
+    EXPECT_TRUE(f.services->Missing.empty()) << f.services->Missing.front();
+    f.driver->ChangeAI(Common::BattleCamp_Camp_1, true);
+    f.driver->DebugAddEnergy(500);
+    std::int32_t created = 0;
+    std::int32_t destroyed = 0;
+    for (int batch = 0; batch < 600 && f.Context().Battle->Status == Battle::BattleStatus_Playing; ++batch) {
+        f.driver->MillisecondTick(100);
+        f.world.RunFrame(0.1f);
+        created += f.Display()->LastSyncStats().Created;
+        destroyed += f.Display()->LastSyncStats().Destroyed;
+        f.ExpectViewsMatchUnits();
+        if (::testing::Test::HasFailure()) break;
+    }
+    EXPECT_GT(created, 10);
+    EXPECT_GT(destroyed, 0);
+    for (const std::string& missing : f.services->Missing)
+        ADD_FAILURE() << "template missing: " << missing;
+}
+
+std::shared_ptr<Battle::BattleUnit> fake_unit(Battle::BattleClassifyID classify, std::int32_t id,
+                                              std::int32_t config, std::int64_t x, std::int64_t y) {
+    auto unit = std::make_shared<Battle::BattleUnit>();
+    unit->ClassifyId = classify;
+    unit->Id = id;
+    unit->ConfigReference = std::make_shared<Battle::BattleConfigReference>();
+    unit->ConfigReference->ConfigId = config;
+    unit->ConfigReference->MergeLevel = 1;
+    unit->ColliderInfo = std::make_shared<Battle::BattleColliderInfo>();
+    unit->ColliderInfo->Collider = std::make_shared<Battle::BattleCollider>();
+    unit->ColliderInfo->Collider->Rect = std::make_shared<Battle::BattleRect>();
+    unit->ColliderInfo->Collider->Rect->Position = std::make_shared<Battle::BattleVector2>();
+    unit->ColliderInfo->Collider->Rect->Position->X = Fix64(static_cast<std::int32_t>(x)).Raw();
+    unit->ColliderInfo->Collider->Rect->Position->Y = Fix64(static_cast<std::int32_t>(y)).Raw();
+    return unit;
+}
+
+std::shared_ptr<Battle::BattleClassifyGroup> group_of(BattleClientFixture& f,
+                                                      Battle::BattleClassifyID classify) {
+    return Battle::BattleExtension::RequireBattleClassifyGroup(*f.Context().Battle, classify);
+}
+
+TEST(BattleDisplaySync, ProductsWithoutSoundPlayTheAttackSoundOncePerBatch) {
+    BattleClientFixture f;
+    f.Start(kPveLevel);
+    f.services->Templates["Prefab/Tarvane/Unit/0/Product_0"] =
+        platform::engine::Template(nlohmann::ordered_json::parse(
+            R"({"Name": "Product_0", "Components": [{"Type": "BattleUnitDisplay"}]})"));
+    auto products = group_of(f, Battle::Product_Camp_1);
+    products->UnitList.Add(fake_unit(Battle::Product_Camp_1, 901, 99, 0, 0));
+    products->UnitList.Add(fake_unit(Battle::Product_Camp_1, 902, 99, 100, 0));
+    products->UnitList.Add(fake_unit(Battle::Product_Camp_1, 903, 1, 100, 0));  // has "Arrow_Shoot"
+    f.services->Sounds.clear();
+    f.Display()->Sync(false);
+    EXPECT_EQ(f.services->SoundCount("Battle_Attack"), 1u);
+    EXPECT_EQ(f.services->SoundCount("Arrow_Shoot"), 1u);
+    f.services->Sounds.clear();
+    f.Display()->Sync(false);
+    EXPECT_EQ(f.services->SoundCount("Battle_Attack"), 0u);
+}
+
+TEST(BattleDisplaySync, CampTwoSeesTheFieldMirrored) {
+    struct Case {
+        Common::BattleCamp camp;
+        float y;
+    };
+    for (const Case c : {Case{Common::BattleCamp_Camp_2, -5.0f}, Case{Common::BattleCamp_Camp_1, 5.0f}}) {
+        BattleClientFixture f;
+        f.Start(1, c.camp);
+        auto towers = group_of(f, Battle::Tower_Camp_1);
+        towers->UnitList.Add(fake_unit(Battle::Tower_Camp_1, 950, 101, 300, 500));
+        f.Display()->Sync(false);
+        BattleUnitDisplay* view = nullptr;
+        ASSERT_TRUE(f.Display()->TryGetUnitDisplay(*towers->UnitList.back(), view));
+        const auto local = view->transform().LocalPosition();
+        EXPECT_FLOAT_EQ(local.x, 3.0f);
+        EXPECT_FLOAT_EQ(local.y, c.y);
+        EXPECT_FLOAT_EQ(local.z, c.y);  // depth is the display y
+        EXPECT_EQ(f.Display()->IsReverse(), c.camp == Common::BattleCamp_Camp_2);
+    }
+}
+
+TEST(BattleDisplaySync, AUnitMadeAndRemovedInOneBatchNeverGetsAView) {
+    BattleClientFixture f;
+    f.Start(kPveLevel);
+    auto towers = group_of(f, Battle::Tower_Camp_1);
+    towers->UnitList.Add(fake_unit(Battle::Tower_Camp_1, 960, 101, 0, 0));
+    towers->UnitList.RemoveAt(towers->UnitList.size() - 1);
+    f.Display()->Sync(false);
+    EXPECT_EQ(f.Display()->LastSyncStats().Created, 0);
+}
+
+TEST(BattleDisplayEvents, FloatingTextsRemoveThemselves) {
+    BattleClientFixture f;
+    f.Start(kPveLevel);
+    auto towers = group_of(f, Battle::Tower_Camp_1);
+    auto unit = fake_unit(Battle::Tower_Camp_1, 970, 101, 0, 0);
+    towers->UnitList.Add(unit);
+    f.Display()->Sync(true);
+    f.Display()->OnDropEnergy(unit, 7);
+    f.Display()->OnDropReward(unit, {});
+    EXPECT_EQ(f.Display()->FloatingTextCount(), 2u);
+    for (int i = 0; i < 80; ++i)
+        f.world.RunFrame(0.02f);
+    EXPECT_EQ(f.Display()->FloatingTextCount(), 0u);
+}
+
+TEST(BattleDisplayEvents, MergeAndWaveTriggersReachTheTutorial) {
+    BattleClientFixture f;
+    f.Start(kPveLevel);
+    f.services->Guides.clear();
+    f.Display()->OnApplyMerge(nullptr, Battle::BattleFixedLocationType_Tower, 1, 2, nullptr, nullptr);
+    f.Display()->OnNextWaveTrigger(nullptr, Common::BattleCamp_Camp_2, 3);
+    using Trigger = std::pair<std::int32_t, std::string>;
+    const std::vector<Trigger> expected{{6, "All"}, {6, "Tower"}, {7, "3"}, {14, "3#0"}};
+    EXPECT_EQ(f.services->Guides, expected);
+}
+
+TEST(BattleDisplayEvents, ArrivedSoldierShowsItsEnergyAndLosesItsViewAtOnce) {
+    BattleClientFixture f;
+    f.Start(kPveLevel);
+    auto soldiers = group_of(f, Battle::Soldier_Camp_2);
+    auto unit = fake_unit(Battle::Soldier_Camp_2, 980, 301, 0, 0);
+    soldiers->UnitList.Add(unit);
+    f.Display()->Sync(true);
+    f.Display()->OnUnitStatusChange(unit, Battle::BattleUnitStatus_WaitRemoveByArrived, nullptr);
+    BattleUnitDisplay* view = nullptr;
+    EXPECT_FALSE(f.Display()->TryGetUnitDisplay(*unit, view));
+    EXPECT_EQ(f.Display()->FloatingTextCount(), 1u);
+    soldiers->UnitList.RemoveAt(soldiers->UnitList.size() - 1);
+    f.Display()->Sync(false);
+    EXPECT_EQ(f.Display()->LastSyncStats().Destroyed, 0);
+}
+
+}  // namespace
+}  // namespace tarvane_battle_client_test
