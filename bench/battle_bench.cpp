@@ -11,13 +11,12 @@
 #include "battle/common/BattleRecordAccess.h"
 #include "battle/core/BattleExtension.h"
 #include "tools/battle-harness/harness/BattleHarness.h"
-#include "tools/battle-harness/harness/UnopenedChests.h"
 
 namespace DIDadezazev::BattleHarness {
 namespace {
 
 struct Stored {
-    HarnessWorld world{std::make_shared<UnopenedChests>()};
+    HarnessWorld world;
     BattleFixture fixture;
 
     Stored() {

@@ -23,7 +23,6 @@
 #include "battle/core/BattleExtension.h"
 #include "tools/battle-harness/harness/BattleHarness.h"
 #include "tools/battle-harness/harness/BattleStateDiff.h"
-#include "tools/battle-harness/harness/UnopenedChests.h"
 
 namespace DIDadezazev::BattleHarness {
 namespace {
@@ -184,7 +183,7 @@ bool rehash(const BattleHarness& harness, BattleFixture& fixture) {
 }
 
 int run(const Options& options) {
-    HarnessWorld world(std::make_shared<UnopenedChests>());
+    HarnessWorld world;
     std::string error;
     if (!world.TryLoad(options.AssetsDir, error)) {
         std::cerr << error << "\n";
