@@ -17,7 +17,10 @@ namespace DIDadezazev::BattleHarness {
 class HarnessWorld {
 public:
     // False (with a reason) when the folder's tables do not load or lack the game settings.
-    bool TryLoad(const std::string& assets_dir, std::string& error);
+    // overlay_dir (when not empty) holds tables of the same paths whose rows are added to the
+    // shipped ones, replacing a row of the same id: data for tools and benchmarks that the game
+    // does not ship.
+    bool TryLoad(const std::string& assets_dir, std::string& error, const std::string& overlay_dir = "");
 
     // A battle of the level built with seeds drawn from a generator seeded with seed, so equal
     // arguments give equal battles. Null (with a reason) when the level cannot make one.
