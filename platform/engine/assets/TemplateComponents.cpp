@@ -18,6 +18,7 @@
 #include "platform/engine/canvas/Toggle.h"
 #include "platform/engine/input/EventTrigger.h"
 #include "platform/engine/scene/Camera.h"
+#include "platform/engine/scene/Mesh.h"
 #include "platform/engine/scene/Physics2D.h"
 #include "platform/engine/scene/Renderer.h"
 
@@ -410,6 +411,31 @@ void register_scene_types() {
         f.Field("Offset", c.Offset);
         f.Field("IsTrigger", c.IsTrigger);
         f.Field("Radius", c.Radius);
+    });
+    // "Vertices": [[x, y, z], ...]; each filter gets a mesh of its own.
+    ComponentCodecs::Register<MeshFilter>("MeshFilter", [](MeshFilter& m, F& f) {
+        f.Raw(
+            "Vertices",
+            [&] {
+                Json list = Json::array();
+                if (m.SharedMesh)
+                    for (const Vector3& v : m.SharedMesh->Vertices())
+                        list.push_back(F::to_json(v));
+                return list;
+            },
+            [&](const Json& json) {
+                if (!json.is_array()) return false;
+                std::vector<Vector3> vertices;
+                for (const Json& item : json) {
+                    Vector3 v;
+                    if (!F::from_json(item, v)) return false;
+                    vertices.push_back(v);
+                }
+                m.SharedMesh = std::make_shared<Mesh>();
+                m.SharedMesh->SetVertices(std::move(vertices));
+                m.SharedMesh->RecalculateBounds();
+                return true;
+            });
     });
 }
 }  // namespace

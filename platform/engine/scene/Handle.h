@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 
 #include "platform/engine/scene/Object.h"
 
@@ -29,9 +30,19 @@ public:
 
     friend bool operator==(const Handle&, const Handle&) = default;
 
+    // Slot and generation in one value: distinct for every target ever referred to.
+    std::uint64_t Identity() const { return (std::uint64_t{_slot} << 32) | _generation; }
+
 private:
     std::uint32_t _slot = 0;
     std::uint32_t _generation = 0;
 };
 
 }  // namespace platform::engine
+
+template <class T>
+struct std::hash<platform::engine::Handle<T>> {
+    std::size_t operator()(const platform::engine::Handle<T>& handle) const noexcept {
+        return std::hash<std::uint64_t>{}(handle.Identity());
+    }
+};

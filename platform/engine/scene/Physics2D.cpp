@@ -22,7 +22,39 @@ void collect(Transform& node, Vector2 point, int layer_mask, std::vector<Collide
     for (Transform* child : children)
         collect(*child, point, layer_mask, hits);
 }
+
+void deliver(Collider2D& self, Collider2D& other, TriggerPhase2D phase) {
+    std::vector<ITriggerListener2D*> listeners;
+    for (const auto& component : self.gameObject().Components()) {
+        auto* behaviour = dynamic_cast<Behaviour*>(component.get());
+        auto* listener = dynamic_cast<ITriggerListener2D*>(component.get());
+        if (listener && behaviour && behaviour->IsActiveAndEnabled() && !behaviour->IsDestroyRequested())
+            listeners.push_back(listener);
+    }
+    for (ITriggerListener2D* listener : listeners) {
+        switch (phase) {
+            case TriggerPhase2D::Enter:
+                listener->OnTriggerEnter2D(other);
+                break;
+            case TriggerPhase2D::Stay:
+                listener->OnTriggerStay2D(other);
+                break;
+            case TriggerPhase2D::Exit:
+                listener->OnTriggerExit2D(other);
+                break;
+        }
+    }
+}
 }  // namespace
+
+bool Physics2D::SendTriggerContact(Collider2D& a, Collider2D& b, TriggerPhase2D phase) {
+    if (!a.IsTrigger && !b.IsTrigger) return false;
+    // An exit is still heard when a side has just been switched off: that is how contacts end.
+    if (phase != TriggerPhase2D::Exit && (!a.IsActiveAndEnabled() || !b.IsActiveAndEnabled())) return false;
+    deliver(a, b, phase);
+    deliver(b, a, phase);
+    return true;
+}
 
 bool BoxCollider2D::OverlapPoint(Vector2 world_point) const {
     const Vector3 local = transform().InverseTransformPoint(world_point.ToVector3());

@@ -32,8 +32,27 @@ public:
     bool OverlapPoint(Vector2 world_point) const override;
 };
 
+// A behaviour that hears the trigger contacts of the colliders on its object: `other` is the
+// collider on the far side of the contact.
+class ITriggerListener2D {
+public:
+    virtual ~ITriggerListener2D() = default;
+    virtual void OnTriggerEnter2D(Collider2D& other) { (void)other; }
+    virtual void OnTriggerStay2D(Collider2D& other) { (void)other; }
+    virtual void OnTriggerExit2D(Collider2D& other) { (void)other; }
+};
+
+enum class TriggerPhase2D { Enter, Stay, Exit };
+
 class Physics2D {
 public:
+    // Delivers one trigger contact between two colliders, at least one of them a trigger: every
+    // active, enabled listener on either object hears it with the other collider. Contacts come
+    // from the host (a physics step or a test), never from the engine's own frame, so rules that
+    // react to touches can be driven exactly. Answers false, delivering nothing, when neither
+    // collider is a trigger, or (but for an exit) one of them is inactive or disabled.
+    static bool SendTriggerContact(Collider2D& a, Collider2D& b, TriggerPhase2D phase);
+
     // The active, enabled colliders on objects of the masked layers that contain the point, in
     // hierarchy order; the first of them, or null.
     static std::vector<Collider2D*> OverlapPointAll(World& world, Vector2 point, int layer_mask = -1);
