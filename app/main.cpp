@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "app/startup/GameServices.h"
-#include "app/startup/StartScene.h"
+#include "framework/root/StartScene.h"
 #include "app/startup/StartupReport.h"
 #include "framework/core/Logger.h"
 #include "platform/engine/assets/Resources.h"

@@ -24,3 +24,7 @@ if [ -n "$rehash" ]; then
 fi
 "$harness" --assets "$root/assets" --level 1 --seed 1234 --write-fixture "$out/pvp_level1.txt"
 "$harness" --assets "$root/assets" --level 2 --seed 4321 --frames 600 --write-fixture "$out/pve_level2.txt"
+# Robots that also convert: a copy taken mid-battle must keep the hand sharing its pool cards.
+# A new recording is worth keeping when, without that sharing, its copy at a third of the battle
+# drifts from the replay (battle-harness --check-fixture ... --resume-at <a third of the frames>).
+"$harness" --assets "$root/assets" --level 2 --seed 37 --conversions --write-fixture "$out/pve_level2_conversions.txt"

@@ -3,6 +3,7 @@
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/scripts/setup.sh"
+"$root/scripts/layer_check.sh"
 "$root/scripts/build.sh" build
 (cd "$root/build" && ctest --output-on-failure --parallel "$(nproc)")
 # Parsers and the simulation harness again under AddressSanitizer and UndefinedBehaviorSanitizer.

@@ -31,8 +31,7 @@ std::int32_t draw_index(std::int32_t count) {
 
 }  // namespace
 
-BattleAI::BattleAI(std::int32_t control_level, bool server_side)
-    : ServerSide(server_side), _control_level(control_level) {
+BattleAI::BattleAI(std::int32_t control_level) : _control_level(control_level) {
     _prepare_random.Min = Fix64(4500 - 1000 * control_level);
     _prepare_random.Max = Fix64(6000 - 1000 * control_level);
     _decision_random = _prepare_random;
@@ -47,21 +46,8 @@ void BattleAI::init_interval(const std::shared_ptr<Common::SchedulerFix64>& sche
     CommonExtension::Init(scheduler, milliseconds / Fix64(1000));
 }
 
-bool BattleAI::may_run(const std::shared_ptr<BattlePlayer>& player, BattleContext& context) {
-    if (!player || !context.Battle || !context.GameRecord) return false;
-    const bool pvp =
-        context.Battle->BattleLevel && context.Battle->BattleLevel->Type == Common::LevelType_PVP;
-    if (!pvp || ServerSide) return true;
-    if (!_refusal_logged) {
-        _refusal_logged = true;
-        context.AddEventLog("BattleAI Tick refused, a PVP robot runs on the battle server only, player {0}",
-                            player->InfoData ? player->InfoData->BattlePlayerId : 0);
-    }
-    return false;
-}
-
 void BattleAI::Tick(Fix64 dt, const std::shared_ptr<BattlePlayer>& player, BattleContext& context) {
-    if (!may_run(player, context)) return;
+    if (!player || !context.Battle || !context.GameRecord) return;
     if (!CommonExtension::Tick(_prepare_scheduler, dt)) return;
     if (!CommonExtension::Tick(_decision_interval, dt)) return;
     init_interval(_decision_interval, _decision_random);

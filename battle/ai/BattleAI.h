@@ -18,9 +18,9 @@ class BattleContext;
 // replayed from its record. Its timing and choices use clock-seeded generators of their own.
 class BattleAI {
 public:
-    // A PVP battle is run by every party, so a robot there must run on the battle server only
-    // (server_side); a client's copy of a PVP battle never runs one.
-    explicit BattleAI(std::int32_t control_level, bool server_side = false);
+    // A robot acts wherever it is registered, PVP included (the battle room registers the PVP
+    // robots); keeping a robot off a client's copy of a PVP battle is the job of whoever adds it.
+    explicit BattleAI(std::int32_t control_level);
     virtual ~BattleAI() = default;
 
     // Advances the robot by one logic frame (dt in seconds) and decides when due.
@@ -29,7 +29,6 @@ public:
 
     std::int32_t ControlLevel() const { return _control_level; }
     std::int32_t DecisionTimes() const { return _decision_times; }
-    bool ServerSide = false;
 
 protected:
     virtual void on_decide(const std::shared_ptr<BattlePlayer>& player, BattleContext& context);
@@ -41,7 +40,6 @@ protected:
 private:
     static void init_interval(const std::shared_ptr<Common::SchedulerFix64>& scheduler,
                               const RandomValue& range);
-    bool may_run(const std::shared_ptr<BattlePlayer>& player, BattleContext& context);
 
     std::int32_t _control_level;
     std::shared_ptr<Common::SchedulerFix64> _prepare_scheduler = std::make_shared<Common::SchedulerFix64>();
@@ -50,7 +48,6 @@ private:
     RandomValue _decision_random;
     std::int32_t _max_decision_times = 0;
     std::int32_t _decision_times = 0;
-    bool _refusal_logged = false;
 };
 
 }  // namespace DIDadezazev::Battle

@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "battle/config/IConfigSource.h"
 #include "platform/fix64/Fix64.h"
 #include "schemas/Battle.msg.h"
 #include "schemas/Common.msg.h"
@@ -17,8 +18,6 @@ class TarvaneBattleLevelConfig;
 }
 
 namespace DIDadezazev::Battle {
-
-class IConfigSource;
 
 // Shared static rules of the battle, the battle client, the servers and the lobby: the timer
 // records, ids and camps, the fixed enum mappings, raw Fix64 conversions and map helpers.

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "battle/core/BattleExtension.h"
 #include "framework/core/Logger.h"
 
 namespace DIDadezazev::Battle {
@@ -34,7 +35,9 @@ BattleContext::BattleContext(std::shared_ptr<const IConfigSource> config_manager
       Battle(ensure_battle(std::move(battle))),
       GameRecord(ensure_game_record(std::move(game_reward))),
       BattleRandom(GameRecord),
-      TreasureChestRandom(GameRecord->DropTreatureChestRandomData) {}
+      TreasureChestRandom(GameRecord->DropTreatureChestRandomData) {
+    BattleExtension::ShareCurrentCards(*Battle);
+}
 
 std::string BattleContext::frame_line(std::string_view content) const {
     return platform::text::Format("[{0}] {1}", GameRecord->FrameCount, content);

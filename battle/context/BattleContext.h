@@ -36,7 +36,7 @@ public:
     // A context built from a received battle and record continues both random sequences where
     // the sender left them. A missing battle or record is replaced by an empty one (logged), and
     // a record without chest random data gets a zeroed one, so the sources always have a place
-    // to count their draws.
+    // to count their draws. Hand cards share their pool cards again, as in the sender's battle.
     BattleContext(std::shared_ptr<const IConfigSource> config_manager,
                   std::shared_ptr<::DIDadezazev::Battle::Battle> battle,
                   std::shared_ptr<Protocol::GameRecord> game_reward);

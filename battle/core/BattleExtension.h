@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "battle/config/IConfigSource.h"
 #include "battle/frame/BattleMergeGroup.h"
 #include "platform/fix64/Fix64.h"
 #include "platform/random/Random.h"
@@ -25,7 +26,6 @@ namespace DIDadezazev::Battle {
 
 class BattleContext;
 class BattleRandom;
-class IConfigSource;
 class IRandom;
 
 // The battle rules as static operations over the records of one battle. Rules never throw for
@@ -193,6 +193,11 @@ public:
                                    const ::DIDadezazev::Battle::BattleLevel& battle_level);
     static std::shared_ptr<BattleCardTypePool> FindCardTypePool(const PlayerPtr& battle_player,
                                                                 Common::ResourceType resource_type);
+    // A hand card is its pool card itself, which the wire form does not carry: in a battle read
+    // from bytes each hand card gets its equal pool card back in its place, so a draw that counts
+    // on the pool card shows in the hand as in the battle it was copied from. A hand card already
+    // shared stays; among equal pool cards the first is taken.
+    static void ShareCurrentCards(const ::DIDadezazev::Battle::Battle& battle);
 
     // Merging, conversion and gobbling.
     static void Upgrade(const UnitPtr& unit, std::int32_t increase_level, BattleContext& context);

@@ -48,6 +48,30 @@ std::shared_ptr<BattleCardTypePool> BattleExtension::FindCardTypePool(const Play
     return nullptr;
 }
 
+namespace {
+
+std::shared_ptr<BattleCard> shared_pool_card(const BattleCardTypePool& pool, const BattleCard& card) {
+    for (const auto& pooled : pool.CardList)
+        if (pooled.get() == &card) return pooled;
+    for (const auto& pooled : pool.CardList)
+        if (pooled && pooled->Equals(card)) return pooled;
+    return nullptr;
+}
+
+}  // namespace
+
+void BattleExtension::ShareCurrentCards(const ::DIDadezazev::Battle::Battle& battle) {
+    for (const auto& player : battle.PlayerList) {
+        if (!player) continue;
+        for (const auto& current : player->CurrentCardList) {
+            if (!current || !current->Card) continue;
+            const auto pool = FindCardTypePool(player, current->Card->ResourceType);
+            if (!pool) continue;
+            if (auto pooled = shared_pool_card(*pool, *current->Card)) current->Card = std::move(pooled);
+        }
+    }
+}
+
 void BattleExtension::InitCurrentCard(const PlayerPtr& battle_player, Common::LevelType,
                                       BattleContext& context) {
     if (!battle_player) return;

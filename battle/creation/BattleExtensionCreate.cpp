@@ -1,6 +1,6 @@
 #include <limits>
 #include <map>
-#include <set>
+#include <vector>
 
 #include "battle/common/CommonExtension.h"
 #include "battle/context/BattleContext.h"
@@ -144,8 +144,20 @@ std::shared_ptr<BattleWave> new_wave(const TarvaneBattleWaveConfig& row, bool is
     return wave;
 }
 
-// Follows the wave chain from the start wave. False when the chain comes back to a wave it has
-// already taken: with nothing locked further on, it would never end.
+// A revisit loops for ever when every wave taken since the wave's previous visit has a single next
+// id: the walk from there is fixed. Through a branch the chain may still leave the loop.
+bool loops_for_ever(const std::vector<std::shared_ptr<const TarvaneBattleWaveConfig>>& taken,
+                    std::size_t previous_visit) {
+    for (std::size_t i = previous_visit; i < taken.size(); ++i)
+        if (taken[i]->NextWaveIDList.size() != 1) return false;
+    return true;
+}
+
+// Follows the wave chain from the start wave. A chain may come back to a wave it has taken and
+// still end through a branch; it is refused only when it can never end: when the revisit
+// repeats a fixed walk, or when it grows past kMaxChainWaves.
+constexpr std::size_t kMaxChainWaves = 1000;
+
 bool build_waves(const IConfigSource& config_manager, const TarvaneBattleLevelConfig& level_config,
                  std::int32_t wave_level, IRandom& collection_random, BattleContext& context) {
     CollectionDict collections;
@@ -153,14 +165,19 @@ bool build_waves(const IConfigSource& config_manager, const TarvaneBattleLevelCo
         collections[row->ID] = std::make_shared<BattleMonsterCollectionTempData>(row);
     auto& level = *context.Battle->BattleLevel;
     const bool is_pve = level.Type == Common::LevelType_PVE;
-    std::set<std::int32_t> taken;
+    std::vector<std::shared_ptr<const TarvaneBattleWaveConfig>> taken;
+    std::map<std::int32_t, std::size_t> last_visit;
     auto row = config_manager.Config<TarvaneBattleWaveConfig>(level_config.StartWaveID);
     while (row && row->UnlockWaveLevel <= wave_level) {
-        if (!taken.insert(row->ID).second) {
+        const auto visited = last_visit.find(row->ID);
+        if ((visited != last_visit.end() && loops_for_ever(taken, visited->second)) ||
+            taken.size() >= kMaxChainWaves) {
             report_error(context,
                          platform::text::Format("GenerateBattleContext: wave chain loops at: {0}", row->ID));
             return false;
         }
+        last_visit[row->ID] = taken.size();
+        taken.push_back(row);
         level.WaveList.Add(new_wave(*row, is_pve, collections, collection_random, context));
         const auto& next = row->NextWaveIDList;
         if (next.empty()) {

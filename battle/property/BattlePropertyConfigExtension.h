@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "battle/config/IConfigSource.h"
 #include "platform/fix64/Fix64.h"
 #include "schemas/Battle.msg.h"
 
@@ -12,8 +13,6 @@ class TarvaneResourceConfig;
 }  // namespace DIDadezazev
 
 namespace DIDadezazev::Battle {
-
-class IConfigSource;
 
 // A unit's property record computed from configuration: the unit row, the upgrade-card row of
 // its card level (absolute values) and the battle-merge row of its merge level (growth

@@ -84,12 +84,11 @@ void hit_range(const UnitPtr& product, BattleContext& context) {
 
 void BattleTickExtension::tick_product_collision(const GroupPtr& classify_group, Fix64,
                                                  BattleContext& context) {
-    // Hits may add chained products to this group: the length is read again at every step.
+    // Hits may add chained products to this group: the length is read again at every step. A
+    // product whose life ended in this frame's product pass is still visited and may still hit.
     for (std::size_t i = 0; i < classify_group->UnitList.size(); ++i) {
         const auto product = classify_group->UnitList[i];
-        if (!product || !BattleExtension::IsAlive(product) || !product->ColliderInfo ||
-            !product->ColliderInfo->Checker)
-            continue;
+        if (!product || !product->ColliderInfo || !product->ColliderInfo->Checker) continue;
         switch (style_of_frame(product, *product->ColliderInfo->Checker, context)) {
             case BattleCollisionCheckerStyle_Target:
                 hit_target(product, context);

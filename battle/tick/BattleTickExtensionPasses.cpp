@@ -10,9 +10,11 @@ namespace {
 using platform::fix64::Fix64;
 using UnitPtr = BattleTickExtension::UnitPtr;
 
-// A unit waiting for removal is dead for every rule, so the passes leave it alone.
-bool is_live(const UnitPtr& unit) {
-    return unit && unit->Property && BattleExtension::IsAlive(unit);
+// No status filter: a unit waiting for removal is still walked until the removal pass takes it,
+// so a producer merged away last frame still produces and an energy cast still pays; the cast
+// step does nothing else for such a status.
+bool has_property(const UnitPtr& unit) {
+    return unit && unit->Property;
 }
 
 // The deploy wait; soldiers and towers re-announce their status in the frame it ends, which
@@ -34,7 +36,7 @@ Common::BattleCamp camp_of(const BattleClassifyGroup& group) {
 void BattleTickExtension::tick_product(const GroupPtr& classify_group, Fix64 dt, BattleContext& context) {
     const auto units = classify_group->UnitList;  // units made during the step wait for the next frame
     for (const auto& unit : units) {
-        if (!is_live(unit)) continue;
+        if (!has_property(unit)) continue;
         tick_movement(unit, dt, context, false);
         tick_life_duration(unit, dt, context);
     }
@@ -44,7 +46,7 @@ void BattleTickExtension::tick_soldier(const GroupPtr& classify_group, Fix64 dt,
                                        bool remove_on_arrived) {
     const auto units = classify_group->UnitList;
     for (const auto& unit : units) {
-        if (!is_live(unit)) continue;
+        if (!has_property(unit)) continue;
         tick_attach(unit, dt, context);
         if (!deployed(unit, dt, context, true)) continue;
         tick_cast(unit, dt, context, true);
@@ -55,7 +57,7 @@ void BattleTickExtension::tick_soldier(const GroupPtr& classify_group, Fix64 dt,
 void BattleTickExtension::tick_tower(const GroupPtr& classify_group, Fix64 dt, BattleContext& context) {
     const auto units = classify_group->UnitList;
     for (const auto& unit : units) {
-        if (!is_live(unit) || !deployed(unit, dt, context, true)) continue;
+        if (!has_property(unit) || !deployed(unit, dt, context, true)) continue;
         tick_cast(unit, dt, context, false);
     }
 }
@@ -64,7 +66,7 @@ void BattleTickExtension::tick_producer(const GroupPtr& classify_group, Fix64 dt
     // Production adds units to other groups only, so the list itself is walked.
     for (std::size_t i = 0; i < classify_group->UnitList.size(); ++i) {
         const auto unit = classify_group->UnitList[i];
-        if (!is_live(unit) || !deployed(unit, dt, context, false)) continue;
+        if (!has_property(unit) || !deployed(unit, dt, context, false)) continue;
         tick_produce(unit, camp_of(*classify_group), dt, context);
     }
 }
@@ -72,7 +74,7 @@ void BattleTickExtension::tick_producer(const GroupPtr& classify_group, Fix64 dt
 void BattleTickExtension::tick_base(const GroupPtr& classify_group, Fix64 dt, BattleContext& context) {
     const auto units = classify_group->UnitList;
     for (const auto& unit : units) {
-        if (is_live(unit)) tick_cast(unit, dt, context, false);
+        if (has_property(unit)) tick_cast(unit, dt, context, false);
     }
 }
 

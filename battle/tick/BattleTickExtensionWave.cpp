@@ -39,6 +39,12 @@ std::shared_ptr<BattleWave> current_wave(const BattlePlayer& player, const Battl
     return battle_level.WaveList[index];
 }
 
+// A delay of 0 has nothing to wait for and has arrived at once (the scheduler alone would never
+// fire on it, and a PVE battle with such a wave could not be won).
+bool delay_passed(const std::shared_ptr<Common::SchedulerFix64>& delay, Fix64 dt) {
+    return CommonExtension::Tick(delay, dt) || CommonExtension::IsArrived(delay);
+}
+
 bool is_pve(const Battle& battle) {
     return battle.BattleLevel && battle.BattleLevel->Type == Common::LevelType_PVE;
 }
@@ -75,7 +81,7 @@ void BattleTickExtension::tick_current_wave(const PlayerPtr& player, Fix64 dt,
                                             const BattleLevel& battle_level, BattleContext& context,
                                             bool& all_wave_produce_complete) {
     all_wave_produce_complete = false;
-    if (!CommonExtension::Tick(ensure(player->EnergySourcePrepareTime), dt)) return;
+    if (!delay_passed(ensure(player->EnergySourcePrepareTime), dt)) return;
     const auto wave = current_wave(*player, battle_level);
     if (!wave) return;
     auto& wave_data = *player->WaveData;
@@ -143,10 +149,10 @@ bool BattleTickExtension::tick_next_wave(const PlayerPtr& player, Fix64 dt, cons
     const BattleFrameCache& frame_cache = frame_cache_of(context);
     if (!flag_of(frame_cache.WaveProduceCompleteDict, camp)) return false;
     auto& wave_data = *ensure(player->WaveData);
-    const bool delay_arrived = CommonExtension::Tick(ensure(wave_data.WaveDelay), dt);
+    const bool delay_arrived = delay_passed(ensure(wave_data.WaveDelay), dt);
     bool go_on = delay_arrived;
     if (flag_of(frame_cache.WaveClearDict, camp)) {
-        const bool clear_arrived = CommonExtension::Tick(ensure(wave_data.WaveClearDelay), dt);
+        const bool clear_arrived = delay_passed(ensure(wave_data.WaveClearDelay), dt);
         go_on = delay_arrived || clear_arrived;
     }
     if (!go_on) return false;

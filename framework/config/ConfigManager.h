@@ -17,6 +17,9 @@ namespace DIDadezazev {
 // start-up through the resources module, answer typed lookups until clean-up (see ConfigTables).
 class ConfigManager : public Module<Framework> {
 public:
+    // The loaded tables as the rules read them (battle, progression).
+    const IConfigSource& Tables() const { return _config_dict_dict; }
+
     template <class T>
     std::shared_ptr<const T> Config(std::int32_t id) const {
         return _config_dict_dict.Config<T>(id);

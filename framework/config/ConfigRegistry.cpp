@@ -57,6 +57,12 @@ ConfigRegistry::ConfigRegistry()
           registration<TarvaneBattleMapConfig>("Config/Tarvane/TarvaneBattleMap", "TarvaneBattleMapConfig"),
       } {}
 
+std::shared_ptr<ConfigRegistry> ConfigRegistry::CreateFull() {
+    auto registry = std::make_shared<ConfigRegistry>();
+    registry->RegisteredConfigList().push_back(BattleMapRegistration());
+    return registry;
+}
+
 ConfigRegistration ConfigRegistry::BattleMapRegistration() {
     return registration<Battle::BattleMap>("Config/Common/BattleMap", "BattleMap");
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -34,6 +35,8 @@ public:
     }
 
     static ConfigRegistration BattleMapRegistration();
+    // The registry the game loads: the built-in tables followed by the battle-map table.
+    static std::shared_ptr<ConfigRegistry> CreateFull();
 
 private:
     std::vector<ConfigRegistration> _registered_config_list;

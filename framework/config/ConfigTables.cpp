@@ -18,9 +18,9 @@ void ConfigTables::Load(const IConfigRegistry& registry, const TextSource& load_
         load_table(registration, load_text);
 }
 
-const ConfigTable* ConfigTables::find(std::type_index type) const {
+const ConfigTableBase* ConfigTables::find_table(std::type_index type) const {
     auto entry = _tables.find(type);
-    return entry == _tables.end() ? nullptr : &entry->second;
+    return entry == _tables.end() ? nullptr : entry->second.get();
 }
 
 // A table that is missing or does not read costs only itself: the tables after it still load.
@@ -40,21 +40,11 @@ void ConfigTables::load_table(const ConfigRegistration& registration, const Text
 }
 
 void ConfigTables::read_table(const ConfigRegistration& registration, const std::string& text) {
-    // The ordered document keeps the text's order; a member name given twice keeps its first place
-    // and takes the later record.
     const auto document = nlohmann::ordered_json::parse(text);
     if (!document.is_object()) throw std::runtime_error("a table must be a JSON object");
-    if (find(registration.Class.Type()) != nullptr)
+    if (find_table(registration.Class.Type()) != nullptr)
         throw std::runtime_error("record class " + registration.Class.Name() + " is registered twice");
-    ConfigTable table;
-    for (auto member = document.begin(); member != document.end(); ++member) {
-        try {
-            table.Set(member.key(), registration.Class.ReadRecord(member.value()));
-        } catch (const std::exception& error) {
-            throw std::runtime_error("record [" + member.key() + "]: " + error.what());
-        }
-    }
-    _tables.emplace(registration.Class.Type(), std::move(table));
+    _tables.emplace(registration.Class.Type(), registration.Class.ReadTable(document));
 }
 
 }  // namespace DIDadezazev

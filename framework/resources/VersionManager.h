@@ -15,8 +15,6 @@ class VersionManager : public Module<Framework> {
 public:
     const AssetVersionFile& LocalVersionFile() const { return _local_version_file; }
     const AssetVersionData& LocalVersionData() const { return _local_version_data; }
-    // Both packaged records were found and read.
-    bool HasLocalVersion() const { return _has_local_version; }
 
     // The first-run copy; the framework waits for it before the resources module starts. The
     // persistent version record is written only when every archive was copied, so a failed copy

@@ -52,9 +52,8 @@ std::int64_t Game::ToFrameMilliseconds(float dt) {
     return static_cast<std::int64_t>(ms);
 }
 
-FrameworkContext Game::build_context() const {
-    auto config_registry = std::make_shared<ConfigRegistry>();
-    config_registry->RegisteredConfigList().push_back(ConfigRegistry::BattleMapRegistration());
+FrameworkContext Game::BuildContext() const {
+    auto config_registry = ConfigRegistry::CreateFull();
 
     FrameworkContext context;
     context.ProjectName = "Tarvane";
@@ -91,7 +90,7 @@ FrameworkContext Game::build_context() const {
 }
 
 Routine Game::init_game() {
-    co_await _framework->Init(build_context(), this);
+    co_await _framework->Init(BuildContext(), this);
     DIDadezazev::SubsystemContainer* container = _framework->SubsystemContainer();
     if (container == nullptr) {
         Logger::Error("Game init_game: the subsystem container is missing");

@@ -43,7 +43,6 @@ public:
     GameStartup Startup;
 
     DIDadezazev::Framework* Framework() const { return _framework; }
-    void SetFramework(DIDadezazev::Framework* framework) { _framework = framework; }
 
     // The start-up routine (ended once every service is registered).
     const Routine& InitGameRoutine() const { return _init_game; }
@@ -59,12 +58,14 @@ public:
     void Update(float dt) override;
     void OnApplicationQuit() override;
 
+    // The framework's context over this scene's references: the project's paths, layers and tables.
+    FrameworkContext BuildContext() const;
+
 private:
     Routine init_game();
     void init_net();
     Routine init_subsystem();
     void refresh_screen_adapt(float width, float height);
-    FrameworkContext build_context() const;
 
     DIDadezazev::Framework* _framework = nullptr;
     Routine _init_game;

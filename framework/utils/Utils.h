@@ -1,12 +1,24 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <span>
 #include <string>
 #include <string_view>
 #include <variant>
 #include <vector>
+
+// Declared only: the clock and file tools are used far from the engine; callers of the scene
+// tools include the engine headers they need.
+namespace platform::engine {
+class Animator;
+class Camera;
+class GameObject;
+class Transform;
+class Tween;
+struct Vector3;
+}  // namespace platform::engine
 
 namespace DIDadezazev {
 
@@ -32,7 +44,8 @@ struct CellValue {
 };
 
 // Operations shared across the framework: the process-wide clock with a settable offset, duration
-// texts, and file and text tools for preparing resources during development.
+// texts, positions between cameras, animation and delayed-call tools, and file and text tools for
+// preparing resources during development.
 class Utils {
 public:
     Utils() = delete;
@@ -53,6 +66,25 @@ public:
 
     // The name without the "(Clone)" marks that the engine appends to copies of templates.
     static std::string RemoveClone(std::string_view name);
+
+    // ---- positions, animation, delayed calls ----
+    // Sets the world x and y, keeping the world z.
+    static void SetPosition(platform::engine::Transform& transform, float x, float y);
+    static void SetPosition(platform::engine::GameObject& game_object, float x, float y);
+    // The world point under the same screen point (and depth) for another camera. Without either
+    // camera the point is given back unchanged.
+    static platform::engine::Vector3 ConvertPosition(float x, float y, float z,
+                                                     const platform::engine::Camera* src_camera,
+                                                     const platform::engine::Camera* target_camera);
+    // Whether the animator exists and one of its clips has exactly this name.
+    static bool AnimationExist(const platform::engine::Animator* animator, std::string_view animation_name);
+    // Plays the animation when it exists (the state of that name, else the first state playing
+    // that clip); false otherwise.
+    static bool PlayAnimation(platform::engine::Animator* animator, std::string_view animation_name);
+    // Calls callback after delay_time seconds (real time with ignore_time_scale). An empty callback
+    // does nothing; a failure it raises is logged as "DelayedCall exception: {0}" and goes no further.
+    static platform::engine::Tween DelayedCall(float delay_time, std::function<void()> callback,
+                                               bool ignore_time_scale);
 
     // ---- development-environment file and text tools ----
     static std::string NormalizePath(std::string_view path);

@@ -103,7 +103,7 @@ public:
                                              const Battle::IConfigSource& config_manager,
                                              std::int64_t current_timestamp, Battle::IRandom& random);
     static void ResetPveIdleStatus(Common::PlayerData& player);
-    // The longest stretch, from the oldest idle node on, that a calculation counts.
+    // The longest stretch of its own that one idle node counts.
     static constexpr std::int64_t MaxIdleRewardMilliseconds = 30LL * 24 * 60 * 60 * 1000;
 
     // Battle-pass season and gift packs.

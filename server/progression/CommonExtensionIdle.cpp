@@ -40,8 +40,9 @@ RewardList CommonExtension::CalculatePveIdleReward(const Common::PlayerData& pla
 }
 
 // Walks the nodes newest first; each earns from its start to the next node's start (the newest
-// to the time asked for). The counted time ends MaxIdleRewardMilliseconds after the oldest node
-// started, so a clock far ahead cannot turn one call into millions of rolls.
+// to the time asked for). Each node counts at most MaxIdleRewardMilliseconds of its own span, so
+// a clock far ahead cannot turn one call into millions of rolls, and a wave reached late still
+// earns its own time.
 RewardList CommonExtension::CalculatePveIdleReward(const Common::PlayerData& player,
                                                    const Battle::IConfigSource& config_manager,
                                                    std::int64_t current_timestamp, Battle::IRandom& random) {
@@ -49,12 +50,12 @@ RewardList CommonExtension::CalculatePveIdleReward(const Common::PlayerData& pla
     const Common::PVEData* pve_data = PlayerRecords::FindPveData(player);
     if (!pve_data || pve_data->IdleNodeSequence.empty()) return result;
     const auto& nodes = pve_data->IdleNodeSequence;
-    const std::int64_t horizon = SaturatingMath::Add(nodes[0]->StartTimestamp, MaxIdleRewardMilliseconds);
-    std::int64_t end = std::min(current_timestamp, horizon);
+    std::int64_t end = current_timestamp;
     for (std::size_t i = nodes.size(); i-- > 0;) {
         const Common::PveIdleNode& node = *nodes[i];
-        const std::int64_t span = SaturatingMath::Subtract(end, node.StartTimestamp);
-        end = std::min(node.StartTimestamp, horizon);
+        const std::int64_t span =
+            std::min(SaturatingMath::Subtract(end, node.StartTimestamp), MaxIdleRewardMilliseconds);
+        end = node.StartTimestamp;
         if (span < milliseconds_per_second) continue;
         const auto wave = config_manager.Config<TarvaneBattleWaveConfig>(node.RewardReferenceId);
         if (!wave) {

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "app/startup/GameServices.h"
-#include "app/startup/StartScene.h"
+#include "framework/root/StartScene.h"
 #include "framework/audio/AudioManager.h"
 #include "framework/root/Framework.h"
 #include "framework/root/Game.h"

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "app/startup/GameServices.h"
-#include "app/startup/StartScene.h"
+#include "framework/root/StartScene.h"
 #include "app/startup/StartupReport.h"
 #include "framework/audio/AudioManager.h"
 #include "framework/root/Framework.h"

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 
@@ -23,9 +24,11 @@ class FrameworkHost : public DIDadezazev::Module<platform::engine::Component> {}
 class FrameworkFixture : public ::testing::Test {
 protected:
     void SetUp() override {
+        // A parameterised test's name holds a '/', which would nest the folder one level down.
+        std::string test_name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+        std::replace(test_name.begin(), test_name.end(), '/', '_');
         prefs_folder = std::filesystem::temp_directory_path() /
-                       ("tarvane-fw-" + std::to_string(::getpid()) + "-" +
-                        ::testing::UnitTest::GetInstance()->current_test_info()->name());
+                       ("tarvane-fw-" + std::to_string(::getpid()) + "-" + test_name);
         std::filesystem::remove_all(prefs_folder);
         platform::engine::Prefs::SetFolder(prefs_folder);
         platform::engine::Prefs::DeleteAll();

@@ -15,6 +15,7 @@
 #include "framework/core/Module.h"
 #include "framework/pool/GameObjectPoolManager.h"
 #include "framework/root/Framework.h"
+#include "framework/root/StartScene.h"
 #include "framework/scene/SceneManager.h"
 #include "framework/subsystem/Subsystem.h"
 #include "framework/subsystem/SubsystemContainer.h"
@@ -174,42 +175,22 @@ public:
     }
 };
 
-// A world laid out like the start scene (canvas with the eight layer roots, each a canvas of its
-// own at layer x 10000, pool root, scene root, audio carrier) with the framework started in it.
+// The game's own start scene (cameras, canvas with the eight layer roots, pool root, scene root,
+// audio carrier), with the framework started in it by a test host instead of the root behaviour.
+// The context is the root behaviour's own, less the configuration and storage tables, which the
+// test packages do not hold.
 class GameWorld {
 public:
-    static constexpr int kLayerOrderStep = 10000;
+    static constexpr int kLayerOrderStep = DIDadezazev::kWindowLayerOrderStep;
 
     GameWorld() {
         using namespace DIDadezazev;
-        platform::engine::GameObject& host_object = world.CreateGameObject("Game");
-        host = &host_object.AddComponent<GameWorldHost>();
-        platform::engine::GameObject& canvas_object = world.CreateGameObject("UIRoot");
-        platform::engine::Canvas& canvas = canvas_object.AddComponent<platform::engine::Canvas>();
-        context.ProjectName = "Tarvane";
-        context.UIContext.UIRoot = &canvas;
-        const char* names[] = {"DefaultUIRoot",      "SceneUIRoot",  "SceneUIEffectRoot", "CommonUIRoot",
-                               "CommonUIEffectRoot", "NoticeUIRoot", "MessageUIRoot",     "BlockUIRoot"};
-        for (int i = 0; i < 8; ++i) {
-            platform::engine::GameObject& root = world.CreateGameObject(names[i], &canvas_object.transform());
-            platform::engine::Canvas& layer_canvas = root.AddComponent<platform::engine::Canvas>();
-            layer_canvas.SetOverrideSorting(true);
-            layer_canvas.SetSortingOrder(i * kLayerOrderStep);
-            context.UIContext.WindowUILayerDict[static_cast<UILayer>(i)] = &root.transform();
-        }
-        context.GameObjectPoolRoot = &world.CreateGameObject("GameObjectPoolRoot").transform();
-        context.SceneRoot = &world.CreateGameObject("SceneRoot").transform();
-        audio_carrier = &world.CreateGameObject("DefaultAudioSource").transform();
-        context.AudioContext = {"Audio/Music", "Audio/Sound", audio_carrier};
-        context.UIContext.PrefabRootPath = "Prefab/Tarvane/UI";
-        context.UIContext.CommonMessagePrefabPath = "Common/CommonMessage";
-        context.UIContext.CommonWindowPrefabPath = "Common/CommonWindow";
-        context.UIContext.CommonNetBlockPrefabPath = "Common/CommonWaitingBlock";
-        context.UIContext.CommonAnimationTransformName = "Content";
-        context.UIContext.AudioContext.ButtonClicked = "Common_ButtonClick";
-        context.UIContext.AudioContext.ToggleSelected = "Common_ButtonClick";
-        context.DefaultScenePath = "Prefab/Tarvane/Scene/TarvaneEmptyScene";
-        context.DefaultLoadingScenePath = "Prefab/Tarvane/Scene/TarvaneEmptyScene";
+        host = &world.CreateGameObject("GameWorldHost").AddComponent<GameWorldHost>();
+        const Game& game = BuildStartScene(world, {}, {.WithSplash = false, .ActivateGame = false});
+        context = game.BuildContext();
+        context.ConfigRegistry = nullptr;
+        context.StorageRegistry = nullptr;
+        audio_carrier = context.AudioContext.DefaultAudioSourceTransform;
     }
 
     // Starts the framework and runs frames until its start-up has ended.

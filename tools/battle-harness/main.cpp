@@ -2,10 +2,11 @@
 // resumes it from a serialised mid-battle copy and checks that every frame's state hash agrees.
 //
 //   battle-harness [--assets DIR] [--level N] [--seed N] [--frames N] [--robot-level L]
-//                  [--resume-at F] [--print-hashes] [--write-fixture PATH]
+//                  [--conversions] [--resume-at F] [--print-hashes] [--write-fixture PATH]
 //   battle-harness --check-fixture PATH [--assets DIR] [--resume-at F] [--print-hashes]
 //   battle-harness --check-fixture PATH --rehash --write-fixture PATH
 //
+// --conversions records with robots that also play conversion cards.
 // --rehash keeps a stored battle's operations and takes the hashes of their replay under the
 // current rules (for a rule change made on purpose); without it a fixture is recorded anew.
 //
@@ -34,6 +35,7 @@ struct Options {
     std::int32_t ResumeAt = -1;
     bool PrintHashes = false;
     bool Rehash = false;
+    bool Conversions = false;
     std::string WriteFixture;
     std::string CheckFixture;
 };
@@ -58,6 +60,8 @@ bool parse(int argc, char** argv, Options& options) {
             options.PrintHashes = true;
         else if (arg == "--rehash")
             options.Rehash = true;
+        else if (arg == "--conversions")
+            options.Conversions = true;
         else if (arg == "--write-fixture")
             options.WriteFixture = value();
         else if (arg == "--check-fixture")
@@ -205,7 +209,7 @@ int run(const Options& options) {
         if (options.Rehash && !rehash(harness, fixture)) return 2;
     } else {
         if (!harness.TryRecord(options.Level, options.Seed, options.Frames, options.RobotLevel, fixture,
-                               error, &snapshots)) {
+                               error, &snapshots, options.Conversions)) {
             std::cerr << error << "\n";
             return 2;
         }

@@ -17,7 +17,6 @@ public:
     using Data = CommonWindowData;
 
     void Refresh(Data data);
-    const std::optional<Data>& CurrentData() const { return _data; }
 
 protected:
     void on_create() override;

@@ -99,17 +99,14 @@ TEST_F(BattleAITest, HandWithoutLocationCardsBuysNothing) {
     EXPECT_EQ(robot.DecisionTimes(), 0);
 }
 
-TEST_F(BattleAITest, PvpRobotRunsOnlyOnTheBattleServer) {
+// The battle room registers PVP robots through the context; they act like PVE ones.
+TEST_F(BattleAITest, RobotRegisteredInAPvpBattleActs) {
     build(Common::LevelType_PVP, 2, 0);
-    EventLog log(*context);
-    BattleAI client_robot(4);
-    client_robot.Tick(Fix64(3), robot_player, *context);
-    client_robot.Tick(Fix64(3), robot_player, *context);
-    EXPECT_TRUE(recorded().empty());
-    EXPECT_EQ(log.lines.size(), 1u);
-    BattleAI server_robot(4, true);
-    server_robot.Tick(Fix64(3), robot_player, *context);
-    EXPECT_EQ(recorded().size(), 1u);
+    context->AddAI(2, 4);
+    context->AIDict[2]->Tick(Fix64(3), robot_player, *context);
+    const auto operations = recorded();
+    ASSERT_EQ(operations.size(), 1u);
+    EXPECT_EQ(operations[0]->Type, Protocol::OperationType_UseCard);
 }
 
 }  // namespace

@@ -6,7 +6,6 @@
 #include <string>
 
 #include "battle/common/CommonExtension.h"
-#include "battle/config/ConfigManagerSource.h"
 #include "battle/context/BattleContext.h"
 #include "battle/core/BattleExtension.h"
 #include "framework/config/ConfigRegistry.h"
@@ -31,21 +30,12 @@ std::optional<std::string> asset_text(const std::string& path) {
 class BattleDataTest : public testing::Test {
 protected:
     static void SetUpTestSuite() {
-        ConfigRegistry registry;
-        registry.RegisteredConfigList().push_back(ConfigRegistry::BattleMapRegistration());
-        loaded = new ConfigTables();
-        loaded->Load(registry, asset_text);
+        loaded = std::make_shared<ConfigTables>();
+        loaded->Load(*ConfigRegistry::CreateFull(), asset_text);
     }
-    static void TearDownTestSuite() {
-        delete loaded;
-        loaded = nullptr;
-    }
+    static void TearDownTestSuite() { loaded.reset(); }
 
-    std::shared_ptr<IConfigSource> source() const {
-        auto tables = std::make_shared<ConfigManagerSource<ConfigTables>>(*loaded);
-        tables->BindBattleTables();
-        return tables;
-    }
+    std::shared_ptr<IConfigSource> source() const { return loaded; }
 
     // A deck of every shipped card of the kinds a battle deals, at level 1.
     static std::shared_ptr<Common::PlayerData> player_data(const IConfigSource& tables,
@@ -73,10 +63,10 @@ protected:
         return data;
     }
 
-    static ConfigTables* loaded;
+    static std::shared_ptr<ConfigTables> loaded;
 };
 
-ConfigTables* BattleDataTest::loaded = nullptr;
+std::shared_ptr<ConfigTables> BattleDataTest::loaded;
 
 TEST_F(BattleDataTest, TheBattleMapHasEverythingABattleNeeds) {
     const auto tables = source();

@@ -112,5 +112,34 @@ TEST(BattleContextTest, MissingRecordsAreReplacedSoTheSourcesHaveSomewhereToCoun
     EXPECT_EQ(log.CountOf(platform::engine::LogChannel::Error), 2u);
 }
 
+// A battle read from bytes gets its hand cards shared with their pool cards again, so a draw
+// that counts on a pool card shows in the hand as in the battle it was copied from.
+TEST(BattleContextTest, AParsedBattleSharesItsHandCardsWithThePool) {
+    auto battle = test_support::two_player_battle(Common::LevelType_PVP);
+    auto pool = std::make_shared<BattleCardTypePool>();
+    pool->ResourceType = Common::ResourceType_Tower;
+    for (const std::int32_t id : {11, 12, 12}) {  // two equal cards: the first is taken
+        auto card = std::make_shared<BattleCard>();
+        card->ResourceConfigId = id;
+        card->ResourceType = Common::ResourceType_Tower;
+        card->Weight = 1;
+        pool->CardList.Add(card);
+    }
+    battle->PlayerList[0]->CardPool->CardTypePoolList.Add(pool);
+    auto current = std::make_shared<BattleCurrentCard>();
+    current->Card = pool->CardList[2];
+    battle->PlayerList[0]->CurrentCardList.Add(current);
+
+    auto copy = std::make_shared<::DIDadezazev::Battle::Battle>();
+    ASSERT_TRUE(copy->TryMergeFrom(battle->SerializeToString()));
+    const auto& copied_pool = copy->PlayerList[0]->CardPool->CardTypePoolList[0];
+    ASSERT_NE(copy->PlayerList[0]->CurrentCardList[0]->Card, copied_pool->CardList[1]);
+    const auto context = test_support::context_of(copy, test_support::game_record(1));
+    EXPECT_EQ(copy->PlayerList[0]->CurrentCardList[0]->Card, copied_pool->CardList[1]);
+    // The live battle keeps its own sharing.
+    const auto live = test_support::context_of(battle, test_support::game_record(1));
+    EXPECT_EQ(battle->PlayerList[0]->CurrentCardList[0]->Card, pool->CardList[2]);
+}
+
 }  // namespace
 }  // namespace DIDadezazev::Battle

@@ -219,5 +219,24 @@ TEST_F(BattleCollisionPassTest, ArrivedProductIsMarkedAndHitsInTheSameFrame) {
     EXPECT_EQ(Fix64::FromRaw(enemy->Property->Hp->Value), Fix64(40));  // hurt only, never healed
 }
 
+TEST_F(BattleCollisionPassTest, AProductWhoseLifeEndsInThisFrameStillHits) {
+    auto shot = unit_at(Product_Camp_1, 1, 0, 0);
+    shot->Status = BattleUnitStatus_Moving;
+    shot->ColliderInfo->Checker->Type = BattleCollisionCheckerType_EveryFrame;
+    shot->ColliderInfo->Checker->Style = BattleCollisionCheckerStyle_Target;
+    shot->AffectDict.Set(BattleAffectType_Hurt, affect_of(BattleAffectType_Hurt, 10));
+    shot->Property->LifeDuration =
+        BattlePropertyExtension::InitRaw(std::make_shared<BattleSchedulerProperty>(), Fix64(1).Raw());
+    auto enemy = victim(50, 0);
+    shot->Movement->TargetUnit = target(enemy->ClassifyId, enemy->Id);
+    auto group = add_units(*battle, Product_Camp_1, {shot});
+    add_units(*battle, Soldier_Camp_2, {enemy});
+    context->UnitCache = std::make_shared<BattleUnitCache>(*battle);
+    BattleTickExtension::tick_product(group, Fix64(1), *context);
+    EXPECT_EQ(shot->Status, BattleUnitStatus_WaitRemoveByLifeDuration);
+    BattleTickExtension::tick_product_collision(group, Fix64(1), *context);
+    EXPECT_EQ(Fix64::FromRaw(enemy->Property->Hp->Value), Fix64(40));
+}
+
 }  // namespace
 }  // namespace DIDadezazev::Battle

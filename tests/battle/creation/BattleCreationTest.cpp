@@ -185,6 +185,34 @@ TEST(BattleCreationTest, APveChainStopsAtTheFirstLockedWave) {
     EXPECT_EQ(context->GameRecord->RandomTimes, 8);
 }
 
+// 1 -> 2 -> {1, 3}: a chain through a branch back to a wave it took still ends at 3.
+TEST(BattleCreationTest, AChainThatRevisitsAWaveAndEndsCreatesItsBattle) {
+    bool revisited = false;
+    for (std::int32_t seed = 1; seed <= 16; ++seed) {
+        BattleWorldFixture world;
+        world.seed = seed;
+        world.wave_1->NextWaveIDList = {2};
+        world.tables->Add<TarvaneBattleWaveConfig>(BattleWorldFixture::wave(2, {1, 3}));
+        const auto context = world.create_pvp();
+        ASSERT_TRUE(context) << "seed " << seed;
+        const auto& waves = context->Battle->BattleLevel->WaveList;
+        ASSERT_GE(waves.Count(), 3) << "seed " << seed;
+        EXPECT_EQ(waves[waves.Count() - 1]->Id, 3);
+        revisited = revisited || waves.Count() > 3;
+    }
+    EXPECT_TRUE(revisited);
+}
+
+// 1 -> {2, 2} -> 1: the branch offers no way out, so only the walk's bound stops it.
+TEST(BattleCreationTest, AChainThatCanNeverEndIsRefusedAtTheWalksBound) {
+    BattleWorldFixture world;
+    world.wave_1->NextWaveIDList = {2, 2};
+    world.tables->Add<TarvaneBattleWaveConfig>(BattleWorldFixture::wave(2, {1}));
+    std::vector<std::string> log;
+    EXPECT_FALSE(world.create_pvp(&log));
+    EXPECT_TRUE(has_line(log, "wave chain loops at: "));
+}
+
 TEST(BattleCreationTest, GeneratedWavesDrawEachUnitAndCarryNoDropInPvp) {
     BattleWorldFixture world;
     auto collection = std::make_shared<TarvaneMonsterCollectionConfig>();

@@ -4,12 +4,12 @@
 #include <memory>
 #include <vector>
 
-#include "battle/config/BattleConfigTables.h"
 #include "framework/config/records/TarvaneBattleElementConfig.h"
 #include "framework/config/records/TarvaneBattleUnitBattleMergeConfig.h"
 #include "framework/config/records/TarvaneBattleUnitConfig.h"
 #include "framework/config/records/TarvaneBattleUnitUpgradeCardConfig.h"
 #include "framework/config/records/TarvaneResourceConfig.h"
+#include "tests/support/BattleConfigTables.h"
 
 namespace DIDadezazev::Battle::test_support {
 

@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "battle/config/BattleConfigTables.h"
 #include "battle/context/BattleContext.h"
 #include "schemas/Battle.msg.h"
 #include "schemas/FrameSync.msg.h"
+#include "tests/support/BattleConfigTables.h"
 
 namespace DIDadezazev::Battle::test_support {
 

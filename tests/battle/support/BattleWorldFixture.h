@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "battle/common/CommonExtension.h"
-#include "battle/config/BattleConfigTables.h"
 #include "battle/context/BattleContext.h"
 #include "battle/core/BattleExtension.h"
 #include "battle/random/CommonRandom.h"
@@ -14,6 +13,7 @@
 #include "platform/fix64/Fix64.h"
 #include "schemas/Battle.msg.h"
 #include "schemas/Common.msg.h"
+#include "tests/support/BattleConfigTables.h"
 
 namespace DIDadezazev::Battle::test_support {
 
@@ -160,11 +160,12 @@ struct BattleWorldFixture {
         return data;
     }
 
-    // A battle built with a fixed seed source, so seeds are repeatable.
+    // A battle built with a fixed seed source (seed), so seeds are repeatable.
+    std::int32_t seed = 1234;
     std::shared_ptr<BattleContext> create(const TarvaneBattleLevelConfig& level_config,
                                           const BattleExtension::PlayerDataList& players,
                                           std::vector<std::string>* log = nullptr) {
-        CommonRandom seeds(1234, 0);
+        CommonRandom seeds(seed, 0);
         BattleExtension::EventLog sink;
         if (log) sink = [log](const std::string& line) { log->push_back(line); };
         return BattleExtension::GenerateBattleContext(tables, *map_config, level_config, players, seeds,

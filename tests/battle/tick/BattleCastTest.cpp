@@ -155,6 +155,27 @@ TEST_F(BattleCastTest, EnergyCastPaysDuringAnotherSwing) {
     EXPECT_EQ(dropped, 14);
 }
 
+// Units waiting for removal are still walked by the unit passes: a tower merged away in the
+// last frame's operations pays its energy cast, a producer merged away produces.
+TEST_F(BattleCastTest, UnitPassesStillRunUnitsWaitingForRemoval) {
+    tower->Status = BattleUnitStatus_WaitRemoveByMerge;
+    tower->Property->DeployDuration = timer(0);
+    tower->Property->Attack = cast_of(BattleAffectType_Energy, 1);
+    context->UnitCache = std::make_shared<BattleUnitCache>(*battle);
+    BattleTickExtension::tick_tower(battle->ClassifyGroupList[0], Fix64(1), *context);
+    EXPECT_EQ(battle->PlayerList[0]->Energy, 7);
+
+    auto producer = unit_at(Producer_Camp_1, 1, 0, 0);
+    producer->Status = BattleUnitStatus_WaitRemoveByMerge;
+    producer->Property->DeployDuration = timer(0);
+    producer->Property->ProduceInterval = timer(1, 1);
+    const auto group = add_units(*battle, Producer_Camp_1, {producer});
+    std::int32_t produced = 0;
+    context->OnTriggerProduce.Subscribe([&](Common::BattleCamp, const auto&, std::int32_t) { ++produced; });
+    BattleTickExtension::tick_producer(group, Fix64(1), *context);
+    EXPECT_EQ(produced, 1);
+}
+
 TEST_F(BattleCastTest, ShortIntervalStartsTheNextSwingDuringTheBackSwing) {
     enemy(1, 20);
     tower->Property->Attack = cast_of(BattleAffectType_Hurt, 1);

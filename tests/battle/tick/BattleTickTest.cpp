@@ -53,7 +53,13 @@ protected:
         victim->KillerUnit = std::make_shared<BattleUnitTarget>();
         victim->KillerUnit->ClassifyId = killer;
         victim->KillerUnit->UnitId = 1;
-        victim->Status = BattleUnitStatus_WaitRemoveByDeath;
+        mark(victim, BattleUnitStatus_WaitRemoveByDeath);
+    }
+
+    // As the rules mark a unit: through SetStatus, which also pauses its movement (the unit passes
+    // still walk units waiting for removal).
+    void mark(const UnitPtr& target, BattleUnitStatus status) {
+        BattleExtension::SetStatus(target, status, nullptr, *context);
     }
 
     void tick() { BattleTickExtension::Tick(*battle, kFrame, *context); }
@@ -154,7 +160,7 @@ TEST_F(BattleTickTest, ABattleDecidedInTheRemovalPassRunsNoLaterPass) {
     EXPECT_EQ(ticks, 1);
     const auto monster = unit(Common::BattleCamp_Camp_2, LevelSoldier);
     monster->Property->ArrivedHurt = 3;
-    monster->Status = BattleUnitStatus_WaitRemoveByArrived;
+    mark(monster, BattleUnitStatus_WaitRemoveByArrived);
     int hits = 0;
     context->OnRizeHpChange.Subscribe([&](const BattleExtension::PlayerPtr&) { ++hits; });
     tick();
@@ -166,7 +172,7 @@ TEST_F(BattleTickTest, ABattleDecidedInTheRemovalPassRunsNoLaterPass) {
 TEST_F(BattleTickTest, AnInvinciblePlayerTakesNoDamage) {
     player(Common::BattleCamp_Camp_1)->Invincibility = true;
     const auto monster = unit(Common::BattleCamp_Camp_2, LevelSoldier);
-    monster->Status = BattleUnitStatus_WaitRemoveByArrived;
+    mark(monster, BattleUnitStatus_WaitRemoveByArrived);
     tick();
     EXPECT_EQ(battle->Status, BattleStatus_Playing);
     EXPECT_TRUE(BattlePropertyExtension::IsMaxValue(player(Common::BattleCamp_Camp_1)->RizeHp));
@@ -176,7 +182,7 @@ TEST_F(BattleTickTest, APvpArrivalJoinsTheOpponentsWaveAndCountsForItsOwner) {
     for (const auto& p : battle->PlayerList)
         p->WaveData->WaveIndex = 0;
     const auto soldier = unit(Common::BattleCamp_Camp_1, Soldier, 301);
-    soldier->Status = BattleUnitStatus_WaitRemoveByArrived;
+    mark(soldier, BattleUnitStatus_WaitRemoveByArrived);
     tick();
     const auto owner = player(Common::BattleCamp_Camp_1);
     EXPECT_EQ(owner->InfoData->ArrivedCount, 1);

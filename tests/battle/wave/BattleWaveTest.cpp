@@ -123,6 +123,25 @@ TEST_F(BattleWaveTest, NextWaveEarnsStonesAndTheLastWaveWinsOnceCleared) {
     EXPECT_EQ(battle->Status, BattleStatus_Camp_1_Win);
 }
 
+// A start delay, wave delay or clear delay of 0 has arrived at once; the battle can be won.
+TEST_F(BattleWaveTest, ZeroDelaysArriveAtOnce) {
+    struct Case {
+        std::int32_t start_delay, wave_delay;
+    };
+    for (const Case c : {Case{0, 1}, Case{2, 0}, Case{0, 0}}) {
+        battle = two_player_battle(Common::LevelType_PVE);
+        context = context_of(battle, game_record(1));
+        battle->BattlePrepareScheduler = scheduler(1);
+        human = battle->PlayerList[0];
+        human->EnergySourcePrepareTime = scheduler(c.start_delay);
+        start({wave(1, 1, 1, c.wave_delay), wave(2, 0, 1, c.wave_delay)});
+        for (int i = 0; i < 8 && battle->Status == BattleStatus_Playing; ++i)
+            frame(true);
+        EXPECT_EQ(human->WaveData->WaveIndex, 1) << c.start_delay << "/" << c.wave_delay;
+        EXPECT_EQ(battle->Status, BattleStatus_Camp_1_Win) << c.start_delay << "/" << c.wave_delay;
+    }
+}
+
 TEST_F(BattleWaveTest, EmptyDrawIsLoggedNotProduced) {
     EventLog log(*context);
     BattleProduceData data;

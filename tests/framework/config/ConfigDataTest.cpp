@@ -51,9 +51,7 @@ std::int32_t record_id(const T& record) {
 class ConfigDataTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        ConfigRegistry registry;
-        registry.RegisteredConfigList().push_back(ConfigRegistry::BattleMapRegistration());
-        tables.Load(registry, [](const std::string& path) -> std::optional<std::string> {
+        tables.Load(*ConfigRegistry::CreateFull(), [](const std::string& path) -> std::optional<std::string> {
             std::ifstream file(std::string(TARVANE_SOURCE_DIR) + "/assets/" + path + ".json");
             if (!file) return std::nullopt;
             return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "battle/config/ConfigManagerSource.h"
 #include "framework/config/ConfigRegistry.h"
 #include "framework/config/ConfigTables.h"
 #include "tests/server/progression/ProgressionTestSupport.h"
@@ -47,7 +46,7 @@ TEST(ProgressionFixtureTables, MissingAndEmptyTables) {
     EXPECT_EQ(tables.ConfigList<TarvaneShopConfig>().size(), 1u);
 }
 
-TEST(ProgressionLiveTables, BattleAndLobbyBindingsAnswerWhatTheLoadedTablesHold) {
+TEST(ProgressionLiveTables, TheLoadedTablesAnswerWhatTheyHold) {
     LogCapture log;  // the tables left out are reported as missing
     ConfigRegistry registry;
     ConfigTables loaded;
@@ -58,9 +57,7 @@ TEST(ProgressionLiveTables, BattleAndLobbyBindingsAnswerWhatTheLoadedTablesHold)
         if (path == "Config/Tarvane/Tarvane") return R"({})";
         return std::nullopt;
     });
-    Battle::ConfigManagerSource<ConfigTables> view(loaded);
-    view.BindBattleTables().BindLobbyTables();
-    const Battle::IConfigSource& source = view;
+    const Battle::IConfigSource& source = loaded;
     EXPECT_EQ(source.Config<TarvaneShopConfig>(7)->ID, 7);
     EXPECT_EQ(source.Config<TarvaneShopConfig>(8), nullptr);  // stands under "07"
     const auto list = source.ConfigList<TarvaneShopConfig>();

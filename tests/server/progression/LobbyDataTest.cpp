@@ -8,7 +8,6 @@
 #include <sstream>
 #include <string>
 
-#include "battle/config/ConfigManagerSource.h"
 #include "framework/config/ConfigRegistry.h"
 #include "framework/config/ConfigTables.h"
 #include "server/progression/CurrencyExtension.h"
@@ -36,15 +35,13 @@ std::optional<std::string> asset_text(const std::string& path) {
 class LobbyDataTest : public testing::Test {
 protected:
     static void SetUpTestSuite() {
-        loaded_tables = new ConfigTables();
-        loaded_tables->Load(ConfigRegistry(), asset_text);
-        auto* source = new Battle::ConfigManagerSource<ConfigTables>(*loaded_tables);
-        source->BindBattleTables().BindLobbyTables();
-        tables = source;
+        auto* loaded = new ConfigTables();
+        loaded->Load(*ConfigRegistry::CreateFull(), asset_text);
+        tables = loaded;
     }
     static void TearDownTestSuite() {
         delete tables;
-        delete loaded_tables;
+        tables = nullptr;
     }
 
     static bool ResourceExists(std::int32_t id) {
@@ -54,11 +51,9 @@ protected:
         return tables->Config<TarvaneTreasureChestConfig>(id) != nullptr;
     }
 
-    static ConfigTables* loaded_tables;
     static Battle::IConfigSource* tables;
 };
 
-ConfigTables* LobbyDataTest::loaded_tables = nullptr;
 Battle::IConfigSource* LobbyDataTest::tables = nullptr;
 
 TEST_F(LobbyDataTest, EveryTableLoadsWithoutAnError) {

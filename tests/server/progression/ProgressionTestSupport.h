@@ -8,7 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "battle/config/BattleConfigTables.h"
 #include "battle/random/IRandom.h"
 #include "framework/config/records/TarvaneBattleMapConfig.h"
 #include "framework/config/records/TarvaneBattlePassConfig.h"
@@ -24,6 +23,7 @@
 #include "framework/utils/Utils.h"
 #include "schemas/Common.msg.h"
 #include "server/progression/CommonExtension.h"
+#include "tests/support/BattleConfigTables.h"
 
 namespace tarvane_test_support {
 

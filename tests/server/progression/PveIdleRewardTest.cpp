@@ -135,6 +135,19 @@ TEST_F(IdleRewardTest, AClockFarAheadCountsAtMostTheCap) {
     EXPECT_EQ(Scripted(T0 + CommonExtension::MaxIdleRewardMilliseconds, {}), expected);
 }
 
+// The cap is per node: a wave reached on day 35 and claimed on day 36 earns its day, while the
+// older node counts its capped 30 days.
+TEST_F(IdleRewardTest, AWaveReachedLateEarnsItsOwnTime) {
+    constexpr std::int64_t day = 24LL * 60 * 60 * 1000;
+    t.Wave(1, {V6(Coin, 1, 3600, Always, 0)});
+    t.Wave(2, {V6(Diamond, 1, 3600, Always, 0)});
+    Node(T0, 1);
+    Node(T0 + 35 * day, 2);
+    const std::int32_t capped_hours =
+        static_cast<std::int32_t>(CommonExtension::MaxIdleRewardMilliseconds / 3'600'000);
+    EXPECT_EQ(Scripted(T0 + 36 * day, {}), (RewardPairs{{Diamond, 24}, {Coin, capped_hours}}));
+}
+
 TEST_F(IdleRewardTest, CertainRollsOfHugeSpansSaturate) {
     t.Wave(1, {V6(Coin, 1 << 20, 1, Always, 0)});
     Node(T0, 1);

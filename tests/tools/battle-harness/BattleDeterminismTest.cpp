@@ -72,7 +72,8 @@ TEST_P(StoredBattleTest, ListeningToTheLogsAndHooksChangesNothing) {
     EXPECT_EQ(BattleHarness::FirstMismatch(fixture.Hashes, listened.Hashes), -1) << explain(listened);
 }
 
-INSTANTIATE_TEST_SUITE_P(Fixtures, StoredBattleTest, testing::Values("pvp_level1.txt", "pve_level2.txt"));
+INSTANTIATE_TEST_SUITE_P(Fixtures, StoredBattleTest,
+                         testing::Values("pvp_level1.txt", "pve_level2.txt", "pve_level2_conversions.txt"));
 
 TEST(BattleRecordTest, ARobotBattleReplaysFromItsRecordAlone) {
     const BattleHarness harness(ShippedWorld());

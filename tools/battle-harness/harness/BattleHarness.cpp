@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "battle/ai/BattleAI.h"
 #include "battle/core/BattleExtension.h"
+#include "tools/battle-harness/harness/ConvertingAI.h"
 
 namespace DIDadezazev::BattleHarness {
 
@@ -31,16 +31,20 @@ void BattleHarness::Run(BattleContext& context, const BattleFixture& fixture, st
 
 bool BattleHarness::TryRecord(std::int32_t level_id, std::int32_t seed, std::int32_t frame_limit,
                               std::int32_t control_level, BattleFixture& fixture, std::string& error,
-                              std::vector<StateSnapshot>* snapshots) const {
+                              std::vector<StateSnapshot>* snapshots, bool conversions) const {
     fixture = BattleFixture();
     fixture.LevelId = level_id;
     fixture.Seed = seed;
     fixture.FrameLimit = frame_limit;
     const auto context = _world.Create(level_id, seed, error);
     if (!context) return false;
-    for (const auto& player : context->Battle->PlayerList)
-        context->AIDict[player->InfoData->BattlePlayerId] =
-            std::make_shared<Battle::BattleAI>(control_level, /*server_side=*/true);
+    for (const auto& player : context->Battle->PlayerList) {
+        const std::int32_t id = player->InfoData->BattlePlayerId;
+        if (conversions)
+            context->AIDict[id] = std::make_shared<ConvertingAI>(control_level);
+        else
+            context->AddAI(id, control_level);
+    }
     BattleStateHasher hasher;
     const auto dt = _world.FrameSeconds();
     while (playing(*context, fixture, frame_limit)) {

@@ -34,12 +34,13 @@ public:
     explicit BattleHarness(const HarnessWorld& world) : _world(world) {}
 
     // A new battle of the fixture's level and seed with robots of control_level on both sides
-    // (they run as on the battle server), run until decided or frame_limit frames; the fixture
+    // (with conversions: robots that also play conversion cards), run until decided or
+    // frame_limit frames; the fixture
     // it returns holds the robots' operations and the hashes. snapshots (when given) receives the
     // wire form of the state after every frame, for the diff of a later mismatch.
     bool TryRecord(std::int32_t level_id, std::int32_t seed, std::int32_t frame_limit,
                    std::int32_t control_level, BattleFixture& fixture, std::string& error,
-                   std::vector<StateSnapshot>* snapshots = nullptr) const;
+                   std::vector<StateSnapshot>* snapshots = nullptr, bool conversions = false) const;
 
     // A new battle of the fixture with all its operations filed in the record and no robots.
     ContextPtr Rebuild(const BattleFixture& fixture, std::string& error) const;

@@ -20,17 +20,14 @@ bool is_deck_type(Common::ResourceType type) {
 }  // namespace
 
 bool HarnessWorld::TryLoad(const std::string& assets_dir, std::string& error) {
-    ConfigRegistry registry;
-    registry.RegisteredConfigList().push_back(ConfigRegistry::BattleMapRegistration());
-    _tables.Load(registry, [&assets_dir](const std::string& path) -> std::optional<std::string> {
-        std::ifstream file(assets_dir + "/" + path + ".json");
-        if (!file) return std::nullopt;
-        std::ostringstream text;
-        text << file.rdbuf();
-        return text.str();
-    });
-    _source = std::make_shared<Battle::ConfigManagerSource<ConfigTables>>(_tables);
-    _source->BindBattleTables();
+    _source->Load(*ConfigRegistry::CreateFull(),
+                  [&assets_dir](const std::string& path) -> std::optional<std::string> {
+                      std::ifstream file(assets_dir + "/" + path + ".json");
+                      if (!file) return std::nullopt;
+                      std::ostringstream text;
+                      text << file.rdbuf();
+                      return text.str();
+                  });
     if (!_source->SingleConfig<TarvaneConfig>()) {
         error = "no game settings under " + assets_dir + "/Config";
         return false;

@@ -4,9 +4,9 @@
 #include <memory>
 #include <string>
 
-#include "battle/config/ConfigManagerSource.h"
 #include "battle/context/BattleContext.h"
 #include "framework/config/ConfigTables.h"
+#include "framework/config/records/ConfigRecords.h"
 #include "platform/fix64/Fix64.h"
 #include "schemas/Common.msg.h"
 
@@ -33,8 +33,7 @@ public:
     std::shared_ptr<Common::PlayerData> PlayerData(const std::string& id) const;
 
 private:
-    ConfigTables _tables;
-    std::shared_ptr<Battle::ConfigManagerSource<ConfigTables>> _source;
+    std::shared_ptr<ConfigTables> _source = std::make_shared<ConfigTables>();
 };
 
 }  // namespace DIDadezazev::BattleHarness

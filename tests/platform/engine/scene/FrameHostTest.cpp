@@ -29,7 +29,10 @@ protected:
         Prefs::SetFolder(std::filesystem::temp_directory_path() / "tarvane-framehost-test");
         Application::ClearQuitRequest();
     }
-    void TearDown() override { Application::ClearQuitRequest(); }
+    void TearDown() override {
+        Application::ClearQuitRequest();
+        std::filesystem::remove_all(std::filesystem::temp_directory_path() / "tarvane-framehost-test");
+    }
 };
 
 TEST_F(FrameHostTest, FixedModeRunsExactFramesOfSixteenMilliseconds) {

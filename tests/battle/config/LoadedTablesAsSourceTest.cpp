@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "battle/config/ConfigManagerSource.h"
+#include "battle/config/IConfigSource.h"
 #include "framework/config/ConfigRegistry.h"
 #include "framework/config/ConfigTables.h"
 #include "framework/config/records/ConfigRecordReaders.h"
@@ -27,30 +27,30 @@ private:
     std::vector<ConfigRegistration> _list;
 };
 
-TEST(ConfigManagerSourceTest, BoundClassesAreLookedUpInTheLiveTables) {
+TEST(LoadedTablesAsSourceTest, TheRulesReadTheLoadedTablesDirectly) {
     ConfigTables tables;
     tables.Load(TwoTables(), [](const std::string& path) -> std::optional<std::string> {
         if (path == "Config/Tarvane/TarvaneBattleUnit")
-            return R"({"102": {"ID": 102, "Name": "b"}, "101": {"ID": 101, "Name": "a"}})";
+            return R"({"102": {"ID": 102, "Name": "b"}, "101": {"ID": 101, "Name": "a"}, "0101": {"ID": 9}})";
         return R"({"1203": {"ID": 1203}})";
     });
-    ConfigManagerSource<ConfigTables> source(tables);
-    source.Bind<TarvaneBattleUnitConfig>();
 
-    const IConfigSource& config = source;
+    const IConfigSource& config = tables;
     ASSERT_NE(config.Config<TarvaneBattleUnitConfig>(101), nullptr);
     EXPECT_EQ(config.Config<TarvaneBattleUnitConfig>(101)->Name, "a");
     EXPECT_EQ(config.Config<TarvaneBattleUnitConfig>(103), nullptr);
+    // Only the plain decimal form of a number is found by that number.
+    EXPECT_EQ(tables.Config<TarvaneBattleUnitConfig>("0101")->ID, 9);
     const auto list = config.ConfigList<TarvaneBattleUnitConfig>();
-    ASSERT_EQ(list.size(), 2u);
+    ASSERT_EQ(list.size(), 3u);
     EXPECT_EQ(list[0]->ID, 102);  // table order
     EXPECT_EQ(config.SingleConfig<TarvaneBattleUnitConfig>()->ID, 102);
-
-    // A class that was not bound answers as a missing table, even when the holder has it.
-    EXPECT_EQ(config.Config<TarvaneBattleElementConfig>(1203), nullptr);
-    source.BindBattleTables();
     EXPECT_NE(config.Config<TarvaneBattleElementConfig>(1203), nullptr);
+
+    // A table that is not loaded answers as missing.
     EXPECT_TRUE(config.ConfigList<TarvaneConfig>().empty());
+    EXPECT_EQ(config.SingleConfig<TarvaneConfig>(), nullptr);
+    EXPECT_EQ(config.Config<TarvaneConfig>(1), nullptr);
 }
 
 }  // namespace

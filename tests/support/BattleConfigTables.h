@@ -5,19 +5,18 @@
 #include <memory>
 #include <typeindex>
 #include <utility>
-#include <vector>
 
-#include "battle/config/IConfigSource.h"
+#include "framework/config/IConfigSource.h"
 
 namespace DIDadezazev::Battle {
 
-// Tables held in memory and filled record by record: the tables of tests and tools.
+// Tables held in memory and filled record by record: the tables of tests and bench programs.
 class BattleConfigTables final : public IConfigSource {
 public:
     // Stores a record under id; an id already in the table keeps its place and takes the record.
     template <class T>
     void Add(std::int32_t id, std::shared_ptr<const T> record) {
-        put(typeid(T), id, std::move(record));
+        table<T>().Set(id, std::move(record));
     }
     // Stores a record under its own ID field.
     template <class T>
@@ -33,21 +32,24 @@ public:
     // Makes T's table exist even with no row: an empty table, not a missing one.
     template <class T>
     void AddEmptyTable() {
-        _tables[typeid(T)];
+        table<T>();
     }
 
 protected:
-    std::shared_ptr<const void> find_record(std::type_index type, std::int32_t id) const override;
-    std::vector<std::shared_ptr<const void>> record_list(std::type_index type) const override;
+    const ConfigTableBase* find_table(std::type_index type) const override {
+        const auto entry = _tables.find(type);
+        return entry == _tables.end() ? nullptr : entry->second.get();
+    }
 
 private:
-    struct Table {
-        std::vector<std::pair<std::int32_t, std::shared_ptr<const void>>> rows;
-    };
+    template <class T>
+    ConfigTable<T>& table() {
+        auto& slot = _tables[typeid(T)];
+        if (!slot) slot = std::make_unique<ConfigTable<T>>();
+        return static_cast<ConfigTable<T>&>(*slot);
+    }
 
-    void put(std::type_index type, std::int32_t id, std::shared_ptr<const void> record);
-
-    std::map<std::type_index, Table> _tables;
+    std::map<std::type_index, std::unique_ptr<ConfigTableBase>> _tables;
 };
 
 }  // namespace DIDadezazev::Battle

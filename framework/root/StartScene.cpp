@@ -1,4 +1,4 @@
-#include "app/startup/StartScene.h"
+#include "framework/root/StartScene.h"
 
 #include <string>
 
@@ -33,10 +33,6 @@ Transform* add_child(World& world, const char* name, Transform* parent, int laye
     object.SetLayer(layer);
     return &object.transform();
 }
-
-// Each window layer draws on a canvas of its own: windows are sorted above their layer's base
-// order, and the gaps leave room for the windows opened on a layer.
-constexpr int kWindowLayerOrderStep = 10000;
 
 // A canvas makes its object a user-interface node, which swaps the object's transform: the
 // transform is taken only once the components are on.
@@ -82,7 +78,7 @@ Game& BuildStartScene(World& world, GameStartup startup, StartSceneOptions optio
     if (options.WithSplash) game.Splash = add_child(world, "Splash", canvas_root, kUILayer);
     game.Startup = std::move(startup);
 
-    game_object.SetActive(true);
+    if (options.ActivateGame) game_object.SetActive(true);
     return game;
 }
 
