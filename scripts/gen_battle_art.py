@@ -451,7 +451,9 @@ def map_template(battle_map):
             {"Name": "fixed_location", "Children": camps},
             {"Name": "block", "Components": [{"Type": "BattleBlockGroupComponent"}], "Children": blocks},
             {"Name": "guide_sign", "Children": signs},
-            {"Name": "ui_tip", "Children": [{"Name": "magic_door_1", "Position": [-4.0, -1.0, 0]}]},
+            # The centre window (a PVE or PVP window of the battle windows) opens where this marker is.
+            {"Name": "ui_tip", "Children": [{"Name": "magic_door_1", "Position": [-4.0, -1.0, 0]},
+                                            {"Name": "main_center_tip", "Position": [0, 0, 0]}]},
         ],
     }
 
