@@ -114,32 +114,32 @@ def write(path, template):
 # ---- main window and card panel ----
 
 def card_slot(name, x, caption):
-    return node(name, (x, 0), (300, 300), children=[
-        node("Content", (0, 0), (280, 280),
+    return node(name, (x, 0), (300, 280), children=[
+        node("Content", (0, 0), (280, 260),
              [{"Type": "Image", "Color": PANEL_LIGHT}, {"Type": "Button", "TargetGraphic": "@self"}], [
-                 image("Icon", "#ffffffff", (0, 28), (180, 180)),
-                 label("Name", "", (0, -104), (270, 50), 30, WHITE),
-                 label("Kind", caption, (0, 116), (270, 40), 26, GOLD),
+                 image("Icon", "#ffffffff", (0, 0), (140, 140)),
+                 label("Name", "", (0, -100), (270, 50), 30, WHITE),
+                 label("Kind", caption, (0, 108), (270, 40), 26, GOLD),
              ]),
-        node("SelectGroup", (0, 0), (300, 300), children=[
-            image("selected", "#ffd24a80", (0, -150), (280, 10), active=False),
-            image("unselected", "#00000000", (0, -150), (280, 10)),
+        node("SelectGroup", (0, 0), (300, 280), children=[
+            image("selected", "#ffd24a80", (0, -138), (280, 10), active=False),
+            image("unselected", "#00000000", (0, -138), (280, 10)),
         ]),
     ])
 
 
 def main_window():
-    panel = node("PlayerControlPanel", (0, 190), (1040, 340), [{"Type": "Image", "Color": PANEL}], [
-        node("EnergyGroup", (-400, 40), (200, 200), [{"Type": "Image", "Color": "#2a4f8cff"}], [
-            label("Title", "Energy", (0, 60), (200, 50), 30, GOLD),
+    panel = node("PlayerControlPanel", (0, 170), (1040, 300), [{"Type": "Image", "Color": PANEL}], [
+        node("EnergyGroup", (-400, 30), (200, 180), [{"Type": "Image", "Color": "#2a4f8cff"}], [
+            label("Title", "Energy", (0, 55), (200, 50), 30, GOLD),
             label("EnergyText", "0", (0, -10), (200, 100), 64, WHITE, bold=True),
         ]),
-        node("CardGroup", (110, 0), (800, 320), children=[
-            node("Content", (0, 20), (700, 300), children=[
+        node("CardGroup", (110, 0), (800, 300), children=[
+            node("Content", (0, 0), (700, 280), children=[
                 card_slot("Card_Tower", -170, "Tower"),
                 card_slot("Card_Hero", 170, "Hero"),
             ]),
-            node("Progress", (-510, -120), (200, 40),
+            node("Progress", (-510, -105), (200, 40),
                  [{"Type": "Slider", "Interactable": False, "MinValue": 0, "MaxValue": 1, "Value": 0,
                    "FillRect": "@child:Fill Area/Fill"}], [
                      image("Background", "#0b0f18ff", (0, 0), (200, 40)),
@@ -319,7 +319,7 @@ def common_item():
 
 def mini_card(name="Common_MiniCard", pos=(0, 0), active=True):
     n = node(name, pos, (140, 170), [{"Type": "Image", "Color": "#00000000"}, {"Type": "Button", "TargetGraphic": "@self"}], [
-        image("Background", "#3a4050ff", (0, 0), (140, 170)),
+        image("Background", "#ffffffff", (0, 0), (140, 170)),
         node("Content", (0, 10), (120, 120)),
         image("Border", "#00000000", (0, 0), (140, 170)),
         label("Amount", "", (0, -65), (140, 40), 28, WHITE, active=False),
@@ -345,7 +345,7 @@ def settle_banner(y):
 
 def reward_item(name, pos, active=True):
     return node(name, pos, (240, 130), [{"Type": "Image", "Color": PANEL_LIGHT}], [
-        image("Icon", "#ffd24aff", (-70, 0), (90, 90)),
+        image("Icon", "#ffffffff", (-70, 0), (90, 90), sprite=None),
         node("Box", (50, 0), (140, 120), children=[
             label("Amount", "x0", (0, 20), (140, 60), 40, WHITE, bold=True),
             label("Increase", "", (-20, -35), (100, 40), 28, "#7fff7fff", active=False),

@@ -190,7 +190,8 @@ void SceneRenderer::draw_text(const engine::Text& text, SDL_FRect rect, float sc
                             : column == 1 ? (rect.w - line.Width) * 0.5f
                                           : rect.w - line.Width);
         for (const TextPiece& piece : line.Pieces) {
-            TTF_Font* font = _fonts.Font(piece.PixelSize, piece.Run.Bold, piece.Run.Italic);
+            TTF_Font* font =
+                _fonts.FontFor(piece.Run.Text, piece.PixelSize, piece.Run.Bold, piece.Run.Italic);
             const Color& c = piece.Run.TextColor;
             const float alpha = c.a * fade;
             if (font != nullptr && alpha > 0.0f) {

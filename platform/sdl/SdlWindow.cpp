@@ -181,6 +181,22 @@ void SdlWindow::attach_audio(engine::World& world) {
                            "sdl: no audio device (" + error + "); sounds stay silent");
 }
 
+void SdlWindow::Frame(engine::World& world, float dt, bool capture) {
+    pump(world);
+    world.RunFrame(dt);
+    SceneRenderer scene(_renderer, *_fonts);
+    scene.Draw(world);
+    if (capture) {
+        SDL_GetRendererOutputSize(_renderer, &_capture.Width, &_capture.Height);
+        _capture.Pixels.assign(
+            static_cast<std::size_t>(_capture.Width) * static_cast<std::size_t>(_capture.Height), 0);
+        if (SDL_RenderReadPixels(_renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, _capture.Pixels.data(),
+                                 _capture.Width * 4) != 0)
+            _capture = {};
+    }
+    SDL_RenderPresent(_renderer);
+}
+
 void SdlWindow::Run(engine::World& world, std::uint64_t max_frames) {
     using Clock = std::chrono::steady_clock;
     const char* screenshot = std::getenv("TARVANE_SCREENSHOT");

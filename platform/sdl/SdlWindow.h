@@ -6,6 +6,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/engine/scene/World.h"
 #include "platform/sdl/FontCache.h"
@@ -34,6 +35,17 @@ public:
     // Runs until a quit is requested, or for max_frames frames when that is above 0.
     void Run(engine::World& world, std::uint64_t max_frames = 0);
 
+    // The pixels of one drawn frame: ARGB8888, rows from the top.
+    struct Capture {
+        int Width = 0;
+        int Height = 0;
+        std::vector<std::uint32_t> Pixels;
+    };
+    // One frame of the loop without its pacing (tests that drive the game): the queued events,
+    // the world's frame and the drawing; with `capture` the drawn pixels are kept in LastCapture.
+    void Frame(engine::World& world, float dt, bool capture = false);
+    const Capture& LastCapture() const { return _capture; }
+
     // One SDL event, as the engine sees it (public for the loop's tests).
     void HandleEvent(engine::World& world, const SDL_Event& event);
     const PointerMapping& Mapping() const { return _mapping; }
@@ -52,6 +64,7 @@ private:
     PointerMapping _mapping;
     std::map<SDL_FingerID, int> _fingers;
     bool _video_started = false;
+    Capture _capture;
 };
 
 }  // namespace platform::sdl

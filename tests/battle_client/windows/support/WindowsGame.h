@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -89,7 +90,11 @@ protected:
                  ("tarvane-windows-" + std::to_string(::getpid()) + "-" + name);
         std::filesystem::remove_all(folder);
         std::filesystem::create_directories(folder);
+#ifdef TARVANE_PACKAGED_DIR
+        const std::filesystem::path packaged = platform::engine::PackagedAssets::Locate(TARVANE_PACKAGED_DIR);
+#else
         const std::filesystem::path packaged = platform::engine::PackagedAssets::Locate();
+#endif
         ASSERT_FALSE(packaged.empty()) << "the build's packaged assets are missing";
         platform::engine::PackagedAssets::Use(packaged);
         platform::engine::Application::SetPersistentDataPath((folder / "persistent").string());
@@ -106,6 +111,15 @@ protected:
         host = &world.CreateGameObject("Host").AddComponent<Host>();
         const Game& game = BuildStartScene(world, {}, {.WithSplash = false, .ActivateGame = false});
         FrameworkContext context = game.BuildContext();
+        // The root behaviour stays off here; its camera fit for the screen's aspect is done by hand.
+        if (game.MainCamera != nullptr) {
+            const float aspect = static_cast<float>(platform::engine::Screen::Height()) /
+                                 static_cast<float>(platform::engine::Screen::Width());
+            const float t = std::clamp(
+                (aspect - game.DesignMinFactor) / (game.DesignMaxFactor - game.DesignMinFactor), 0.0f, 1.0f);
+            game.MainCamera->SetOrthographicSize(game.CameraMinSize +
+                                                 (game.CameraMaxSize - game.CameraMinSize) * t);
+        }
         framework = &host->Create<Framework>();
         host->Driven = framework;
         const Routine init = framework->Init(context, host);
@@ -141,7 +155,9 @@ protected:
         Frames(3);
     }
 
-    void Frame(float seconds = 0.016f) { world.RunFrame(seconds); }
+    void Frame(float seconds = 0.016f) {
+        world.RunFrame(seconds);
+    }
     void Frames(int count) {
         for (int i = 0; i < count; ++i)
             Frame();
@@ -152,9 +168,15 @@ protected:
         ASSERT_TRUE(routine.Done());
     }
 
-    UIManager& UI() const { return *framework->UIManager(); }
-    BattleManager* Driver() const { return scene ? scene->BattleManager() : nullptr; }
-    Battle::BattleContext& Context() const { return *Driver()->Context; }
+    UIManager& UI() const {
+        return *framework->UIManager();
+    }
+    BattleManager* Driver() const {
+        return scene ? scene->BattleManager() : nullptr;
+    }
+    Battle::BattleContext& Context() const {
+        return *Driver()->Context;
+    }
     template <class T>
     T* Window(const std::string& path = "") const {
         return UI().FindWindow<T>(path);
