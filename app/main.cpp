@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "app/startup/GameServices.h"
+#include "app/startup/PveBattleEntry.h"
 #include "framework/root/StartScene.h"
 #include "app/startup/StartupReport.h"
 #include "framework/core/Logger.h"
@@ -24,14 +25,19 @@ struct Options {
     std::uint64_t frames = 0;  // 0: until interrupted
     std::string data_dir;
     std::string assets_dir;
+    std::int32_t battle_pve_level = 0;  // 0: the normal start
+    bool battle_robot = false;
 };
 
 constexpr const char* kUsage =
-    "usage: tarvane [--headless] [--frames N] [--data-dir DIR] [--assets-dir DIR]\n"
+    "usage: tarvane [--headless] [--frames N] [--data-dir DIR] [--assets-dir DIR] [--battle-pve LEVEL "
+    "[--robot]]\n"
     "  --headless        no window; with --frames, fixed 16 ms frames without sleeping\n"
     "  --frames N        run N frames, then quit\n"
     "  --data-dir DIR    folder of the preferences store and the downloaded files\n"
-    "  --assets-dir DIR  folder of the packaged assets (default: <build>/packaged)\n";
+    "  --assets-dir DIR  folder of the packaged assets (default: <build>/packaged)\n"
+    "  --battle-pve LEVEL  after start-up, play the PVE battle of that level\n"
+    "  --robot           with --battle-pve: a robot plays the local side too\n";
 
 bool parse(int argc, char** argv, Options& options) {
     for (int i = 1; i < argc; ++i) {
@@ -50,6 +56,13 @@ bool parse(int argc, char** argv, Options& options) {
             if (end == text.c_str() || *end != '\0') return false;
         } else if (arg == "--data-dir" && value(options.data_dir)) {
         } else if (arg == "--assets-dir" && value(options.assets_dir)) {
+        } else if (arg == "--robot") {
+            options.battle_robot = true;
+        } else if (arg == "--battle-pve" && value(text)) {
+            char* end = nullptr;
+            const long level = std::strtol(text.c_str(), &end, 10);
+            if (end == text.c_str() || *end != '\0' || level <= 0 || level > 1000000) return false;
+            options.battle_pve_level = static_cast<std::int32_t>(level);
         } else {
             return false;
         }
@@ -112,6 +125,12 @@ int run(const Options& options) {
     platform::engine::World world;
     DIDadezazev::Game& game = DIDadezazev::BuildStartScene(world, DIDadezazev::MakeGameStartup());
     world.CreateGameObject("StartupWatcher").AddComponent<StartupWatcher>().game = &game;
+    if (options.battle_pve_level > 0) {
+        auto& entry = world.CreateGameObject("PveBattleEntry").AddComponent<DIDadezazev::PveBattleEntry>();
+        entry.GameRoot = &game;
+        entry.LevelId = options.battle_pve_level;
+        entry.WithRobot = options.battle_robot;
+    }
 
     platform::engine::FrameHost host(world);
     if (windowed) {

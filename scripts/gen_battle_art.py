@@ -57,6 +57,10 @@ KINDS = {
     501: ("castle", (200, 200, 190), None),
 }
 SOLDIERS = {"goblin", "orc", "bat", "troll"}
+# What each producer sends walking: its units are soldiers drawn with these looks (the producer
+# itself stays a house).
+PRODUCED = {201: ("orc", (150, 160, 175)), 202: ("goblin", (150, 110, 70)), 203: ("goblin", (90, 180, 60)),
+            204: ("troll", (120, 140, 150)), 205: ("bat", (80, 60, 90))}
 PRODUCTS = {1: (250, 220, 120), 2: (160, 230, 255), 3: (60, 60, 60), 4: (200, 160, 90), 5: (120, 220, 80),
             6: (200, 160, 255), 7: (255, 140, 60), 8: (120, 255, 160), 9: (220, 220, 220), 10: (250, 220, 120)}
 ANIMS = {"Idle": (2, 0.4, True), "Walk": (2, 0.2, True), "Attack": (2, 0.15, False), "Die": (3, 0.2, False)}
@@ -234,8 +238,10 @@ def draw_soldier(cv, category, body, anim, n, look, facing):
         cv.rect(arm_x - 2, top + head_r * 2, arm_x + 3, top + head_r * 2 + body_h * 1.2, (200, 200, 210, 255))
 
 
-def draw_frame(kind_id, anim, n, look, facing):
+def draw_frame(kind_id, anim, n, look, facing, walker=False):
     category, body, mark = KINDS[kind_id]
+    if walker:
+        category, body = PRODUCED[kind_id]
     cv = Canvas()
     if anim == "Die":
         real = "Idle"
@@ -276,19 +282,20 @@ def write(path, data):
 
 # ---- templates ----
 
-def frame_data(kind_id, look, directions):
+def frame_data(kind_id, look, directions, prefix=""):
     entries = []
     for anim, (count, interval, loop) in ANIMS.items():
         for facing in directions:
-            frames = [f"Sprite/Unit/{kind_id}/{anim.lower()}_{facing}_{look}_{n}" for n in range(count)]
+            frames = [f"Sprite/Unit/{kind_id}/{prefix}{anim.lower()}_{facing}_{look}_{n}" for n in range(count)]
             entries.append({"Name": anim, "Direction": facing.capitalize(), "FrameInterval": interval, "Loop": loop,
                             "FrameList": frames})
     return entries
 
 
-def unit_template(kind_id, name, size):
-    category = KINDS[kind_id][0]
+def unit_template(kind_id, name, size, walker=False):
+    category = PRODUCED[kind_id][0] if walker else KINDS[kind_id][0]
     directions = ["down", "up"] if category in SOLDIERS else ["down"]
+    prefix = "walk_" if walker else ""
     sprite = lambda active, sorting: {  # noqa: E731
         "Type": "SpriteRenderer", "Size": [size, size], "SortingOrder": sorting}
     stars = [{"Name": f"star_{i}", "Active": False, "Position": [0, 0, 0],
@@ -302,9 +309,9 @@ def unit_template(kind_id, name, size):
              "FrameComponentList": [{
                  "CampDifferentDisplay": True,
                  "Unit_Camp_1": {"Renderer": "content/frame_unit_root/IconSprite",
-                                 "FrameDataList": frame_data(kind_id, "own", directions)},
+                                 "FrameDataList": frame_data(kind_id, "own", directions, prefix)},
                  "Unit_Camp_2": {"Renderer": "content/frame_unit_root/IconSpriteR",
-                                 "FrameDataList": frame_data(kind_id, "foe", directions)}}]},
+                                 "FrameDataList": frame_data(kind_id, "foe", directions, prefix)}}]},
         ],
         "Children": [
             {"Name": "tip", "Position": [0, size * 0.55, 0]},
@@ -530,11 +537,22 @@ def main():
                     for n in range(count):
                         png = draw_frame(kind_id, anim, n, look, facing).png()
                         write(assets / "Sprite" / "Unit" / str(kind_id) / f"{anim.lower()}_{facing}_{look}_{n}.png", png)
-        size = {"tower": 0.9, "producer": 0.9, "castle": 1.3, "troll": 0.8}.get(category, 0.6)
-        write(prefab / "Unit" / str(kind_id) / f"Unit_{kind_id}.json", unit_template(kind_id, f"Unit_{kind_id}", size))
+        size = {"tower": 0.9, "producer": 0.9, "castle": 1.3, "troll": 0.9}.get(category, 0.75)
         if category == "producer":
+            # As a producer it is a house; the soldiers it sends out carry its id and walk.
             write(prefab / "Unit" / str(kind_id) / f"Producer_{kind_id}.json",
                   unit_template(kind_id, f"Producer_{kind_id}", size))
+            for anim, (count, _, _) in ANIMS.items():
+                for facing in ("down", "up"):
+                    for look in LOOKS:
+                        for n in range(count):
+                            png = draw_frame(kind_id, anim, n, look, facing, walker=True).png()
+                            write(assets / "Sprite" / "Unit" / str(kind_id) / f"walk_{anim.lower()}_{facing}_{look}_{n}.png", png)
+            walker_size = 0.9 if PRODUCED[kind_id][0] == "troll" else 0.75
+            write(prefab / "Unit" / str(kind_id) / f"Unit_{kind_id}.json",
+                  unit_template(kind_id, f"Unit_{kind_id}", walker_size, walker=True))
+        else:
+            write(prefab / "Unit" / str(kind_id) / f"Unit_{kind_id}.json", unit_template(kind_id, f"Unit_{kind_id}", size))
     for pid in PRODUCTS:
         for look in LOOKS:
             write(assets / "Sprite" / "Product" / str(pid) / f"fly_{look}_0.png", draw_product(pid, look).png())
@@ -548,13 +566,13 @@ def main():
     effects = prefab / "Effect"
     write(effects / "BattleDropEnergy.json", floating_text("BattleDropEnergy", "#7fe0ff"))
     write(effects / "BattleDropReward.json", floating_text("BattleDropReward", "#ffe07f"))
-    write(effects / "ep_Scene_kapaihecheng01.json", effect("ep_Scene_kapaihecheng01", "#fff27ab0", 1.3))
+    write(effects / "ep_Scene_kapaihecheng01.json", effect("ep_Scene_kapaihecheng01", "#fff27a58", 1.2))
     write(effects / "Battle_MagicDoor_Camp_1.json", effect("Battle_MagicDoor_Camp_1", "#6a4ad0a0", 0.8))
     write(effects / "Battle_MagicDoor_Camp_2.json", effect("Battle_MagicDoor_Camp_2", "#6a4ad0a0", 0.8))
     fire = sorted({json.loads((assets / "Config" / "Tarvane" / "TarvaneBattleProduct.json").read_text())[k]["FireEffect"]
                    for k in json.loads((assets / "Config" / "Tarvane" / "TarvaneBattleProduct.json").read_text())} - {""})
     for name in fire:
-        write(effects / f"{name}.json", effect(pathlib.PurePath(name).name, "#ffffffa0", 0.3))
+        write(effects / f"{name}.json", effect(pathlib.PurePath(name).name, "#ffd25ac0", 0.16))
     maps = [gen_battle_map.meadow_map(1)]
     for battle_map in maps:
         write(prefab / "BattleMap" / f"BattleMap_{battle_map['Id']}.json", map_template(battle_map))

@@ -2,7 +2,8 @@
 # Fails when a source file includes a folder of a higher layer than its own.
 # Layers, lowest first (a layer may include its own and every lower one):
 #   platform schemas framework battle net server battle_client lobby services devtools prototype app
-# Tools may use the layers up to the battle; tests and benchmarks may use everything.
+# Tools may use the layers up to the server (the harness runs the progression rules too); tests and
+# benchmarks may use everything.
 # Inside a layer: platform's engine and small libraries never include its backends (sdl/, net/,
 # services/), and framework/core/ includes nothing of the framework outside core/.
 set -euo pipefail
@@ -12,7 +13,7 @@ cd "$root"
 layers=(platform schemas framework battle net server battle_client lobby services devtools prototype app)
 declare -A rank
 for i in "${!layers[@]}"; do rank[${layers[$i]}]=$i; done
-rank[tools]=${rank[battle]}
+rank[tools]=${rank[server]}
 
 failures=0
 report() {

@@ -11,5 +11,10 @@ cmake -S "$root" -B "$root/build-sanitize" -G Ninja -DTARVANE_SANITIZE=ON -DTARV
   -DCMAKE_BUILD_TYPE=Debug >/dev/null
 cmake --build "$root/build-sanitize" --parallel "$(nproc)" --target sanitize_tests
 (cd "$root/build-sanitize" && ctest --output-on-failure --parallel "$(nproc)" -L sanitize --no-tests=ignore)
+# The transport tests (real sockets, several threads) again under ThreadSanitizer.
+cmake -S "$root" -B "$root/build-tsan" -G Ninja -DTARVANE_TSAN=ON -DTARVANE_BUILD_BENCH=OFF \
+  -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake --build "$root/build-tsan" --parallel "$(nproc)" --target tsan_tests
+(cd "$root/build-tsan" && ctest --output-on-failure --parallel "$(nproc)" -L tsan --no-tests=ignore)
 "$root/build/app/tarvane" --headless --frames 120 >/dev/null
 echo "all tests passed"

@@ -12,17 +12,17 @@
 #include "net/ProtocolManager.h"
 #include "net/ProtocolReceiver.h"
 #include "server/TarvaneFakeProtocolServer.h"
-#include "server/progression/TreasureExtension.h"
-#include "services/AdsManager.h"
-#include "services/BIManager.h"
-#include "services/BISendManager.h"
-#include "services/OstrelProtocolManager.h"
+#include "services/ads/AdsManager.h"
+#include "services/analytics/BIManager.h"
+#include "services/analytics/BISendManager.h"
+#include "services/kit/OstrelProtocolManager.h"
 
 namespace DIDadezazev {
 
 namespace {
 void set_analytics_user_id(Framework& framework, const std::string& uuid) {
-    if (BIManager* hub = framework.SubsystemContainer()->Subsystem<BIManager>()) hub->SetUserID(uuid);
+    if (BIManager* hub = framework.SubsystemContainer()->Subsystem<BIManager>())
+        hub->SetTelemetryUserID(uuid);
 }
 
 // Frame-sync and heartbeat messages often arrive with nobody waiting; they are not worth a warning.
@@ -35,7 +35,6 @@ void init_net(Framework& framework) {
 }  // namespace
 
 GameStartup MakeGameStartup() {
-    Server::TreasureExtension::InstallBattleDropOpener();
     GameStartup startup;
     startup.NetModule = ModuleFactory::Of<NetManager>();
     startup.EarlySubsystems = {ModuleFactory::Of<OstrelProtocolManager>(),

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "battle/ai/BattleAI.h"
 #include "battle/core/BattleExtension.h"
 #include "framework/core/Logger.h"
 
@@ -29,9 +30,11 @@ std::shared_ptr<Protocol::GameRecord> ensure_game_record(std::shared_ptr<Protoco
 }  // namespace
 
 BattleContext::BattleContext(std::shared_ptr<const IConfigSource> config_manager,
+                             std::shared_ptr<const BattleTreasureChestOpener> treasure_chest_opener,
                              std::shared_ptr<::DIDadezazev::Battle::Battle> battle,
                              std::shared_ptr<Protocol::GameRecord> game_reward)
     : ConfigManager(std::move(config_manager)),
+      TreasureChestOpener(std::move(treasure_chest_opener)),
       Battle(ensure_battle(std::move(battle))),
       GameRecord(ensure_game_record(std::move(game_reward))),
       BattleRandom(GameRecord),

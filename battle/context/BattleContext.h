@@ -7,9 +7,9 @@
 #include <string_view>
 #include <vector>
 
-#include "battle/ai/BattleAI.h"
 #include "battle/config/IConfigSource.h"
 #include "battle/context/BattleEvent.h"
+#include "battle/context/BattleTreasureChestOpener.h"
 #include "battle/frame/BattleFrameCache.h"
 #include "battle/random/BattleRandom.h"
 #include "battle/random/RandomDataWrapper.h"
@@ -21,6 +21,8 @@
 #include "schemas/FrameSync.msg.h"
 
 namespace DIDadezazev::Battle {
+
+class BattleAI;
 
 // The run-time wrapper of one battle that every rule receives: the battle and its replay record,
 // the two restorable random sources, the per-frame caches, the robots, the pause flags and the
@@ -37,7 +39,10 @@ public:
     // the sender left them. A missing battle or record is replaced by an empty one (logged), and
     // a record without chest random data gets a zeroed one, so the sources always have a place
     // to count their draws. Hand cards share their pool cards again, as in the sender's battle.
+    // The chest opener is the caller's choice; without one (null) every dropped chest is logged
+    // as an error and gives nothing.
     BattleContext(std::shared_ptr<const IConfigSource> config_manager,
+                  std::shared_ptr<const BattleTreasureChestOpener> treasure_chest_opener,
                   std::shared_ptr<::DIDadezazev::Battle::Battle> battle,
                   std::shared_ptr<Protocol::GameRecord> game_reward);
     BattleContext(const BattleContext&) = delete;
@@ -74,6 +79,7 @@ public:
     bool IsAI(std::int32_t battle_player_id) const;
 
     std::shared_ptr<const IConfigSource> ConfigManager;
+    std::shared_ptr<const BattleTreasureChestOpener> TreasureChestOpener;
     std::shared_ptr<::DIDadezazev::Battle::Battle> Battle;
     std::shared_ptr<Protocol::GameRecord> GameRecord;
     ::DIDadezazev::Battle::BattleRandom BattleRandom;

@@ -26,6 +26,7 @@ namespace DIDadezazev::Battle {
 
 class BattleContext;
 class BattleRandom;
+class BattleTreasureChestOpener;
 class IRandom;
 
 // The battle rules as static operations over the records of one battle. Rules never throw for
@@ -221,14 +222,17 @@ public:
     // and monster-collection draws come from clock-seeded generators, or from seed_random.
     using PlayerDataList = std::vector<std::shared_ptr<Common::PlayerData>>;
     using EventLog = std::function<void(const std::string&)>;
+    // The chest opener goes to the battle's context (see BattleContext).
     static std::shared_ptr<BattleContext> GenerateBattleContext(
-        std::shared_ptr<const IConfigSource> config_manager, const TarvaneBattleMapConfig& map_config,
-        const TarvaneBattleLevelConfig& level_config, const PlayerDataList& player_data_list,
-        const EventLog& event_log = {});
+        std::shared_ptr<const IConfigSource> config_manager,
+        std::shared_ptr<const BattleTreasureChestOpener> treasure_chest_opener,
+        const TarvaneBattleMapConfig& map_config, const TarvaneBattleLevelConfig& level_config,
+        const PlayerDataList& player_data_list, const EventLog& event_log = {});
     static std::shared_ptr<BattleContext> GenerateBattleContext(
-        std::shared_ptr<const IConfigSource> config_manager, const TarvaneBattleMapConfig& map_config,
-        const TarvaneBattleLevelConfig& level_config, const PlayerDataList& player_data_list,
-        IRandom& seed_random, const EventLog& event_log = {});
+        std::shared_ptr<const IConfigSource> config_manager,
+        std::shared_ptr<const BattleTreasureChestOpener> treasure_chest_opener,
+        const TarvaneBattleMapConfig& map_config, const TarvaneBattleLevelConfig& level_config,
+        const PlayerDataList& player_data_list, IRandom& seed_random, const EventLog& event_log = {});
     // Resolves a product's hit on its targets (at least one): damage against defence with death
     // and kill credit, or healing; attached effects; the attacker's statistics; a chained product
     // toward the first target; then the hit event.

@@ -211,24 +211,27 @@ ContextPtr fail(BattleContext& context, const std::string& line) {
 }  // namespace
 
 std::shared_ptr<BattleContext> BattleExtension::GenerateBattleContext(
-    std::shared_ptr<const IConfigSource> config_manager, const TarvaneBattleMapConfig& map_config,
-    const TarvaneBattleLevelConfig& level_config, const PlayerDataList& player_data_list,
-    const EventLog& event_log) {
+    std::shared_ptr<const IConfigSource> config_manager,
+    std::shared_ptr<const BattleTreasureChestOpener> treasure_chest_opener,
+    const TarvaneBattleMapConfig& map_config, const TarvaneBattleLevelConfig& level_config,
+    const PlayerDataList& player_data_list, const EventLog& event_log) {
     CommonRandom seed_random;
-    return GenerateBattleContext(std::move(config_manager), map_config, level_config, player_data_list,
-                                 seed_random, event_log);
+    return GenerateBattleContext(std::move(config_manager), std::move(treasure_chest_opener), map_config,
+                                 level_config, player_data_list, seed_random, event_log);
 }
 
 std::shared_ptr<BattleContext> BattleExtension::GenerateBattleContext(
-    std::shared_ptr<const IConfigSource> config_manager, const TarvaneBattleMapConfig& map_config,
-    const TarvaneBattleLevelConfig& level_config, const PlayerDataList& player_data_list,
-    IRandom& seed_random, const EventLog& event_log) {
+    std::shared_ptr<const IConfigSource> config_manager,
+    std::shared_ptr<const BattleTreasureChestOpener> treasure_chest_opener,
+    const TarvaneBattleMapConfig& map_config, const TarvaneBattleLevelConfig& level_config,
+    const PlayerDataList& player_data_list, IRandom& seed_random, const EventLog& event_log) {
     if (!config_manager) return nullptr;
     const IConfigSource& config = *config_manager;
     auto record = new_game_record(seed_random);
     auto battle = std::make_shared<Battle>();
     battle->Status = BattleStatus_Playing;
-    auto context = std::make_shared<BattleContext>(config_manager, battle, record);
+    auto context =
+        std::make_shared<BattleContext>(config_manager, std::move(treasure_chest_opener), battle, record);
     if (event_log) context->OnEventLog.Subscribe(event_log);
 
     battle->BattleConfigPool = config_pool(config);

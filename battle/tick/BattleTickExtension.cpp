@@ -1,11 +1,13 @@
 #include "battle/tick/BattleTickExtension.h"
 
+#include "battle/ai/BattleAI.h"
 #include "battle/common/CommonExtension.h"
 #include "battle/context/BattleContext.h"
 #include "battle/core/BattleEnumText.h"
 #include "battle/core/BattleExtension.h"
 #include "battle/property/BattlePropertyExtension.h"
-#include "battle/tick/BattleTreasureChestOpener.h"
+#include "framework/core/Logger.h"
+#include "platform/text/Format.h"
 
 namespace DIDadezazev::Battle {
 
@@ -42,6 +44,8 @@ bool is_playing(const Battle& battle) {
 void remove_unit(Battle& battle, const BattleTickExtension::GroupPtr& group, std::size_t index,
                  BattleContext& context);
 void reward_killer(Battle& battle, const UnitPtr& unit, BattleContext& context);
+bool open_drop(const BattleUnitDropData& drop, BattleTreasureChestOpener::RewardList& rewards,
+               BattleContext& context);
 void handle_arrival(Battle& battle, const UnitPtr& unit, BattleContext& context);
 
 void tick_unit(Battle& battle, Fix64 dt, BattleContext& context) {
@@ -144,9 +148,7 @@ void reward_killer(Battle& battle, const UnitPtr& unit, BattleContext& context) 
     }
     if (unit->DropData && killer_player && context.ConfigManager) {
         BattleTreasureChestOpener::RewardList rewards;
-        if (BattleTreasureChestOpener::TryOpen(context.TreasureChestRandom, *context.ConfigManager,
-                                               unit->DropData->DropTreasureChestId, unit->DropData->DropTimes,
-                                               rewards)) {
+        if (open_drop(*unit->DropData, rewards, context)) {
             for (const auto& reward : rewards)
                 killer_player->PveDropRewardList.Add(reward);
             context.OnDropReward.Invoke(unit, rewards);
@@ -161,6 +163,17 @@ void reward_killer(Battle& battle, const UnitPtr& unit, BattleContext& context) 
         BattleExtension::ProduceUnit(context, camp, type, produce_list[static_cast<std::size_t>(i)],
                                      reference.Level, reference.MergeLevel, reference.Stage, Fix64::One,
                                      Fix64::One, unit, nullptr, true, produce_list.Count(), i, nullptr);
+}
+
+bool open_drop(const BattleUnitDropData& drop, BattleTreasureChestOpener::RewardList& rewards,
+               BattleContext& context) {
+    if (!context.TreasureChestOpener) {
+        Logger::Error(platform::text::Format("RemoveUnit: no treasure chest opener, chest {0} gives nothing",
+                                             drop.DropTreasureChestId));
+        return false;
+    }
+    return context.TreasureChestOpener->TryOpen(context.TreasureChestRandom, *context.ConfigManager,
+                                                drop.DropTreasureChestId, drop.DropTimes, rewards);
 }
 
 void handle_arrival(Battle& battle, const UnitPtr& unit, BattleContext& context) {

@@ -83,8 +83,10 @@ BattleUnitHpDisplay* BattleDisplayManager::DisplayData::CreateHpDisplay(bool is_
     if (_hp_path_format.empty() || services == nullptr) return nullptr;
     GameObject* loaded = services->LoadUI(Format(_hp_path_format, is_own ? 1 : 2), _ui_root);
     if (loaded == nullptr) return nullptr;
+    BattleUnitHpDisplay* bar =
+        BaseUI::Create<BattleUnitHpDisplay>(&loaded->transform(), services->UIManager());
     if (_hp_init_hide) loaded->SetActive(false);
-    return BaseUI::Create<BattleUnitHpDisplay>(&loaded->transform(), services->UIManager());
+    return bar;
 }
 
 // ---- start-up and clean-up ----

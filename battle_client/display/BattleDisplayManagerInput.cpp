@@ -5,6 +5,7 @@
 #include "battle_client/driver/BattleManager.h"
 #include "battle_client/map/BattleMapComponents.h"
 #include "battle_client/view/BattleUnitDisplay.h"
+#include "battle_client/view/BattleUnitHpDisplay.h"
 #include "platform/engine/input/EventSystem.h"
 #include "platform/engine/scene/GameObject.h"
 #include "platform/engine/scene/Renderer.h"
@@ -72,7 +73,12 @@ bool BattleDisplayManager::check_view_unit(Vector2 p) {
 }
 
 void BattleDisplayManager::Update(float dt) {
-    (void)dt;
+    // The bars follow their views once the views have moved in this frame.
+    for (auto& [classify, views] : _display_dict)
+        for (auto& [id, handle] : views)
+            if (BattleUnitDisplay* view = handle.Get();
+                view && view->HpDisplay && view->HpDisplay->gameObject().IsActiveInHierarchy())
+                view->HpDisplay->AfterUpdate(dt);
     if (!IsEnabled() || services() == nullptr) return;
     platform::engine::Camera* camera = services()->MainCamera();
     if (camera == nullptr) return;

@@ -112,7 +112,7 @@ std::string BattleUnitHpDisplay::hp_display(float value) {
     return std::to_string(static_cast<long long>(std::round(value / 1000.0f))) + "K";
 }
 
-void BattleUnitHpDisplay::after_update(float dt) {
+void BattleUnitHpDisplay::AfterUpdate(float dt) {
     refresh();
     if (_disappear_scheduler && Battle::CommonExtension::Tick(_disappear_scheduler, dt))
         gameObject().SetActive(false);

@@ -31,9 +31,10 @@ public:
     static std::string hp_display(float value);
     // The bar's fill (0..1) as last synced.
     float BarValue() const { return _bar_value; }
-
-protected:
-    void after_update(float dt) override;
+    // The after-update step (placement, then the hide timer); the display runs it for every bar
+    // after the views have moved in the frame.
+    void AfterUpdate(float dt);
+    void Update(float dt) override { (void)dt; }
 
 private:
     platform::engine::Slider* _slider = nullptr;

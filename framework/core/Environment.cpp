@@ -20,8 +20,8 @@ struct Paths {
     std::string persistent_data_directory = Application::PersistentDataPath() + "/Download/" + platform_name;
     std::string asset_version_file_path = "ProjectConfiguration/AssetVersionFile";
     std::string build_configuration_path = "ProjectConfiguration/BuildConfiguration";
-    std::string max_plugin_configuration_path = "ProjectConfiguration/MaxPluginConfiguration";
-    std::string adjust_plugin_configuration_path = "ProjectConfiguration/AdjustPluginConfiguration";
+    std::string ads_plugin_configuration_path = "ProjectConfiguration/AdsPluginConfiguration";
+    std::string attribution_plugin_configuration_path = "ProjectConfiguration/AttributionPluginConfiguration";
 };
 
 const Paths& paths() {
@@ -63,11 +63,11 @@ const std::string& Environment::AssetVersionFilePath() {
 const std::string& Environment::BuildConfigurationPath() {
     return paths().build_configuration_path;
 }
-const std::string& Environment::MaxPluginConfigurationPath() {
-    return paths().max_plugin_configuration_path;
+const std::string& Environment::AdsPluginConfigurationPath() {
+    return paths().ads_plugin_configuration_path;
 }
-const std::string& Environment::AdjustPluginConfigurationPath() {
-    return paths().adjust_plugin_configuration_path;
+const std::string& Environment::AttributionPluginConfigurationPath() {
+    return paths().attribution_plugin_configuration_path;
 }
 const std::string& Environment::StreamingAssetsDirectoryWWW() {
     return paths().streaming_assets_directory;

@@ -19,8 +19,8 @@ public:
     static const std::string& PersistentDataDirectory();
     static const std::string& AssetVersionFilePath();
     static const std::string& BuildConfigurationPath();
-    static const std::string& MaxPluginConfigurationPath();
-    static const std::string& AdjustPluginConfigurationPath();
+    static const std::string& AdsPluginConfigurationPath();
+    static const std::string& AttributionPluginConfigurationPath();
     static const std::string& StreamingAssetsDirectoryWWW();
 };
 

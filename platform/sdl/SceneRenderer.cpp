@@ -1,10 +1,13 @@
 #include "platform/sdl/SceneRenderer.h"
 
+#include <SDL_image.h>
+
 #include <algorithm>
 #include <array>
 #include <cmath>
 #include <functional>
 
+#include "platform/engine/anim/Skeleton.h"
 #include "platform/engine/assets/Assets.h"
 #include "platform/engine/canvas/Canvas.h"
 #include "platform/engine/canvas/Graphic.h"
@@ -13,6 +16,7 @@
 #include "platform/engine/canvas/Text.h"
 #include "platform/engine/scene/Camera.h"
 #include "platform/engine/scene/Renderer.h"
+#include "platform/engine/system/Log.h"
 #include "platform/sdl/FontCache.h"
 #include "platform/sdl/TextLayout.h"
 
@@ -89,25 +93,87 @@ void SceneRenderer::fill(SDL_FRect rect, const Color& color) {
     SDL_RenderFillRectF(_renderer, &rect);
 }
 
+SceneRenderer::~SceneRenderer() {
+    for (auto& [key, entry] : _textures)
+        if (entry.second != nullptr) SDL_DestroyTexture(entry.second);
+}
+
+SDL_Texture* SceneRenderer::texture_of(const std::shared_ptr<const engine::Sprite>& sprite) {
+    if (!sprite || !sprite->Png()) return nullptr;
+    if (auto found = _textures.find(sprite.get()); found != _textures.end()) return found->second.second;
+    const std::vector<std::uint8_t>& png = *sprite->Png();
+    SDL_Texture* texture = nullptr;
+    if (SDL_RWops* bytes = SDL_RWFromConstMem(png.data(), static_cast<int>(png.size())))
+        texture = IMG_LoadTexture_RW(_renderer, bytes, 1);
+    if (texture == nullptr)
+        engine::Log::Write(engine::LogChannel::Warning, "sdl: sprite " + sprite->Name() + " does not decode");
+    else
+        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    _textures[sprite.get()] = {sprite, texture};
+    return texture;
+}
+
+namespace {
+// One thing drawn in the scene: a sprite or a skeleton's area.
+struct SceneItem {
+    const engine::Renderer* renderer = nullptr;
+    const engine::SkeletonAnimation* skeleton = nullptr;
+    int order = 0;
+    float depth = 0.0f;
+    int layer = 0;
+};
+}  // namespace
+
 void SceneRenderer::draw_sprites(engine::World& world) {
     std::vector<engine::Camera*> cameras = all_of<engine::Camera>(world);
     std::stable_sort(cameras.begin(), cameras.end(), [](const engine::Camera* a, const engine::Camera* b) {
         return a->Depth() < b->Depth();
     });
-    std::vector<engine::SpriteRenderer*> sprites = all_of<engine::SpriteRenderer>(world);
-    std::stable_sort(sprites.begin(), sprites.end(),
-                     [](const auto* a, const auto* b) { return a->SortingOrder < b->SortingOrder; });
+    std::vector<SceneItem> items;
+    for (const engine::SpriteRenderer* sprite : all_of<engine::SpriteRenderer>(world))
+        items.push_back({sprite, nullptr, sprite->SortingOrder, sprite->transform().Position().z,
+                         sprite->gameObject().Layer()});
+    for (const engine::SkeletonAnimation* skeleton : all_of<engine::SkeletonAnimation>(world))
+        if (skeleton->HasData())
+            items.push_back(
+                {nullptr, skeleton, 0, skeleton->transform().Position().z, skeleton->gameObject().Layer()});
+    // Lower orders first; within an order the farther (greater depth) first, so nearer units cover them.
+    std::stable_sort(items.begin(), items.end(), [](const SceneItem& a, const SceneItem& b) {
+        if (a.order != b.order) return a.order < b.order;
+        return a.depth > b.depth;
+    });
     for (const engine::Camera* camera : cameras) {
-        for (const engine::SpriteRenderer* sprite : sprites) {
-            const int layer = sprite->gameObject().Layer();
-            if (layer < 0 || layer > 31 || (camera->CullingMask() & (1 << layer)) == 0) continue;
-            const engine::Bounds bounds = sprite->GetBounds();
+        for (const SceneItem& item : items) {
+            if (item.layer < 0 || item.layer > 31 || (camera->CullingMask() & (1 << item.layer)) == 0)
+                continue;
+            const engine::Bounds bounds =
+                item.skeleton ? item.skeleton->GetBounds() : item.renderer->GetBounds();
             const Vector3 lower = camera->WorldToScreenPoint(bounds.Min());
             const Vector3 upper = camera->WorldToScreenPoint(bounds.Max());
+            const SDL_FRect box = to_output(Vector2::From(lower), Vector2::From(upper));
+            if (item.skeleton != nullptr) {
+                fill(box, item.skeleton->Tint);
+                continue;
+            }
+            const auto* sprite = static_cast<const engine::SpriteRenderer*>(item.renderer);
             Color color = sprite->Tint;
+            if (SDL_Texture* texture = texture_of(sprite->GetSprite())) {
+                if (color.a <= 0.0f || box.w <= 0.0f || box.h <= 0.0f) continue;
+                SDL_SetTextureColorMod(texture, channel(color.r), channel(color.g), channel(color.b));
+                SDL_SetTextureAlphaMod(texture, channel(color.a));
+                const Vector3 scale = sprite->transform().LossyScale();
+                int flip = SDL_FLIP_NONE;
+                if (sprite->FlipX != (scale.x < 0.0f)) flip |= SDL_FLIP_HORIZONTAL;
+                if (sprite->FlipY != (scale.y < 0.0f)) flip |= SDL_FLIP_VERTICAL;
+                // The engine turns counter-clockwise, SDL clockwise.
+                const double angle = -static_cast<double>(sprite->transform().RotationZ());
+                SDL_RenderCopyExF(_renderer, texture, nullptr, &box, angle, nullptr,
+                                  static_cast<SDL_RendererFlip>(flip));
+                continue;
+            }
             if (const auto& picture = sprite->GetSprite())
                 color = multiply(color, Color::FromRgba32(picture->Rgba()));
-            fill(to_output(Vector2::From(lower), Vector2::From(upper)), color);
+            fill(box, color);
         }
     }
 }

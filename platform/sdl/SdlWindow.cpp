@@ -41,6 +41,7 @@ std::uint64_t screenshot_frame() {
 
 SdlWindow::~SdlWindow() {
     engine::Text::SetMeasurer(nullptr);
+    _scene.reset();
     _fonts.reset();
     if (_renderer != nullptr) SDL_DestroyRenderer(_renderer);
     if (_window != nullptr) SDL_DestroyWindow(_window);
@@ -74,6 +75,7 @@ bool SdlWindow::TryOpen(const std::string& title, std::string& error) {
         engine::Log::Write(engine::LogChannel::Warning, "sdl: DejaVu Sans not found; text is not drawn");
     SDL_StartTextInput();
     refresh_size();
+    _scene = std::make_unique<SceneRenderer>(_renderer, *_fonts);
     return true;
 }
 
@@ -173,6 +175,8 @@ void SdlWindow::save_screenshot(const std::string& path) {
 }
 
 void SdlWindow::attach_audio(engine::World& world) {
+    if (_audio_attached) return;
+    _audio_attached = true;
     std::string error;
     if (std::unique_ptr<SdlAudioBackend> audio = SdlAudioBackend::TryOpen(error))
         engine::AudioSystem::Of(world).SetBackend(std::move(audio));
@@ -202,7 +206,7 @@ void SdlWindow::Run(engine::World& world, std::uint64_t max_frames) {
     const char* screenshot = std::getenv("TARVANE_SCREENSHOT");
     const std::uint64_t shot_frame = screenshot_frame();
     attach_audio(world);
-    SceneRenderer scene(_renderer, *_fonts);
+    SceneRenderer& scene = *_scene;
     float dt = 1.0f / static_cast<float>(frame_rate());
     for (std::uint64_t run = 0;
          !engine::Application::IsQuitRequested() && (max_frames == 0 || run < max_frames);) {
@@ -221,6 +225,32 @@ void SdlWindow::Run(engine::World& world, std::uint64_t max_frames) {
     }
     world.Quit();
     engine::Prefs::Save();
+}
+
+void SdlWindow::Step(engine::World& world, float dt) {
+    attach_audio(world);
+    pump(world);
+    world.RunFrame(dt);
+    _scene->Draw(world);
+    SDL_RenderPresent(_renderer);
+}
+
+bool SdlWindow::TryCapture(std::vector<std::uint32_t>& pixels, int& width, int& height) {
+    // The software renderer keeps the last frame; draw it again so the read does not depend on it.
+    SDL_GetRendererOutputSize(_renderer, &width, &height);
+    if (width <= 0 || height <= 0) return false;
+    pixels.assign(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), 0u);
+    return SDL_RenderReadPixels(_renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(), width * 4) == 0;
+}
+
+engine::Vector2 SdlWindow::ScreenToWindow(engine::Vector2 screen) const {
+    const float sx = _mapping.PixelWidth > 0
+                         ? static_cast<float>(_mapping.WindowWidth) / static_cast<float>(_mapping.PixelWidth)
+                         : 1.0f;
+    const float sy = _mapping.PixelHeight > 0 ? static_cast<float>(_mapping.WindowHeight) /
+                                                    static_cast<float>(_mapping.PixelHeight)
+                                              : 1.0f;
+    return {screen.x * sx, (static_cast<float>(_mapping.PixelHeight) - screen.y) * sy};
 }
 
 }  // namespace platform::sdl

@@ -11,6 +11,7 @@
 #include "platform/engine/scene/World.h"
 #include "platform/sdl/FontCache.h"
 #include "platform/sdl/PointerMapping.h"
+#include "platform/sdl/SceneRenderer.h"
 
 namespace platform::sdl {
 
@@ -34,6 +35,13 @@ public:
     bool TryOpen(const std::string& title, std::string& error);
     // Runs until a quit is requested, or for max_frames frames when that is above 0.
     void Run(engine::World& world, std::uint64_t max_frames = 0);
+    // One frame without waiting: the queued events, the world's frame of dt seconds, the drawing.
+    void Step(engine::World& world, float dt);
+    // The last drawn frame as 0xAARRGGBB pixels, rows from the top; false when it cannot be read.
+    bool TryCapture(std::vector<std::uint32_t>& pixels, int& width, int& height);
+    void SaveScreenshot(const std::string& path) { save_screenshot(path); }
+    // The window pixel of a point in screen pixels (lower left origin).
+    engine::Vector2 ScreenToWindow(engine::Vector2 screen) const;
 
     // The pixels of one drawn frame: ARGB8888, rows from the top.
     struct Capture {
@@ -61,6 +69,8 @@ private:
     SDL_Window* _window = nullptr;
     SDL_Renderer* _renderer = nullptr;
     std::unique_ptr<FontCache> _fonts;
+    std::unique_ptr<SceneRenderer> _scene;
+    bool _audio_attached = false;
     PointerMapping _mapping;
     std::map<SDL_FingerID, int> _fingers;
     bool _video_started = false;

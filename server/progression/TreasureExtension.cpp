@@ -4,7 +4,6 @@
 #include <limits>
 #include <string>
 
-#include "battle/tick/BattleTreasureChestOpener.h"
 #include "framework/config/records/TarvaneBattleMapConfig.h"
 #include "framework/core/Logger.h"
 #include "platform/text/Format.h"
@@ -273,13 +272,23 @@ void TreasureExtension::reward_card(const Common::PlayerData& /*player*/, Common
     }
 }
 
-void TreasureExtension::InstallBattleDropOpener() {
-    Battle::BattleTreasureChestOpener::Set(
-        [](Battle::IRandom& random, const Battle::IConfigSource& config_manager,
-           std::int32_t treasure_chest_id, std::int32_t reward_multiple, RewardList& reward_list) {
-            return TryOpenTreasureChest(random, treasure_chest_id, reward_multiple, config_manager,
-                                        reward_list, 0);
-        });
+namespace {
+
+class DropOpener final : public Battle::BattleTreasureChestOpener {
+public:
+    bool TryOpen(Battle::IRandom& random, const Battle::IConfigSource& config_manager,
+                 std::int32_t treasure_chest_id, std::int32_t reward_multiple,
+                 RewardList& reward_list) const override {
+        return TreasureExtension::TryOpenTreasureChest(random, treasure_chest_id, reward_multiple,
+                                                       config_manager, reward_list, 0);
+    }
+};
+
+}  // namespace
+
+std::shared_ptr<const Battle::BattleTreasureChestOpener> TreasureExtension::BattleDropOpener() {
+    static const auto opener = std::make_shared<const DropOpener>();
+    return opener;
 }
 
 }  // namespace DIDadezazev::Server

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "battle/config/IConfigSource.h"
+#include "battle/context/BattleTreasureChestOpener.h"
 #include "battle/random/IRandom.h"
 #include "framework/config/ValueTypes.h"
 #include "framework/config/records/TarvaneResourceConfig.h"
@@ -48,8 +49,8 @@ public:
     static void OpenTreasureChest(Common::PlayerData& player, std::int32_t treasure_chest_id,
                                   std::int32_t reward_multiple, Battle::IRandom& random,
                                   const Battle::IConfigSource& config_manager, RewardList& reward_list);
-    // Lets the simulation open the chests that killed units drop, with these rules (once per process).
-    static void InstallBattleDropOpener();
+    // These rules for the chests that killed units drop, to hand to a battle's context.
+    static std::shared_ptr<const Battle::BattleTreasureChestOpener> BattleDropOpener();
     // reward_list becomes a new list rolled from the chest; true when it holds anything.
     static bool TryOpenTreasureChest(Battle::IRandom& random, std::int32_t treasure_chest_id,
                                      std::int32_t reward_multiple,

@@ -2,10 +2,15 @@
 #include <unistd.h>
 
 #include <cctype>
+#include <chrono>
+#include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <limits>
+#include <nlohmann/json.hpp>
 #include <set>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "app/startup/GameServices.h"
@@ -24,8 +29,12 @@
 #include "platform/engine/scene/World.h"
 #include "platform/engine/system/Device.h"
 #include "platform/engine/system/Screen.h"
-#include "services/BIManager.h"
+#include "services/analytics/BIManager.h"
+#include "services/analytics/BISendManager.h"
+#include "services/analytics/FTEData.h"
+#include "services/kit/OstrelProtocolManager.h"
 #include "tests/support/LogCapture.h"
+#include "tests/support/http/KitTestServer.h"
 
 namespace DIDadezazev {
 namespace {
@@ -175,7 +184,8 @@ TEST_F(StartUpTest, FirstRunTakesTheDeviceIdAsGuestIdAndHandsItToAnalytics) {
     started();
     EXPECT_EQ(common()->UUID(), "device-unique-id");
     EXPECT_EQ(Prefs::GetString("Tarvane_DeviceID"), "device-unique-id");
-    EXPECT_EQ(framework().SubsystemContainer()->Subsystem<BIManager>()->Context().UserID, "device-unique-id");
+    EXPECT_EQ(framework().SubsystemContainer()->Subsystem<BIManager>()->Context().TelemetryUserID,
+              "device-unique-id");
     EXPECT_FALSE(game->Splash->gameObject().IsActiveSelf());
     EXPECT_TRUE(framework().AudioManager()->IsMusicOpen());
 }
@@ -232,6 +242,66 @@ TEST_F(StartUpTest, QuitBeforeTheFrameworkExistsDoesNothing) {
     object.AddComponent<Game>();
     local_world.Quit();  // never created: no framework, nothing to close
     SUCCEED();
+}
+
+// With a kit host named for the run, the game's analytics reach that server.
+TEST_F(StartUpTest, AnalyticsReachAConfiguredKitServer) {
+    std::ifstream table(std::string(TARVANE_SOURCE_DIR) + "/assets/Config/Server/TarvaneLobbyServer.json");
+    const std::string secret = nlohmann::json::parse(table)["201"]["BISecret"].get<std::string>();
+    tarvane_test_support::KitTestServer server(secret);
+    ::setenv(OstrelProtocolManager::HostEnvironmentVariable, server.Host().c_str(), 1);
+    started();
+    ::unsetenv(OstrelProtocolManager::HostEnvironmentVariable);
+    BISendManager* sender = framework().SubsystemContainer()->Subsystem<BISendManager>();
+    ASSERT_NE(sender, nullptr);
+    sender->SendFTEEvent(FTEData::PveWin);
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (server.RequestCount() == 0 && std::chrono::steady_clock::now() < until) {
+        world.RunFrame(0.1f);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    const auto requests = server.KitRequests();
+    ASSERT_EQ(requests.size(), 1u);
+    ASSERT_TRUE(requests[0].Parsed);
+    ASSERT_EQ(requests[0].Events->BiEvents.size(), 1u);
+    EXPECT_EQ(requests[0].Events->BiEvents[0]->PayloadType, "BiEventDrumlane");
+}
+
+// Item changes against the game's own resource table: only configured resources are reported,
+// costs negative, with the player's counts after the change.
+TEST_F(StartUpTest, ItemChangesFollowTheResourceTable) {
+    started();
+    BISendManager* sender = framework().SubsystemContainer()->Subsystem<BISendManager>();
+    ASSERT_NE(sender, nullptr);
+    const std::size_t before = sender->QueueSize();
+    Common::PlayerData player;
+    auto diamonds = std::make_shared<Common::ResourceData>();
+    diamonds->Id = Common::CurrencyID_Diamond;
+    diamonds->Count = 80;
+    player.ResourceDict.Set(diamonds->Id, diamonds);
+    auto cost = std::make_shared<Common::RewardData>();
+    cost->Id = Common::CurrencyID_Diamond;
+    cost->Count = 20;
+    auto unknown = std::make_shared<Common::RewardData>();
+    unknown->Id = 987654;
+    unknown->Count = 1;
+    sender->SendItemChange(
+        {unknown, cost}, player,
+        OstrelSDK::Network::API::Protocol::BiEventDrumlane_Types::ITEM_CHANGE_REASON_PVP_TREASURE, true);
+    const auto queued = sender->QueuedEvents();
+    ASSERT_EQ(queued.size(), before + 1);
+    auto payload =
+        OstrelSDK::Network::API::Protocol::BiEventDrumlane::Parser().ParseFrom(queued.back()->Payload.Span());
+    ASSERT_NE(payload, nullptr);
+    ASSERT_NE(payload->ItemChange(), nullptr);
+    const auto& change = *payload->ItemChange();
+    EXPECT_EQ(change.Item, OstrelSDK::Network::API::Protocol::BiEventDrumlane_Types::ITEM_CURRENCY);
+    EXPECT_EQ(change.ItemId, 2);
+    EXPECT_EQ(change.Amount, -20);
+    EXPECT_EQ(change.Current, 80);
+    EXPECT_EQ(change.Reason,
+              OstrelSDK::Network::API::Protocol::BiEventDrumlane_Types::ITEM_CHANGE_REASON_PVP_TREASURE);
+    EXPECT_FALSE(player.ResourceDict.ContainsKey(987654));  // a skipped reward adds no entry
 }
 
 }  // namespace

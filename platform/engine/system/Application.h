@@ -18,6 +18,10 @@ public:
     static const std::string& PersistentDataPath() { return _persistent_data_path; }
     static void SetPersistentDataPath(std::string path) { _persistent_data_path = std::move(path); }
 
+    // The application's version name as the build reports it.
+    static const std::string& Version() { return _version; }
+    static void SetVersion(std::string version) { _version = std::move(version); }
+
     // Asks the frame host to stop after the current frame (safe from a signal handler).
     static void RequestQuit() { _quit_requested = true; }
     static bool IsQuitRequested() { return _quit_requested; }
@@ -28,6 +32,7 @@ private:
     static inline std::string _streaming_assets_path = "assets/StreamingAssets";
     static inline std::string _persistent_data_path = ".";
     static inline std::atomic<bool> _quit_requested = false;
+    static inline std::string _version = "0.1.0";
 };
 
 }  // namespace platform::engine

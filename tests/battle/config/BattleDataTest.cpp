@@ -11,6 +11,7 @@
 #include "framework/config/ConfigRegistry.h"
 #include "framework/config/ConfigTables.h"
 #include "framework/config/records/ConfigRecords.h"
+#include "tests/battle/support/BattleFixture.h"
 
 // The battle tables the game ships must make every level playable: the battle builds, each
 // player gets a hand of the map's kinds, and frames with card uses and merges run.
@@ -95,7 +96,8 @@ TEST_F(BattleDataTest, EveryLevelBuildsAndPlays) {
         ASSERT_NE(map_config, nullptr) << "level " << level->ID;
         std::vector<std::string> log;
         const auto context = BattleExtension::GenerateBattleContext(
-            tables, *map_config, *level, {player_data(*tables, "a"), player_data(*tables, "b")},
+            tables, std::make_shared<test_support::EchoChestOpener>(), *map_config, *level,
+            {player_data(*tables, "a"), player_data(*tables, "b")},
             [&](const std::string& line) { log.push_back(line); });
         ASSERT_NE(context, nullptr) << "level " << level->ID << (log.empty() ? "" : ": " + log.back());
         for (const auto& player : context->Battle->PlayerList)

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "battle/ai/BattleAI.h"
 #include "battle/context/BattleContext.h"
 #include "platform/random/Random.h"
 #include "tests/battle/support/BattleFixture.h"
@@ -104,7 +105,7 @@ TEST(BattleContextTest, MissingRecordsAreReplacedSoTheSourcesHaveSomewhereToCoun
     EXPECT_EQ(without_chest_data->DropTreatureChestRandomData->Times, 1);
 
     tarvane_test_support::LogCapture log;
-    BattleContext empty(nullptr, nullptr, nullptr);
+    BattleContext empty(nullptr, nullptr, nullptr, nullptr);
     ASSERT_NE(empty.Battle, nullptr);
     ASSERT_NE(empty.GameRecord, nullptr);
     empty.BattleRandom.Next();

@@ -73,11 +73,25 @@ inline std::shared_ptr<Protocol::GameRecord> game_record(std::int32_t seed) {
     return record;
 }
 
+// No chest opener: these battles drop no chests.
 inline std::unique_ptr<BattleContext> context_of(std::shared_ptr<Battle> battle,
                                                  std::shared_ptr<Protocol::GameRecord> record) {
-    return std::make_unique<BattleContext>(std::make_shared<BattleConfigTables>(), std::move(battle),
+    return std::make_unique<BattleContext>(std::make_shared<BattleConfigTables>(), nullptr, std::move(battle),
                                            std::move(record));
 }
+
+// Opens every chest into one reward {chest id, multiple}.
+class EchoChestOpener final : public BattleTreasureChestOpener {
+public:
+    bool TryOpen(IRandom&, const IConfigSource&, std::int32_t treasure_chest_id, std::int32_t reward_multiple,
+                 RewardList& reward_list) const override {
+        auto reward = std::make_shared<Common::RewardData>();
+        reward->Id = treasure_chest_id;
+        reward->Count = reward_multiple;
+        reward_list.Add(reward);
+        return true;
+    }
+};
 
 // Collects a context's event-log lines.
 struct EventLog {

@@ -13,6 +13,7 @@
 #include "platform/fix64/Fix64.h"
 #include "schemas/Battle.msg.h"
 #include "schemas/Common.msg.h"
+#include "tests/battle/support/BattleFixture.h"
 #include "tests/support/BattleConfigTables.h"
 
 namespace DIDadezazev::Battle::test_support {
@@ -162,14 +163,15 @@ struct BattleWorldFixture {
 
     // A battle built with a fixed seed source (seed), so seeds are repeatable.
     std::int32_t seed = 1234;
+    std::shared_ptr<const BattleTreasureChestOpener> chest_opener = std::make_shared<EchoChestOpener>();
     std::shared_ptr<BattleContext> create(const TarvaneBattleLevelConfig& level_config,
                                           const BattleExtension::PlayerDataList& players,
                                           std::vector<std::string>* log = nullptr) {
         CommonRandom seeds(seed, 0);
         BattleExtension::EventLog sink;
         if (log) sink = [log](const std::string& line) { log->push_back(line); };
-        return BattleExtension::GenerateBattleContext(tables, *map_config, level_config, players, seeds,
-                                                      sink);
+        return BattleExtension::GenerateBattleContext(tables, chest_opener, *map_config, level_config,
+                                                      players, seeds, sink);
     }
 
     std::shared_ptr<BattleContext> create_pvp(std::vector<std::string>* log = nullptr) {

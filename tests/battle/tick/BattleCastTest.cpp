@@ -43,7 +43,7 @@ protected:
         product->CheckerStyle = BattleCollisionCheckerStyle_Target;
         product->ColliderSize = {10, 10};
         tables->Add<TarvaneBattleProductConfig>(product);
-        context = std::make_unique<BattleContext>(tables, battle, game_record(1));
+        context = std::make_unique<BattleContext>(tables, nullptr, battle, game_record(1));
         tower->Status = BattleUnitStatus_Idle;
         tower->ClassifyFilter->Attack.Add(Soldier_Camp_2);
         auto hurt = std::make_shared<BattleAffect>();

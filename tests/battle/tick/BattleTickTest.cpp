@@ -1,9 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "battle/ai/BattleAI.h"
 #include "battle/property/BattlePropertyExtension.h"
 #include "battle/tick/BattleTickExtension.h"
-#include "battle/tick/BattleTreasureChestOpener.h"
 #include "tests/battle/support/BattleWorldFixture.h"
+#include "tests/support/LogCapture.h"
 
 namespace DIDadezazev::Battle {
 namespace {
@@ -36,8 +37,6 @@ protected:
         for (const auto& player : battle->PlayerList)
             player->WaveData->WaveIndex = 99;
     }
-
-    void TearDown() override { BattleTreasureChestOpener::Set(nullptr); }
 
     BattleExtension::PlayerPtr player(Common::BattleCamp camp) {
         return BattleExtension::FindPlayer(*battle, camp);
@@ -116,14 +115,6 @@ TEST_F(BattleTickTest, AKillPaysDeathEnergyAndACountToTheKillersCamp) {
 }
 
 TEST_F(BattleTickTest, AWaveMonsterKillPaysNothingButItsDropStillGoesToTheKillersCamp) {
-    BattleTreasureChestOpener::Set([](IRandom&, const IConfigSource&, std::int32_t chest, std::int32_t times,
-                                      BattleTreasureChestOpener::RewardList& rewards) {
-        auto reward = std::make_shared<Common::RewardData>();
-        reward->Id = chest;
-        reward->Count = times;
-        rewards.Add(reward);
-        return true;
-    });
     const auto victim = unit(Common::BattleCamp_Camp_1, Soldier);
     victim->DropData = std::make_shared<BattleUnitDropData>();
     victim->DropData->DropTreasureChestId = 7;
@@ -138,6 +129,19 @@ TEST_F(BattleTickTest, AWaveMonsterKillPaysNothingButItsDropStillGoesToTheKiller
     ASSERT_EQ(killer->PveDropRewardList.Count(), 1);
     EXPECT_EQ(killer->PveDropRewardList[0]->Id, 7);
     EXPECT_EQ(drops, 1);
+}
+
+TEST_F(BattleTickTest, WithoutAChestOpenerADropIsLoggedAndGivesNothing) {
+    context->TreasureChestOpener = nullptr;
+    const auto victim = unit(Common::BattleCamp_Camp_1, Soldier);
+    victim->DropData = std::make_shared<BattleUnitDropData>();
+    victim->DropData->DropTreasureChestId = 7;
+    victim->DropData->DropTimes = 2;
+    killed_by(victim, LevelSoldier_Camp_2);
+    tarvane_test_support::LogCapture log;
+    tick();
+    EXPECT_TRUE(player(Common::BattleCamp_Camp_2)->PveDropRewardList.empty());
+    EXPECT_TRUE(log.Contains("[E]> RemoveUnit: no treasure chest opener, chest 7 gives nothing"));
 }
 
 TEST_F(BattleTickTest, ARemovedTowerFreesItsSlotInTheSameFrame) {

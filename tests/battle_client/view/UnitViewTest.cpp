@@ -318,14 +318,14 @@ TEST(UnitViewHpBar, BarShowsLifeLeftAndAZeroLifeLengthDividesNothing) {
     bar.Sync(unit);
     EXPECT_TRUE(bar_object.IsActiveSelf());
     for (int i = 0; i < 20; ++i)
-        world.RunFrame(0.1f);
+        bar.AfterUpdate(0.1f);
     unit->Property->Hp->Value = Fix64(120).Raw();  // a heal shows the bar too
     bar.Sync(unit);
     for (int i = 0; i < 20; ++i)
-        world.RunFrame(0.1f);
+        bar.AfterUpdate(0.1f);
     EXPECT_TRUE(bar_object.IsActiveSelf());  // 2.0 s after the last change
     for (int i = 0; i < 6; ++i)
-        world.RunFrame(0.1f);
+        bar.AfterUpdate(0.1f);
     EXPECT_FALSE(bar_object.IsActiveSelf());
 }
 

@@ -16,7 +16,9 @@ TEST(EnvironmentTest, FoldersAreBuiltFromTheEngineFolders) {
               Application::PersistentDataPath() + "/Download/Android");
     EXPECT_EQ(Environment::AssetBundleExportDirectory(),
               Application::DataPath() + "/AssetBundleExport/Android");
-    EXPECT_EQ(Environment::MaxPluginConfigurationPath(), "ProjectConfiguration/MaxPluginConfiguration");
+    EXPECT_EQ(Environment::AdsPluginConfigurationPath(), "ProjectConfiguration/AdsPluginConfiguration");
+    EXPECT_EQ(Environment::AttributionPluginConfigurationPath(),
+              "ProjectConfiguration/AttributionPluginConfiguration");
     EXPECT_EQ(Environment::LocalVersionFilePath(), "local_version");
 }
 

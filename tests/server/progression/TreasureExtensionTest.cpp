@@ -3,7 +3,6 @@
 #include <numeric>
 #include <set>
 
-#include "battle/tick/BattleTreasureChestOpener.h"
 #include "server/progression/CurrencyExtension.h"
 #include "server/progression/TreasureExtension.h"
 #include "tests/server/progression/ProgressionTestSupport.h"
@@ -293,16 +292,14 @@ TEST(RewardCard, NothingToDeal) {
     EXPECT_EQ(log.lines.size(), 1u);
 }
 
-TEST_F(TreasureTest, TheBattleOpensDroppedChestsWithTheseRulesOnceInstalled) {
-    using Battle::BattleTreasureChestOpener;
+TEST_F(TreasureTest, TheBattleOpensDroppedChestsWithTheseRules) {
     t.Chest(600, Weight, {V4(Coin, 3, 1, 0)});
     RewardList list;
-    BattleTreasureChestOpener::Set(nullptr);
-    EXPECT_FALSE(BattleTreasureChestOpener::TryOpen(random, t.tables, 600, 2, list));
-    TreasureExtension::InstallBattleDropOpener();
-    EXPECT_TRUE(BattleTreasureChestOpener::TryOpen(random, t.tables, 600, 2, list));
+    const auto opener = TreasureExtension::BattleDropOpener();
+    ASSERT_TRUE(opener);
+    EXPECT_TRUE(opener->TryOpen(random, t.tables, 600, 2, list));
     EXPECT_EQ(Pairs(list), Fill(600, {}, 2));
-    BattleTreasureChestOpener::Set(nullptr);
+    EXPECT_FALSE(opener->TryOpen(random, t.tables, 9999, 2, list));
 }
 
 }  // namespace

@@ -81,7 +81,7 @@ BattleHarness::ContextPtr BattleHarness::FromSnapshot(const StateSnapshot& snaps
     auto record = std::make_shared<Protocol::GameRecord>();
     battle->TryMergeFrom(snapshot.BattleBytes);
     record->TryMergeFrom(snapshot.RecordBytes);
-    return std::make_shared<BattleContext>(_world.Config(), battle, record);
+    return std::make_shared<BattleContext>(_world.Config(), _world.ChestOpener(), battle, record);
 }
 
 BattleHarness::ContextPtr BattleHarness::CopyThroughWire(const BattleContext& context) const {

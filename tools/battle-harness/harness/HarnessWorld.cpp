@@ -8,6 +8,7 @@
 #include "battle/random/CommonRandom.h"
 #include "framework/config/ConfigRegistry.h"
 #include "platform/engine/system/Log.h"
+#include "server/progression/TreasureExtension.h"
 
 namespace DIDadezazev::BattleHarness {
 namespace {
@@ -33,6 +34,10 @@ bool HarnessWorld::TryLoad(const std::string& assets_dir, std::string& error) {
         return false;
     }
     return true;
+}
+
+std::shared_ptr<const Battle::BattleTreasureChestOpener> HarnessWorld::ChestOpener() const {
+    return Server::TreasureExtension::BattleDropOpener();
 }
 
 platform::fix64::Fix64 HarnessWorld::FrameSeconds() const {
@@ -89,7 +94,8 @@ std::shared_ptr<Battle::BattleContext> HarnessWorld::Create(std::int32_t level_i
     Battle::CommonRandom seeds(seed, 0);
     std::string log;
     auto context = Battle::BattleExtension::GenerateBattleContext(
-        _source, *map, *level, players, seeds, [&log](const std::string& line) { log += line + "\n"; });
+        _source, ChestOpener(), *map, *level, players, seeds,
+        [&log](const std::string& line) { log += line + "\n"; });
     if (!context) {
         error = "level " + std::to_string(level_id) + " makes no battle:\n" + log;
         return nullptr;

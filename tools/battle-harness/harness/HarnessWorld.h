@@ -27,6 +27,8 @@ public:
     // The frame length of the game settings, in seconds.
     platform::fix64::Fix64 FrameSeconds() const;
     std::shared_ptr<const Battle::IConfigSource> Config() const { return _source; }
+    // The game server's chest rules, so dropped chests open as in the game.
+    std::shared_ptr<const Battle::BattleTreasureChestOpener> ChestOpener() const;
 
     // A player whose deck holds every card-weighted tower, producer, conversion and gobble
     // resource of the tables, at the resource's base level.

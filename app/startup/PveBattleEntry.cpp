@@ -1,0 +1,137 @@
+#include "app/startup/PveBattleEntry.h"
+
+#include <memory>
+
+#include "battle/context/BattleContext.h"
+#include "battle/core/BattleExtension.h"
+#include "battle_client/driver/BattleManager.h"
+#include "battle_client/scene/TarvaneBattleScene.h"
+#include "framework/config/ConfigManager.h"
+#include "framework/config/records/ConfigRecords.h"
+#include "framework/core/Logger.h"
+#include "framework/root/Framework.h"
+#include "framework/scene/BaseLoadingScene.h"
+#include "framework/scene/SceneManager.h"
+#include "framework/sharedata/BattleShareData.h"
+#include "framework/sharedata/ShareDataManager.h"
+#include "server/progression/TreasureExtension.h"
+
+namespace DIDadezazev {
+
+namespace {
+
+constexpr const char* kBattleScenePath = "Prefab/Tarvane/Scene/TarvaneBattleScene";
+
+bool is_deck_type(Common::ResourceType type) {
+    return type == Common::ResourceType_Tower || type == Common::ResourceType_Producer ||
+           type == Common::ResourceType_Conversion || type == Common::ResourceType_Gobble;
+}
+
+std::shared_ptr<Common::PlayerData> local_player(const Battle::IConfigSource& source) {
+    auto data = std::make_shared<Common::PlayerData>();
+    data->InfoData = std::make_shared<Common::PlayerInfoData>();
+    data->InfoData->Id = "local_player";
+    data->InfoData->Nickname = "Player";
+    data->BattleData = std::make_shared<Common::BattleData>();
+    auto group = std::make_shared<Common::PrepareGroup>();
+    for (const auto& row : source.ConfigList<TarvaneResourceConfig>()) {
+        const auto type = static_cast<Common::ResourceType>(row->Type);
+        if (!is_deck_type(type) || row->CardWeight <= 0) continue;
+        std::shared_ptr<Common::PrepareData> prepare;
+        if (!group->PrepareDict.TryGetValue(type, prepare)) {
+            prepare = std::make_shared<Common::PrepareData>();
+            prepare->Type = type;
+            group->PrepareDict.Set(type, prepare);
+        }
+        auto cell = std::make_shared<Common::PrepareCellData>();
+        cell->ReferenceId = row->ID;
+        prepare->CellDict.Set(prepare->CellDict.Count(), cell);
+        auto resource = std::make_shared<Common::ResourceData>();
+        resource->Id = row->ID;
+        resource->Level = row->BaseLevel > 0 ? row->BaseLevel : 1;
+        resource->Unlock = true;
+        data->ResourceDict.Set(row->ID, resource);
+    }
+    data->PrepareGroupDict.Set(data->ActivePrepareGroupId, group);
+    return data;
+}
+
+}  // namespace
+
+bool TryEnterPveBattle(Framework& framework, std::int32_t level_id, std::string& error) {
+    ConfigManager* config = framework.ConfigManager();
+    DIDadezazev::SceneManager* scenes = framework.SceneManager();
+    DIDadezazev::ShareDataManager* share = framework.ShareDataManager();
+    if (config == nullptr || scenes == nullptr || share == nullptr) {
+        error = "the framework has not started";
+        return false;
+    }
+    // The tables live as long as the configuration module, which outlives every battle: the battle
+    // refers to them without owning them.
+    const std::shared_ptr<const Battle::IConfigSource> source(std::shared_ptr<const void>(),
+                                                              &config->Tables());
+    const auto level = source->Config<TarvaneBattleLevelConfig>(level_id);
+    if (!level || level->Type != Common::LevelType_PVE) {
+        error = "level " + std::to_string(level_id) + " is not a PVE level";
+        return false;
+    }
+    const auto map = source->Config<TarvaneBattleMapConfig>(level->BattleMapID);
+    if (!map) {
+        error = "level " + std::to_string(level_id) + " has no map";
+        return false;
+    }
+    std::string log;
+    auto context = Battle::BattleExtension::GenerateBattleContext(
+        source, Server::TreasureExtension::BattleDropOpener(), *map, *level, {local_player(*source)},
+        [&log](const std::string& line) { log += line + "; "; });
+    if (!context) {
+        error = "level " + std::to_string(level_id) + " makes no battle: " + log;
+        return false;
+    }
+    context->OnEventLog.Clear();
+    const auto player = Battle::BattleExtension::FindPlayer(*context->Battle, std::string("local_player"));
+    if (!player || !player->InfoData) {
+        error = "the battle has no local player";
+        return false;
+    }
+    auto data = share->Data<BattleShareData>();
+    data->SetBattleContext(context);
+    data->SetBattlePlayerID(player->InfoData->BattlePlayerId);
+    data->SetBattlePlayerCamp(player->InfoData->BattleCamp);
+    scenes->StartLoadScene<TarvaneBattleScene>(kBattleScenePath);
+    return true;
+}
+
+BattleManager* PveBattleEntry::Driver() const {
+    Framework* framework = GameRoot ? GameRoot->Framework() : nullptr;
+    DIDadezazev::SceneManager* scenes = framework ? framework->SceneManager() : nullptr;
+    auto* scene = scenes ? dynamic_cast<TarvaneBattleScene*>(scenes->CurrentScene()) : nullptr;
+    BattleManager* driver = scene ? scene->BattleManager() : nullptr;
+    return driver && driver->Context ? driver : nullptr;
+}
+
+void PveBattleEntry::Update(float) {
+    if (_entered) {
+        BattleManager* driver = WithRobot && !_robot_started ? Driver() : nullptr;
+        if (driver == nullptr) return;
+        const auto& player = driver->BattlePlayer();
+        if (player && player->InfoData) driver->ChangeAI(player->InfoData->BattleCamp, true);
+        _robot_started = true;
+        SetEnabled(false);
+        return;
+    }
+    if (GameRoot == nullptr || !GameRoot->InitGameRoutine().Done()) return;
+    Framework* framework = GameRoot->Framework();
+    if (framework == nullptr || framework->SceneManager() == nullptr ||
+        framework->SceneManager()->IsLoading())
+        return;
+    _entered = true;
+    std::string error;
+    if (TryEnterPveBattle(*framework, LevelId, error))
+        Logger::Log("tarvane: PVE battle of level " + std::to_string(LevelId));
+    else
+        Logger::Error("tarvane: no PVE battle: " + error);
+    if (!WithRobot) SetEnabled(false);
+}
+
+}  // namespace DIDadezazev

@@ -1,0 +1,96 @@
+#include <gtest/gtest.h>
+
+#include "battle_client/scene/TarvaneBattleScene.h"
+#include "framework/statemachine/SingleStateMachine.h"
+#include "schemas/Lobby.msg.h"
+#include "tests/battle_client/support/BattleClientFixture.h"
+
+namespace tarvane_battle_client_test {
+namespace {
+
+// The scene on its own object, started without the framework: the driver gets the fixture's
+// environment and the flow falls back to the scene's own playing state.
+struct SceneFixture : BattleClientFixture {
+    TarvaneBattleScene* battle_scene = nullptr;
+    std::vector<std::function<void(std::int32_t, BattleShareData::BattleResultPtr)>> replies;
+    std::vector<std::function<void()>> failures;
+    int settles = 0;
+
+    SceneFixture() {
+        std::string error;
+        auto context = Shipped().Create(1, 3, error);
+        EXPECT_TRUE(context) << error;
+        const auto player = Battle::BattleExtension::FindPlayer(*context->Battle, Common::BattleCamp_Camp_1);
+        data->SetBattleContext(context);
+        data->SetBattlePlayerID(player->InfoData->BattlePlayerId);
+        data->SetBattlePlayerCamp(Common::BattleCamp_Camp_1);
+        TarvaneBattleScene::SetEnvironmentOverride([this] {
+            BattleClientEnvironment environment;
+            environment.Data = data;
+            environment.Services = services;
+            environment.FrameChannel = channel;
+            return environment;
+        });
+        BattleSceneHooks hooks;
+        hooks.RequireBattleResult = [this](auto reply, auto failure) {
+            replies.push_back(reply);
+            failures.push_back(failure);
+        };
+        hooks.EnterSettleState = [this](SingleStateMachine&) { ++settles; };
+        SetBattleSceneHooks(hooks);
+        GameObject& object = world.CreateGameObject("TarvaneBattleScene");
+        for (const char* root : {"map_root", "unit_root", "unit_bullet_root", "effect_root"})
+            world.CreateGameObject(root, &object.transform());
+        battle_scene = &object.AddComponent<TarvaneBattleScene>();
+        auto routine = battle_scene->Init(nullptr, {});
+        for (int i = 0; i < 10 && !routine.Done(); ++i)
+            world.RunFrame(0.016f);
+        EXPECT_TRUE(routine.Done());
+        driver = battle_scene->BattleManager();
+    }
+    ~SceneFixture() {
+        TarvaneBattleScene::SetEnvironmentOverride(nullptr);
+        SetBattleSceneHooks({});
+    }
+};
+
+TEST(TarvaneBattleScene, StartsTheDriverThroughThePlayingState) {
+    SceneFixture f;
+    ASSERT_NE(f.driver, nullptr);
+    ASSERT_NE(f.battle_scene->StateMachine(), nullptr);
+    for (int i = 0; i < 3; ++i)
+        f.world.RunFrame(0.016f);
+    EXPECT_TRUE(f.driver->IsEnabled());
+    EXPECT_EQ(f.battle_scene->SceneMusicName, "BattleScene");
+}
+
+TEST(TarvaneBattleScene, OneResultRequestAtATimeRetriedOnFailure) {
+    SceneFixture f;
+    auto quit = std::make_shared<Protocol::S2C_SyncFrameCmd>();
+    quit->SyncFrameType = Protocol::SyncFrameType_Quit;
+    f.driver->OnSyncFrameCmd(quit);
+    f.driver->OnSyncFrameCmd(quit);
+    ASSERT_EQ(f.replies.size(), 1u);
+    f.failures[0]();  // timed out: asked again at once
+    ASSERT_EQ(f.replies.size(), 2u);
+    f.replies[1](5, nullptr);  // a failure code only clears the pending flag
+    EXPECT_FALSE(f.battle_scene->InCheckDestroyBattle());
+    EXPECT_EQ(f.data->BattleResult(), nullptr);
+    f.battle_scene->CheckDestroyBattle(false);
+    ASSERT_EQ(f.replies.size(), 3u);
+    auto result = std::make_shared<Protocol::S2C_OnBattleResult>();
+    f.replies[2](0, result);
+    EXPECT_EQ(f.data->BattleResult(), result);
+    EXPECT_EQ(f.settles, 1);
+    EXPECT_TRUE(f.battle_scene->InCheckDestroyBattle());
+    f.battle_scene->CheckDestroyBattle(true);
+    EXPECT_EQ(f.replies.size(), 3u);
+
+    auto cleanup = f.battle_scene->Cleanup();
+    for (int i = 0; i < 3 && !cleanup.Done(); ++i)
+        f.world.RunFrame(0.016f);
+    EXPECT_EQ(f.data->BattleResult(), nullptr);
+}
+
+}  // namespace
+}  // namespace tarvane_battle_client_test

@@ -1,0 +1,241 @@
+// The battle in a real SDL window under an Xvfb server of the test's own: the screen shows the
+// map and units of both camps, and a mouse drag merges two towers. Skipped where no X server can
+// start.
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <SDL.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <iostream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "app/startup/GameServices.h"
+#include "app/startup/PveBattleEntry.h"
+#include "framework/root/StartScene.h"
+#include "battle/core/BattleExtension.h"
+#include "battle_client/display/BattleDisplayManager.h"
+#include "battle_client/driver/BattleManager.h"
+#include "battle_client/view/BattleUnitHpDisplay.h"
+#include "framework/root/Framework.h"
+#include "platform/engine/assets/Resources.h"
+#include "platform/engine/prefs/Prefs.h"
+#include "platform/engine/scene/World.h"
+#include "platform/engine/system/Application.h"
+#include "platform/sdl/SdlWindow.h"
+
+namespace DIDadezazev {
+namespace {
+
+namespace fs = std::filesystem;
+
+// An Xvfb server on the first free display number; stopped with the test.
+class XServer {
+public:
+    bool TryStart(std::string& why) {
+        for (int display = 140; display < 180; ++display) {
+            if (fs::exists("/tmp/.X11-unix/X" + std::to_string(display)) ||
+                fs::exists("/tmp/.X" + std::to_string(display) + "-lock"))
+                continue;
+            const pid_t pid = ::fork();
+            if (pid < 0) break;
+            if (pid == 0) {
+                const std::string name = ":" + std::to_string(display);
+                ::execlp("Xvfb", "Xvfb", name.c_str(), "-screen", "0", "720x1280x24", "-nolisten", "tcp",
+                         static_cast<char*>(nullptr));
+                ::_exit(127);
+            }
+            for (int i = 0; i < 100; ++i) {
+                if (fs::exists("/tmp/.X11-unix/X" + std::to_string(display))) {
+                    _pid = pid;
+                    _display = ":" + std::to_string(display);
+                    return true;
+                }
+                int status = 0;
+                if (::waitpid(pid, &status, WNOHANG) == pid) {
+                    why = "Xvfb exited at start (is the xvfb package installed?)";
+                    return false;
+                }
+                std::this_thread::sleep_for(std::chrono::milliseconds(50));
+            }
+            ::kill(pid, SIGTERM);
+            ::waitpid(pid, nullptr, 0);
+        }
+        why = "no X display could be started";
+        return false;
+    }
+    ~XServer() {
+        if (_pid > 0) {
+            ::kill(_pid, SIGTERM);
+            ::waitpid(_pid, nullptr, 0);
+        }
+    }
+    const std::string& Display() const { return _display; }
+
+private:
+    pid_t _pid = -1;
+    std::string _display;
+};
+
+constexpr float kFrame = 1.0f / 60.0f;
+
+struct Pixels {
+    std::vector<std::uint32_t> argb;
+    int width = 0;
+    int height = 0;
+
+    // Pixels within a small distance of the colour.
+    int Count(std::uint8_t r, std::uint8_t g, std::uint8_t b, int tolerance = 6) const {
+        int count = 0;
+        for (std::uint32_t p : argb) {
+            const int pr = static_cast<int>((p >> 16) & 0xFF);
+            const int pg = static_cast<int>((p >> 8) & 0xFF);
+            const int pb = static_cast<int>(p & 0xFF);
+            if (std::abs(pr - r) <= tolerance && std::abs(pg - g) <= tolerance &&
+                std::abs(pb - b) <= tolerance)
+                ++count;
+        }
+        return count;
+    }
+};
+
+class BattleWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::string why;
+        if (!_x.TryStart(why)) GTEST_SKIP() << "window test skipped: " << why;
+        ::setenv("DISPLAY", _x.Display().c_str(), 1);
+        ::setenv("SDL_AUDIODRIVER", "dummy", 1);
+        ::setenv("SDL_RENDER_DRIVER", "software", 1);
+        const fs::path packaged = platform::engine::PackagedAssets::Locate();
+        ASSERT_FALSE(packaged.empty()) << "the build's packaged assets are missing";
+        platform::engine::PackagedAssets::Use(packaged);
+        _data = fs::temp_directory_path() / ("tarvane-window-" + std::to_string(::getpid()));
+        fs::remove_all(_data);
+        platform::engine::Prefs::SetFolder(_data / "prefs");
+        platform::engine::Application::SetPersistentDataPath((_data / "persistent").string());
+        std::string error;
+        ASSERT_TRUE(_window.TryOpen("Tarvane", error)) << error;
+    }
+    void TearDown() override { fs::remove_all(_data); }
+
+    void Steps(platform::engine::World& world, int frames) {
+        for (int i = 0; i < frames; ++i)
+            _window.Step(world, kFrame);
+    }
+
+    void Mouse(Uint32 type, platform::engine::Vector2 screen) {
+        const platform::engine::Vector2 at = _window.ScreenToWindow(screen);
+        SDL_Event event{};
+        event.type = type;
+        if (type == SDL_MOUSEMOTION) {
+            event.motion.x = static_cast<Sint32>(at.x);
+            event.motion.y = static_cast<Sint32>(at.y);
+            event.motion.state = SDL_BUTTON_LMASK;
+        } else {
+            event.button.button = SDL_BUTTON_LEFT;
+            event.button.x = static_cast<Sint32>(at.x);
+            event.button.y = static_cast<Sint32>(at.y);
+            event.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+        }
+        SDL_PushEvent(&event);
+    }
+
+    XServer _x;
+    platform::sdl::SdlWindow _window;
+    fs::path _data;
+};
+
+std::shared_ptr<Battle::BattleUnit> unit_in(BattleManager& driver, std::int32_t slot) {
+    std::shared_ptr<Battle::BattleFixedLocation> location;
+    if (!Battle::BattleExtension::FindFixedLocation(driver.Context->Battle->BattleMap,
+                                                    Common::BattleCamp_Camp_1,
+                                                    Battle::BattleFixedLocationType_Tower, slot, location) ||
+        !location || location->UnitList.empty() || !location->UnitList[0])
+        return nullptr;
+    const auto& target = *location->UnitList[0];
+    const auto group = Battle::BattleExtension::Find(*driver.Context->Battle, target.ClassifyId);
+    if (group)
+        for (const auto& unit : group->UnitList)
+            if (unit->Id == target.UnitId) return unit;
+    return nullptr;
+}
+
+TEST_F(BattleWindowTest, APveBattleIsShownAndADragMergesTwoTowers) {
+    platform::engine::World world;
+    Game& game = BuildStartScene(world, MakeGameStartup());
+    auto& entry = world.CreateGameObject("PveBattleEntry").AddComponent<PveBattleEntry>();
+    entry.GameRoot = &game;
+    entry.LevelId = 2;
+    BattleManager* driver = nullptr;
+    for (int i = 0; i < 600 && driver == nullptr; ++i) {
+        _window.Step(world, kFrame);
+        driver = entry.Driver();
+    }
+    ASSERT_NE(driver, nullptr) << "the battle scene did not start";
+    driver->DebugAddUnit(Common::BattleCamp_Camp_1, Battle::Tower, 101, 1, 1, 1);
+    driver->DebugAddUnit(Common::BattleCamp_Camp_1, Battle::Tower, 101, 2, 1, 1);
+    driver->DebugAddUnit(Common::BattleCamp_Camp_1, Battle::Tower, 102, 4, 1, 1);
+
+    // A few seconds of battle, until the waves bring monsters of the other camp.
+    const auto start = std::chrono::steady_clock::now();
+    int frames = 0;
+    bool foe_seen = false;
+    for (; frames < 60 * 20 && !(foe_seen && frames >= 180); ++frames) {
+        _window.Step(world, kFrame);
+        for (const auto& group : driver->Context->Battle->ClassifyGroupList)
+            if (static_cast<std::int32_t>(group->ClassifyId) % 10 == 2 && !group->UnitList.empty())
+                foe_seen = true;
+    }
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    const double fps = frames / seconds;
+    std::cout << "[ window ] software renderer: " << frames << " frames in " << seconds << " s = " << fps
+              << " frames per second\n";
+    RecordProperty("software_renderer_fps", std::to_string(static_cast<int>(fps)));
+    ASSERT_TRUE(foe_seen) << "no unit of camp 2 appeared";
+
+    Pixels shot;
+    ASSERT_TRUE(_window.TryCapture(shot.argb, shot.width, shot.height));
+    _window.SaveScreenshot((fs::path(TARVANE_BINARY_DIR) / "battle_window.bmp").string());
+    EXPECT_GT(shot.Count(0x2f, 0x5e, 0x2f, 2), shot.width * shot.height / 10) << "the map's ground";
+    EXPECT_GT(shot.Count(40, 110, 255), 150) << "own (blue) units";
+    EXPECT_GT(shot.Count(230, 50, 40), 60) << "units of the other camp (red)";
+
+    // Drag the tower of slot 1 onto its equal in slot 2.
+    BattleDisplayManager* display = driver->BattleDisplayManager();
+    ASSERT_NE(display, nullptr);
+    platform::engine::Camera* camera = game.MainCamera;
+    const auto screen_of = [&](const char* sign) {
+        platform::engine::Transform* at =
+            display->BattleMapObject()->transform().Find(std::string("guide_sign/") + sign);
+        EXPECT_NE(at, nullptr);
+        const auto p = camera->WorldToScreenPoint(at ? at->Position() : platform::engine::Vector3{});
+        return platform::engine::Vector2{p.x, p.y};
+    };
+    const auto from = screen_of("sign_Tower_1");
+    const auto to = screen_of("sign_Tower_2");
+    ASSERT_TRUE(unit_in(*driver, 1) && unit_in(*driver, 2));
+    Mouse(SDL_MOUSEBUTTONDOWN, from);
+    Steps(world, 2);
+    for (int i = 1; i <= 8; ++i) {
+        Mouse(SDL_MOUSEMOTION, {from.x + (to.x - from.x) * i / 8.0f, from.y + (to.y - from.y) * i / 8.0f});
+        Steps(world, 1);
+    }
+    Mouse(SDL_MOUSEBUTTONUP, to);
+    Steps(world, 30);
+    EXPECT_EQ(unit_in(*driver, 1), nullptr) << "the dragged tower is still in its slot";
+    const auto merged = unit_in(*driver, 2);
+    ASSERT_NE(merged, nullptr);
+    EXPECT_EQ(merged->ConfigReference->MergeLevel, 2);
+    _window.Step(world, kFrame);
+    _window.SaveScreenshot((fs::path(TARVANE_BINARY_DIR) / "battle_window_merged.bmp").string());
+}
+
+}  // namespace
+}  // namespace DIDadezazev
