@@ -8,14 +8,16 @@
 #include <iostream>
 #include <string>
 
+#include "battle/common/BattleRecordAccess.h"
 #include "battle/core/BattleExtension.h"
 #include "tools/battle-harness/harness/BattleHarness.h"
+#include "tools/battle-harness/harness/UnopenedChests.h"
 
 namespace DIDadezazev::BattleHarness {
 namespace {
 
 struct Stored {
-    HarnessWorld world;
+    HarnessWorld world{std::make_shared<UnopenedChests>()};
     BattleFixture fixture;
 
     Stored() {
@@ -32,14 +34,6 @@ struct Stored {
 const Stored& stored() {
     static const Stored* instance = new Stored();
     return *instance;
-}
-
-std::int32_t live_units(const Battle::Battle& battle) {
-    std::int32_t count = 0;
-    for (const auto& group : battle.ClassifyGroupList)
-        for (const auto& unit : group->UnitList)
-            if (unit->Status < Battle::BattleUnitStatus_WaitRemoveByArrived) ++count;
-    return count;
 }
 
 struct Tally {
@@ -59,7 +53,7 @@ void run_battle(benchmark::State& state, Battle::BattleContext& context, bool ha
         Battle::BattleExtension::TickDrive(context, dt);
         if (hash) benchmark::DoNotOptimize(hasher.Hash(context));
         state.PauseTiming();
-        const std::int32_t units = live_units(*context.Battle);
+        const std::int32_t units = Battle::live_unit_count(*context.Battle);
         ++tally.frames;
         tally.unit_frames += units;
         if (units > tally.peak_units) {
@@ -113,7 +107,7 @@ void BM_BattleBusiestFrames(benchmark::State& state) {
     while (probe->Battle->Status == Battle::BattleStatus_Playing &&
            probe->GameRecord->FrameCount < stored().fixture.FrameLimit) {
         Battle::BattleExtension::TickDrive(*probe, dt);
-        if (const std::int32_t units = live_units(*probe->Battle); units > peak) {
+        if (const std::int32_t units = Battle::live_unit_count(*probe->Battle); units > peak) {
             peak = units;
             peak_frame = probe->GameRecord->FrameCount;
         }
@@ -128,7 +122,7 @@ void BM_BattleBusiestFrames(benchmark::State& state) {
         for (int i = 0; i < 200 && context->Battle->Status == Battle::BattleStatus_Playing; ++i) {
             Battle::BattleExtension::TickDrive(*context, dt);
             state.PauseTiming();
-            const std::int32_t units = live_units(*context->Battle);
+            const std::int32_t units = Battle::live_unit_count(*context->Battle);
             ++tally.frames;
             tally.unit_frames += units;
             tally.peak_units = std::max(tally.peak_units, units);
@@ -149,7 +143,7 @@ void BM_BattleStateHashBusiest(benchmark::State& state) {
     while (probe->Battle->Status == Battle::BattleStatus_Playing &&
            probe->GameRecord->FrameCount < stored().fixture.FrameLimit) {
         Battle::BattleExtension::TickDrive(*probe, dt);
-        if (const std::int32_t units = live_units(*probe->Battle); units > peak) {
+        if (const std::int32_t units = Battle::live_unit_count(*probe->Battle); units > peak) {
             peak = units;
             busiest = harness.CopyThroughWire(*probe);
         }

@@ -66,8 +66,7 @@ bool TryEnterPveBattle(Framework& framework, std::int32_t level_id, std::string&
         error = "the framework has not started";
         return false;
     }
-    // The tables live as long as the configuration module, which outlives every battle: the battle
-    // refers to them without owning them.
+    // The tables live as long as the configuration module, which outlives every battle.
     const std::shared_ptr<const Battle::IConfigSource> source(std::shared_ptr<const void>(),
                                                               &config->Tables());
     const auto level = source->Config<TarvaneBattleLevelConfig>(level_id);

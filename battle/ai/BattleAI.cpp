@@ -1,4 +1,5 @@
 #include "battle/ai/BattleAI.h"
+#include "battle/common/BattleRecordAccess.h"
 
 #include <vector>
 
@@ -12,10 +13,6 @@ namespace DIDadezazev::Battle {
 namespace {
 
 using platform::fix64::Fix64;
-
-Common::BattleCamp camp_of(const BattlePlayer& player) {
-    return player.InfoData ? player.InfoData->BattleCamp : Common::BattleCamp_Camp_None;
-}
 
 std::int32_t empty_count(const BattleContext& context, Common::BattleCamp camp,
                          BattleFixedLocationType type) {

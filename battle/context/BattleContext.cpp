@@ -54,6 +54,15 @@ void BattleContext::AddInfoLog(std::string_view content) {
     if (OnInfoLog.HasSubscriber()) OnInfoLog.Invoke(frame_line(content));
 }
 
+bool BattleContext::TryGetConfigManager(std::string_view reader, const IConfigSource*& config_manager) {
+    config_manager = ConfigManager.get();
+    if (config_manager) return true;
+    const std::string line = platform::text::Format("{0} error, the battle has no configuration", reader);
+    Logger::Error(line);
+    AddEventLog(line);
+    return false;
+}
+
 void BattleContext::AddAI(std::int32_t battle_player_id, std::int32_t control_level) {
     AIDict[battle_player_id] = std::make_shared<BattleAI>(control_level);
 }

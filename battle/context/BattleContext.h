@@ -73,6 +73,10 @@ public:
                                 platform::fix64::Fix64 range, const UnitPtr& src_unit,
                                 const std::vector<std::shared_ptr<BattleUnitTarget>>& except_set) const;
 
+    // The one way rules reach the configuration: false, with an event-log and an error line that
+    // name the reader, when the context has none.
+    bool TryGetConfigManager(std::string_view reader, const IConfigSource*& config_manager);
+
     // A new robot under the id replaces the one stored there.
     void AddAI(std::int32_t battle_player_id, std::int32_t control_level);
     void RemoveAI(std::int32_t battle_player_id);

@@ -1,5 +1,6 @@
 #include <string>
 
+#include "battle/common/BattleRecordAccess.h"
 #include "battle/common/CommonExtension.h"
 #include "battle/context/BattleContext.h"
 #include "battle/core/BattleEnumText.h"
@@ -14,10 +15,6 @@ using Fix64 = platform::fix64::Fix64;
 
 std::int32_t battle_player_id_of(const BattlePlayer& player) {
     return player.InfoData ? player.InfoData->BattlePlayerId : 0;
-}
-
-Common::BattleCamp camp_of(const BattlePlayer& player) {
-    return player.InfoData ? player.InfoData->BattleCamp : Common::BattleCamp_Camp_None;
 }
 
 bool has_location_group(const Battle& battle, Common::BattleCamp camp, BattleFixedLocationType type) {

@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "battle/common/BattleRecordAccess.h"
 #include "battle/common/CommonExtension.h"
 #include "battle/context/BattleContext.h"
 #include "battle/core/BattleEnumText.h"
@@ -19,10 +20,6 @@ std::int32_t battle_player_id_of(const BattlePlayer& player) {
     return player.InfoData ? player.InfoData->BattlePlayerId : 0;
 }
 
-Common::BattleCamp camp_of(const BattlePlayer& player) {
-    return player.InfoData ? player.InfoData->BattleCamp : Common::BattleCamp_Camp_None;
-}
-
 std::int32_t max_merge_level_of(const Battle& battle) {
     const auto& pool = battle.BattleConfigPool;
     return pool && pool->CommonConfig ? pool->CommonConfig->MaxMergeLevel : 0;
@@ -37,15 +34,6 @@ bool try_first_unit(const LocationPtr& location, const BattleContext& context, U
 
 std::int32_t merge_level_of(const BattleUnit& unit) {
     return unit.ConfigReference ? unit.ConfigReference->MergeLevel : 0;
-}
-
-std::shared_ptr<BattleVector2> copy_of(const std::shared_ptr<BattleVector2>& vector) {
-    auto copy = std::make_shared<BattleVector2>();
-    if (vector) {
-        copy->X = vector->X;
-        copy->Y = vector->Y;
-    }
-    return copy;
 }
 
 }  // namespace
@@ -93,8 +81,9 @@ bool BattleExtension::ApplyMerge(const PlayerPtr& battle_player, BattleFixedLoca
 void BattleExtension::Upgrade(const UnitPtr& unit, std::int32_t increase_level, BattleContext& context) {
     if (!unit || !unit->ConfigReference) return;
     unit->ConfigReference->MergeLevel += increase_level;
-    BattlePropertyConfigExtension::RefreshPropertyBaseValue(unit, *context.ConfigManager, Fix64::One,
-                                                            Fix64::One);
+    const IConfigSource* config = nullptr;
+    if (!context.TryGetConfigManager("Upgrade", config)) return;
+    BattlePropertyConfigExtension::RefreshPropertyBaseValue(unit, *config, Fix64::One, Fix64::One);
 }
 
 std::int32_t BattleExtension::MaxMergeLevel(Common::BattleCamp battle_camp, BattleUnitType unit_type,
@@ -188,7 +177,9 @@ bool BattleExtension::apply_conversion(const PlayerPtr& battle_player, const Loc
                             EnumText(unit_type));
         return false;
     }
-    if (!context.ConfigManager->Config<TarvaneBattleUnitConfig>(card->ReferenceId)) {
+    const IConfigSource* config = nullptr;
+    if (!context.TryGetConfigManager("apply_conversion", config)) return false;
+    if (!config->Config<TarvaneBattleUnitConfig>(card->ReferenceId)) {
         // The old unit stays rather than leaving the slot empty.
         context.AddEventLog("apply_conversion error, not found unit config: {0}", card->ReferenceId);
         return false;

@@ -1,3 +1,4 @@
+#include "battle/common/BattleRecordAccess.h"
 #include "battle/common/CommonExtension.h"
 #include "battle/context/BattleContext.h"
 #include "battle/core/BattleEnumText.h"
@@ -15,28 +16,6 @@ using Fix64 = platform::fix64::Fix64;
 using UnitPtr = BattleExtension::UnitPtr;
 
 constexpr std::int32_t kDefaultDeployLocationId = 10;
-
-std::shared_ptr<BattleVector2> copy_of(const std::shared_ptr<BattleVector2>& vector) {
-    auto copy = std::make_shared<BattleVector2>();
-    if (vector) {
-        copy->X = vector->X;
-        copy->Y = vector->Y;
-    }
-    return copy;
-}
-
-std::shared_ptr<BattleVector2> position_of(const UnitPtr& unit) {
-    if (!unit || !unit->ColliderInfo || !unit->ColliderInfo->Collider || !unit->ColliderInfo->Collider->Rect)
-        return nullptr;
-    return unit->ColliderInfo->Collider->Rect->Position;
-}
-
-std::shared_ptr<BattleUnitTarget> target_of(const UnitPtr& unit) {
-    auto target = std::make_shared<BattleUnitTarget>();
-    target->ClassifyId = unit->ClassifyId;
-    target->UnitId = unit->Id;
-    return target;
-}
 
 // Collider size from a configured pair: a circle keeps half of it (its radius), integer-halved.
 std::shared_ptr<BattleVector2> collider_size(BattleColliderType type, const std::vector<std::int32_t>& size) {
@@ -61,12 +40,6 @@ std::shared_ptr<BattleAffect> produce_affect(BattleUnitType type, std::int32_t c
     affect->ProduceInfo->Type = type;
     affect->ProduceInfo->ConfigId = config_id;
     return affect;
-}
-
-std::shared_ptr<BattleConfigReference> copy_of(const std::shared_ptr<BattleConfigReference>& reference) {
-    auto copy = std::make_shared<BattleConfigReference>();
-    if (reference) *copy = *reference;
-    return copy;
 }
 
 void add_cast_affects(BattleUnit& unit) {
@@ -117,76 +90,6 @@ std::string location_text(const BattleExtension::LocationPtr& location) {
 
 }  // namespace
 
-BattleClassifyID BattleExtension::Combine(Common::BattleCamp battle_camp, BattleUnitType unit_type) {
-    return static_cast<BattleClassifyID>(static_cast<std::int32_t>(battle_camp) +
-                                         static_cast<std::int32_t>(unit_type) * 10);
-}
-
-BattleClassifyID BattleExtension::Combine(BattleUnitType unit_type, Common::BattleCamp battle_camp) {
-    return Combine(battle_camp, unit_type);
-}
-
-void BattleExtension::Parse(BattleClassifyID classify_id, Common::BattleCamp& battle_camp,
-                            BattleUnitType& unit_type) {
-    Parse(classify_id, battle_camp);
-    Parse(classify_id, unit_type);
-}
-
-void BattleExtension::Parse(BattleClassifyID classify_id, Common::BattleCamp& battle_camp) {
-    battle_camp = static_cast<Common::BattleCamp>(static_cast<std::int32_t>(classify_id) % 10);
-}
-
-void BattleExtension::Parse(BattleClassifyID classify_id, BattleUnitType& unit_type) {
-    unit_type = static_cast<BattleUnitType>(static_cast<std::int32_t>(classify_id) / 10);
-}
-
-std::shared_ptr<BattleClassifyGroup> BattleExtension::Find(const Battle& battle,
-                                                           BattleClassifyID classify_id) {
-    for (const auto& group : battle.ClassifyGroupList)
-        if (group->ClassifyId == classify_id) return group;
-    return nullptr;
-}
-
-std::shared_ptr<BattleClassifyGroup> BattleExtension::RequireBattleClassifyGroup(
-    Battle& battle, BattleClassifyID classify_id) {
-    if (auto group = Find(battle, classify_id)) return group;
-    auto group = std::make_shared<BattleClassifyGroup>();
-    group->ClassifyId = classify_id;
-    battle.ClassifyGroupList.Add(group);
-    return group;
-}
-
-BattleExtension::UnitPtr BattleExtension::CreateUnit(
-    const std::shared_ptr<BattleClassifyGroup>& classify_group, BattleClassifyID classify_id,
-    std::int32_t unit_id, std::int32_t level, std::int32_t merge_level, std::int32_t stage,
-    BattleContext& context) {
-    const std::int32_t id = ++classify_group->NewestUnitId;
-    auto unit = std::make_shared<BattleUnit>();
-    unit->Id = id;
-    unit->ClassifyId = classify_id;
-    unit->ConfigReference = std::make_shared<BattleConfigReference>();
-    unit->ConfigReference->ConfigId = unit_id;
-    unit->ConfigReference->Level = level;
-    unit->ConfigReference->MergeLevel = merge_level;
-    unit->ConfigReference->Stage = stage;
-    unit->ClassifyFilter = std::make_shared<BattleClassifyFilter>();
-    unit->ColliderInfo = std::make_shared<BattleColliderInfo>();
-    unit->ColliderInfo->Collider = std::make_shared<BattleCollider>();
-    unit->ColliderInfo->Collider->Type = BattleColliderType_Circle;
-    unit->ColliderInfo->Collider->Rect = std::make_shared<BattleRect>();
-    unit->ColliderInfo->Collider->Rect->Position = std::make_shared<BattleVector2>();
-    unit->ColliderInfo->Collider->Rect->Size = std::make_shared<BattleVector2>();
-    unit->Property = std::make_shared<BattleUnitProperty>();
-    unit->Movement = std::make_shared<BattleMovement>();
-    unit->Movement->LastMoveDelta = std::make_shared<BattleVector2>();
-    unit->Movement->Type = BattleMovementType_Fixed;
-    unit->Movement->Status = BattleMovementStatus_Moving;
-    unit->Status = BattleUnitStatus_Idle;
-    classify_group->UnitList.Add(unit);
-    if (context.UnitCache) context.UnitCache->AddUnit(unit);
-    return unit;
-}
-
 BattleExtension::UnitList BattleExtension::ProduceUnit(
     BattleContext& context, Common::BattleCamp produce_battle_camp, BattleUnitType produce_unit_type,
     std::int32_t config_id, std::int32_t card_level, std::int32_t merge_level, std::int32_t stage,
@@ -197,17 +100,21 @@ BattleExtension::UnitList BattleExtension::ProduceUnit(
         context.AddEventLog("ProduceUnit error, produce_info Type is Product.");
         return {};
     }
-    const auto unit_config = context.ConfigManager->Config<TarvaneBattleUnitConfig>(config_id);
+    const IConfigSource* config = nullptr;
+    if (!context.TryGetConfigManager("ProduceUnit", config)) return {};
+    const auto unit_config = config->Config<TarvaneBattleUnitConfig>(config_id);
     if (!unit_config) {
         // Cards, waves and producers only name configured units; a gap in the tables is reported.
         context.AddEventLog("ProduceUnit error, not found unit config: {0}", config_id);
         Logger::Error(platform::text::Format("ProduceUnit error, not found unit config: {0}", config_id));
         return {};
     }
-    return {produce_unit(context, produce_battle_camp, produce_unit_type, *unit_config, card_level,
-                         merge_level, stage, hp_factor, attack_factor, src_unit, 0, fixed_location,
-                         kDefaultDeployLocationId, use_src_unit_init_position, formation_count,
-                         formation_index, drop_data)};
+    const auto unit =
+        produce_unit(context, produce_battle_camp, produce_unit_type, *unit_config, card_level, merge_level,
+                     stage, hp_factor, attack_factor, src_unit, 0, fixed_location, kDefaultDeployLocationId,
+                     use_src_unit_init_position, formation_count, formation_index, drop_data);
+    if (!unit) return {};
+    return {unit};
 }
 
 BattleExtension::UnitPtr BattleExtension::produce_unit(
@@ -217,6 +124,8 @@ BattleExtension::UnitPtr BattleExtension::produce_unit(
     std::int32_t link_path_id, const LocationPtr& fixed_location, std::int32_t fixed_location_deploy_id,
     bool use_src_unit_init_position, std::int32_t formation_count, std::int32_t formation_index,
     const std::shared_ptr<BattleUnitDropData>& drop_data) {
+    const IConfigSource* config = nullptr;
+    if (!context.TryGetConfigManager("produce_unit", config)) return nullptr;
     Battle& battle = *context.Battle;
     const BattleClassifyID classify = Combine(produce_battle_camp, produce_unit_type);
     auto unit = CreateUnit(RequireBattleClassifyGroup(battle, classify), classify, unit_config.ID, level,
@@ -250,8 +159,7 @@ BattleExtension::UnitPtr BattleExtension::produce_unit(
     }
 
     const bool is_pvp = battle.BattleLevel && battle.BattleLevel->Type == Common::LevelType_PVP;
-    BattlePropertyConfigExtension::InitUnitProperty(unit, *context.ConfigManager, hp_factor, attack_factor,
-                                                    is_pvp);
+    BattlePropertyConfigExtension::InitUnitProperty(unit, *config, hp_factor, attack_factor, is_pvp);
     unit->DropData = drop_data;
 
     switch (produce_unit_type) {
@@ -265,7 +173,7 @@ BattleExtension::UnitPtr BattleExtension::produce_unit(
             break;
         default:
             add_cast_affects(*unit);
-            add_classify_filter(*unit, *context.ConfigManager);
+            add_classify_filter(*unit, *config);
             break;
     }
 
@@ -327,7 +235,9 @@ bool BattleExtension::TryTriggerProduce(const LocationPtr& fixed_location, bool 
 BattleExtension::UnitPtr BattleExtension::ProduceProduct(
     BattleContext& context, std::int32_t product_id, const std::shared_ptr<BattleProperty>& power_property,
     const std::shared_ptr<BattleAffect>& src_affect, const UnitPtr& src_unit, const UnitPtr& target_unit) {
-    const auto config = context.ConfigManager->Config<TarvaneBattleProductConfig>(product_id);
+    const IConfigSource* config_manager = nullptr;
+    if (!context.TryGetConfigManager("ProduceProduct", config_manager)) return nullptr;
+    const auto config = config_manager->Config<TarvaneBattleProductConfig>(product_id);
     if (!config) {
         Logger::Error(
             platform::text::Format("ProduceProduct error, not found product_config:{0}", product_id));
@@ -437,41 +347,6 @@ bool BattleExtension::TryFindLinkPath(const std::shared_ptr<BattleMap>& battle_m
     if (!path) return false;
     link_path = *path;
     return true;
-}
-
-void BattleExtension::SetStatus(const UnitPtr& battle_unit, BattleUnitStatus battle_unit_status,
-                                const std::shared_ptr<BattleUnitCastProperty>& cast_property,
-                                BattleContext& context) {
-    if (!battle_unit) return;
-    battle_unit->Status = battle_unit_status;
-    if (auto& movement = battle_unit->Movement) {
-        if (battle_unit_status == BattleUnitStatus_Moving) {
-            if (movement->Status == BattleMovementStatus_Pausing)
-                movement->Status = BattleMovementStatus_Moving;
-        } else if (movement->Status == BattleMovementStatus_Moving) {
-            movement->Status = BattleMovementStatus_Pausing;
-        }
-    }
-    if (battle_unit->ColliderInfo && battle_unit->ColliderInfo->Collider)
-        battle_unit->ColliderInfo->Collider->IsStatic = battle_unit_status != BattleUnitStatus_Moving;
-    context.OnUnitStatusChange.Invoke(battle_unit, battle_unit_status, cast_property);
-}
-
-bool BattleExtension::IsAlive(const UnitPtr& battle_unit) {
-    return battle_unit && battle_unit->Status < BattleUnitStatus_WaitRemoveByArrived;
-}
-
-void BattleExtension::SetTarget(const std::shared_ptr<BattleMovement>& movement, const UnitPtr& unit) {
-    if (!movement) return;
-    movement->TargetUnit = unit ? target_of(unit) : nullptr;
-}
-
-void BattleExtension::SetLockTarget(const UnitPtr& unit,
-                                    const std::shared_ptr<BattleUnitCastProperty>& cast_property,
-                                    const UnitPtr& target_unit) {
-    if (!unit) return;
-    unit->LockUnit = target_unit ? target_of(target_unit) : nullptr;
-    if (cast_property) cast_property->LockUnit = target_unit ? target_of(target_unit) : nullptr;
 }
 
 }  // namespace DIDadezazev::Battle

@@ -1,4 +1,5 @@
 #include "battle/tick/BattleTickExtension.h"
+#include "battle/common/BattleRecordAccess.h"
 
 #include "battle/ai/BattleAI.h"
 #include "battle/common/CommonExtension.h"
@@ -20,12 +21,6 @@ BattleUnitType unit_type_of(BattleClassifyID classify_id) {
     BattleUnitType type;
     BattleExtension::Parse(classify_id, type);
     return type;
-}
-
-Common::BattleCamp camp_of(BattleClassifyID classify_id) {
-    Common::BattleCamp camp;
-    BattleExtension::Parse(classify_id, camp);
-    return camp;
 }
 
 std::int32_t death_energy_of(const BattleUnit& unit) {
@@ -146,7 +141,7 @@ void reward_killer(Battle& battle, const UnitPtr& unit, BattleContext& context) 
         if (energy >= 1) BattleExtension::EarnEnergy(killer_player, energy);
         if (killer_player->InfoData) ++killer_player->InfoData->KillCount;
     }
-    if (unit->DropData && killer_player && context.ConfigManager) {
+    if (unit->DropData && killer_player) {
         BattleTreasureChestOpener::RewardList rewards;
         if (open_drop(*unit->DropData, rewards, context)) {
             for (const auto& reward : rewards)
@@ -167,12 +162,14 @@ void reward_killer(Battle& battle, const UnitPtr& unit, BattleContext& context) 
 
 bool open_drop(const BattleUnitDropData& drop, BattleTreasureChestOpener::RewardList& rewards,
                BattleContext& context) {
+    const IConfigSource* config = nullptr;
+    if (!context.TryGetConfigManager("RemoveUnit", config)) return false;
     if (!context.TreasureChestOpener) {
         Logger::Error(platform::text::Format("RemoveUnit: no treasure chest opener, chest {0} gives nothing",
                                              drop.DropTreasureChestId));
         return false;
     }
-    return context.TreasureChestOpener->TryOpen(context.TreasureChestRandom, *context.ConfigManager,
+    return context.TreasureChestOpener->TryOpen(context.TreasureChestRandom, *config,
                                                 drop.DropTreasureChestId, drop.DropTimes, rewards);
 }
 

@@ -1,5 +1,6 @@
 #include <vector>
 
+#include "battle/common/BattleRecordAccess.h"
 #include "battle/common/CommonExtension.h"
 #include "battle/context/BattleContext.h"
 #include "battle/core/BattleExtension.h"
@@ -48,10 +49,6 @@ struct CastStep {
         if (enable_moving && unit->Status != BattleUnitStatus_Moving) set_status(BattleUnitStatus_Moving);
     }
 };
-
-Common::BattleCamp camp_of(const BattleUnit& unit) {
-    return static_cast<Common::BattleCamp>(static_cast<std::int32_t>(unit.ClassifyId) % 10);
-}
 
 void pay_energy(const CastStep& step, Fix64 dt) {
     if (!Property::Tick(step.cast->Interval, dt)) return;
@@ -103,9 +100,9 @@ void step_waiting(const CastStep& step, Fix64 dt) {
 }
 
 bool has_product_row(const CastStep& step) {
-    if (step.context.ConfigManager &&
-        step.context.ConfigManager->Config<TarvaneBattleProductConfig>(step.cast->ProductId))
-        return true;
+    const IConfigSource* config = nullptr;
+    if (!step.context.TryGetConfigManager("tick_cast", config)) return false;
+    if (config->Config<TarvaneBattleProductConfig>(step.cast->ProductId)) return true;
     step.context.AddEventLog("tick_cast error, not found product_config: {0}, unit {1}", step.cast->ProductId,
                              step.unit->Id);
     return false;

@@ -1,3 +1,4 @@
+#include "battle/common/BattleRecordAccess.h"
 #include "battle/context/BattleContext.h"
 #include "battle/core/BattleExtension.h"
 #include "battle/geometry/BattleCollisionExtension.h"
@@ -10,14 +11,6 @@ namespace {
 
 using platform::fix64::Fix64;
 using Geometry = BattleCollisionExtension;
-
-std::shared_ptr<BattleVector2> position_of(const BattleUnit& unit) {
-    if (!unit.ColliderInfo || !unit.ColliderInfo->Collider || !unit.ColliderInfo->Collider->Rect)
-        return nullptr;
-    auto& rect = unit.ColliderInfo->Collider->Rect;
-    if (!rect->Position) rect->Position = std::make_shared<BattleVector2>();
-    return rect->Position;
-}
 
 void move_to(BattleVector2& position, const BattleVector2& target) {
     position.X = target.X;
@@ -74,7 +67,7 @@ void tick_follow(const BattleTickExtension::UnitPtr& unit, Fix64 dt, BattleConte
     auto& movement = *unit->Movement;
     std::shared_ptr<BattleUnit> chased;
     if (context.UnitCache && context.UnitCache->TryGetUnit(movement.TargetUnit, chased)) {
-        const auto chased_position = position_of(*chased);
+        const auto chased_position = ensure_position_of(*chased);
         if (chased_position) {
             auto point = std::make_shared<BattleVector2>();
             move_to(*point, *chased_position);
@@ -104,7 +97,7 @@ void tick_position(const BattleTickExtension::UnitPtr& unit, Fix64 dt, BattleCon
 void tick_direction(const BattleTickExtension::UnitPtr& unit, Fix64 dt, BattleContext& context) {
     auto& movement = *unit->Movement;
     if (movement.DataList.empty() || !movement.DataList[0]) return log_empty_data_list(*unit, context);
-    const auto position = position_of(*unit);
+    const auto position = ensure_position_of(*unit);
     if (!position) return;
     const Fix64 speed =
         unit->Property ? BattlePropertyExtension::GetValue(unit->Property->MoveSpeed) : Fix64::Zero;
@@ -118,7 +111,7 @@ bool BattleTickExtension::tick_movement_to_target_position(const UnitPtr& unit, 
                                                            const BattleVector2& target_position,
                                                            Fix64 arrived_distance, Fix64& least_dt) {
     least_dt = Fix64::Zero;
-    const auto position = position_of(*unit);
+    const auto position = ensure_position_of(*unit);
     if (!position || !unit->Movement) return false;
     const Fix64 speed =
         unit->Property ? BattlePropertyExtension::GetValue(unit->Property->MoveSpeed) : Fix64::Zero;

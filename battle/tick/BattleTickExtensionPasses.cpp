@@ -1,3 +1,4 @@
+#include "battle/common/BattleRecordAccess.h"
 #include "battle/context/BattleContext.h"
 #include "battle/core/BattleExtension.h"
 #include "battle/property/BattlePropertyExtension.h"
@@ -25,10 +26,6 @@ bool deployed(const UnitPtr& unit, Fix64 dt, BattleContext& context, bool announ
         return false;
     if (announce && current_frame_end_tick) BattleExtension::SetStatus(unit, unit->Status, nullptr, context);
     return true;
-}
-
-Common::BattleCamp camp_of(const BattleClassifyGroup& group) {
-    return static_cast<Common::BattleCamp>(static_cast<std::int32_t>(group.ClassifyId) % 10);
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include "battle/common/BattleRecordAccess.h"
 #include "battle/common/CommonExtension.h"
 #include "battle/context/BattleContext.h"
 #include "battle/core/BattleExtension.h"
@@ -10,10 +11,6 @@ namespace {
 using platform::fix64::Fix64;
 using PlayerPtr = BattleTickExtension::PlayerPtr;
 using CampFlags = BattleFrameCache::CampFlags;
-
-Common::BattleCamp camp_of(const BattlePlayer& player) {
-    return player.InfoData ? player.InfoData->BattleCamp : Common::BattleCamp_Camp_None;
-}
 
 bool flag_of(const std::shared_ptr<CampFlags>& flags, Common::BattleCamp camp) {
     if (!flags) return false;

@@ -19,9 +19,11 @@
 #include <string>
 #include <vector>
 
+#include "battle/common/BattleRecordAccess.h"
 #include "battle/core/BattleExtension.h"
 #include "tools/battle-harness/harness/BattleHarness.h"
 #include "tools/battle-harness/harness/BattleStateDiff.h"
+#include "tools/battle-harness/harness/UnopenedChests.h"
 
 namespace DIDadezazev::BattleHarness {
 namespace {
@@ -74,15 +76,6 @@ bool parse(int argc, char** argv, Options& options) {
     return true;
 }
 
-// Units not waiting for removal, the load that a frame's cost follows.
-std::int32_t live_units(const Battle::Battle& battle) {
-    std::int32_t count = 0;
-    for (const auto& group : battle.ClassifyGroupList)
-        for (const auto& unit : group->UnitList)
-            if (unit->Status < Battle::BattleUnitStatus_WaitRemoveByArrived) ++count;
-    return count;
-}
-
 void print_load(const BattleHarness& harness, const HarnessWorld& world, const BattleFixture& fixture) {
     std::string error;
     const auto context = harness.Rebuild(fixture, error);
@@ -92,7 +85,7 @@ void print_load(const BattleHarness& harness, const HarnessWorld& world, const B
     while (context->Battle->Status == Battle::BattleStatus_Playing &&
            context->GameRecord->FrameCount < fixture.FrameLimit) {
         Battle::BattleExtension::TickDrive(*context, world.FrameSeconds());
-        const std::int32_t units = live_units(*context->Battle);
+        const std::int32_t units = Battle::live_unit_count(*context->Battle);
         total += units;
         if (units > peak) {
             peak = units;
@@ -191,7 +184,7 @@ bool rehash(const BattleHarness& harness, BattleFixture& fixture) {
 }
 
 int run(const Options& options) {
-    HarnessWorld world;
+    HarnessWorld world(std::make_shared<UnopenedChests>());
     std::string error;
     if (!world.TryLoad(options.AssetsDir, error)) {
         std::cerr << error << "\n";

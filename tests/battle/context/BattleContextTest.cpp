@@ -7,6 +7,7 @@
 
 #include "battle/ai/BattleAI.h"
 #include "battle/context/BattleContext.h"
+#include "battle/core/BattleExtension.h"
 #include "platform/random/Random.h"
 #include "tests/battle/support/BattleFixture.h"
 #include "tests/support/LogCapture.h"
@@ -140,6 +141,25 @@ TEST(BattleContextTest, AParsedBattleSharesItsHandCardsWithThePool) {
     // The live battle keeps its own sharing.
     const auto live = test_support::context_of(battle, test_support::game_record(1));
     EXPECT_EQ(battle->PlayerList[0]->CurrentCardList[0]->Card, pool->CardList[2]);
+}
+
+// Every rule reaches the configuration through one guard: without one it refuses with a line
+// naming itself instead of dereferencing nothing.
+TEST(BattleContextTest, RulesWithoutConfigurationRefuseThroughTheGuard) {
+    BattleContext context(nullptr, nullptr, test_support::two_player_battle(Common::LevelType_PVP),
+                          test_support::game_record(1));
+    test_support::EventLog log(context);
+    tarvane_test_support::LogCapture errors;
+    EXPECT_TRUE(BattleExtension::ProduceUnit(context, Common::BattleCamp_Camp_1, Tower, 201, 1, 1, 0,
+                                             platform::fix64::Fix64::One, platform::fix64::Fix64::One,
+                                             nullptr, nullptr, false, 1, 0, nullptr)
+                    .empty());
+    auto unit = std::make_shared<BattleUnit>();
+    unit->ConfigReference = std::make_shared<BattleConfigReference>();
+    BattleExtension::Upgrade(unit, 1, context);
+    ASSERT_EQ(log.lines.size(), 2u);
+    EXPECT_EQ(log.lines[0], "[0] ProduceUnit error, the battle has no configuration");
+    EXPECT_EQ(log.lines[1], "[0] Upgrade error, the battle has no configuration");
 }
 
 }  // namespace

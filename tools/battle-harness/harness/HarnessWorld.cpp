@@ -8,7 +8,6 @@
 #include "battle/random/CommonRandom.h"
 #include "framework/config/ConfigRegistry.h"
 #include "platform/engine/system/Log.h"
-#include "server/progression/TreasureExtension.h"
 
 namespace DIDadezazev::BattleHarness {
 namespace {
@@ -34,10 +33,6 @@ bool HarnessWorld::TryLoad(const std::string& assets_dir, std::string& error) {
         return false;
     }
     return true;
-}
-
-std::shared_ptr<const Battle::BattleTreasureChestOpener> HarnessWorld::ChestOpener() const {
-    return Server::TreasureExtension::BattleDropOpener();
 }
 
 platform::fix64::Fix64 HarnessWorld::FrameSeconds() const {
