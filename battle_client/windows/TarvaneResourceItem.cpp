@@ -1,6 +1,9 @@
 #include "battle_client/windows/TarvaneResourceItem.h"
 
+#include "framework/resources/ResourcesManager.h"
+#include "framework/root/Framework.h"
 #include "framework/ui/UIManager.h"
+#include "platform/engine/assets/Assets.h"
 
 namespace DIDadezazev {
 
@@ -33,6 +36,15 @@ void TarvaneResourceItem::SetIconSprite(platform::engine::Image* image, std::int
     const std::string name = std::to_string(id) + (use_red_card ? "_r" : "");
     if (icon_name != nullptr) *icon_name = name;
     if (image == nullptr || ui_manager == nullptr) return;
+    // The drawn icon of the resource when the game ships one; the atlas entry otherwise (and for
+    // the red-card variant).
+    if (!use_red_card)
+        if (ResourcesManager* resources =
+                ui_manager->Framework() ? ui_manager->Framework()->ResourcesManager() : nullptr)
+            if (auto picture = resources->LoadResource<platform::engine::Sprite>(IconFolder + name)) {
+                image->SetSprite(std::move(picture));
+                return;
+            }
     image->SetSprite(ui_manager->FindSprite(IconAtlas, name));
 }
 

@@ -26,6 +26,7 @@ public:
     const std::string& IconName() const { return _icon_name; }
 
     static constexpr const char* IconAtlas = "IconAtlas";
+    static inline const std::string IconFolder = "Sprite/Icon/";
     // The icon of `id` on `image` (atlas "IconAtlas"); missing sprites leave the image bare.
     static void SetIconSprite(platform::engine::Image* image, std::int32_t id,
                               DIDadezazev::UIManager* ui_manager, bool use_red_card,

@@ -223,6 +223,14 @@ void SceneRenderer::draw_graphic(const engine::CanvasGraphic& item) {
 
 void SceneRenderer::draw_image(const engine::Image& image, SDL_FRect rect) {
     Color color = image.DrawColor();
+    // A picture of its own (an icon) is drawn as it is, tinted by the image's colour.
+    if (image.Type != engine::ImageType::Filled)
+        if (SDL_Texture* texture = texture_of(image.GetSprite())) {
+            SDL_SetTextureColorMod(texture, channel(color.r), channel(color.g), channel(color.b));
+            SDL_SetTextureAlphaMod(texture, channel(color.a));
+            SDL_RenderCopyF(_renderer, texture, nullptr, &rect);
+            return;
+        }
     if (const auto& sprite = image.GetSprite()) color = multiply(color, Color::FromRgba32(sprite->Rgba()));
     if (image.Type == engine::ImageType::Filled) {
         const float amount = std::clamp(image.FillAmount(), 0.0f, 1.0f);

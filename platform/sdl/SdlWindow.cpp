@@ -40,6 +40,7 @@ std::uint64_t screenshot_frame() {
 }  // namespace
 
 SdlWindow::~SdlWindow() {
+    _frame_renderer.reset();
     engine::Text::SetMeasurer(nullptr);
     _scene.reset();
     _fonts.reset();
@@ -188,8 +189,8 @@ void SdlWindow::attach_audio(engine::World& world) {
 void SdlWindow::Frame(engine::World& world, float dt, bool capture) {
     pump(world);
     world.RunFrame(dt);
-    SceneRenderer scene(_renderer, *_fonts);
-    scene.Draw(world);
+    if (!_frame_renderer) _frame_renderer = std::make_unique<SceneRenderer>(_renderer, *_fonts);
+    _frame_renderer->Draw(world);
     if (capture) {
         SDL_GetRendererOutputSize(_renderer, &_capture.Width, &_capture.Height);
         _capture.Pixels.assign(

@@ -15,6 +15,8 @@
 
 namespace platform::sdl {
 
+class SceneRenderer;
+
 // A desktop window that shows a world and feeds it the mouse, touch and keyboard: the real-time
 // frame loop of the engine with drawing after every frame. Closing the window asks the engine to
 // quit; the loop then ends like the frame host's (the quit callback, a save of the preferences).
@@ -75,6 +77,8 @@ private:
     std::map<SDL_FingerID, int> _fingers;
     bool _video_started = false;
     Capture _capture;
+    // Frame's renderer, kept so that its decoded pictures stay between frames.
+    std::unique_ptr<SceneRenderer> _frame_renderer;
 };
 
 }  // namespace platform::sdl
