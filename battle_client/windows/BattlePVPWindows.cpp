@@ -197,6 +197,11 @@ void BattleMainReadyUI::Init(const std::shared_ptr<BattleShareData>& battle_data
         Framework()->AudioManager()->PlaySound("Battle_PVP_Start");
 }
 
+void BattleMainReadyUI::on_tick(float dt) {
+    _shown_seconds += dt;
+    if (_shown_seconds >= ShowSeconds) Close();
+}
+
 // ---- waiting ----
 
 void BattleMainWaitingUI::on_create() {

@@ -107,6 +107,8 @@ private:
 class BattleMainReadyUI : public WindowUI {
 public:
     static constexpr const char* WindowPath = "BattleMain/BattleMain_Ready";
+    // The banner leaves the board free after this long.
+    static constexpr float ShowSeconds = 2.5f;
     void Init(const std::shared_ptr<BattleShareData>& battle_data);
     platform::engine::Text* NameText(int banner) const { return banner == 1 ? _name_text_1 : _name_text_2; }
     platform::engine::Text* MedalText(int banner) const {
@@ -115,8 +117,10 @@ public:
 
 protected:
     void on_create() override;
+    void on_tick(float dt) override;
 
 private:
+    float _shown_seconds = 0.0f;
     platform::engine::Text* _name_text_1 = nullptr;
     platform::engine::Text* _medal_count_text_1 = nullptr;
     platform::engine::Text* _name_text_2 = nullptr;

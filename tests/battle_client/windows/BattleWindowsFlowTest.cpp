@@ -297,6 +297,9 @@ TEST_F(BattleWindowsFlowTest, APvpBattleKeepsTheLocalPlayerOnThePlayerSideAndSho
     EXPECT_EQ(TextOf(ready->NameText(2)), "Me");
     EXPECT_EQ(TextOf(ready->MedalText(2)), "120");
     EXPECT_EQ(TextOf(ready->NameText(1)), "Rival");
+    for (int i = 0; i < 200 && Window<BattleMainReadyUI>() != nullptr; ++i)
+        Frame(0.05f);
+    EXPECT_EQ(Window<BattleMainReadyUI>(), nullptr) << "the banner leaves the board after a while";
     auto* centre = Window<BattleMainPVPCenterUI>();
     ASSERT_NE(centre, nullptr);
     const auto* mine = centre->Status(Common::BattleCamp_Camp_2);
