@@ -1,8 +1,13 @@
-// Simulates the stored PVP robot battle (tests/fixtures/battles/pvp_level1.txt) from creation to
-// its end. Counters: frames_per_s and us_per_frame of the simulation alone, live units (mean over
-// the frames and the peak), and the per-frame state hash (serialise the battle, then hash it).
+// Simulates stored battles from creation to their end:
+// - Pvp: the stored PVP robot battle (tests/fixtures/battles/pvp_level1.txt, up to 54 live units);
+// - Crowd: the benchmark battle (bench/data/battles/crowd_pve.txt over the bench tables of
+//   bench/data/Config), robots on both sides and 100-150 live units for most of its length.
+// Counters: frames_per_s and us_per_frame of the simulation alone, live units (mean over the
+// frames, the peak, and the share of frames with 100 to 150), and the per-frame state hash
+// (serialise the battle, then hash it).
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <iostream>
@@ -11,55 +16,64 @@
 #include "battle/common/BattleRecordAccess.h"
 #include "battle/core/BattleExtension.h"
 #include "tools/battle-harness/harness/BattleHarness.h"
-#include "tools/battle-harness/harness/UnopenedChests.h"
 
 namespace DIDadezazev::BattleHarness {
 namespace {
 
+const std::string kSource = TARVANE_SOURCE_DIR;
+
 struct Stored {
-    HarnessWorld world{std::make_shared<UnopenedChests>()};
+    HarnessWorld world;
     BattleFixture fixture;
 
-    Stored() {
+    Stored(const std::string& fixture_path, const std::string& overlay) {
         std::string error;
-        if (!world.TryLoad(std::string(TARVANE_SOURCE_DIR) + "/assets", error) ||
-            !BattleFixture::TryRead(
-                std::string(TARVANE_SOURCE_DIR) + "/tests/fixtures/battles/pvp_level1.txt", fixture, error)) {
+        if (!world.TryLoad(kSource + "/assets", error, overlay) ||
+            !BattleFixture::TryRead(fixture_path, fixture, error)) {
             std::cerr << error << "\n";
             std::abort();
         }
     }
 };
 
-const Stored& stored() {
-    static const Stored* instance = new Stored();
-    return *instance;
+enum class Which { Pvp, Crowd };
+
+const Stored& stored(Which which) {
+    static const Stored* pvp = new Stored(kSource + "/tests/fixtures/battles/pvp_level1.txt", "");
+    static const Stored* crowd =
+        new Stored(kSource + "/bench/data/battles/crowd_pve.txt", kSource + "/bench/data");
+    return which == Which::Pvp ? *pvp : *crowd;
 }
 
 struct Tally {
     std::int64_t frames = 0;
     std::int64_t unit_frames = 0;
+    std::int64_t frames_in_band = 0;
     std::int32_t peak_units = 0;
-    std::int32_t peak_frame = 0;
+
+    void Count(std::int32_t units) {
+        ++frames;
+        unit_frames += units;
+        if (units >= 100 && units <= 150) ++frames_in_band;
+        peak_units = std::max(peak_units, units);
+    }
 };
 
+bool playing(const Battle::BattleContext& context, const BattleFixture& fixture) {
+    return context.Battle->Status == Battle::BattleStatus_Playing &&
+           context.GameRecord->FrameCount < fixture.FrameLimit;
+}
+
 // One whole battle; the unit count is taken with the timer paused.
-void run_battle(benchmark::State& state, Battle::BattleContext& context, bool hash, Tally& tally) {
-    const auto& fixture = stored().fixture;
-    const auto dt = stored().world.FrameSeconds();
+void run_battle(benchmark::State& state, const Stored& battle, Battle::BattleContext& context, bool hash,
+                Tally& tally) {
+    const auto dt = battle.world.FrameSeconds();
     BattleStateHasher hasher;
-    while (context.Battle->Status == Battle::BattleStatus_Playing &&
-           context.GameRecord->FrameCount < fixture.FrameLimit) {
+    while (playing(context, battle.fixture)) {
         Battle::BattleExtension::TickDrive(context, dt);
         if (hash) benchmark::DoNotOptimize(hasher.Hash(context));
         state.PauseTiming();
-        const std::int32_t units = Battle::live_unit_count(*context.Battle);
-        ++tally.frames;
-        tally.unit_frames += units;
-        if (units > tally.peak_units) {
-            tally.peak_units = units;
-            tally.peak_frame = context.GameRecord->FrameCount - 1;
-        }
+        tally.Count(Battle::live_unit_count(*context.Battle));
         state.ResumeTiming();
     }
 }
@@ -69,51 +83,66 @@ void report(benchmark::State& state, const Tally& tally) {
         benchmark::Counter(static_cast<double>(tally.frames), benchmark::Counter::kIsRate);
     state.counters["us_per_frame"] = benchmark::Counter(
         static_cast<double>(tally.frames) * 1e-6, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
-    state.counters["live_units_mean"] =
-        tally.frames ? static_cast<double>(tally.unit_frames) / static_cast<double>(tally.frames) : 0.0;
+    const double frames = std::max<double>(1.0, static_cast<double>(tally.frames));
+    state.counters["live_units_mean"] = static_cast<double>(tally.unit_frames) / frames;
     state.counters["live_units_peak"] = tally.peak_units;
+    state.counters["share_100_150"] = static_cast<double>(tally.frames_in_band) / frames;
     state.counters["frames"] = static_cast<double>(tally.frames) / static_cast<double>(state.iterations());
 }
 
-void whole_battle(benchmark::State& state, bool hash) {
-    const BattleHarness harness(stored().world);
+void whole_battle(benchmark::State& state, Which which, bool hash) {
+    const Stored& battle = stored(which);
+    const BattleHarness harness(battle.world);
     Tally tally;
     for (auto _ : state) {
         state.PauseTiming();
         std::string error;
-        const auto context = harness.Rebuild(stored().fixture, error);
+        const auto context = harness.Rebuild(battle.fixture, error);
         state.ResumeTiming();
-        run_battle(state, *context, hash, tally);
+        run_battle(state, battle, *context, hash, tally);
     }
     report(state, tally);
 }
 
-void BM_BattleWholePvp(benchmark::State& state) {
-    whole_battle(state, false);
+void BM_BattleWhole(benchmark::State& state, Which which) {
+    whole_battle(state, which, false);
 }
-void BM_BattleWholePvpHashed(benchmark::State& state) {
-    whole_battle(state, true);
+void BM_BattleWholeHashed(benchmark::State& state, Which which) {
+    whole_battle(state, which, true);
 }
 
-// The busiest stretch: 200 frames from the frame with the most live units, from a copy of that
-// state made with the timer paused.
-void BM_BattleBusiestFrames(benchmark::State& state) {
-    const BattleHarness harness(stored().world);
+// The frame with the most live units and a wire copy of the state just before it.
+struct Busiest {
+    std::int32_t frame = 0;
+    std::int32_t units = -1;
+    BattleHarness::ContextPtr state;
+};
+
+Busiest find_busiest(const Stored& battle, const BattleHarness& harness) {
     std::string error;
-    // Find the peak once, untimed.
-    auto probe = harness.Rebuild(stored().fixture, error);
-    std::int32_t peak = 0, peak_frame = 0;
-    const auto dt = stored().world.FrameSeconds();
-    while (probe->Battle->Status == Battle::BattleStatus_Playing &&
-           probe->GameRecord->FrameCount < stored().fixture.FrameLimit) {
+    auto probe = harness.Rebuild(battle.fixture, error);
+    Busiest busiest;
+    const auto dt = battle.world.FrameSeconds();
+    while (playing(*probe, battle.fixture)) {
         Battle::BattleExtension::TickDrive(*probe, dt);
-        if (const std::int32_t units = Battle::live_unit_count(*probe->Battle); units > peak) {
-            peak = units;
-            peak_frame = probe->GameRecord->FrameCount;
+        if (const std::int32_t units = Battle::live_unit_count(*probe->Battle); units > busiest.units) {
+            busiest.units = units;
+            busiest.frame = probe->GameRecord->FrameCount - 1;
+            busiest.state = harness.CopyThroughWire(*probe);
         }
     }
-    const std::int32_t start = std::max(0, peak_frame - 100);
-    const auto at_start = harness.ReplayTo(stored().fixture, start - 1, error);
+    return busiest;
+}
+
+// The busiest stretch: 200 frames from 100 before the frame with the most live units, from a
+// copy of that state made with the timer paused.
+void BM_BattleBusiestFrames(benchmark::State& state, Which which) {
+    const Stored& battle = stored(which);
+    const BattleHarness harness(battle.world);
+    std::string error;
+    const std::int32_t start = std::max(0, find_busiest(battle, harness).frame - 100);
+    const auto at_start = harness.ReplayTo(battle.fixture, start - 1, error);
+    const auto dt = battle.world.FrameSeconds();
     Tally tally;
     for (auto _ : state) {
         state.PauseTiming();
@@ -122,10 +151,7 @@ void BM_BattleBusiestFrames(benchmark::State& state) {
         for (int i = 0; i < 200 && context->Battle->Status == Battle::BattleStatus_Playing; ++i) {
             Battle::BattleExtension::TickDrive(*context, dt);
             state.PauseTiming();
-            const std::int32_t units = Battle::live_unit_count(*context->Battle);
-            ++tally.frames;
-            tally.unit_frames += units;
-            tally.peak_units = std::max(tally.peak_units, units);
+            tally.Count(Battle::live_unit_count(*context->Battle));
             state.ResumeTiming();
         }
     }
@@ -133,25 +159,14 @@ void BM_BattleBusiestFrames(benchmark::State& state) {
 }
 
 // The state hash alone on the busiest state: serialise into the reused buffer, then hash.
-void BM_BattleStateHashBusiest(benchmark::State& state) {
-    const BattleHarness harness(stored().world);
-    std::string error;
-    auto probe = harness.Rebuild(stored().fixture, error);
-    std::shared_ptr<Battle::BattleContext> busiest;
-    std::int32_t peak = -1;
-    const auto dt = stored().world.FrameSeconds();
-    while (probe->Battle->Status == Battle::BattleStatus_Playing &&
-           probe->GameRecord->FrameCount < stored().fixture.FrameLimit) {
-        Battle::BattleExtension::TickDrive(*probe, dt);
-        if (const std::int32_t units = Battle::live_unit_count(*probe->Battle); units > peak) {
-            peak = units;
-            busiest = harness.CopyThroughWire(*probe);
-        }
-    }
+void BM_BattleStateHashBusiest(benchmark::State& state, Which which) {
+    const Stored& battle = stored(which);
+    const BattleHarness harness(battle.world);
+    const Busiest busiest = find_busiest(battle, harness);
     BattleStateHasher hasher;
     for (auto _ : state)
-        benchmark::DoNotOptimize(hasher.Hash(*busiest));
-    state.counters["live_units"] = peak;
+        benchmark::DoNotOptimize(hasher.Hash(*busiest.state));
+    state.counters["live_units"] = busiest.units;
     state.counters["state_bytes"] = static_cast<double>(hasher.LastSize());
     state.counters["us_per_hash"] =
         benchmark::Counter(static_cast<double>(state.iterations()) * 1e-6,
@@ -167,10 +182,14 @@ void BM_Hash64(benchmark::State& state) {
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * state.range(0));
 }
 
-BENCHMARK(BM_BattleWholePvp)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_BattleWholePvpHashed)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_BattleBusiestFrames)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_BattleStateHashBusiest)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_BattleWhole, Pvp, Which::Pvp)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_BattleWhole, Crowd, Which::Crowd)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_BattleWholeHashed, Pvp, Which::Pvp)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_BattleWholeHashed, Crowd, Which::Crowd)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_BattleBusiestFrames, Pvp, Which::Pvp)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_BattleBusiestFrames, Crowd, Which::Crowd)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_BattleStateHashBusiest, Pvp, Which::Pvp)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_BattleStateHashBusiest, Crowd, Which::Crowd)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Hash64)->Arg(16 << 10)->Arg(256 << 10);
 
 }  // namespace

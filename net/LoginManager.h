@@ -1,10 +1,61 @@
 #pragma once
 
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+
 #include "framework/subsystem/Subsystem.h"
+#include "schemas/Login.msg.h"
 
 namespace DIDadezazev {
 
-// The lobby login.
-class LoginManager : public Subsystem {};
+class WebSocketConnection;
+class NetManager;
+class ProtocolManager;
+
+// The lobby login: a guest login with the stored account, a login with Sign in with Apple, or the
+// single-mode login against the in-process server. All end in C2S_Login and the same handling of
+// S2C_Login; a closed lobby socket reconnects after a second and logs in again.
+class LoginManager : public Subsystem {
+public:
+    // What the login needs of the layers above the network (scenes, tutorial, analytics); the
+    // start-up table fills them, and an empty one is skipped.
+    struct Hooks {
+        std::function<void(const std::string& uuid)> ReportLogin;
+        std::function<void()> RefreshGuideStorage;
+        // A PVE battle to resume: build its context and load the battle scene.
+        std::function<void(const std::shared_ptr<Protocol::S2C_Login>&)> ResumePVE;
+        std::function<void()> LoadLobbyScene;
+        std::function<void()> OpenMatchingWindow;
+    };
+    static Hooks& LoginHooks();
+
+    static constexpr std::int64_t ReconnectDelayMs = 1000;
+
+    void GuestLogin(bool use_wss, std::int32_t lobby_server_id);
+    void AppleLogin(bool use_wss, std::int32_t lobby_server_id);
+    void SingleModeLogin();
+    // The connect step for a known address: opens the lobby connection (closing the previous one),
+    // logs in on every open and reconnects after every close.
+    void ConnectLobby(std::string address, bool use_wss, const std::string& uuid, bool use_apple_id);
+
+    // "{0}://{1}/{2}": ws or wss, the address (the port left out only for 0, 80 and 443) and the
+    // service name.
+    static std::string LobbyAddress(bool use_wss, const std::string& ip, std::int32_t port,
+                                    const std::string& service_name);
+
+private:
+    void connect_with_login(bool use_wss, std::int32_t lobby_server_id, const std::string& uuid,
+                            bool use_apple_id);
+    void login(const std::string& uuid, bool use_apple_id);
+    void retry_login(const std::string& content, const std::string& uuid, bool use_apple_id);
+    void retry_connect(const std::shared_ptr<WebSocketConnection>& closed, std::int32_t retry_times);
+    void on_login_success(const std::string& uuid, const std::shared_ptr<Protocol::S2C_Login>& s2c,
+                          bool use_apple_id);
+    void resume(const std::shared_ptr<Protocol::S2C_Login>& s2c);
+    NetManager* net() const;
+    ProtocolManager* dispatcher() const;
+};
 
 }  // namespace DIDadezazev

@@ -176,19 +176,80 @@ def elements():
     )
 
 
+# Each map has its own PVE and PVP level. Map 1 keeps the first ids (PVP 1, PVE 2); the others
+# number theirs 10 x (map - 1) + 1 and + 2.
+MAP_LEVELS = {1: (PVP_LEVEL, PVE_LEVEL), 2: (11, 12), 3: (21, 22), 4: (31, 32)}
+# PVE chains: the first wave id and the number of waves of each map. Ids rise along a chain and
+# from map to map, so an idle node of a later wave always has the higher id.
+PVE_CHAINS = {1: (1, 10), 2: (1001, 14), 3: (2001, 18), 4: (3001, 22)}
+PVP_CHAINS = {1: (101, 3), 2: (111, 4), 3: (121, 5), 4: (131, 6)}
+GOBLIN_PACK, ORC_BAND = 1, 2
+PVE_CHESTS = {1: 101, 2: 101, 3: 102, 4: 103}
+FIRST_PASS_CHESTS = (401, 402, 403)
+
+
+def wave_row(wave_id, next_ids, unlock, wave_type, data, interval, idle, first_pass=0, clear_delay=2, delay=8):
+    return {
+        "ID": wave_id, "NextWaveIDList": next_ids, "UnlockWaveLevel": unlock, "Type": wave_type,
+        "DataList": data, "ProduceInterval": interval, "IdleRewardList": idle,
+        "FirstPassTreasureID": first_pass, "ClearDelay": clear_delay, "Delay": delay,
+    }
+
+
+def pve_unlock(index):
+    # Two waves open at level 1, then one more per level: reaching wave i (from 1) with
+    # UnlockWaveLevel equal to the player's wave level raises that level by one.
+    return max(1, index - 1)
+
+
+def pve_wave(map_id, index, count):
+    """Wave `index` (from 1) of the map's PVE chain; the first five of map 1 are the starter rows."""
+    first, _ = PVE_CHAINS[map_id]
+    wave_id = first + index - 1
+    last = index == count
+    next_ids = [0] if last else [wave_id + 1]
+    strength = 100 + 12 * (index - 1) + 60 * (map_id - 1)
+    attack = 100 + 5 * (index - 1) + 20 * (map_id - 1)
+    interval = round(max(0.6, 1.5 - 0.05 * (index - 1) - 0.1 * (map_id - 1)), 2)
+    # Idle rewards grow with the wave's rank over all maps, so a node of a later wave never earns
+    # less than an earlier one (a player who changes map keeps at least the income it had).
+    rank = sum(chain_count for other, (_, chain_count) in PVE_CHAINS.items() if other < map_id) + index
+    idle = [v6(COIN, 12 + 3 * (rank - 1), 60, 0, 0, 0), v6(PVE_STONE, 1, max(45, 200 - 4 * rank), 8000, 0, 0),
+            v6(PVE_CHESTS[map_id], 1, max(1800, 3600 - 30 * rank), 0, 1, 0)]
+    first_pass = FIRST_PASS_CHESTS[min(2, (index - 1) // 4 + (map_id - 1) // 2)]
+    if last:
+        # The final wave: trolls with an escort, each troll dropping a chest. Clearing it wins.
+        trolls = 1 + map_id + index // 8
+        data = [v6(TROLL, trolls, strength, attack, PVE_CHESTS[map_id], 1), v6(ORC, 4 + map_id, strength, attack, 0, 0)]
+        return wave_row(wave_id, next_ids, pve_unlock(index), WAVE_FIXED, data, 2.0, idle, first_pass)
+    if index % 4 == 0:
+        data = [v6(TROLL, 1 + index // 8, strength, attack, 0, 0), v6(ORC, 3 + map_id, strength, attack, 0, 0)]
+        return wave_row(wave_id, next_ids, pve_unlock(index), WAVE_FIXED, data, 2.0, idle, first_pass)
+    collection = GOBLIN_PACK if index % 4 in (1, 2) and map_id < 3 else ORC_BAND
+    data = [v6(collection, 6 + index // 2 + 2 * (map_id - 1), strength, attack, 0, 0)]
+    return wave_row(wave_id, next_ids, pve_unlock(index), WAVE_GENERATED, data, interval, idle, first_pass)
+
+
+def pvp_wave(map_id, index, count):
+    first, _ = PVP_CHAINS[map_id]
+    wave_id = first + index - 1
+    next_ids = [0] if index == count else [wave_id + 1]
+    collection = GOBLIN_PACK if index == 1 else ORC_BAND
+    strength = 100 + 15 * (index - 1) + 40 * (map_id - 1)
+    attack = 100 + 10 * (index - 1) + 10 * (map_id - 1)
+    interval = round(max(1.0, 2.0 - 0.2 * (index - 1) - 0.1 * (map_id - 1)), 2)
+    return wave_row(wave_id, next_ids, 0, WAVE_GENERATED,
+                    [v6(collection, 5 + index + map_id - 1, strength, attack, 0, 0)], interval, [], 0, 2, 10)
+
+
 def waves():
-    def row(wave_id, next_ids, unlock, wave_type, data, interval, idle, first_pass=0, clear_delay=2, delay=8):
-        return {
-            "ID": wave_id, "NextWaveIDList": next_ids, "UnlockWaveLevel": unlock, "Type": wave_type,
-            "DataList": data, "ProduceInterval": interval, "IdleRewardList": idle,
-            "FirstPassTreasureID": first_pass, "ClearDelay": clear_delay, "Delay": delay,
-        }
+    row = wave_row
     # A next id without a row (0) ends a chain. Generated entries: V1 collection, V2 count, V3 hp %,
     # V4 attack %, V5 drop chest, V6 drop times; fixed entries name the unit in V1.
     # Idle entries: V1 resource (or chest), V2 count, V3 seconds per roll, V4 chance of 10000 (0 sure),
     # V5 chest flag.
-    return table(
-        # PVE chain of the map's PVE level.
+    rows = [
+        # The starter waves of map 1's PVE chain.
         row(1, [2], 1, WAVE_GENERATED, [v6(1, 6, 100, 100, 0, 0)], 1.5, [v6(COIN, 10, 60, 0, 0, 0)], 401),
         row(2, [3], 1, WAVE_GENERATED, [v6(1, 8, 110, 100, 0, 0)], 1.4,
             [v6(COIN, 12, 60, 0, 0, 0), v6(PVE_STONE, 1, 300, 5000, 0, 0)], 401),
@@ -196,22 +257,32 @@ def waves():
             [v6(COIN, 15, 60, 0, 0, 0), v6(PVE_STONE, 1, 240, 6000, 0, 0)], 402),
         row(4, [5], 3, WAVE_FIXED, [v6(TROLL, 1, 100, 100, 102, 1), v6(ORC, 4, 100, 100, 0, 0)], 2.0,
             [v6(COIN, 20, 60, 0, 0, 0), v6(101, 1, 3600, 0, 1, 0)], 402),
-        row(5, [0], 4, WAVE_GENERATED, [v6(2, 10, 150, 120, 0, 0)], 1.2,
+        row(5, [6], 4, WAVE_GENERATED, [v6(2, 10, 150, 120, 0, 0)], 1.2,
             [v6(COIN, 25, 60, 0, 0, 0), v6(PVE_STONE, 1, 180, 8000, 0, 0)], 403),
-        # PVP chain: every wave is open in a PVP level.
+    ]
+    for map_id, (_, count) in PVE_CHAINS.items():
+        rows += [pve_wave(map_id, index, count) for index in range(6 if map_id == 1 else 1, count + 1)]
+    # PVP chains: every wave is open in a PVP level. Map 1 keeps its starter rows.
+    rows += [
         row(101, [102], 0, WAVE_GENERATED, [v6(1, 5, 100, 100, 0, 0)], 2.0, [], 0, 2, 10),
         row(102, [103], 0, WAVE_GENERATED, [v6(2, 6, 110, 100, 0, 0)], 1.8, [], 0, 2, 10),
         row(103, [0], 0, WAVE_GENERATED, [v6(2, 8, 130, 110, 0, 0)], 1.5, [], 0, 2, 10),
-        # Entry tutorial: a few goblins, fixed.
+    ]
+    for map_id, (_, count) in PVP_CHAINS.items():
+        if map_id != 1:
+            rows += [pvp_wave(map_id, index, count) for index in range(1, count + 1)]
+    # Entry tutorial: a few goblins, fixed.
+    rows += [
         row(201, [202], 0, WAVE_FIXED, [v6(GOBLIN, 3, 60, 100, 0, 0)], 2.5, [], 0, 1, 6),
         row(202, [0], 0, WAVE_FIXED, [v6(GOBLIN, 5, 80, 100, 0, 0)], 2.0, [], 0, 1, 6),
-    )
+    ]
+    return table(*rows)
 
 
 def levels():
-    def row(level_id, level_type, start_wave, name_fields):
+    def row(level_id, level_type, start_wave, name_fields, map_id=1):
         record = {
-            "ID": level_id, "Type": level_type, "MapID": 1, "BattleMapID": BATTLE_MAP, "StartWaveID": start_wave,
+            "ID": level_id, "Type": level_type, "MapID": map_id, "BattleMapID": BATTLE_MAP, "StartWaveID": start_wave,
             "CardGuide": [], "RewardList": [], "BattlePrepareTime": 3, "BattleLimitTime": 180,
             "ScoreKillFactor": 1, "ScoreSummonCardFactor": 2, "ScoreArrivedFactor": 5,
             "InitialEnergy": 100, "SupplyEnergy": 10, "SupplyEnergyInterval": 2,
@@ -225,14 +296,23 @@ def levels():
         }
         record.update(name_fields)
         return record
-    return table(
+    rows = [
         row(PVP_LEVEL, LEVEL_PVP, 101, {}),
         row(PVE_LEVEL, LEVEL_PVE, 1, {"RewardList": [v2(COIN, 100), v2(PVE_STONE, 5)], "BattleLimitTime": 600}),
         row(GUIDE_LEVEL, LEVEL_PVE, 201, {
             "CardGuide": [ARCHER_CARD, BARRACKS_CARD, ARCHER_CARD], "RewardList": [v2(COIN, 50)],
             "BattleLimitTime": 300, "InitialEnergy": 150, "CloseModuleValue": CLOSE_ROBOT_PAUSE_QUIT,
         }),
-    )
+    ]
+    for map_id, (pvp_level, pve_level) in MAP_LEVELS.items():
+        if map_id == 1:
+            continue
+        # Longer chains need longer battles: about forty seconds a wave.
+        rows.append(row(pvp_level, LEVEL_PVP, PVP_CHAINS[map_id][0], {"BattleLimitTime": 180 + 20 * map_id}, map_id))
+        rows.append(row(pve_level, LEVEL_PVE, PVE_CHAINS[map_id][0], {
+            "RewardList": [v2(COIN, 100 + 50 * (map_id - 1)), v2(PVE_STONE, 5 + map_id - 1)],
+            "BattleLimitTime": 40 * PVE_CHAINS[map_id][1], "InitialEnergy": 100 + 20 * (map_id - 1)}, map_id))
+    return table(*rows)
 
 
 def products():
@@ -456,7 +536,7 @@ def map_rewards():
 def battle_maps():
     def row(map_id, name, enter, leave, pve_chest, pvp_chest, unlock, win_medals):
         return {
-            "ID": map_id, "Name": name, "PVPLevelID": PVP_LEVEL, "PVELevelID": PVE_LEVEL,
+            "ID": map_id, "Name": name, "PVPLevelID": MAP_LEVELS[map_id][0], "PVELevelID": MAP_LEVELS[map_id][1],
             "EnterMedalCount": enter, "ExitMedalCount": leave, "PVEFreePlayTimes": 5, "PVEADPayTimes": 3,
             "PVETreasureChestID": pve_chest, "PVPADPayTimes": 3, "PVPDiamondPrice": 20, "PVPFreePlayTimes": 10,
             "DiamondPayBasePrice": 10, "DiamondPayIncreasePrice": 5, "PVPTreasureChestID": pvp_chest,

@@ -32,9 +32,17 @@ void init_net(Framework& framework) {
     net->ProtocolManager()->LogExceptProtocolType = {"C2S_SyncFrameCmd", "S2C_SyncFrameCmd", "C2S_Heartbeat",
                                                      "S2C_Heartbeat"};
 }
+
+// The login flow hands the account id to the analytics hub once a login succeeds.
+void install_login_hooks() {
+    LoginManager::LoginHooks().ReportLogin = [](const std::string& uuid) {
+        if (Framework* framework = Framework::Instance()) set_analytics_user_id(*framework, uuid);
+    };
+}
 }  // namespace
 
 GameStartup MakeGameStartup() {
+    install_login_hooks();
     GameStartup startup;
     startup.NetModule = ModuleFactory::Of<NetManager>();
     startup.EarlySubsystems = {ModuleFactory::Of<OstrelProtocolManager>(),

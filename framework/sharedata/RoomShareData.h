@@ -1,13 +1,28 @@
 #pragma once
 
+#include <memory>
+#include <vector>
+
 #include "framework/sharedata/ShareData.h"
+#include "schemas/Common.msg.h"
 
 namespace DIDadezazev {
 
-// The room shared record of the network layer; it declares no observable properties yet.
+// The players of a room. The setter notifies.
 class RoomShareData : public ShareData<RoomShareData> {
+public:
+    using PlayerList = std::vector<std::shared_ptr<Common::PlayerData>>;
+
+    static const Property<RoomShareData, PlayerList> RoomPlayerListProperty;
+
+    const PlayerList& RoomPlayerList() const { return _room_player_list; }
+    void SetRoomPlayerList(PlayerList value);
+
 protected:
-    bool check_property(std::string_view, std::any&) const override { return false; }
+    bool check_property(std::string_view property_name, std::any& property_value) const override;
+
+private:
+    PlayerList _room_player_list;
 };
 
 }  // namespace DIDadezazev

@@ -25,6 +25,7 @@ namespace DIDadezazev {
 
 class Framework;
 class UIManager;
+class ProtocolManager;
 
 enum class BI_UIEventType {
     WindowOpened = 0,
@@ -84,6 +85,9 @@ public:
     static std::string relative_path(const platform::engine::Transform* t);
 
 protected:
+    // The message dispatcher, for elements that send requests (defined by the network layer).
+    DIDadezazev::ProtocolManager* _protocol_manager() const;
+
     virtual void on_create() {}
     virtual void on_destroy() {}
 

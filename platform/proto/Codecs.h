@@ -189,6 +189,20 @@ struct MessageCodec {
 
 template <class C>
 inline constexpr bool kIsMessageCodec = IsSharedPtr<typename C::Type>::value;
+
+// A hint that the message will be read soon (a null one costs nothing): the records of a battle
+// are spread over the heap, and asking for the next ones early lets their loads overlap.
+template <class M>
+[[gnu::always_inline]] inline void Prefetch(const std::shared_ptr<M>& message) {
+    __builtin_prefetch(message.get());
+}
+// The element after next of a list of messages, asked for while this one is walked.
+template <class T>
+[[gnu::always_inline]] inline void PrefetchAhead(const Repeated<T>& list, std::size_t index) {
+    if constexpr (IsSharedPtr<T>::value) {
+        if (index + 2 < list.size()) __builtin_prefetch(list[index + 2].get());
+    }
+}
 template <class C>
 inline constexpr bool kIsPackable = C::kWireType != WireType::LengthDelimited;
 
@@ -249,8 +263,10 @@ std::size_t SizeRepeated(const Repeated<typename C::Type>& list) {
         return TagSize(kNumber) + VarintSize32(static_cast<std::uint32_t>(data)) + data;
     } else {
         std::size_t size = list.size() * TagSize(kNumber);
-        for (const auto& value : list)
-            size += C::Size(value);
+        for (std::size_t i = 0; i < list.size(); ++i) {
+            PrefetchAhead(list, i);
+            size += C::Size(list[i]);
+        }
         return size;
     }
 }
@@ -263,9 +279,10 @@ void WriteRepeated(Writer& writer, const Repeated<typename C::Type>& list) {
         for (const auto& value : list)
             C::Write(writer, value);
     } else {
-        for (const auto& value : list) {
+        for (std::size_t i = 0; i < list.size(); ++i) {
+            PrefetchAhead(list, i);
             writer.WriteTag(kTag<kNumber, C>);
-            C::Write(writer, value);
+            C::Write(writer, list[i]);
         }
     }
 }

@@ -2,10 +2,10 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <iterator>
 #include <optional>
 #include <stdexcept>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -15,7 +15,8 @@ namespace platform::proto {
 
 // A map field: a dictionary that keeps insertion order. Setting a key already present keeps its
 // place; a removed key loses its place and is appended when set again. Lookups are O(1) (a
-// linear probe while the map is small). Message values are shared references and never null.
+// linear scan while the map is small, then a hash table of slot numbers). Message values are shared
+// references and never null.
 template <class K, class V>
 class OrderedMap {
 public:
@@ -75,6 +76,7 @@ public:
     OrderedMap(OrderedMap&& other) noexcept
         : _slots(std::move(other._slots)),
           _index(std::move(other._index)),
+          _index_used(std::exchange(other._index_used, 0)),
           _count(std::exchange(other._count, 0)) {
         other._slots.clear();
         other._index.clear();
@@ -97,6 +99,7 @@ public:
     void swap(OrderedMap& other) noexcept {
         _slots.swap(other._slots);
         _index.swap(other._index);
+        std::swap(_index_used, other._index_used);
         std::swap(_count, other._count);
     }
 
@@ -154,14 +157,15 @@ public:
     bool Remove(const K& key) {
         const std::size_t slot = find_slot(key);
         if (slot == kMissing) return false;
+        if (indexed()) _index[index_position(key)] = kTombstone;
         _slots[slot].reset();
-        if (indexed()) _index.erase(key);
         --_count;
         return true;
     }
     void Clear() {
         _slots.clear();
         _index.clear();
+        _index_used = 0;
         _count = 0;
     }
     void clear() { Clear(); }
@@ -217,8 +221,8 @@ private:
                 if (_slots[i] && _slots[i]->first == key) return i;
             return kMissing;
         }
-        const auto found = _index.find(key);
-        return found == _index.end() ? kMissing : found->second;
+        const std::size_t position = index_position(key);
+        return position == kMissing ? kMissing : _index[position] - 1;
     }
 
     void append(const K& key, V value) {
@@ -228,7 +232,7 @@ private:
         if (_slots.size() == kLinearLimit + 1)
             rebuild_index();
         else if (indexed())
-            _index.emplace(key, static_cast<std::uint32_t>(_slots.size() - 1));
+            index_insert(key, _slots.size() - 1);
     }
 
     void compact() {
@@ -240,16 +244,63 @@ private:
         rebuild_index();
     }
 
+    // The index is an open-addressing table of slot numbers (plus one; 0 = free), probed linearly
+    // from the key's hash: one allocation for the whole map instead of one per key. It only maps
+    // keys to slots; the order of the entries is the slots' order, whatever the hashes are.
+    static constexpr std::uint32_t kFree = 0;
+    static constexpr std::uint32_t kTombstone = static_cast<std::uint32_t>(-1);
+
+    std::size_t home_of(const K& key) const {
+        const auto hash = static_cast<std::uint64_t>(std::hash<K>{}(key)) * 0x9E3779B97F4A7C15ULL;
+        return static_cast<std::size_t>(hash >> 32) & (_index.size() - 1);
+    }
+
+    // The table position that holds key, or kMissing.
+    std::size_t index_position(const K& key) const {
+        const std::size_t mask = _index.size() - 1;
+        for (std::size_t position = home_of(key);; position = (position + 1) & mask) {
+            const std::uint32_t entry = _index[position];
+            if (entry == kFree) return kMissing;
+            if (entry != kTombstone && _slots[entry - 1]->first == key) return position;
+        }
+    }
+
+    // For a key not in the table.
+    void index_insert(const K& key, std::size_t slot) {
+        if ((_index_used + 1) * 2 > _index.size()) {
+            rebuild_index();  // the new slot is among the ones it enters
+            return;
+        }
+        const std::size_t mask = _index.size() - 1;
+        std::size_t position = home_of(key);
+        while (_index[position] != kFree && _index[position] != kTombstone)
+            position = (position + 1) & mask;
+        if (_index[position] == kFree) ++_index_used;
+        _index[position] = static_cast<std::uint32_t>(slot + 1);
+    }
+
     void rebuild_index() {
         _index.clear();
+        _index_used = 0;
         if (!indexed()) return;
-        _index.reserve(_slots.size());
-        for (std::size_t i = 0; i < _slots.size(); ++i)
-            if (_slots[i]) _index.emplace(_slots[i]->first, static_cast<std::uint32_t>(i));
+        std::size_t capacity = 16;
+        while (capacity < 2 * (_count + 1))
+            capacity *= 2;
+        _index.assign(capacity, kFree);
+        const std::size_t mask = capacity - 1;
+        for (std::size_t i = 0; i < _slots.size(); ++i) {
+            if (!_slots[i]) continue;
+            std::size_t position = home_of(_slots[i]->first);
+            while (_index[position] != kFree)
+                position = (position + 1) & mask;
+            _index[position] = static_cast<std::uint32_t>(i + 1);
+            ++_index_used;
+        }
     }
 
     std::vector<Slot> _slots;
-    std::unordered_map<K, std::uint32_t> _index;
+    std::vector<std::uint32_t> _index;
+    std::size_t _index_used = 0;  // table entries not free: keys and tombstones
     std::size_t _count = 0;
 };
 

@@ -18,12 +18,11 @@
 
 #include "app/startup/GameServices.h"
 #include "app/startup/PveBattleEntry.h"
-#include "framework/root/StartScene.h"
 #include "battle/core/BattleExtension.h"
 #include "battle_client/display/BattleDisplayManager.h"
 #include "battle_client/driver/BattleManager.h"
-#include "battle_client/view/BattleUnitHpDisplay.h"
 #include "framework/root/Framework.h"
+#include "framework/root/StartScene.h"
 #include "platform/engine/assets/Resources.h"
 #include "platform/engine/prefs/Prefs.h"
 #include "platform/engine/scene/World.h"
@@ -235,6 +234,19 @@ TEST_F(BattleWindowTest, APveBattleIsShownAndADragMergesTwoTowers) {
     EXPECT_EQ(merged->ConfigReference->MergeLevel, 2);
     _window.Step(world, kFrame);
     _window.SaveScreenshot((fs::path(TARVANE_BINARY_DIR) / "battle_window_merged.bmp").string());
+
+    // A tap on an empty spot of the own half buys a card (the stand-in for the card panel).
+    driver->DebugAddEnergy(200);
+    Steps(world, 10);
+    const std::int32_t used = driver->BattlePlayer()->UseCardCount;
+    const platform::engine::Vector2 empty{static_cast<float>(shot.width) * 0.9f,
+                                          static_cast<float>(shot.height) * 0.1f};
+    Mouse(SDL_MOUSEBUTTONDOWN, empty);
+    Steps(world, 2);
+    Mouse(SDL_MOUSEBUTTONUP, empty);
+    Steps(world, 30);
+    EXPECT_EQ(driver->BattlePlayer()->UseCardCount, used + 1);
+    _window.SaveScreenshot((fs::path(TARVANE_BINARY_DIR) / "battle_window_bought.bmp").string());
 }
 
 }  // namespace

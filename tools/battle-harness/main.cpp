@@ -1,12 +1,16 @@
 // battle-harness: records a battle with robots on both sides, replays it from its record alone,
 // resumes it from a serialised mid-battle copy and checks that every frame's state hash agrees.
 //
-//   battle-harness [--assets DIR] [--level N] [--seed N] [--frames N] [--robot-level L]
-//                  [--conversions] [--resume-at F] [--print-hashes] [--write-fixture PATH]
-//   battle-harness --check-fixture PATH [--assets DIR] [--resume-at F] [--print-hashes]
+//   battle-harness [--assets DIR] [--overlay DIR] [--level N] [--seed N] [--frames N] [--robot-level L]
+//                  [--conversions] [--invincible-camp C] [--resume-at F] [--print-hashes]
+//                  [--write-fixture PATH]
+//   battle-harness --check-fixture PATH [--assets DIR] [--overlay DIR] [--resume-at F] [--print-hashes]
 //   battle-harness --check-fixture PATH --rehash --write-fixture PATH
 //
 // --conversions records with robots that also play conversion cards.
+// --invincible-camp opens a PVE recording with the debug operation that keeps the player of that
+// camp alive, so the battle runs to its waves' end or its time limit (the benchmark battle).
+// --overlay adds the rows of a folder's tables to the shipped ones (bench data, for one).
 // --rehash keeps a stored battle's operations and takes the hashes of their replay under the
 // current rules (for a rule change made on purpose); without it a fixture is recorded anew.
 //
@@ -23,18 +27,19 @@
 #include "battle/core/BattleExtension.h"
 #include "tools/battle-harness/harness/BattleHarness.h"
 #include "tools/battle-harness/harness/BattleStateDiff.h"
-#include "tools/battle-harness/harness/UnopenedChests.h"
 
 namespace DIDadezazev::BattleHarness {
 namespace {
 
 struct Options {
     std::string AssetsDir = std::string(TARVANE_SOURCE_DIR) + "/assets";
+    std::string OverlayDir;
     std::int32_t Level = 1;
     std::int32_t Seed = 1234;
     std::int32_t Frames = 20000;
     std::int32_t RobotLevel = 4;
     std::int32_t ResumeAt = -1;
+    std::int32_t InvincibleCamp = 0;
     bool PrintHashes = false;
     bool Rehash = false;
     bool Conversions = false;
@@ -48,6 +53,8 @@ bool parse(int argc, char** argv, Options& options) {
         const auto value = [&]() -> std::string { return i + 1 < argc ? argv[++i] : ""; };
         if (arg == "--assets")
             options.AssetsDir = value();
+        else if (arg == "--overlay")
+            options.OverlayDir = value();
         else if (arg == "--level")
             options.Level = std::atoi(value().c_str());
         else if (arg == "--seed")
@@ -56,6 +63,8 @@ bool parse(int argc, char** argv, Options& options) {
             options.Frames = std::atoi(value().c_str());
         else if (arg == "--robot-level")
             options.RobotLevel = std::atoi(value().c_str());
+        else if (arg == "--invincible-camp")
+            options.InvincibleCamp = std::atoi(value().c_str());
         else if (arg == "--resume-at")
             options.ResumeAt = std::atoi(value().c_str());
         else if (arg == "--print-hashes")
@@ -184,9 +193,9 @@ bool rehash(const BattleHarness& harness, BattleFixture& fixture) {
 }
 
 int run(const Options& options) {
-    HarnessWorld world(std::make_shared<UnopenedChests>());
+    HarnessWorld world;
     std::string error;
-    if (!world.TryLoad(options.AssetsDir, error)) {
+    if (!world.TryLoad(options.AssetsDir, error, options.OverlayDir)) {
         std::cerr << error << "\n";
         return 2;
     }
@@ -201,8 +210,16 @@ int run(const Options& options) {
         }
         if (options.Rehash && !rehash(harness, fixture)) return 2;
     } else {
+        std::vector<RecordedOperation> opening;
+        if (options.InvincibleCamp > 0) {
+            RecordedOperation invincible;
+            invincible.PlayerId = options.InvincibleCamp;  // battle-player id = camp
+            invincible.Operation.Type = Protocol::OperationType_DebugPveInvincibility;
+            invincible.Operation.WinnerCamp = static_cast<Common::BattleCamp>(options.InvincibleCamp);
+            opening.push_back(invincible);
+        }
         if (!harness.TryRecord(options.Level, options.Seed, options.Frames, options.RobotLevel, fixture,
-                               error, &snapshots, options.Conversions)) {
+                               error, &snapshots, options.Conversions, opening)) {
             std::cerr << error << "\n";
             return 2;
         }

@@ -382,11 +382,21 @@ std::string number_of(const FieldModel& field) {
     return std::to_string(field.field->number());
 }
 
+// Both walks start by asking for the nested messages of this one, so that their loads overlap
+// instead of waiting for each other (the records of a battle are spread over the heap).
+void write_prefetches(CodeWriter& out, const std::vector<FieldModel>& fields) {
+    for (const FieldModel& field : fields)
+        if (field.shape == FieldShape::Singular &&
+            field.field->cpp_type() == pb::FieldDescriptor::CPPTYPE_MESSAGE)
+            out.Line(Cat(kWire, "Prefetch(", field.storage, ");"));
+}
+
 void write_size_and_write(CodeWriter& out, const pb::Descriptor* message,
                           const std::vector<FieldModel>& fields) {
     const std::string name = FlatName(message);
     out.Line(Cat("std::int32_t ", name, "::CalculateSize() const {"));
     out.Indent();
+    write_prefetches(out, fields);
     out.Line("std::size_t size = 0;");
     for (const FieldModel& field : fields) {
         switch (field.shape) {
@@ -417,6 +427,7 @@ void write_size_and_write(CodeWriter& out, const pb::Descriptor* message,
     out.Line();
     out.Line(Cat("void ", name, "::InternalWriteTo(", kProto, "Writer& writer) const {"));
     out.Indent();
+    write_prefetches(out, fields);
     for (const FieldModel& field : fields) {
         switch (field.shape) {
             case FieldShape::Singular:

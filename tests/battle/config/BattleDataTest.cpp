@@ -120,5 +120,36 @@ TEST_F(BattleDataTest, EveryLevelBuildsAndPlays) {
     }
 }
 
+// A player at the top of the wave ladder is offered the level's whole chain, down to the wave
+// that ends it (a chain that revisits a wave would show here as a list longer than the table).
+TEST_F(BattleDataTest, APlayerAtTheTopWaveLevelIsOfferedTheWholeChain) {
+    const auto tables = source();
+    for (const auto& level : tables->ConfigList<TarvaneBattleLevelConfig>()) {
+        if (level->Type != Common::LevelType_PVE) continue;
+        SCOPED_TRACE(level->ID);
+        std::vector<std::int32_t> chain;
+        for (auto wave = tables->Config<TarvaneBattleWaveConfig>(level->StartWaveID);
+             wave && chain.size() <= tables->ConfigList<TarvaneBattleWaveConfig>().size();
+             wave = wave->NextWaveIDList.empty()
+                        ? nullptr
+                        : tables->Config<TarvaneBattleWaveConfig>(wave->NextWaveIDList[0]))
+            chain.push_back(wave->ID);
+        auto player = player_data(*tables, "top");
+        player->BattleData = std::make_shared<Common::BattleData>();
+        player->BattleData->PveData = std::make_shared<Common::PVEData>();
+        player->BattleData->PveData->WaveLevel = 1000;
+        const auto map_config = tables->Config<TarvaneBattleMapConfig>(level->MapID);
+        ASSERT_NE(map_config, nullptr);
+        const auto context =
+            BattleExtension::GenerateBattleContext(tables, std::make_shared<test_support::EchoChestOpener>(),
+                                                   *map_config, *level, {player}, [](const std::string&) {});
+        ASSERT_NE(context, nullptr);
+        std::vector<std::int32_t> offered;
+        for (const auto& wave : context->Battle->BattleLevel->WaveList)
+            offered.push_back(wave->Id);
+        EXPECT_EQ(offered, chain);
+    }
+}
+
 }  // namespace
 }  // namespace DIDadezazev::Battle

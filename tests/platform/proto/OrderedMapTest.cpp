@@ -2,9 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace platform::proto {
@@ -62,6 +65,61 @@ TEST(OrderedMapTest, LargeMapsStayConsistentThroughRemovalsAndCompaction) {
     map.Set("k3", -3);
     EXPECT_EQ(keys_of(map), expected);
     EXPECT_EQ(map.At("k3"), -3);
+}
+
+// A long run of mixed operations against a plain list of pairs: the index (with its removed
+// entries, growth and rebuilds) must never lose, duplicate or misplace a key.
+TEST(OrderedMapTest, MixedOperationsAgreeWithAPlainList) {
+    OrderedMap<int, int> map;
+    std::vector<std::pair<int, int>> model;
+    const auto model_find = [&](int key) {
+        return std::find_if(model.begin(), model.end(),
+                            [key](const auto& entry) { return entry.first == key; });
+    };
+    std::uint32_t seed = 12345;
+    const auto next = [&seed](std::uint32_t bound) {
+        seed = seed * 1664525u + 1013904223u;
+        return (seed >> 8) % bound;
+    };
+    for (int step = 0; step < 20000; ++step) {
+        // Few keys early (the small form), many later (the index), churn throughout.
+        const int key = static_cast<int>(next(step < 2000 ? 12 : 300));
+        const int value = step;
+        switch (next(3)) {
+            case 0:
+                map.Set(key, value);
+                if (auto found = model_find(key); found != model.end())
+                    found->second = value;
+                else
+                    model.emplace_back(key, value);
+                break;
+            case 1:
+                EXPECT_EQ(map.Remove(key), model_find(key) != model.end());
+                if (auto found = model_find(key); found != model.end()) model.erase(found);
+                break;
+            default:
+                EXPECT_EQ(map.TryAdd(key, value), model_find(key) == model.end());
+                if (model_find(key) == model.end()) model.emplace_back(key, value);
+                break;
+        }
+        if (step % 250 != 0) continue;
+        ASSERT_EQ(map.size(), model.size()) << step;
+        std::vector<std::pair<int, int>> entries;
+        for (const auto& [k, v] : map)
+            entries.emplace_back(k, v);
+        ASSERT_EQ(entries, model) << step;
+        for (int probe = 0; probe < 300; ++probe) {
+            const auto found = model_find(probe);
+            const int* value_found = map.Find(probe);
+            ASSERT_EQ(value_found != nullptr, found != model.end()) << step << " key " << probe;
+            if (value_found) {
+                ASSERT_EQ(*value_found, found->second);
+            }
+        }
+        const OrderedMap<int, int> copy = map;
+        ASSERT_TRUE(copy.Equals(map));
+        ASSERT_EQ(copy.Find(model.empty() ? -1 : model.back().first) != nullptr, !model.empty());
+    }
 }
 
 TEST(OrderedMapTest, RemovingWhileIteratingVisitsEveryOtherEntryOnce) {

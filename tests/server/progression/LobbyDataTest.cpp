@@ -10,6 +10,8 @@
 
 #include "framework/config/ConfigRegistry.h"
 #include "framework/config/ConfigTables.h"
+#include "framework/config/records/TarvaneBattleLevelConfig.h"
+#include "framework/config/records/TarvaneMonsterCollectionConfig.h"
 #include "server/progression/CurrencyExtension.h"
 #include "server/progression/TreasureExtension.h"
 #include "tests/server/progression/ProgressionTestSupport.h"
@@ -49,6 +51,46 @@ protected:
     }
     static bool ChestExists(std::int32_t id) {
         return tables->Config<TarvaneTreasureChestConfig>(id) != nullptr;
+    }
+
+    // The level's chain of waves from its start; a chain that does not end within the size of the
+    // wave table fails the test.
+    static std::vector<std::shared_ptr<const TarvaneBattleWaveConfig>> Chain(
+        const TarvaneBattleLevelConfig& level) {
+        std::vector<std::shared_ptr<const TarvaneBattleWaveConfig>> chain;
+        const std::size_t bound = tables->ConfigList<TarvaneBattleWaveConfig>().size();
+        for (auto wave = tables->Config<TarvaneBattleWaveConfig>(level.StartWaveID); wave;) {
+            chain.push_back(wave);
+            if (chain.size() > bound) {
+                ADD_FAILURE() << "level " << level.ID << ": the wave chain never ends";
+                break;
+            }
+            if (wave->NextWaveIDList.empty()) break;
+            wave = tables->Config<TarvaneBattleWaveConfig>(wave->NextWaveIDList[0]);
+        }
+        return chain;
+    }
+
+    // What PVE battles of the level give a player who clears every wave it is offered, from wave
+    // level `level` on: each battle stops before the first wave above the level (0 counts as 1),
+    // and reaching a wave whose unlock level equals the player's raises it by one. Appends the
+    // reached wave of each battle to `reached` and returns the final wave level.
+    static std::int32_t Climb(const TarvaneBattleLevelConfig& level, std::int32_t wave_level,
+                              std::vector<std::int32_t>& reached) {
+        const auto chain = Chain(level);
+        for (std::size_t battles = 0; battles <= chain.size() + 1; ++battles) {
+            std::shared_ptr<const TarvaneBattleWaveConfig> last;
+            for (const auto& wave : chain) {
+                if (wave->UnlockWaveLevel > std::max(wave_level, 1)) break;
+                last = wave;
+            }
+            if (!last) return wave_level;
+            reached.push_back(last->ID);
+            if (wave_level != 0 && wave_level != last->UnlockWaveLevel) return wave_level;
+            wave_level = last->UnlockWaveLevel + 1;
+        }
+        ADD_FAILURE() << "level " << level.ID << ": the wave level climbs without end";
+        return wave_level;
     }
 
     static Battle::IConfigSource* tables;
@@ -134,6 +176,77 @@ TEST_F(LobbyDataTest, TheMapLadderClimbs) {
     CommonExtension::InitNewPlayer(player, "lobby-data-climber", 1, 1, *tables);
     CommonExtension::IncreaseMedal(player, 100000, *tables);
     EXPECT_EQ(player.BattleData->CurrentMapId, maps.back()->ID);
+}
+
+TEST_F(LobbyDataTest, WavesNameExistingRows) {
+    for (const auto& wave : tables->ConfigList<TarvaneBattleWaveConfig>()) {
+        SCOPED_TRACE(wave->ID);
+        // 0 is the end of a chain; any other next id is a row.
+        for (const std::int32_t next : wave->NextWaveIDList)
+            EXPECT_TRUE(next == 0 || tables->Config<TarvaneBattleWaveConfig>(next) != nullptr) << next;
+        for (const IntV6& entry : wave->DataList) {
+            if (wave->Type == 0) {
+                EXPECT_NE(tables->Config<TarvaneMonsterCollectionConfig>(entry.V1), nullptr) << entry.V1;
+            } else {
+                EXPECT_NE(tables->Config<TarvaneBattleUnitConfig>(entry.V1), nullptr) << entry.V1;
+            }
+            EXPECT_GE(entry.V2, 1);
+            if (entry.V5 != 0) {
+                EXPECT_TRUE(ChestExists(entry.V5)) << entry.V5;
+            }
+        }
+        if (wave->FirstPassTreasureID != 0) {
+            EXPECT_TRUE(ChestExists(wave->FirstPassTreasureID));
+        }
+    }
+}
+
+// Each map plays its own levels, and PVE on every map carries the wave level (and the idle reward
+// that follows the reached wave) further than the map before it.
+TEST_F(LobbyDataTest, EveryMapHasItsOwnLevelsAndAPveLadderToClimb) {
+    std::set<std::int32_t> levels_seen;
+    std::int32_t wave_level = 0;
+    std::int32_t top_level_before = 0;
+    std::int32_t last_reached = 0;
+    for (const auto& map : tables->ConfigList<TarvaneBattleMapConfig>()) {
+        SCOPED_TRACE(map->ID);
+        const auto pve = tables->Config<TarvaneBattleLevelConfig>(map->PVELevelID);
+        const auto pvp = tables->Config<TarvaneBattleLevelConfig>(map->PVPLevelID);
+        ASSERT_NE(pve, nullptr);
+        ASSERT_NE(pvp, nullptr);
+        EXPECT_EQ(pve->Type, Common::LevelType_PVE);
+        EXPECT_EQ(pvp->Type, Common::LevelType_PVP);
+        EXPECT_EQ(pve->MapID, map->ID);
+        EXPECT_EQ(pvp->MapID, map->ID);
+        EXPECT_TRUE(levels_seen.insert(pve->ID).second) << pve->ID;
+        EXPECT_TRUE(levels_seen.insert(pvp->ID).second) << pvp->ID;
+        EXPECT_GE(Chain(*pvp).size(), 3u);
+
+        const auto chain = Chain(*pve);
+        ASSERT_GE(chain.size(), 10u);
+        for (std::size_t i = 0; i < chain.size(); ++i) {
+            EXPECT_FALSE(chain[i]->IdleRewardList.empty()) << chain[i]->ID;
+            if (i == 0) continue;
+            EXPECT_GT(chain[i]->ID, chain[i - 1]->ID);
+            EXPECT_GE(chain[i]->UnlockWaveLevel, chain[i - 1]->UnlockWaveLevel);
+        }
+        // The final wave ends the chain, so clearing it wins the battle.
+        EXPECT_EQ(chain.back()->NextWaveIDList, std::vector<std::int32_t>{0});
+
+        // A player arriving with the wave level of the maps before climbs to this map's last wave.
+        std::vector<std::int32_t> reached;
+        wave_level = Climb(*pve, wave_level, reached);
+        ASSERT_FALSE(reached.empty());
+        EXPECT_EQ(reached.back(), chain.back()->ID);
+        EXPECT_GT(wave_level, top_level_before);
+        top_level_before = wave_level;
+        // Idle nodes are appended only for a higher wave id than the newest node's.
+        for (const std::int32_t id : reached) {
+            EXPECT_GE(id, last_reached);
+            last_reached = id;
+        }
+    }
+    EXPECT_GT(wave_level, 20);
 }
 
 TEST_F(LobbyDataTest, ChestsNestWithoutCyclesAndNameExistingRows) {

@@ -146,3 +146,23 @@ TEST_F(Hub, TheAttributionCallbacksOnlyLog) {
 }
 
 }  // namespace
+
+namespace {
+
+using namespace tarvane_test_support;
+
+TEST_F(AnalyticsFixture, AHubRegisteredWithoutAContextUsesAnEmptyOne) {
+    DIDadezazev::SubsystemContainer* container = game->framework->SubsystemContainer();
+    game->RunUntil(container->DeregisterSubsystem<DIDadezazev::BISendManager>());  // it listens to the hub
+    game->RunUntil(container->DeregisterSubsystem<DIDadezazev::BIManager>());
+    LogCapture log;
+    game->RunUntil(container->RegisterSubsystem<DIDadezazev::BIManager>());
+    EXPECT_TRUE(log.Contains("[E]> BIManager Context Was Null"));
+    auto* fresh = container->Subsystem<DIDadezazev::BIManager>();
+    ASSERT_NE(fresh, nullptr);
+    EXPECT_EQ(fresh->Context().LoginEventName, "");
+    EXPECT_NE(fresh->Attribution(), nullptr);
+    EXPECT_NE(fresh->Telemetry(), nullptr);
+}
+
+}  // namespace

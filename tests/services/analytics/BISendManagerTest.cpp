@@ -182,3 +182,25 @@ TEST_F(Sender, BuildsTheEventHeaderAndPayloadCommon) {
 }
 
 }  // namespace
+
+namespace {
+
+using namespace tarvane_test_support;
+
+// The kit client names the logged-in player in "x-debug-player-id", and no one before the login.
+TEST_F(AnalyticsFixture, KitRequestsCarryThePlayersSequenceNumberAfterLogin) {
+    QueueEvents(0, 1);
+    Advance(10000);
+    auto player = std::make_shared<DIDadezazev::Common::PlayerData>();
+    player->InfoData = std::make_shared<DIDadezazev::Common::PlayerInfoData>();
+    player->InfoData->SequenceId = 18446744073709551615u;
+    game->framework->ShareDataManager()->Data<DIDadezazev::CommonShareData>()->SetPlayerData(player);
+    QueueEvents(1, 1);
+    Advance(10000);
+    const auto requests = server.Requests();
+    ASSERT_EQ(requests.size(), 2u);
+    EXPECT_FALSE(requests[0].HasHeader("x-debug-player-id"));
+    EXPECT_EQ(requests[1].Header("x-debug-player-id"), "18446744073709551615");
+}
+
+}  // namespace

@@ -5,14 +5,13 @@
 #include <string>
 
 #include "tools/battle-harness/harness/HarnessWorld.h"
-#include "tools/battle-harness/harness/UnopenedChests.h"
 
 namespace DIDadezazev::BattleHarness::test_support {
 
 // The shipped tables, loaded once for the whole program.
 inline const HarnessWorld& ShippedWorld() {
     static const HarnessWorld* world = [] {
-        auto* loaded = new HarnessWorld(std::make_shared<UnopenedChests>());
+        auto* loaded = new HarnessWorld();
         std::string error;
         EXPECT_TRUE(loaded->TryLoad(std::string(TARVANE_SOURCE_DIR) + "/assets", error)) << error;
         return loaded;

@@ -31,13 +31,17 @@ void BattleHarness::Run(BattleContext& context, const BattleFixture& fixture, st
 
 bool BattleHarness::TryRecord(std::int32_t level_id, std::int32_t seed, std::int32_t frame_limit,
                               std::int32_t control_level, BattleFixture& fixture, std::string& error,
-                              std::vector<StateSnapshot>* snapshots, bool conversions) const {
+                              std::vector<StateSnapshot>* snapshots, bool conversions,
+                              const std::vector<RecordedOperation>& opening) const {
     fixture = BattleFixture();
     fixture.LevelId = level_id;
     fixture.Seed = seed;
     fixture.FrameLimit = frame_limit;
     const auto context = _world.Create(level_id, seed, error);
     if (!context) return false;
+    BattleFixture opening_fixture;
+    opening_fixture.Operations = opening;
+    opening_fixture.FileInto(*context->GameRecord);
     for (const auto& player : context->Battle->PlayerList) {
         const std::int32_t id = player->InfoData->BattlePlayerId;
         if (conversions)

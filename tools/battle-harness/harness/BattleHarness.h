@@ -35,12 +35,13 @@ public:
 
     // A new battle of the fixture's level and seed with robots of control_level on both sides
     // (with conversions: robots that also play conversion cards), run until decided or
-    // frame_limit frames; the fixture
-    // it returns holds the robots' operations and the hashes. snapshots (when given) receives the
-    // wire form of the state after every frame, for the diff of a later mismatch.
+    // frame_limit frames; the fixture it returns holds the robots' operations and the hashes. snapshots (when
+    // given) receives the wire form of the state after every frame, for the diff of a later mismatch. opening
+    // operations are filed before the first frame, next to the robots' own.
     bool TryRecord(std::int32_t level_id, std::int32_t seed, std::int32_t frame_limit,
                    std::int32_t control_level, BattleFixture& fixture, std::string& error,
-                   std::vector<StateSnapshot>* snapshots = nullptr, bool conversions = false) const;
+                   std::vector<StateSnapshot>* snapshots = nullptr, bool conversions = false,
+                   const std::vector<RecordedOperation>& opening = {}) const;
 
     // A new battle of the fixture with all its operations filed in the record and no robots.
     ContextPtr Rebuild(const BattleFixture& fixture, std::string& error) const;

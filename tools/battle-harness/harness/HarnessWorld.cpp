@@ -1,6 +1,7 @@
 #include "tools/battle-harness/harness/HarnessWorld.h"
 
 #include <fstream>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <sstream>
 
@@ -8,6 +9,7 @@
 #include "battle/random/CommonRandom.h"
 #include "framework/config/ConfigRegistry.h"
 #include "platform/engine/system/Log.h"
+#include "server/progression/TreasureExtension.h"
 
 namespace DIDadezazev::BattleHarness {
 namespace {
@@ -17,22 +19,56 @@ bool is_deck_type(Common::ResourceType type) {
            type == Common::ResourceType_Conversion || type == Common::ResourceType_Gobble;
 }
 
+std::optional<std::string> file_text(const std::string& path) {
+    std::ifstream file(path);
+    if (!file) return std::nullopt;
+    std::ostringstream text;
+    text << file.rdbuf();
+    return text.str();
+}
+
+// The rows of extra added to the table base by id, a row of an equal id taking the place of the
+// shipped one.
+bool try_merge_rows(const std::string& base, const std::string& extra, std::string& merged) {
+    auto table = nlohmann::ordered_json::parse(base, nullptr, false);
+    const auto rows = nlohmann::ordered_json::parse(extra, nullptr, false);
+    if (table.is_discarded() || rows.is_discarded() || !table.is_object() || !rows.is_object()) return false;
+    for (const auto& [id, row] : rows.items())
+        table[id] = row;
+    merged = table.dump();
+    return true;
+}
+
 }  // namespace
 
-bool HarnessWorld::TryLoad(const std::string& assets_dir, std::string& error) {
-    _source->Load(*ConfigRegistry::CreateFull(),
-                  [&assets_dir](const std::string& path) -> std::optional<std::string> {
-                      std::ifstream file(assets_dir + "/" + path + ".json");
-                      if (!file) return std::nullopt;
-                      std::ostringstream text;
-                      text << file.rdbuf();
-                      return text.str();
-                  });
+bool HarnessWorld::TryLoad(const std::string& assets_dir, std::string& error,
+                           const std::string& overlay_dir) {
+    std::string overlay_error;
+    _source->Load(*ConfigRegistry::CreateFull(), [&](const std::string& path) -> std::optional<std::string> {
+        auto text = file_text(assets_dir + "/" + path + ".json");
+        if (overlay_dir.empty()) return text;
+        const auto extra = file_text(overlay_dir + "/" + path + ".json");
+        if (!extra) return text;
+        std::string merged;
+        if (!try_merge_rows(text.value_or("{}"), *extra, merged)) {
+            overlay_error = "overlay table " + path + " does not parse";
+            return text;
+        }
+        return merged;
+    });
+    if (!overlay_error.empty()) {
+        error = overlay_error;
+        return false;
+    }
     if (!_source->SingleConfig<TarvaneConfig>()) {
         error = "no game settings under " + assets_dir + "/Config";
         return false;
     }
     return true;
+}
+
+std::shared_ptr<const Battle::BattleTreasureChestOpener> HarnessWorld::ChestOpener() const {
+    return Server::TreasureExtension::BattleDropOpener();
 }
 
 platform::fix64::Fix64 HarnessWorld::FrameSeconds() const {
@@ -79,9 +115,9 @@ std::shared_ptr<Battle::BattleContext> HarnessWorld::Create(std::int32_t level_i
         error = "no level " + std::to_string(level_id);
         return nullptr;
     }
-    const auto map = _source->Config<TarvaneBattleMapConfig>(level->BattleMapID);
+    const auto map = _source->Config<TarvaneBattleMapConfig>(level->MapID);
     if (!map) {
-        error = "no map " + std::to_string(level->BattleMapID) + " for level " + std::to_string(level_id);
+        error = "no map " + std::to_string(level->MapID) + " for level " + std::to_string(level_id);
         return nullptr;
     }
     Battle::BattleExtension::PlayerDataList players{PlayerData("harness_a")};

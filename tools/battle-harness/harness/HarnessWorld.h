@@ -3,7 +3,6 @@
 #include <cstdint>
 #include <memory>
 #include <string>
-#include <utility>
 
 #include "battle/context/BattleContext.h"
 #include "framework/config/ConfigTables.h"
@@ -17,12 +16,11 @@ namespace DIDadezazev::BattleHarness {
 // players that the harness puts into its battles. Outlives every context it creates.
 class HarnessWorld {
 public:
-    // Every battle of this world gets chest_opener (see UnopenedChests).
-    explicit HarnessWorld(std::shared_ptr<const Battle::BattleTreasureChestOpener> chest_opener)
-        : _chest_opener(std::move(chest_opener)) {}
-
     // False (with a reason) when the folder's tables do not load or lack the game settings.
-    bool TryLoad(const std::string& assets_dir, std::string& error);
+    // overlay_dir (when not empty) holds tables of the same paths whose rows are added to the
+    // shipped ones, replacing a row of the same id: data for tools and benchmarks that the game
+    // does not ship.
+    bool TryLoad(const std::string& assets_dir, std::string& error, const std::string& overlay_dir = "");
 
     // A battle of the level built with seeds drawn from a generator seeded with seed, so equal
     // arguments give equal battles. Null (with a reason) when the level cannot make one.
@@ -32,7 +30,8 @@ public:
     // The frame length of the game settings, in seconds.
     platform::fix64::Fix64 FrameSeconds() const;
     std::shared_ptr<const Battle::IConfigSource> Config() const { return _source; }
-    std::shared_ptr<const Battle::BattleTreasureChestOpener> ChestOpener() const { return _chest_opener; }
+    // The game server's chest rules, so dropped chests open as in the game.
+    std::shared_ptr<const Battle::BattleTreasureChestOpener> ChestOpener() const;
 
     // A player whose deck holds every card-weighted tower, producer, conversion and gobble
     // resource of the tables, at the resource's base level.
@@ -40,7 +39,6 @@ public:
 
 private:
     std::shared_ptr<ConfigTables> _source = std::make_shared<ConfigTables>();
-    std::shared_ptr<const Battle::BattleTreasureChestOpener> _chest_opener;
 };
 
 }  // namespace DIDadezazev::BattleHarness

@@ -1,0 +1,235 @@
+#include "net/LoginManager.h"
+
+#include "framework/config/ConfigManager.h"
+#include "framework/config/records/TarvaneConfig.h"
+#include "framework/config/records/TarvaneLobbyServerConfig.h"
+#include "framework/core/Logger.h"
+#include "framework/root/Framework.h"
+#include "framework/scene/BaseScene.h"
+#include "framework/scene/SceneManager.h"
+#include "framework/sharedata/CommonShareData.h"
+#include "framework/sharedata/ShareDataManager.h"
+#include "framework/storage/CommonStorage.h"
+#include "framework/storage/StorageManager.h"
+#include "framework/subsystem/SubsystemContainer.h"
+#include "framework/ui/UIManager.h"
+#include "framework/ui/common/CommonWindowData.h"
+#include "net/AppleLoginManager.h"
+#include "net/NetManager.h"
+#include "net/ProtocolManager.h"
+#include "platform/proto/Descriptor.h"
+#include "platform/text/Format.h"
+
+namespace DIDadezazev {
+
+using platform::text::Format;
+using Protocol::C2S_Login;
+using Protocol::S2C_Login;
+
+namespace {
+bool current_scene_is(Framework* framework, const char* name) {
+    SceneManager* scenes = framework ? framework->SceneManager() : nullptr;
+    BaseScene* scene = scenes ? scenes->CurrentScene() : nullptr;
+    return scene != nullptr && ShortTypeName(typeid(*scene)) == name;
+}
+
+std::shared_ptr<CommonShareData> common_share_data(Framework* framework) {
+    ShareDataManager* shared = framework ? framework->ShareDataManager() : nullptr;
+    return shared ? shared->Data<CommonShareData>() : nullptr;
+}
+
+std::shared_ptr<CommonStorage> common_storage(Framework* framework) {
+    StorageManager* storage = framework ? framework->StorageManager() : nullptr;
+    return storage ? storage->Storage<CommonStorage>() : nullptr;
+}
+}  // namespace
+
+LoginManager::Hooks& LoginManager::LoginHooks() {
+    static Hooks hooks;
+    return hooks;
+}
+
+NetManager* LoginManager::net() const {
+    return Framework() ? dynamic_cast<NetManager*>(Framework()->NetManager()) : nullptr;
+}
+
+ProtocolManager* LoginManager::dispatcher() const {
+    return net() ? net()->ProtocolManager() : nullptr;
+}
+
+std::string LoginManager::LobbyAddress(bool use_wss, const std::string& ip, std::int32_t port,
+                                       const std::string& service_name) {
+    // Only the ports a URL implies (none, 80, 443) are left out; 8080 stays in the address.
+    const bool implied = port == 0 || port == 80 || port == 443;
+    const std::string host = implied ? ip : ip + ":" + std::to_string(port);
+    return Format("{0}://{1}/{2}", use_wss ? "wss" : "ws", host, service_name);
+}
+
+void LoginManager::GuestLogin(bool use_wss, std::int32_t lobby_server_id) {
+    auto storage = common_storage(Framework());
+    if (storage == nullptr) {
+        Logger::Error("LoginManager.GuestLogin: CommonStorage is missing");
+        return;
+    }
+    connect_with_login(use_wss, lobby_server_id, storage->UUID(), storage->AutoAppleLogin());
+}
+
+void LoginManager::AppleLogin(bool use_wss, std::int32_t lobby_server_id) {
+    AppleLoginManager* apple = Container() ? Container()->Subsystem<AppleLoginManager>() : nullptr;
+    auto failed = [this](const AppleAuthError* error) {
+        if (UIManager* ui = Framework()->UIManager())
+            ui->AddCommonMessage("Apple Login Failed, Error: " + (error ? error->Text : std::string()));
+    };
+    if (apple == nullptr) {
+        failed(nullptr);
+        return;
+    }
+    apple->Login(
+        [this, use_wss, lobby_server_id](const AppleCredential& credential) {
+            connect_with_login(use_wss, lobby_server_id, credential.UserId, true);
+        },
+        failed);
+}
+
+void LoginManager::SingleModeLogin() {
+    auto storage = common_storage(Framework());
+    login(storage ? storage->UUID() : std::string(), false);
+}
+
+void LoginManager::connect_with_login(bool use_wss, std::int32_t lobby_server_id, const std::string& uuid,
+                                      bool use_apple_id) {
+    ConfigManager* configs = Framework() ? Framework()->ConfigManager() : nullptr;
+    const auto row = configs ? configs->Config<TarvaneLobbyServerConfig>(lobby_server_id) : nullptr;
+    if (row == nullptr || row->Address == nullptr) {
+        Logger::Error(Format("LoginManager connect_with_login: lobby server {0} not found", lobby_server_id));
+        return;
+    }
+    ConnectLobby(LobbyAddress(use_wss, row->Address->IP, row->Address->Port, row->ServiceName), use_wss, uuid,
+                 use_apple_id);
+}
+
+void LoginManager::ConnectLobby(std::string address, bool use_wss, const std::string& uuid,
+                                bool use_apple_id) {
+    NetManager* network = net();
+    if (network == nullptr) return;
+    ConfigManager* configs = Framework()->ConfigManager();
+    auto shared = common_share_data(Framework());
+    if (shared) shared->SetUseWSS(use_wss);
+    const auto game_config = configs ? configs->SingleConfig<TarvaneConfig>() : nullptr;
+
+    auto connection_of_config = std::make_shared<std::weak_ptr<WebSocketConnection>>();
+    auto config = std::make_shared<WebSocketConnectConfig>();
+    config->OnWebSocketOpen = [this, uuid, use_apple_id](const std::string&) { login(uuid, use_apple_id); };
+    config->OnWebSocketClose = [this, connection_of_config](const std::string&) {
+        retry_connect(connection_of_config->lock(), 0);
+    };
+    config->HeartbeatInterval = game_config ? game_config->HeartbeatInterval : 0;
+    config->HeartbeatProtocol = std::make_shared<Protocol::C2S_Heartbeat>();
+    config->Address = std::move(address);
+    if (shared) shared->SetLobbyConnectConfig(config);
+
+    // The previous lobby connection goes: left open, it would reconnect and log in again with the
+    // old account in the background.
+    if (network->DefaultConnection && network->IsListed(network->DefaultConnection))
+        network->CloseWebSocket(network->DefaultConnection);
+    network->DefaultConnection = network->ConnectWebSocket(config, true);
+    *connection_of_config = network->DefaultConnection;
+}
+
+void LoginManager::login(const std::string& uuid, bool use_apple_id) {
+    ProtocolManager* sender = dispatcher();
+    if (sender == nullptr) return;
+    auto c2s = std::make_shared<C2S_Login>();
+    c2s->Uuid = uuid;
+    sender->Send<S2C_Login>(
+        c2s,
+        [this, uuid, use_apple_id](const std::shared_ptr<S2C_Login>& s2c) {
+            if (s2c->Result == Common::Result_Success) {
+                on_login_success(uuid, s2c, use_apple_id);
+                if (UIManager* ui = Framework()->UIManager()) ui->CloseCommonNetBlock();
+                return;
+            }
+            if (UIManager* ui = Framework()->UIManager())
+                ui->AddCommonMessage(
+                    "Login Failed: " +
+                    Common::ProtoEnumDescriptor(Common::Result{}).DisplayNameOf(s2c->Result));
+        },
+        [this, uuid, use_apple_id] {
+            retry_login("Login Timeout, Please Try It Again.", uuid, use_apple_id);
+        });
+}
+
+void LoginManager::retry_login(const std::string& content, const std::string& uuid, bool use_apple_id) {
+    CommonWindowData data;
+    data.Title = "Login Error";
+    data.Content = content;
+    data.Confirm = "Retry";
+    data.ShowCancel = false;
+    data.ShowClose = false;
+    data.OnConfirm = [this, uuid, use_apple_id] { login(uuid, use_apple_id); };
+    if (UIManager* ui = Framework()->UIManager()) ui->OpenCommonWindow(data);
+}
+
+void LoginManager::retry_connect(const std::shared_ptr<WebSocketConnection>& closed,
+                                 std::int32_t retry_times) {
+    // Only the current lobby connection reconnects: one that a later login replaced or a reset
+    // cleared stays closed.
+    auto is_current = [this, weak = std::weak_ptr<WebSocketConnection>(closed)] {
+        NetManager* network = net();
+        auto connection = weak.lock();
+        return network && connection && network->DefaultConnection == connection &&
+               network->IsListed(connection);
+    };
+    if (!is_current()) return;
+    DelayCall(
+        [this, is_current] {
+            if (!is_current()) return;
+            if (auto& socket = net()->DefaultConnection->WebSocket) socket->ConnectAsync();
+        },
+        ReconnectDelayMs << retry_times);
+}
+
+void LoginManager::on_login_success(const std::string& uuid, const std::shared_ptr<S2C_Login>& s2c,
+                                    bool use_apple_id) {
+    if (auto shared = common_share_data(Framework())) {
+        shared->SetToken(s2c->Token);
+        shared->SetPlayerData(s2c->PlayerData);
+        shared->OnReceivedServerTimestamp(s2c->Timestamp);
+    }
+    if (auto storage = common_storage(Framework())) {
+        storage->SetUUID(uuid);
+        storage->SetAutoAppleLogin(use_apple_id);
+    }
+    const Hooks& hooks = LoginHooks();
+    if (hooks.ReportLogin) hooks.ReportLogin(uuid);
+    if (ProtocolManager* sender = dispatcher()) {
+        sender->TokenPropertyName = "Token";
+        sender->InsertToken = s2c->Token;
+    }
+    if (hooks.RefreshGuideStorage) hooks.RefreshGuideStorage();
+    resume(s2c);
+}
+
+void LoginManager::resume(const std::shared_ptr<S2C_Login>& s2c) {
+    const Hooks& hooks = LoginHooks();
+    const bool in_battle = current_scene_is(Framework(), "TarvaneBattleScene");
+    const bool in_lobby = current_scene_is(Framework(), "TarvaneSingleModeScene");
+    const auto state = s2c->PlayerData ? s2c->PlayerData->State : Common::PlayerState_None;
+    switch (state) {
+        case Common::PlayerState_InPVE:
+            if (s2c->Battle && !in_battle && hooks.ResumePVE) hooks.ResumePVE(s2c);
+            break;
+        case Common::PlayerState_Lobby:
+            if (!in_battle && !in_lobby && hooks.LoadLobbyScene) hooks.LoadLobbyScene();
+            break;
+        case Common::PlayerState_Matching:
+            if (in_lobby) break;
+            if (hooks.LoadLobbyScene) hooks.LoadLobbyScene();
+            if (hooks.OpenMatchingWindow) hooks.OpenMatchingWindow();
+            break;
+        default:
+            break;
+    }
+}
+
+}  // namespace DIDadezazev
