@@ -22,7 +22,6 @@
 #include "platform/engine/scene/World.h"
 #include "platform/engine/system/Screen.h"
 #include "tools/battle-harness/harness/HarnessWorld.h"
-#include "tools/battle-harness/harness/UnopenedChests.h"
 
 namespace tarvane_battle_client_test {
 
@@ -98,7 +97,7 @@ private:
 // The shipped tables, loaded once per program.
 inline const BattleHarness::HarnessWorld& Shipped() {
     static BattleHarness::HarnessWorld world = [] {
-        BattleHarness::HarnessWorld loaded(std::make_shared<BattleHarness::UnopenedChests>());
+        BattleHarness::HarnessWorld loaded;
         std::string error;
         EXPECT_TRUE(loaded.TryLoad(std::string(TARVANE_SOURCE_DIR) + "/assets", error)) << error;
         return loaded;

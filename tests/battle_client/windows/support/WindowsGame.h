@@ -30,7 +30,6 @@
 #include "platform/engine/system/Application.h"
 #include "platform/engine/system/Screen.h"
 #include "tools/battle-harness/harness/HarnessWorld.h"
-#include "tools/battle-harness/harness/UnopenedChests.h"
 
 namespace tarvane_windows_test {
 
@@ -187,7 +186,7 @@ protected:
     platform::engine::World world;
     Host* host = nullptr;
     Framework* framework = nullptr;
-    BattleHarness::HarnessWorld harness{std::make_shared<BattleHarness::UnopenedChests>()};
+    BattleHarness::HarnessWorld harness;
     std::shared_ptr<BattleShareData> data;
     TarvaneBattleScene* scene = nullptr;
 };
