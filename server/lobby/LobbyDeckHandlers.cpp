@@ -1,0 +1,113 @@
+#include "battle/property/BattlePropertyConfigExtension.h"
+#include "framework/config/records/TarvaneResourceConfig.h"
+#include "server/ServerEnvironment.h"
+#include "server/lobby/LobbyServerExtension.h"
+#include "server/progression/CommonExtension.h"
+#include "server/progression/TreasureExtension.h"
+
+namespace DIDadezazev::Server {
+
+void LobbyServerExtension::OnUpdatePrepareCell(Context& context,
+                                               const Ptr<Protocol::C2S_UpdatePrepareCell>& c2s,
+                                               ILobbyClientContext& client) {
+    auto s2c = std::make_shared<Protocol::S2C_UpdatePrepareCell>();
+    if (!c2s->PrepareData) {
+        s2c->Result = Common::Result_ParamError;
+        send(context, s2c, client);
+        return;
+    }
+    auto& player = *client.Data()->PlayerData;
+    auto group = CommonExtension::GetCurrentPrepareGroup(player);
+    auto prepare = CommonExtension::EnsureGetValue(group->PrepareDict,
+                                                   static_cast<std::int32_t>(c2s->PrepareData->Type));
+    CommonExtension::Append(prepare->CellDict, c2s->PrepareData->CellDict);
+    context.SaveClient(client);
+    s2c->Result = Common::Result_Success;
+    s2c->PrepareData = prepare;
+    send(context, s2c, client);
+}
+
+void LobbyServerExtension::OnSetActivePrepareGroupID(Context& context,
+                                                     const Ptr<Protocol::C2S_SetActivePrepareGroupID>& c2s,
+                                                     ILobbyClientContext& client) {
+    auto& player = *client.Data()->PlayerData;
+    CommonExtension::EnsureGetValue(player.PrepareGroupDict, c2s->ActivePrepareGroupId);
+    player.ActivePrepareGroupId = c2s->ActivePrepareGroupId;
+    context.SaveClient(client);
+    auto s2c = std::make_shared<Protocol::S2C_SetActivePrepareGroupID>();
+    s2c->Result = Common::Result_Success;
+    s2c->ActivePrepareGroupId = c2s->ActivePrepareGroupId;
+    send(context, s2c, client);
+}
+
+void LobbyServerExtension::OnUpgradeResource(Context& context, const Ptr<Protocol::C2S_UpgradeResource>& c2s,
+                                             ILobbyClientContext& client) {
+    auto s2c = std::make_shared<Protocol::S2C_UpgradeResource>();
+    auto& player = *client.Data()->PlayerData;
+    const auto config = context.ConfigManager();
+    auto resource = CommonExtension::EnsureGetValue(player.ResourceDict, c2s->ResourceId);
+    const auto row = config->Config<TarvaneResourceConfig>(c2s->ResourceId);
+    std::int32_t cost_id = 0;
+    std::int32_t cost_count = 0;
+    if (!row) {
+        s2c->Result = Common::Result_NotFoundConfig;
+    } else if (resource->Level >= row->MaxLevel) {
+        s2c->Result = Common::Result_AlreadyMaxLevel;
+    } else if (!Battle::BattlePropertyConfigExtension::TryFindUpgradeInfo(*row, resource->Level, *config,
+                                                                          cost_id, cost_count)) {
+        s2c->Result = Common::Result_Unknow;
+    } else if (auto cost = CommonExtension::EnsureGetValue(player.ResourceDict, cost_id);
+               cost->Count < cost_count) {
+        s2c->Result = Common::Result_LackResource;
+    } else {
+        resource->Level += 1;
+        cost->Count -= cost_count;
+        context.SaveClient(client);
+        s2c->Result = Common::Result_Success;
+        s2c->ResourceData = resource;
+        s2c->CostResourceData = cost;
+    }
+    send(context, s2c, client);
+}
+
+namespace {
+template <class Reply>
+void answer_chest(LobbyServerExtension::Context& context, ILobbyClientContext& client, bool pve) {
+    auto s2c = std::make_shared<Reply>();
+    auto& player = *client.Data()->PlayerData;
+    const auto config = context.ConfigManager();
+    Battle::CommonRandom random = ServerEnvironment::NewCommonRandom();
+    std::optional<RewardList> reward_list;
+    std::optional<RewardList> cost_list;
+    const bool opened =
+        pve ? TreasureExtension::OpenPVETreasureChest(player, 1, random, *config, reward_list, cost_list)
+            : TreasureExtension::OpenPVPTreasureChest(player, 1, random, *config, reward_list, cost_list);
+    if (!opened) {
+        s2c->Result = Common::Result_LackResource;
+        context.SendProtocol(s2c, client, false);
+        return;
+    }
+    context.SaveClient(client);
+    s2c->Result = Common::Result_Success;
+    if (reward_list) s2c->RewardList = *reward_list;
+    CommonExtension::Sync(s2c->ResourceDict, player.ResourceDict);
+    CommonExtension::Sync(s2c->PrepareGroupDict, player.PrepareGroupDict);
+    s2c->BattleData = player.BattleData;
+    if (cost_list) s2c->CostList = *cost_list;
+    context.SendProtocol(s2c, client, false);
+}
+}  // namespace
+
+void LobbyServerExtension::OnOpenPVETreasureChest(Context& context,
+                                                  const Ptr<Protocol::C2S_OpenPVETreasureChest>&,
+                                                  ILobbyClientContext& client) {
+    answer_chest<Protocol::S2C_OpenPVETreasureChest>(context, client, true);
+}
+
+void LobbyServerExtension::OnOpenPVPTreasureChest(Context& context,
+                                                  const Ptr<Protocol::C2S_OpenPVPTreasureChest>&,
+                                                  ILobbyClientContext& client) {
+    answer_chest<Protocol::S2C_OpenPVPTreasureChest>(context, client, false);
+}
+
+}  // namespace DIDadezazev::Server

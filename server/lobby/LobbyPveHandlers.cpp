@@ -1,0 +1,195 @@
+#include "battle/context/BattleContext.h"
+#include "battle/core/BattleExtension.h"
+#include "framework/config/records/TarvaneBattleLevelConfig.h"
+#include "framework/config/records/TarvaneBattleMapConfig.h"
+#include "framework/config/records/TarvaneBattleWaveConfig.h"
+#include "framework/core/Logger.h"
+#include "platform/text/Format.h"
+#include "server/ServerEnvironment.h"
+#include "server/lobby/LobbyServerExtension.h"
+#include "server/progression/BattlePassExtension.h"
+#include "server/progression/CommonExtension.h"
+#include "server/progression/SaturatingMath.h"
+#include "server/progression/TreasureExtension.h"
+
+namespace DIDadezazev::Server {
+
+using platform::text::Format;
+
+std::shared_ptr<Battle::BattleContext> LobbyServerExtension::generate_pve_battle_context(
+    Context& context, ILobbyClientContext& client) {
+    const auto config = context.ConfigManager();
+    const auto& player = client.Data()->PlayerData;
+    const std::int32_t map_id = player->BattleData ? player->BattleData->CurrentMapId : 0;
+    const auto map = config->Config<TarvaneBattleMapConfig>(map_id);
+    const auto level = map ? config->Config<TarvaneBattleLevelConfig>(map->PVELevelID) : nullptr;
+    if (!map || !level) {
+        Logger::Error(Format("generate_pve_battle_context: no map row {0} or its PVE level row", map_id));
+        return nullptr;
+    }
+    auto battle_context = Battle::BattleExtension::GenerateBattleContext(
+        config, TreasureExtension::BattleDropOpener(), *map, *level, {player});
+    if (battle_context) battle_context->GameRecord->RecordId = context.NewRecordId();
+    return battle_context;
+}
+
+void LobbyServerExtension::OnEnterPVE(Context& context, const Ptr<Protocol::C2S_EnterPVE>&,
+                                      ILobbyClientContext& client) {
+    auto s2c = std::make_shared<Protocol::S2C_EnterPVE>();
+    auto& player = *client.Data()->PlayerData;
+    // Entering from a match or a running battle would leave the player pooled or in a room.
+    if (player.State == Common::PlayerState_Matching || player.State == Common::PlayerState_Playing) {
+        s2c->Result = Common::Result_PlayerStateError;
+        send(context, s2c, client);
+        return;
+    }
+    auto& pve_data = player.BattleData->PveData;
+    if (!pve_data || pve_data->PvePlayTimes < 1) {
+        s2c->Result = Common::Result_LackResource;
+        send(context, s2c, client);
+        return;
+    }
+    auto battle_context = generate_pve_battle_context(context, client);
+    if (!battle_context) {
+        s2c->Result = Common::Result_NotFoundConfig;
+        send(context, s2c, client);
+        return;
+    }
+    pve_data->PvePlayTimes -= 1;
+    player.State = Common::PlayerState_InPVE;
+    context.PVESettlement(client.Data()->Id).PendingRecordId = battle_context->GameRecord->RecordId;
+    s2c->Result = Common::Result_Success;
+    s2c->Battle = battle_context->Battle;
+    s2c->GameRecord = battle_context->GameRecord;
+    send(context, s2c, client);
+}
+
+void LobbyServerExtension::OnExitPVE(Context& context, const Ptr<Protocol::C2S_ExitPVE>& c2s,
+                                     ILobbyClientContext& client) {
+    auto s2c = std::make_shared<Protocol::S2C_ExitPVE>();
+    auto& data = *client.Data();
+    auto& player = *data.PlayerData;
+    const auto config = context.ConfigManager();
+    if (player.State != Common::PlayerState_InPVE && player.State != Common::PlayerState_Lobby) {
+        s2c->Result = Common::Result_PlayerStateError;
+        send(context, s2c, client);
+        return;
+    }
+    PVESettlementRecord& settlement = context.PVESettlement(data.Id);
+    // An exit without its record stands for the battle handed out last.
+    std::uint64_t record_id = c2s->GameRecord ? c2s->GameRecord->RecordId : 0;
+    if (record_id == 0)
+        record_id = settlement.PendingRecordId != 0 ? settlement.PendingRecordId : settlement.SettledRecordId;
+    if (settlement.SettledReply && record_id == settlement.SettledRecordId) {
+        send(context, settlement.SettledReply, client);
+        return;
+    }
+    if (record_id == 0 || record_id != settlement.PendingRecordId) {
+        Logger::Warning(
+            Format("OnExitPVE: player {0} reports a PVE battle this server did not hand out", data.Id));
+        s2c->Result = Common::Result_StateError;
+        send(context, s2c, client);
+        return;
+    }
+    const auto& battle = c2s->Battle;
+    auto camp_player =
+        battle ? Battle::BattleExtension::FindPlayer(*battle, Common::BattleCamp_Camp_1) : nullptr;
+    if (!battle || !battle->BattleLevel || !camp_player || !camp_player->InfoData) {
+        s2c->Result = Common::Result_VerifyError;
+        send(context, s2c, client);
+        return;
+    }
+    if (!player.GuideData) player.GuideData = std::make_shared<Common::GuideData>();
+    player.GuideData->GuideLevelDict.Set(battle->BattleLevel->Id, Common::GuideStatus_Pass);
+
+    const auto& wave_list = battle->BattleLevel->WaveList;
+    std::int32_t wave_index = camp_player->WaveData ? camp_player->WaveData->WaveIndex : 0;
+    if (wave_index >= wave_list.Count()) wave_index = wave_list.Count() - 1;
+    const auto wave_config =
+        wave_index < 0
+            ? nullptr
+            : config->Config<TarvaneBattleWaveConfig>(wave_list[static_cast<std::size_t>(wave_index)]->Id);
+    if (!wave_config) {
+        s2c->Result = Common::Result_VerifyError;
+        send(context, s2c, client);
+        return;
+    }
+    auto& pve_data = player.BattleData->PveData;
+    if (!pve_data) pve_data = std::make_shared<Common::PVEData>();
+    if (pve_data->IdleNodeSequence.empty() ||
+        pve_data->IdleNodeSequence.back()->RewardReferenceId < wave_config->ID) {
+        auto node = std::make_shared<Common::PveIdleNode>();
+        node->RewardReferenceId = wave_config->ID;
+        node->StartTimestamp = ServerEnvironment::TotalMilliseconds();
+        pve_data->IdleNodeSequence.Add(node);
+    }
+    s2c->Result = Common::Result_Success;
+    s2c->PlayerData = data.PlayerData;
+    s2c->BattlePlayerInfo = camp_player->InfoData;
+
+    if (pve_data->WaveLevel == 0 || pve_data->WaveLevel == wave_config->UnlockWaveLevel) {
+        pve_data->WaveLevel = SaturatingMath::Add(wave_config->UnlockWaveLevel, 1);
+        Battle::CommonRandom random = ServerEnvironment::NewCommonRandom();
+        RewardList first_pass;
+        TreasureExtension::OpenTreasureChest(player, wave_config->FirstPassTreasureID, 1, random, *config,
+                                             first_pass);
+        for (const auto& reward : first_pass)
+            s2c->FirstPassRewardList.Add(reward);
+        pve_data->CurrentLevelPlayTimes = 0;
+    } else {
+        pve_data->CurrentLevelPlayTimes = SaturatingMath::Add(pve_data->CurrentLevelPlayTimes, 1);
+    }
+
+    auto stone = std::make_shared<Common::RewardData>();
+    stone->Id = Common::CurrencyID_PVEStone;
+    stone->Count = camp_player->PveStone;
+    s2c->RewardList.Add(stone);
+    for (const auto& reward : camp_player->PveDropRewardList)
+        s2c->RewardList.Add(reward);
+    RewardList applied;
+    for (const auto& reward : s2c->RewardList)
+        applied.Add(reward->Clone());
+    CommonExtension::ApplyReward(player, applied, *config);
+
+    player.State = Common::PlayerState_Lobby;
+    const auto map = config->Config<TarvaneBattleMapConfig>(player.BattleData->CurrentMapId);
+    if (map)
+        BattlePassExtension::AddBPCoin(player, *config, std::max(map->PVEBPCoin, 0));
+    else
+        Logger::Error(
+            Format("OnExitPVE: no map row {0}; no battle-pass coins", player.BattleData->CurrentMapId));
+    settlement.PendingRecordId = 0;
+    settlement.SettledRecordId = record_id;
+    settlement.SettledReply = s2c;
+    context.SaveClient(client);
+    send(context, s2c, client);
+}
+
+void LobbyServerExtension::OnClaimPVEIdleReward(Context& context,
+                                                const Ptr<Protocol::C2S_ClaimPVEIdleReward>& c2s,
+                                                ILobbyClientContext& client) {
+    auto s2c = std::make_shared<Protocol::S2C_ClaimPVEIdleReward>();
+    auto& player = *client.Data()->PlayerData;
+    const auto config = context.ConfigManager();
+    RewardList reward_list =
+        CommonExtension::CalculatePveIdleReward(player, *config, ServerEnvironment::TotalMilliseconds());
+    if (reward_list.empty()) {
+        s2c->Result = Common::Result_StateError;
+        send(context, s2c, client);
+        return;
+    }
+    if (c2s->ClaimType == Common::ClaimType_RewardVideo)
+        for (auto& reward : reward_list)
+            reward->Count = SaturatingMath::Multiply(reward->Count, 2);
+    CommonExtension::ApplyReward(player, reward_list, *config);
+    CommonExtension::ResetPveIdleStatus(player);
+    context.SaveClient(client);
+    s2c->Result = Common::Result_Success;
+    s2c->RewardList = reward_list;
+    CommonExtension::Sync(s2c->ResourceDict, player.ResourceDict);
+    CommonExtension::Sync(s2c->PrepareGroupDict, player.PrepareGroupDict);
+    s2c->BattleData = player.BattleData;
+    send(context, s2c, client);
+}
+
+}  // namespace DIDadezazev::Server
