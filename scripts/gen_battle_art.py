@@ -9,6 +9,8 @@ Output (committed):
   assets/Prefab/Tarvane/Scene/TarvaneBattleScene.json   the battle scene
   assets/Prefab/Tarvane/Effect/...                      effects and floating texts
   assets/Prefab/Tarvane/UI/Scene/...                    hit-point bars
+  assets/Sprite/Icon/<resource id>.png                  card icons (the unit on a card of its rarity)
+                                                        and the coin, diamond and stone icons
 
 Looks: "own" units (the local player's camp) stand on a blue plate, "foe" units on a red one,
 so a player tells the sides apart at a glance; each kind has its own colour and silhouette.
@@ -458,7 +460,9 @@ def map_template(battle_map):
             {"Name": "fixed_location", "Children": camps},
             {"Name": "block", "Components": [{"Type": "BattleBlockGroupComponent"}], "Children": blocks},
             {"Name": "guide_sign", "Children": signs},
-            {"Name": "ui_tip", "Children": [{"Name": "magic_door_1", "Position": [-4.0, -1.0, 0]}]},
+            # The centre window (a PVE or PVP window of the battle windows) opens where this marker is.
+            {"Name": "ui_tip", "Children": [{"Name": "magic_door_1", "Position": [-4.0, -1.0, 0]},
+                                            {"Name": "main_center_tip", "Position": [0, 0, 0]}]},
         ],
     }
 
@@ -466,13 +470,60 @@ def map_template(battle_map):
 def battle_scene():
     # The field is drawn a little smaller than one scene unit per 100 map units so that the whole
     # board fits the portrait screen; every root shares the scale, so picks and views agree.
-    scale = [0.78, 0.78, 1]
+    # The board leaves the top bar (centre window) and the card panel at the bottom free: it is
+    # drawn between them, a little above the screen's centre.
+    scale = [0.76, 0.76, 1]
+    at = [0, 0.35, 0]
     return {"Name": "TarvaneBattleScene", "Children": [
-        {"Name": "map_root", "Scale": scale},
-        {"Name": "unit_root", "Scale": scale},
-        {"Name": "unit_bullet_root", "Scale": scale},
-        {"Name": "effect_root", "Scale": scale},
+        {"Name": "map_root", "Position": at, "Scale": scale},
+        {"Name": "unit_root", "Position": at, "Scale": scale},
+        {"Name": "unit_bullet_root", "Position": at, "Scale": scale},
+        {"Name": "effect_root", "Position": at, "Scale": scale},
     ]}
+
+
+RARITY = [(120, 128, 140), (60, 120, 200), (140, 80, 210), (220, 170, 50)]
+
+
+def card_icon(kind_id, rare):
+    """The unit's idle look on a card whose border tells its rarity."""
+    frame = draw_frame(kind_id, "Idle", 0, "own", "down")
+    cv = Canvas(SIZE, SIZE)
+    border = RARITY[max(0, min(3, rare))]
+    cv.rect(0, 0, SIZE, SIZE, OUTLINE)
+    cv.rect(2, 2, SIZE - 2, SIZE - 2, border)
+    cv.rect(6, 6, SIZE - 6, SIZE - 6, shade(border, 0.45))
+    for y in range(SIZE):
+        for x in range(SIZE):
+            if frame.px[y][x][3] > 0:
+                cv.put(x, y, frame.px[y][x])
+    return cv
+
+
+def currency_icon(rid):
+    cv = Canvas(SIZE, SIZE)
+    if rid == 1:  # coin
+        cv.ellipse(32, 32, 26, 26, OUTLINE)
+        cv.ellipse(32, 32, 23, 23, (250, 200, 60))
+        cv.rect(28, 18, 36, 46, (200, 150, 30))
+    elif rid == 2:  # diamond
+        cv.polygon([(32, 4), (58, 26), (32, 60), (6, 26)], OUTLINE)
+        cv.polygon([(32, 9), (53, 26), (32, 54), (11, 26)], (110, 220, 255))
+        cv.polygon([(32, 9), (53, 26), (11, 26)], (190, 245, 255))
+    else:  # stone
+        cv.polygon([(14, 50), (8, 28), (24, 8), (46, 10), (58, 30), (50, 54)], OUTLINE)
+        cv.polygon([(17, 47), (12, 29), (26, 12), (44, 14), (54, 31), (47, 50)], (176, 127, 255))
+    return cv
+
+
+def icons(assets):
+    resources = json.loads((assets / "Config" / "Tarvane" / "TarvaneResource.json").read_text())
+    for row in resources.values():
+        rid, kind, ref = row["ID"], row["Type"], row["ReferenceID"]
+        if rid in (1, 2, 3):
+            write(assets / "Sprite" / "Icon" / f"{rid}.png", currency_icon(rid).png())
+        elif kind in (2, 3) and ref in KINDS:
+            write(assets / "Sprite" / "Icon" / f"{rid}.png", card_icon(ref, row["CardRare"]).png())
 
 
 def main():
@@ -526,6 +577,7 @@ def main():
     for battle_map in maps:
         write(prefab / "BattleMap" / f"BattleMap_{battle_map['Id']}.json", map_template(battle_map))
     write(prefab / "Scene" / "TarvaneBattleScene.json", battle_scene())
+    icons(assets)
     print("battle art and templates written")
 
 

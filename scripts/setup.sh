@@ -2,7 +2,8 @@
 # Installs the Debian packages the build needs; skips what is already there.
 set -euo pipefail
 packages=(cmake g++ protobuf-compiler libprotoc-dev libprotobuf-dev nlohmann-json3-dev libboost-dev libssl-dev
-          libcurl4-openssl-dev zlib1g-dev libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev fonts-dejavu-core xvfb libgtest-dev libgmock-dev
+          libcurl4-openssl-dev zlib1g-dev libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev fonts-dejavu-core
+          fonts-wqy-microhei xvfb libgtest-dev libgmock-dev
           libbenchmark-dev ninja-build clang-format ccache)
 missing=()
 for p in "${packages[@]}"; do

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "battle_client/driver/BattleManager.h"
+#include "battle_client/windows/BattleWindows.h"
 #include "framework/core/Logger.h"
 #include "framework/statemachine/BaseSingleState.h"
 #include "framework/statemachine/SingleStateMachine.h"
@@ -80,6 +81,7 @@ Routine TarvaneBattleScene::on_init(ParamList) {
         driver->OnCheckDestroyBattle = [self](bool retry) {
             if (TarvaneBattleScene* live = self.Get()) live->CheckDestroyBattle(retry);
         };
+        BattleWindows::OpenSceneWindows(*this);
     }
     _in_check_destroy_battle = false;
     if (SingleStateMachine* machine = StateMachine()) {
@@ -93,6 +95,7 @@ Routine TarvaneBattleScene::on_init(ParamList) {
 }
 
 Routine TarvaneBattleScene::on_cleanup() {
+    BattleWindows::CloseSceneWindows(*this);
     if (_data) _data->SetBattleResult(nullptr);
     co_return;
 }

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/engine/canvas/Canvas.h"
+#include "platform/engine/canvas/RectTransform.h"
 #include "platform/engine/scene/Camera.h"
 
 namespace DIDadezazev {
@@ -42,6 +43,13 @@ Transform* add_window_layer(World& world, const char* name, Transform* canvas_ro
     canvas.SetOverrideSorting(true);
     canvas.SetSortingOrder(index * kWindowLayerOrderStep);
     root.AddComponent<platform::engine::GraphicRaycaster>();
+    // Each layer covers the whole canvas, so windows stretched over their layer fill the screen.
+    if (auto* rect = dynamic_cast<platform::engine::RectTransform*>(&root.transform())) {
+        rect->SetAnchorMin({0.0f, 0.0f});
+        rect->SetAnchorMax({1.0f, 1.0f});
+        rect->SetSizeDelta({0.0f, 0.0f});
+        rect->SetAnchoredPosition({0.0f, 0.0f});
+    }
     return &root.transform();
 }
 }  // namespace
@@ -59,6 +67,9 @@ Game& BuildStartScene(World& world, GameStartup startup, StartSceneOptions optio
     canvas_object.SetLayer(kUILayer);
     Canvas& canvas = canvas_object.AddComponent<Canvas>();
     canvas.SetWorldCamera(&ui_camera);
+    // Window templates are laid out for the portrait reference screen and scale with the window.
+    auto& scaler = canvas_object.AddComponent<platform::engine::CanvasScaler>();
+    scaler.UiScaleMode = platform::engine::ScaleMode::ScaleWithScreenSize;
     Transform* canvas_root = &canvas_object.transform();
 
     game.MainCamera = &main_camera;

@@ -223,6 +223,14 @@ void SceneRenderer::draw_graphic(const engine::CanvasGraphic& item) {
 
 void SceneRenderer::draw_image(const engine::Image& image, SDL_FRect rect) {
     Color color = image.DrawColor();
+    // A picture of its own (an icon) is drawn as it is, tinted by the image's colour.
+    if (image.Type != engine::ImageType::Filled)
+        if (SDL_Texture* texture = texture_of(image.GetSprite())) {
+            SDL_SetTextureColorMod(texture, channel(color.r), channel(color.g), channel(color.b));
+            SDL_SetTextureAlphaMod(texture, channel(color.a));
+            SDL_RenderCopyF(_renderer, texture, nullptr, &rect);
+            return;
+        }
     if (const auto& sprite = image.GetSprite()) color = multiply(color, Color::FromRgba32(sprite->Rgba()));
     if (image.Type == engine::ImageType::Filled) {
         const float amount = std::clamp(image.FillAmount(), 0.0f, 1.0f);
@@ -256,7 +264,8 @@ void SceneRenderer::draw_text(const engine::Text& text, SDL_FRect rect, float sc
                             : column == 1 ? (rect.w - line.Width) * 0.5f
                                           : rect.w - line.Width);
         for (const TextPiece& piece : line.Pieces) {
-            TTF_Font* font = _fonts.Font(piece.PixelSize, piece.Run.Bold, piece.Run.Italic);
+            TTF_Font* font =
+                _fonts.FontFor(piece.Run.Text, piece.PixelSize, piece.Run.Bold, piece.Run.Italic);
             const Color& c = piece.Run.TextColor;
             const float alpha = c.a * fade;
             if (font != nullptr && alpha > 0.0f) {

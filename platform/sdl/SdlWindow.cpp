@@ -40,6 +40,7 @@ std::uint64_t screenshot_frame() {
 }  // namespace
 
 SdlWindow::~SdlWindow() {
+    _frame_renderer.reset();
     engine::Text::SetMeasurer(nullptr);
     _scene.reset();
     _fonts.reset();
@@ -183,6 +184,22 @@ void SdlWindow::attach_audio(engine::World& world) {
     else
         engine::Log::Write(engine::LogChannel::Warning,
                            "sdl: no audio device (" + error + "); sounds stay silent");
+}
+
+void SdlWindow::Frame(engine::World& world, float dt, bool capture) {
+    pump(world);
+    world.RunFrame(dt);
+    if (!_frame_renderer) _frame_renderer = std::make_unique<SceneRenderer>(_renderer, *_fonts);
+    _frame_renderer->Draw(world);
+    if (capture) {
+        SDL_GetRendererOutputSize(_renderer, &_capture.Width, &_capture.Height);
+        _capture.Pixels.assign(
+            static_cast<std::size_t>(_capture.Width) * static_cast<std::size_t>(_capture.Height), 0);
+        if (SDL_RenderReadPixels(_renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, _capture.Pixels.data(),
+                                 _capture.Width * 4) != 0)
+            _capture = {};
+    }
+    SDL_RenderPresent(_renderer);
 }
 
 void SdlWindow::Run(engine::World& world, std::uint64_t max_frames) {

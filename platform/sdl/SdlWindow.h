@@ -15,6 +15,8 @@
 
 namespace platform::sdl {
 
+class SceneRenderer;
+
 // A desktop window that shows a world and feeds it the mouse, touch and keyboard: the real-time
 // frame loop of the engine with drawing after every frame. Closing the window asks the engine to
 // quit; the loop then ends like the frame host's (the quit callback, a save of the preferences).
@@ -43,6 +45,17 @@ public:
     // The window pixel of a point in screen pixels (lower left origin).
     engine::Vector2 ScreenToWindow(engine::Vector2 screen) const;
 
+    // The pixels of one drawn frame: ARGB8888, rows from the top.
+    struct Capture {
+        int Width = 0;
+        int Height = 0;
+        std::vector<std::uint32_t> Pixels;
+    };
+    // One frame of the loop without its pacing (tests that drive the game): the queued events,
+    // the world's frame and the drawing; with `capture` the drawn pixels are kept in LastCapture.
+    void Frame(engine::World& world, float dt, bool capture = false);
+    const Capture& LastCapture() const { return _capture; }
+
     // One SDL event, as the engine sees it (public for the loop's tests).
     void HandleEvent(engine::World& world, const SDL_Event& event);
     const PointerMapping& Mapping() const { return _mapping; }
@@ -63,6 +76,9 @@ private:
     PointerMapping _mapping;
     std::map<SDL_FingerID, int> _fingers;
     bool _video_started = false;
+    Capture _capture;
+    // Frame's renderer, kept so that its decoded pictures stay between frames.
+    std::unique_ptr<SceneRenderer> _frame_renderer;
 };
 
 }  // namespace platform::sdl

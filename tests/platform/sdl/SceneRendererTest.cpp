@@ -4,6 +4,7 @@
 
 #include <SDL.h>
 
+#include <filesystem>
 #include <string>
 
 #include "platform/engine/canvas/Canvas.h"
@@ -126,6 +127,22 @@ TEST_F(SceneRendererTest, TextLabelsDrawInsideTheirRectangleAndAreMeasuredByTheF
     EXPECT_GT(one.x, 20.0f);
     EXPECT_GT(two.x, one.x * 1.5f);
     EXPECT_NEAR(two.y, one.y * 2.0f, 1.0f);
+}
+
+TEST(FontCacheTest, ChineseTextTakesTheCjkFaceAndLatinTextDejaVu) {
+    EXPECT_TRUE(FontCache::HasCjk("阵营: Camp1"));
+    EXPECT_TRUE(FontCache::HasCjk("x\xEF\xBC\x9A"));  // a full-width colon
+    EXPECT_FALSE(FontCache::HasCjk("Wave 1/3"));
+    EXPECT_FALSE(FontCache::HasCjk("caf\xC3\xA9 \xE2\x82\xAC"));  // accents and the euro sign
+    FontCache fonts;
+    if (!fonts.IsUsable() || !std::filesystem::exists(FontCache::CjkFace))
+        GTEST_SKIP() << "DejaVu Sans or WenQuanYi Micro Hei is not installed";
+    TTF_Font* latin = fonts.FontFor("Energy", 24, false, false);
+    TTF_Font* cjk = fonts.FontFor("伤害量", 24, false, false);
+    ASSERT_NE(cjk, nullptr);
+    EXPECT_NE(cjk, latin);
+    EXPECT_EQ(latin, fonts.Font(24, false, false));
+    EXPECT_GT(fonts.MeasureLine("伤害量", 24, false, false).x, 40.0f) << "the glyphs have width";
 }
 
 }  // namespace

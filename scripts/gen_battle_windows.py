@@ -1,0 +1,508 @@
+#!/usr/bin/env python3
+"""Writes the battle window templates and their sprite atlases.
+
+Output (committed):
+  assets/Prefab/Tarvane/UI/BattleMain/*.json   main window, centre windows, banners, controller,
+                                                settle windows, debug windows
+  assets/Prefab/Tarvane/UI/Common/CommonItem.json, Common_MiniCard.json   item widgets
+  assets/Prefab/Tarvane/UI/Guide/Guide_Finger.json                         tutorial finger
+  assets/Sprite/Atlas/*.spriteatlas             icon and card-frame atlases (plain colours)
+
+Layout is for the portrait canvas of 1080 x 1920 units; (0, 0) is the screen centre unless a
+node is anchored to an edge. Texts are the game's own and must stay as they are.
+
+Run from anywhere: python3 scripts/gen_battle_windows.py
+"""
+import colorsys
+import json
+import pathlib
+import sys
+
+ROOT = pathlib.Path(__file__).resolve().parent.parent
+sys.path.insert(0, str(ROOT / "scripts"))
+import gen_battle_art  # noqa: E402
+
+UI = ROOT / "assets" / "Prefab" / "Tarvane" / "UI"
+ATLAS = ROOT / "assets" / "Sprite" / "Atlas"
+
+PANEL = "#1c2233f0"
+PANEL_LIGHT = "#2c3550ff"
+GOLD = "#ffd24a"
+WHITE = "#ffffff"
+GREEN = "#3c9a4a"
+RED = "#c04040"
+GREY = "#707888"
+BLUE = "#3a6fd8"
+
+
+# ---- node helpers ----
+
+def node(name, pos=(0, 0), size=(100, 100), comps=None, children=None, active=True, anchor=None, pivot=None):
+    rect = {"SizeDelta": list(size), "AnchoredPosition": list(pos)}
+    if anchor is not None:
+        rect["AnchorMin"], rect["AnchorMax"] = list(anchor[0]), list(anchor[1])
+    if pivot is not None:
+        rect["Pivot"] = list(pivot)
+    n = {"Name": name, "Layer": 5, "Rect": rect}
+    if not active:
+        n["Active"] = False
+    if comps:
+        n["Components"] = comps
+    if children:
+        n["Children"] = children
+    return n
+
+
+def stretch(name, comps=None, children=None, active=True):
+    return node(name, (0, 0), (0, 0), comps, children, active, anchor=((0, 0), (1, 1)))
+
+
+def text_comp(value="", size=36, color=WHITE, align="MiddleCenter", bold=False):
+    c = {"Type": "Text", "Text": value, "FontSize": size, "Alignment": align, "Color": color,
+         "RaycastTarget": False}
+    if bold:
+        c["FontStyle"] = "Bold"
+    return c
+
+
+def label(name, value="", pos=(0, 0), size=(300, 60), font=36, color=WHITE, align="MiddleCenter", bold=False,
+          active=True):
+    return node(name, pos, size, [text_comp(value, font, color, align, bold)], active=active)
+
+
+def image(name, color, pos=(0, 0), size=(100, 100), children=None, active=True, raycast=False, sprite=None):
+    c = {"Type": "Image", "Color": color, "RaycastTarget": raycast}
+    if sprite:
+        c["Sprite"] = sprite
+    return node(name, pos, size, [c], children, active)
+
+
+def button(name, caption, color, pos=(0, 0), size=(240, 100), font=36, children=None, active=True):
+    kids = [stretch("Text", [text_comp(caption, font, WHITE, bold=True)])] if caption is not None else []
+    return node(name, pos, size, [{"Type": "Image", "Color": color}, {"Type": "Button", "TargetGraphic": "@self"}],
+                kids + (children or []), active)
+
+
+def window(name, children, comps=None, dim=None):
+    root_comps = [{"Type": "Image", "Color": dim}] if dim else []
+    n = {"Name": name, "Layer": 5, "Rect": {"AnchorMin": [0, 0], "AnchorMax": [1, 1], "SizeDelta": [0, 0]},
+         "Children": children}
+    if root_comps or comps:
+        n["Components"] = root_comps + (comps or [])
+    return n
+
+
+def resolve_paths(root):
+    """Replaces "@self" and "@child:<name>" references by paths from the template root."""
+    def walk(n, path):
+        for c in n.get("Components", []):
+            for key, value in list(c.items()):
+                if value == "@self":
+                    c[key] = path
+                elif isinstance(value, str) and value.startswith("@child:"):
+                    c[key] = path + "/" + value[len("@child:"):]
+        for child in n.get("Children", []):
+            walk(child, (path + "/" if path else "") + child["Name"])
+    walk(root, "")
+    return root
+
+
+def write(path, template):
+    gen_battle_art.write(path, (json.dumps(resolve_paths(template), indent=1, ensure_ascii=False) + "\n").encode())
+
+
+# ---- main window and card panel ----
+
+def card_slot(name, x, caption):
+    return node(name, (x, 0), (300, 280), children=[
+        node("Content", (0, 0), (280, 260),
+             [{"Type": "Image", "Color": PANEL_LIGHT}, {"Type": "Button", "TargetGraphic": "@self"}], [
+                 image("Icon", "#ffffffff", (0, 0), (140, 140)),
+                 label("Name", "", (0, -100), (270, 50), 30, WHITE),
+                 label("Kind", caption, (0, 108), (270, 40), 26, GOLD),
+             ]),
+        node("SelectGroup", (0, 0), (300, 280), children=[
+            image("selected", "#ffd24a80", (0, -138), (280, 10), active=False),
+            image("unselected", "#00000000", (0, -138), (280, 10)),
+        ]),
+    ])
+
+
+def main_window():
+    panel = node("PlayerControlPanel", (0, 170), (1040, 300), [{"Type": "Image", "Color": PANEL}], [
+        node("EnergyGroup", (-400, 30), (200, 180), [{"Type": "Image", "Color": "#2a4f8cff"}], [
+            label("Title", "Energy", (0, 55), (200, 50), 30, GOLD),
+            label("EnergyText", "0", (0, -10), (200, 100), 64, WHITE, bold=True),
+        ]),
+        node("CardGroup", (110, 0), (800, 300), children=[
+            node("Content", (0, 0), (700, 280), children=[
+                card_slot("Card_Tower", -170, "Tower"),
+                card_slot("Card_Hero", 170, "Hero"),
+            ]),
+            node("Progress", (-510, -105), (200, 40),
+                 [{"Type": "Slider", "Interactable": False, "MinValue": 0, "MaxValue": 1, "Value": 0,
+                   "FillRect": "@child:Fill Area/Fill"}], [
+                     image("Background", "#0b0f18ff", (0, 0), (200, 40)),
+                     node("Fill Area", (0, 0), (0, 0), anchor=((0, 0), (1, 1)), children=[
+                         node("Fill", (0, 0), (0, 0), [{"Type": "Image", "Color": "#3fd0ffff", "RaycastTarget": False}],
+                              anchor=((0, 0), (0, 1))),
+                     ]),
+                     label("EnergyText", "0/0", (0, 0), (200, 40), 28, WHITE, bold=True),
+                 ]),
+        ]),
+    ], anchor=((0.5, 0), (0.5, 0)))
+    content = stretch("Content", children=[
+        panel,
+        node("BattleInfoText", (20, -300), (400, 300), [text_comp("", 28, WHITE, "UpperLeft")],
+             anchor=((0, 1), (0, 1)), pivot=(0, 1)),
+    ])
+    return window("BattleMain", [content])
+
+
+def guide_finger():
+    return {"Name": "Guide_Finger", "Layer": 5, "Rect": {"SizeDelta": [120, 120], "AnchoredPosition": [0, 0]},
+            "Children": [
+                image("finger", "#fff27aff", (40, -60), (60, 110)),
+                image("tip", "#ffffffff", (40, 0), (36, 36)),
+            ]}
+
+
+# ---- centre windows ----
+
+def hp_cells(name, pos, colour, count=3):
+    cells = [image(f"cell_{i}", colour, (-50 + 50 * i, 0), (40, 40)) for i in range(count)]
+    return node(name, pos, (160, 50), children=cells)
+
+
+def pve_center():
+    center = node("center", (0, -120), (1040, 200), [{"Type": "Image", "Color": PANEL}], [
+        label("nametext", "", (-360, 50), (300, 60), 34, WHITE, "MiddleLeft", bold=True),
+        hp_cells("hp", (-410, -30), "#ff5a5aff"),
+        label("wave_text", "Ready", (0, 20), (360, 90), 56, GOLD, bold=True),
+        node("gemgroup", (0, -60), (300, 60), children=[
+            image("gemicon", "#7fd7ffff", (-60, 0), (44, 44)),
+            label("gemText", "0", (30, 0), (160, 60), 34, WHITE, "MiddleLeft"),
+        ]),
+        node("collocationgroup", (380, 40), (240, 90), children=[
+            button("collocationclose", "Auto", GREY, (0, 0), (220, 80), 32),
+            button("collocationopen", "Auto On", GREEN, (0, 0), (220, 80), 32, active=False),
+        ]),
+    ], anchor=((0.5, 1), (0.5, 1)))
+    pause = stretch("pause", children=[
+        stretch("pausemask", [{"Type": "Image", "Color": "#00000099"}], active=False),
+        node("pausegroup", (0, 0), (1080, 1920), anchor=((0, 0), (1, 1)), children=[
+            button("pausebutton", "II", BLUE, (-470, -280), (100, 100), 44),
+            node("bottomgroup", (0, 0), (700, 400), [{"Type": "Image", "Color": PANEL}], [
+                label("title", "Paused", (0, 120), (600, 90), 56, GOLD, bold=True),
+                button("playbutton", "Resume", GREEN, (-160, -60), (280, 110), 40),
+                button("exitbutton", "Exit", RED, (160, -60), (280, 110), 40),
+            ], active=False),
+        ]),
+    ])
+    underway = node("collocationunderway", (0, -260), (600, 60), [{"Type": "Image", "Color": "#3c9a4acc"}],
+                    [label("Text", "Auto play", (0, 0), (600, 60), 32, WHITE)], active=False,
+                    anchor=((0.5, 1), (0.5, 1)))
+    return window("BattleMain_Center_PVE", [center, underway, pause])
+
+
+def pvp_status(name, pos, colour, align):
+    return node(name, pos, (340, 140), children=[
+        label("nametext", "", (0, 30), (340, 60), 34, WHITE, align, bold=True),
+        hp_cells("hp", (0, -30), colour),
+    ])
+
+
+def pvp_center():
+    center = node("center", (0, -120), (1040, 200), [{"Type": "Image", "Color": PANEL}], [
+        pvp_status("playerinformation", (-330, 0), "#5a9aff", "MiddleLeft"),
+        pvp_status("Rivalinformation", (330, 0), "#ff5a5aff", "MiddleRight"),
+        node("inputtext", (0, -50), (400, 70), children=[
+            label("playertext", "0", (-90, 0), (160, 70), 48, "#8fc0ffff", bold=True),
+            label("vs", ":", (0, 0), (30, 70), 48, WHITE),
+            label("Rivaltext", "0", (90, 0), (160, 70), 48, "#ff9a9aff", bold=True),
+        ]),
+        label("timetext", "Ready", (0, 40), (300, 70), 48, GOLD, bold=True),
+        button("helpbutton", "?", GREY, (470, 60), (70, 70), 40),
+    ], anchor=((0.5, 1), (0.5, 1)))
+    return window("BattleMain_Center_PVP", [center])
+
+
+def counts_group(y):
+    return node("playerinfogroup", (0, y), (700, 90), children=[
+        node("monstericon", (-260, 0), (160, 80), [{"Type": "Image", "Color": "#8a5a3aff"}],
+             [label("monsterText", "x0", (0, 0), (160, 80), 32, WHITE)]),
+        node("cardicon", (-80, 0), (160, 80), [{"Type": "Image", "Color": "#3a6a8aff"}],
+             [label("cardText", "x0", (0, 0), (160, 80), 32, WHITE)]),
+        node("arriveicon", (100, 0), (160, 80), [{"Type": "Image", "Color": "#5a8a3aff"}],
+             [label("arriveText", "x0", (0, 0), (160, 80), 32, WHITE)]),
+        label("inputtext", "0", (270, 0), (200, 80), 36, GOLD, bold=True),
+    ])
+
+
+def ruler_player(name, y):
+    return node(name, (0, y), (800, 180), [{"Type": "Image", "Color": PANEL_LIGHT}], [
+        label("name", "", (0, 55), (700, 60), 34, WHITE, bold=True),
+        counts_group(-30),
+    ])
+
+
+def pvp_ruler():
+    content = node("Content", (0, 0), (900, 1000), [{"Type": "Image", "Color": PANEL}], [
+        label("title", "Score", (0, 430), (800, 80), 52, GOLD, bold=True),
+        node("rulergroup", (0, 250), (800, 200), children=[
+            node("formulagroup", (0, 0), (800, 120), children=[
+                node("monstericon", (-250, 0), (220, 100), [{"Type": "Image", "Color": "#8a5a3aff"}],
+                     [label("monsterText", "x0", (0, 0), (220, 100), 36, WHITE)]),
+                node("cardicon", (0, 0), (220, 100), [{"Type": "Image", "Color": "#3a6a8aff"}],
+                     [label("cardText", "x0", (0, 0), (220, 100), 36, WHITE)]),
+                node("arriveicon", (250, 0), (220, 100), [{"Type": "Image", "Color": "#5a8a3aff"}],
+                     [label("arriveText", "x0", (0, 0), (220, 100), 36, WHITE)]),
+            ]),
+        ]),
+        ruler_player("p1", 20),
+        ruler_player("p2", -200),
+        node("Bottom", (0, -400), (800, 120), children=[
+            button("ConfirmButton", "Confirm", GREEN, (0, 0), (300, 100)),
+        ]),
+    ])
+    return window("Battle_PVPScoreDetail", [content], dim="#00000080")
+
+
+def banner(name, y, colour):
+    return node(name, (0, y), (900, 200), [{"Type": "Image", "Color": colour}], [
+        label("Name", "", (-100, 0), (600, 80), 48, WHITE, "MiddleLeft", bold=True),
+        node("Medal", (320, 0), (200, 80), [{"Type": "Image", "Color": "#00000060"}], [
+            label("Text", "0", (0, 0), (200, 80), 40, GOLD, bold=True),
+        ]),
+    ])
+
+
+def ready_window():
+    content = node("Content", (0, 0), (1000, 700), children=[
+        banner("Banner_1", 160, "#8a2a2aee"),
+        label("vs", "VS", (0, 0), (300, 100), 72, GOLD, bold=True),
+        banner("Banner_2", -160, "#2a4a9aee"),
+    ])
+    return window("BattleMain_Ready", [content], [{"Type": "Animator", "States": [
+        {"Name": "Show", "Length": 2.0}]}])
+
+
+def waiting_window():
+    return window("BattleMain_Waiting", [
+        node("Content", (0, 0), (900, 260), [{"Type": "Image", "Color": PANEL}, text_comp("", 40, WHITE)]),
+    ], dim="#00000080")
+
+
+def controller():
+    def cell(name, x, caption):
+        return node(name, (x, 0), (160, 130), children=[
+            button("button", caption, BLUE, (0, 15), (150, 80), 30),
+            label("energy_text", "0", (0, -50), (150, 40), 30, GOLD, bold=True),
+        ])
+    return {"Name": "BattleMain_PlayerController", "Layer": 5, "Rect": {"SizeDelta": [360, 220]},
+            "Components": [{"Type": "Image", "Color": PANEL, "RaycastTarget": False}], "Children": [
+                node("energy_group", (0, 80), (300, 50), children=[
+                    label("energy_text", "0", (0, 0), (300, 50), 36, WHITE, bold=True)]),
+                node("controller_group", (0, -30), (340, 140), children=[
+                    cell("tower", -85, "Tower"), cell("producer", 85, "Hero")]),
+            ]}
+
+
+# ---- settle windows ----
+
+def common_item():
+    return {"Name": "CommonItem", "Layer": 5, "Rect": {"SizeDelta": [120, 120]},
+            "Components": [{"Type": "Image", "Color": "#00000000"}], "Children": [
+                image("content", "#ffffffff", (0, 0), (110, 110)),
+            ]}
+
+
+def mini_card(name="Common_MiniCard", pos=(0, 0), active=True):
+    n = node(name, pos, (140, 170), [{"Type": "Image", "Color": "#00000000"}, {"Type": "Button", "TargetGraphic": "@self"}], [
+        image("Background", "#ffffffff", (0, 0), (140, 170)),
+        node("Content", (0, 10), (120, 120)),
+        image("Border", "#00000000", (0, 0), (140, 170)),
+        label("Amount", "", (0, -65), (140, 40), 28, WHITE, active=False),
+    ], active)
+    return n
+
+
+def card_row(name, y, count=4):
+    return node(name, (0, y), (700, 180), children=[mini_card(f"Card_{i}", (-240 + 160 * i, 0)) for i in range(count)])
+
+
+def settle_banner(y):
+    return node("Banner", (0, y), (820, 160), [{"Type": "Image", "Color": "#2a4a9aee"}], [
+        label("Title", "", (-180, 30), (420, 70), 44, WHITE, "MiddleLeft", bold=True),
+        node("Medal", (-230, -40), (200, 60), [{"Type": "Image", "Color": "#00000060"}],
+             [label("Text", "0", (0, 0), (200, 60), 34, GOLD)]),
+        node("Rate", (0, -40), (200, 60), [{"Type": "Image", "Color": "#00000060"}],
+             [label("Text", "0%", (0, 0), (200, 60), 34, WHITE)]),
+        node("Background", (280, 0), (220, 120), [{"Type": "Image", "Color": "#8a2a2aff"}],
+             [label("Text", "", (0, 0), (220, 120), 40, WHITE, bold=True)]),
+    ])
+
+
+def reward_item(name, pos, active=True):
+    return node(name, pos, (240, 130), [{"Type": "Image", "Color": PANEL_LIGHT}], [
+        image("Icon", "#ffffffff", (-70, 0), (90, 90), sprite=None),
+        node("Box", (50, 0), (140, 120), children=[
+            label("Amount", "x0", (0, 20), (140, 60), 40, WHITE, bold=True),
+            label("Increase", "", (-20, -35), (100, 40), 28, "#7fff7fff", active=False),
+            image("Video", "#ff7f7fff", (50, -35), (36, 36), active=False),
+        ]),
+    ], active)
+
+
+def settle_pve():
+    content = stretch("Content", children=[
+        label("Title", "Result", (0, 700), (800, 120), 72, GOLD, bold=True),
+        node("CardBox", (0, 220), (900, 780), [{"Type": "Image", "Color": PANEL}], [
+            settle_banner(270),
+            node("Content", (0, -120), (860, 420), children=[
+                card_row("Tower", 100), card_row("Producer", -100)]),
+        ]),
+        node("RewardBox", (0, -330), (900, 200), [{"Type": "Image", "Color": PANEL},
+                                                 {"Type": "HorizontalLayoutGroup", "Spacing": 20,
+                                                  "ChildAlignment": "MiddleCenter"}], [
+            reward_item("RewardItem", (0, 0)),
+        ]),
+        button("ExitButton", "Continue", GREEN, (0, -620), (400, 130), 48),
+    ])
+    return window("BattleMain_SettlePVE", [content], dim="#000000c0")
+
+
+def settle_player(name, y, colour):
+    return node(name, (0, y), (900, 600), [{"Type": "Image", "Color": PANEL}], [
+        node("Banner", (0, 220), (860, 140), [{"Type": "Image", "Color": colour}], [
+            label("Title", "", (-140, 25), (500, 70), 42, WHITE, "MiddleLeft", bold=True),
+            node("Medal", (-290, -40), (180, 50), [{"Type": "Image", "Color": "#00000060"}],
+                 [label("Text", "0", (0, 0), (180, 50), 30, GOLD)]),
+            node("Rate", (-90, -40), (180, 50), [{"Type": "Image", "Color": "#00000060"}],
+                 [label("Text", "0%", (0, 0), (180, 50), 30, WHITE)]),
+        ]),
+        counts_group(90),
+        node("Content", (0, -130), (860, 330), children=[
+            card_row("Tower", 80, 4), card_row("Producer", -90, 4)]),
+    ])
+
+
+def settle_pvp():
+    content = stretch("Content", children=[
+        settle_player("CardBox1", 560, "#8a2a2aee"),
+        settle_player("CardBox2", -60, "#2a4a9aee"),
+        node("RewardBox", (0, -480), (900, 160), [{"Type": "Image", "Color": "#00000000"}], [
+            reward_item("RewardItem_1", (-290, 0)),
+            reward_item("RewardItem_2", (0, 0)),
+            reward_item("RewardItem_3", (290, 0)),
+        ]),
+        button("ContinueButton", "Continue", BLUE, (-220, -700), (360, 120), 44),
+        button("ExitButton", "Exit", GREEN, (220, -700), (360, 120), 44),
+    ])
+    states = [{"Name": n, "Length": 0.5} for n in ("PlayWin", "PlayLose", "PlayWinContinue", "PlayLoseContinue")]
+    return window("BattleMain_SettlePVP", [content], [{"Type": "Animator", "States": states}], dim="#000000c0")
+
+
+def result_tip():
+    states = [{"Name": n, "Length": 1.0} for n in ("BattleResultTip_Win", "BattleResultTip_Lose")]
+    return window("BattleMain_ResultTip", [node("Content", (0, 300), (700, 200), [{"Type": "Image", "Color": PANEL}])],
+                  [{"Type": "Animator", "States": states}])
+
+
+# ---- debug windows ----
+
+def dropdown(name, x, width=300):
+    return node(name, (x, 0), (width, 80), [{"Type": "Image", "Color": PANEL_LIGHT},
+                                            {"Type": "Button", "TargetGraphic": "@self"}],
+                [label("Label", "", (0, 0), (width - 20, 80), 30, WHITE)])
+
+
+def level_input(name, x):
+    return node(name, (x, 0), (200, 80), [{"Type": "Image", "Color": "#ffffffff"},
+                                          {"Type": "InputField", "ContentType": "IntegerNumber",
+                                           "TextComponent": "@child:TextArea/Text"}], [
+        node("TextArea", (0, 0), (180, 70), children=[label("Text", "1", (0, 0), (180, 70), 32, "#202020ff")]),
+    ])
+
+
+def debug_window(name, content_children, size=(980, 1200)):
+    content = node("Content", (0, 0), size, [{"Type": "Image", "Color": PANEL}], content_children + [
+        button("CloseButton", "X", RED, (size[0] // 2 - 50, size[1] // 2 - 50), (80, 80), 40),
+    ])
+    return window(name, [content], dim="#00000080")
+
+
+def unit_controller():
+    inner = node("Content", (0, 0), (900, 400), children=[
+        node("H1", (0, 120), (900, 90), children=[dropdown("UnitCamp", -300, 240), dropdown("UnitType", -20, 300),
+                                                  dropdown("Location", 270, 220)]),
+        node("H2", (0, 0), (900, 90), children=[dropdown("UnitID", -230, 400), level_input("UpgradeLevel", 110),
+                                                 level_input("MergeLevel", 330)]),
+        node("H3", (0, -130), (900, 110), children=[button("Apply", "Apply", GREEN, (0, 0), (300, 100))]),
+    ])
+    return debug_window("BattleMain_UnitController", [inner], (980, 560))
+
+
+def text_window(name):
+    inner = node("Content", (0, 0), (900, 1100), [text_comp("", 30, WHITE, "UpperLeft")], pivot=(0.5, 0.5))
+    return debug_window(name, [inner])
+
+
+# ---- atlases ----
+
+def colour(hue, sat=0.55, val=0.9):
+    r, g, b = colorsys.hsv_to_rgb(hue % 1.0, sat, val)
+    return "#%02x%02x%02xff" % (int(r * 255), int(g * 255), int(b * 255))
+
+
+def atlases():
+    resources = json.loads((ROOT / "assets" / "Config" / "Tarvane" / "TarvaneResource.json").read_text())
+    icons = []
+    for i, key in enumerate(resources):
+        rid = resources[key]["ID"]
+        base = colour(i * 0.137)
+        icons.append({"Name": str(rid), "Width": 128, "Height": 128, "Color": base})
+        icons.append({"Name": f"{rid}_r", "Width": 128, "Height": 128, "Color": colour(i * 0.137, 0.8, 0.7)})
+    write_atlas("IconAtlas", icons)
+    frames = []
+    for level, (bg, frame) in enumerate([("#5a6070ff", "#a0a8b8ff"), ("#2f5a8aff", "#5fa0ffff"),
+                                         ("#5a2f8aff", "#b07fffff"), ("#8a6a1fff", "#ffd24aff")], start=1):
+        frames.append({"Name": f"littlecard_level{level}_bg", "Width": 140, "Height": 170, "Color": bg})
+        frames.append({"Name": f"littlecard_level{level}_frame", "Width": 140, "Height": 170, "Color": "#00000000"})
+        del frame
+    write_atlas("BattleMainSettleAtlas", frames)
+    write_atlas("RizeMainCardCommonAtlas", [
+        {"Name": "rize_main_gold_icon", "Width": 96, "Height": 96, "Color": "#ffd24aff"},
+        {"Name": "rize_main_diamond_icon", "Width": 96, "Height": 96, "Color": "#6fe0ffff"},
+        {"Name": "rize_main_stone_icon", "Width": 96, "Height": 96, "Color": "#b07fffff"},
+    ])
+
+
+def write_atlas(name, sprites):
+    gen_battle_art.write(ATLAS / f"{name}.spriteatlas", (json.dumps({"Sprites": sprites}, indent=1) + "\n").encode())
+
+
+def main():
+    battle = UI / "BattleMain"
+    write(battle / "BattleMain.json", main_window())
+    write(battle / "BattleMain_Center_PVE.json", pve_center())
+    write(battle / "BattleMain_Center_PVP.json", pvp_center())
+    write(battle / "Battle_PVPScoreDetail.json", pvp_ruler())
+    write(battle / "BattleMain_Ready.json", ready_window())
+    write(battle / "BattleMain_Waiting.json", waiting_window())
+    write(battle / "BattleMain_PlayerController.json", controller())
+    write(battle / "BattleMain_SettlePVE.json", settle_pve())
+    write(battle / "BattleMain_SettlePVP.json", settle_pvp())
+    write(battle / "BattleMain_ResultTip.json", result_tip())
+    write(battle / "BattleMain_UnitController.json", unit_controller())
+    write(battle / "BattleMain_UnitStatistics.json", text_window("BattleMain_UnitStatistics"))
+    write(battle / "BattleMain_UnitInfo.json", text_window("BattleMain_UnitInfo"))
+    write(UI / "Common" / "CommonItem.json", common_item())
+    write(UI / "Common" / "Common_MiniCard.json", mini_card())
+    write(UI / "Guide" / "Guide_Finger.json", guide_finger())
+    atlases()
+    print("battle windows written")
+
+
+if __name__ == "__main__":
+    main()

@@ -1,0 +1,303 @@
+#include <SDL.h>
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "battle_client/display/BattleDisplayManager.h"
+#include "battle_client/view/BattleUnitDisplay.h"
+#include "battle_client/windows/BattleMainPVECenterUI.h"
+#include "battle_client/windows/BattleMainSettleItems.h"
+#include "framework/ui/common/CommonWindow.h"
+#include "platform/engine/canvas/Canvas.h"
+#include "platform/sdl/SdlWindow.h"
+#include "tests/battle_client/windows/support/WindowsGame.h"
+
+namespace tarvane_windows_test {
+namespace {
+
+using platform::engine::Vector2;
+
+// A private X server for the test: the first free display from :140 on, stopped at the end.
+class Xvfb {
+public:
+    bool Start(std::string& error) {
+        for (int display = 140; display < 180; ++display) {
+            if (std::filesystem::exists("/tmp/.X" + std::to_string(display) + "-lock")) continue;
+            const std::string name = ":" + std::to_string(display);
+            _pid = ::fork();
+            if (_pid == 0) {
+                ::execlp("Xvfb", "Xvfb", name.c_str(), "-screen", "0", "720x1280x24", "-nolisten", "tcp",
+                         static_cast<char*>(nullptr));
+                ::_exit(127);
+            }
+            if (_pid < 0) break;
+            const std::string socket = "/tmp/.X11-unix/X" + std::to_string(display);
+            for (int i = 0; i < 100; ++i) {
+                if (std::filesystem::exists(socket)) {
+                    ::setenv("DISPLAY", name.c_str(), 1);
+                    return true;
+                }
+                int status = 0;
+                if (::waitpid(_pid, &status, WNOHANG) == _pid) {
+                    _pid = -1;
+                    break;
+                }
+                std::this_thread::sleep_for(std::chrono::milliseconds(50));
+            }
+            Stop();
+        }
+        error = "Xvfb could not start";
+        return false;
+    }
+    void Stop() {
+        if (_pid > 0) {
+            ::kill(_pid, SIGTERM);
+            ::waitpid(_pid, nullptr, 0);
+        }
+        _pid = -1;
+    }
+    ~Xvfb() { Stop(); }
+
+private:
+    pid_t _pid = -1;
+};
+
+struct Rgb {
+    int r, g, b;
+};
+
+class BattleWindowsScreenTest : public WindowsGame {
+protected:
+    void SetUp() override {
+        WindowsGame::SetUp();
+        std::string error;
+        if (!xvfb.Start(error)) GTEST_SKIP() << error << "; the window test needs an X server";
+        window = std::make_unique<platform::sdl::SdlWindow>();
+        if (!window->TryOpen("Tarvane window test", error)) {
+            window.reset();
+            GTEST_SKIP() << "no SDL window under Xvfb: " << error;
+        }
+    }
+    void TearDown() override {
+        window.reset();
+        xvfb.Stop();
+        WindowsGame::TearDown();
+    }
+
+    // Frames through the window: events, the game's frame, drawing. Game time runs 50 ms a frame.
+    void Run(int frames, bool capture = false) {
+        for (int i = 0; i < frames; ++i)
+            window->Frame(world, 0.05f, capture && i == frames - 1);
+    }
+    // The centre of a node in window pixels (origin upper left).
+    Vector2 WindowPoint(const platform::engine::Component& ui) const {
+        const auto* rect = dynamic_cast<const platform::engine::RectTransform*>(&ui.transform());
+        EXPECT_NE(rect, nullptr);
+        platform::engine::Canvas* canvas = platform::engine::Canvas::Of(ui.gameObject());
+        EXPECT_NE(canvas, nullptr);
+        Vector2 sum{0.0f, 0.0f};
+        for (const auto& corner : rect->GetWorldCorners()) {
+            const Vector2 p = canvas->WorldToScreen(corner);
+            sum = {sum.x + p.x / 4.0f, sum.y + p.y / 4.0f};
+        }
+        return {sum.x,
+                static_cast<float>(window->LastCapture().Height > 0 ? window->LastCapture().Height : 960) -
+                    sum.y};
+    }
+    Vector2 ScenePoint(const platform::engine::Transform& t) const {
+        const auto* camera = Driver()->Environment().Services->MainCamera();
+        const auto p = camera->WorldToScreenPoint(t.Position());
+        return {p.x, 960.0f - p.y};
+    }
+    void Mouse(Uint32 type, Vector2 at) {
+        SDL_Event event{};
+        event.type = type;
+        if (type == SDL_MOUSEMOTION) {
+            event.motion.x = static_cast<int>(at.x);
+            event.motion.y = static_cast<int>(at.y);
+            event.motion.state = SDL_BUTTON_LMASK;
+        } else {
+            event.button.button = SDL_BUTTON_LEFT;
+            event.button.x = static_cast<int>(at.x);
+            event.button.y = static_cast<int>(at.y);
+            event.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+        }
+        SDL_PushEvent(&event);
+    }
+    void Tap(Vector2 at) {
+        Mouse(SDL_MOUSEBUTTONDOWN, at);
+        Run(1);
+        Mouse(SDL_MOUSEBUTTONUP, at);
+        Run(1);
+    }
+    void Tap(const platform::engine::Component* ui) {
+        ASSERT_NE(ui, nullptr);
+        Tap(WindowPoint(*ui));
+    }
+    void Drag(Vector2 from, Vector2 to) {
+        Mouse(SDL_MOUSEBUTTONDOWN, from);
+        Run(1);
+        for (int i = 1; i <= 6; ++i) {
+            Mouse(SDL_MOUSEMOTION,
+                  {from.x + (to.x - from.x) * i / 6.0f, from.y + (to.y - from.y) * i / 6.0f});
+            Run(1);
+        }
+        Mouse(SDL_MOUSEBUTTONUP, to);
+        Run(1);
+    }
+    Rgb Pixel(Vector2 at) const {
+        const auto& capture = window->LastCapture();
+        const int x = static_cast<int>(at.x);
+        const int y = static_cast<int>(at.y);
+        EXPECT_TRUE(x >= 0 && y >= 0 && x < capture.Width && y < capture.Height) << x << "," << y;
+        if (!(x >= 0 && y >= 0 && x < capture.Width && y < capture.Height)) return {-1, -1, -1};
+        const std::uint32_t argb = capture.Pixels[static_cast<std::size_t>(y * capture.Width + x)];
+        return {static_cast<int>((argb >> 16) & 0xFF), static_cast<int>((argb >> 8) & 0xFF),
+                static_cast<int>(argb & 0xFF)};
+    }
+    static bool Near(Rgb a, Rgb b, int tolerance = 40) {
+        return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance &&
+               std::abs(a.b - b.b) <= tolerance;
+    }
+    void Save(const std::string& name) const {
+        const char* folder = std::getenv("TARVANE_WINDOW_SHOTS");
+        if (folder == nullptr || *folder == '\0') return;
+        const auto& capture = window->LastCapture();
+        SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(
+            const_cast<std::uint32_t*>(capture.Pixels.data()), capture.Width, capture.Height, 32,
+            capture.Width * 4, SDL_PIXELFORMAT_ARGB8888);
+        if (surface == nullptr) return;
+        SDL_SaveBMP(surface, (std::string(folder) + "/" + name + ".bmp").c_str());
+        SDL_FreeSurface(surface);
+    }
+    // Two own towers of the same merge level, as the merge input needs them.
+    bool FindMergePair(platform::engine::Transform*& from, platform::engine::Transform*& to) const {
+        std::vector<std::pair<int, platform::engine::Transform*>> towers;
+        for (std::int32_t id = 1; id <= 6; ++id) {
+            std::shared_ptr<Battle::BattleFixedLocation> location;
+            if (!Battle::BattleExtension::FindFixedLocation(
+                    Context().Battle->BattleMap, Common::BattleCamp_Camp_1,
+                    Battle::BattleFixedLocationType_Tower, id, location) ||
+                !location || location->UnitList.empty() || !location->UnitList[0])
+                continue;
+            BattleUnitDisplay* view = nullptr;
+            if (!Driver()->BattleDisplayManager()->TryGetUnitDisplay(*location->UnitList[0], view)) continue;
+            const auto& unit = location->UnitList[0];
+            towers.emplace_back(
+                view->Unit && view->Unit->ConfigReference ? view->Unit->ConfigReference->MergeLevel : 0,
+                &view->transform());
+        }
+        for (std::size_t i = 0; i < towers.size(); ++i)
+            for (std::size_t j = i + 1; j < towers.size(); ++j)
+                if (towers[i].first == towers[j].first) {
+                    from = towers[i].second;
+                    to = towers[j].second;
+                    return true;
+                }
+        return false;
+    }
+
+    Xvfb xvfb;
+    std::unique_ptr<platform::sdl::SdlWindow> window;
+};
+
+TEST_F(BattleWindowsScreenTest, APveBattlePlayedByMouseReachesTheSettleWindow) {
+    StartBattle(2);
+    auto* main = Window<TarvaneBattleMainUI>(TarvaneBattleMainUI::WindowPath);
+    ASSERT_NE(main, nullptr);
+    auto* panel = main->ControlPanel();
+    int merges = 0;
+    Context().OnApplyMerge.Subscribe(
+        [&](const auto&, auto, auto, auto, const auto&, const auto&) { ++merges; });
+    const auto own_units = [&] {
+        std::size_t count = 0;
+        for (std::int32_t id = 1; id <= 6; ++id)
+            for (auto type :
+                 {Battle::BattleFixedLocationType_Tower, Battle::BattleFixedLocationType_Producer}) {
+                std::shared_ptr<Battle::BattleFixedLocation> location;
+                if (Battle::BattleExtension::FindFixedLocation(
+                        Context().Battle->BattleMap, Common::BattleCamp_Camp_1, type, id, location) &&
+                    location && !location->UnitList.empty())
+                    ++count;
+            }
+        return count;
+    };
+
+    // Buy cards as the energy allows, by tapping the slots, until two towers can be merged.
+    std::size_t bought = 0;
+    platform::engine::Transform* from = nullptr;
+    platform::engine::Transform* to = nullptr;
+    for (int round = 0; round < 400 && !(bought >= 3 && FindMergePair(from, to)); ++round) {
+        Run(2);
+        for (TarvaneCardUI* slot : panel->CardList()) {
+            if (!slot->IsFull()) continue;
+            const std::size_t before = own_units();
+            Tap(slot->ContentButton());
+            Run(2);
+            bought += own_units() > before ? 1 : 0;
+        }
+    }
+    ASSERT_GE(bought, 2u) << "no card bought by tapping the panel";
+    Run(1, true);
+    Save("card_panel");
+    // The panel, its energy box and its progress bar are where the template puts them, in their colours.
+    const auto& capture = window->LastCapture();
+    ASSERT_GT(capture.Width, 0);
+    const Vector2 panel_at = WindowPoint(*panel);
+    EXPECT_GT(panel_at.y, capture.Height * 0.75f) << "the card panel sits at the bottom";
+    const Vector2 energy_at = WindowPoint(*panel->transform().Find("EnergyGroup"));
+    EXPECT_TRUE(Near(Pixel({energy_at.x, energy_at.y + 35.0f}), {0x2a, 0x4f, 0x8c}));
+    const Vector2 card_at = WindowPoint(*panel->CardList()[0]->ContentButton());
+    EXPECT_TRUE(Near(Pixel({card_at.x - 60.0f, card_at.y + 60.0f}), {0x2c, 0x35, 0x50}));
+    const Vector2 bar_at = WindowPoint(*panel->PriceSlider());
+    EXPECT_TRUE(Near(Pixel({bar_at.x - 45.0f, bar_at.y + 8.0f}), {0x3f, 0xd0, 0xff}) ||
+                Near(Pixel({bar_at.x - 45.0f, bar_at.y + 8.0f}), {0x0b, 0x0f, 0x18}));
+
+    // Merge two towers by dragging one onto the other.
+    if (FindMergePair(from, to)) {
+        Drag(ScenePoint(*from), ScenePoint(*to));
+        Run(4);
+    }
+    EXPECT_GE(merges, 1) << "dragging a tower onto its twin merged nothing";
+
+    // Leave: pause, exit, confirm. The battle ends as a loss and the result window opens.
+    auto* centre = Window<BattleMainPVECenterUI>();
+    ASSERT_NE(centre, nullptr);
+    Tap(centre->PauseButton());
+    Run(2);
+    ASSERT_FALSE(Driver()->IsPlaying);
+    Tap(centre->ExitButton());
+    Run(20);
+    auto* dialog = UI().FindWindow<CommonWindow>();
+    ASSERT_NE(dialog, nullptr);
+    Tap(dialog->transform()
+            .Find("Content/Bottom/ConfirmButton")
+            ->gameObject()
+            .GetComponent<platform::engine::Image>());
+    Run(20, true);
+    EXPECT_EQ(Context().Battle->Status, Battle::BattleStatus_Camp_2_Win);
+    auto* settle = Window<TarvaneBattleMainSettlePVE>(TarvaneBattleMainSettlePVE::WindowPath);
+    ASSERT_NE(settle, nullptr);
+    EXPECT_EQ(settle->State(), WindowUI::WindowState::Opened);
+    Save("settle");
+    const Vector2 box_at = WindowPoint(*settle->transform().Find("Content/CardBox"));
+    EXPECT_TRUE(Near(Pixel({box_at.x - 200.0f, box_at.y + 160.0f}), {0x1c, 0x22, 0x33}));
+    const Vector2 exit_at = WindowPoint(*settle->ExitButton());
+    EXPECT_GT(exit_at.y, capture.Height * 0.6f);
+    EXPECT_TRUE(Near(Pixel({exit_at.x - 80.0f, exit_at.y + 20.0f}), {0x3c, 0x9a, 0x4a}));
+    const Vector2 banner_at = WindowPoint(*settle->transform().Find("Content/CardBox/Banner"));
+    EXPECT_TRUE(Near(Pixel({banner_at.x + 60.0f, banner_at.y - 25.0f}), {0x2a, 0x4a, 0x9a}));
+    Tap(settle->ExitButton());
+    EXPECT_EQ(SettleOnEndState::Exits, 1);
+}
+
+}  // namespace
+}  // namespace tarvane_windows_test

@@ -1,0 +1,194 @@
+#pragma once
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "battle/core/BattleExtension.h"
+#include "battle_client/driver/BattleManager.h"
+#include "battle_client/scene/TarvaneBattleScene.h"
+#include "battle_client/windows/BattleWindows.h"
+#include "battle_client/windows/TarvaneBattleMainSettle.h"
+#include "battle_client/windows/TarvaneBattleMainUI.h"
+#include "framework/core/Module.h"
+#include "framework/root/Framework.h"
+#include "framework/root/StartScene.h"
+#include "framework/scene/BaseLoadingScene.h"
+#include "framework/scene/SceneManager.h"
+#include "framework/sharedata/BattleShareData.h"
+#include "framework/sharedata/ShareDataManager.h"
+#include "framework/statemachine/BaseSingleState.h"
+#include "framework/statemachine/SingleStateMachine.h"
+#include "framework/ui/UIManager.h"
+#include "platform/engine/assets/Resources.h"
+#include "platform/engine/prefs/Prefs.h"
+#include "platform/engine/scene/World.h"
+#include "platform/engine/system/Application.h"
+#include "platform/engine/system/Screen.h"
+#include "tools/battle-harness/harness/HarnessWorld.h"
+
+namespace tarvane_windows_test {
+
+using namespace DIDadezazev;
+
+// The playing state a battle flow would install: runs the driver and, once the battle is decided,
+// opens the PVE result window with the local player's record (the lobby's reply stand-in).
+class SettleOnEndState : public BaseSingleState {
+public:
+    static inline int Exits = 0;
+
+    Routine Enter(SingleStateMachine* state_machine, ParamList) override {
+        for (const auto& component : state_machine->gameObject().Components())
+            if (auto* scene = dynamic_cast<TarvaneBattleScene*>(component.get())) _scene = scene;
+        if (BattleManager* driver = _scene ? _scene->BattleManager() : nullptr) driver->SetEnable(true);
+        co_return;
+    }
+    Routine Exit() override { co_return; }
+    void Tick(float) override {
+        BattleManager* driver = _scene ? _scene->BattleManager() : nullptr;
+        if (_settled || driver == nullptr || !driver->Context || !driver->Context->Battle) return;
+        if (driver->Context->Battle->Status == Battle::BattleStatus_Playing) return;
+        _settled = true;
+        driver->SetEnable(false);
+        SettlePveReply reply;
+        const auto& player = driver->BattlePlayer();
+        reply.BattlePlayerInfo = player ? player->InfoData : nullptr;
+        auto reward = std::make_shared<Common::RewardData>();
+        reward->Id = 3;
+        reward->Count = 25;
+        reply.RewardList.push_back(reward);
+        if (UIManager* ui = Framework::Instance()->UIManager())
+            BattleWindows::OpenPveSettle(*ui, driver->Context, reply, [] { ++Exits; });
+    }
+
+private:
+    TarvaneBattleScene* _scene = nullptr;
+    bool _settled = false;
+};
+
+class Host : public Module<platform::engine::Component> {
+public:
+    Framework* Driven = nullptr;
+    void Update(float dt) override {
+        if (Driven != nullptr) Driven->TickDrive(static_cast<std::int64_t>(dt * 1000.0f));
+    }
+};
+
+// The game's start scene and framework on the build's packed assets, and a battle scene of a
+// shipped level on top. Frames are 16 ms.
+class WindowsGame : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+        for (char& c : name)
+            if (c == '/') c = '_';
+        folder = std::filesystem::temp_directory_path() /
+                 ("tarvane-windows-" + std::to_string(::getpid()) + "-" + name);
+        std::filesystem::remove_all(folder);
+        std::filesystem::create_directories(folder);
+#ifdef TARVANE_PACKAGED_DIR
+        const std::filesystem::path packaged = platform::engine::PackagedAssets::Locate(TARVANE_PACKAGED_DIR);
+#else
+        const std::filesystem::path packaged = platform::engine::PackagedAssets::Locate();
+#endif
+        ASSERT_FALSE(packaged.empty()) << "the build's packaged assets are missing";
+        platform::engine::PackagedAssets::Use(packaged);
+        platform::engine::Application::SetPersistentDataPath((folder / "persistent").string());
+        platform::engine::Prefs::SetFolder(folder / "prefs");
+        platform::engine::Screen::SetSize(540, 960);
+        SettleOnEndState::Exits = 0;
+    }
+    void TearDown() override {
+        SetBattleSceneHooks({});
+        std::filesystem::remove_all(folder);
+    }
+
+    void StartFramework() {
+        host = &world.CreateGameObject("Host").AddComponent<Host>();
+        const Game& game = BuildStartScene(world, {}, {.WithSplash = false, .ActivateGame = false});
+        FrameworkContext context = game.BuildContext();
+        // The root behaviour stays off here; its camera fit for the screen's aspect is done by hand.
+        if (game.MainCamera != nullptr) {
+            const float aspect = static_cast<float>(platform::engine::Screen::Height()) /
+                                 static_cast<float>(platform::engine::Screen::Width());
+            const float t = std::clamp(
+                (aspect - game.DesignMinFactor) / (game.DesignMaxFactor - game.DesignMinFactor), 0.0f, 1.0f);
+            game.MainCamera->SetOrthographicSize(game.CameraMinSize +
+                                                 (game.CameraMaxSize - game.CameraMinSize) * t);
+        }
+        framework = &host->Create<Framework>();
+        host->Driven = framework;
+        const Routine init = framework->Init(context, host);
+        RunUntil(init);
+    }
+
+    // Loads the battle scene for a shipped level with the local player in camp 1.
+    void StartBattle(std::int32_t level_id, bool settle_on_end = true) {
+        if (framework == nullptr) StartFramework();
+        std::string error;
+        ASSERT_TRUE(harness.TryLoad(std::string(TARVANE_SOURCE_DIR) + "/assets", error)) << error;
+        auto context = harness.Create(level_id, 7, error);
+        ASSERT_TRUE(context) << error;
+        const auto player = Battle::BattleExtension::FindPlayer(*context->Battle, Common::BattleCamp_Camp_1);
+        ASSERT_TRUE(player);
+        data = framework->ShareDataManager()->Data<BattleShareData>();
+        data->SetBattleContext(context);
+        data->SetBattlePlayerID(player->InfoData->BattlePlayerId);
+        data->SetBattlePlayerCamp(Common::BattleCamp_Camp_1);
+        data->SetBattleRoomID(77);
+        if (settle_on_end) {
+            BattleSceneHooks hooks;
+            hooks.EnterPlayingState = [](SingleStateMachine& machine) {
+                machine.SwitchState<SettleOnEndState>();
+            };
+            SetBattleSceneHooks(hooks);
+        }
+        const Routine load = framework->SceneManager()->StartLoadScene<TarvaneBattleScene>(
+            "Prefab/Tarvane/Scene/TarvaneBattleScene");
+        RunUntil(load);
+        scene = dynamic_cast<TarvaneBattleScene*>(framework->SceneManager()->CurrentScene());
+        ASSERT_NE(scene, nullptr);
+        Frames(3);
+    }
+
+    void Frame(float seconds = 0.016f) {
+        world.RunFrame(seconds);
+    }
+    void Frames(int count) {
+        for (int i = 0; i < count; ++i)
+            Frame();
+    }
+    void RunUntil(const Routine& routine, int max_frames = 600) {
+        for (int i = 0; i < max_frames && !routine.Done(); ++i)
+            Frame();
+        ASSERT_TRUE(routine.Done());
+    }
+
+    UIManager& UI() const {
+        return *framework->UIManager();
+    }
+    BattleManager* Driver() const {
+        return scene ? scene->BattleManager() : nullptr;
+    }
+    Battle::BattleContext& Context() const {
+        return *Driver()->Context;
+    }
+    template <class T>
+    T* Window(const std::string& path = "") const {
+        return UI().FindWindow<T>(path);
+    }
+
+    std::filesystem::path folder;
+    platform::engine::World world;
+    Host* host = nullptr;
+    Framework* framework = nullptr;
+    BattleHarness::HarnessWorld harness;
+    std::shared_ptr<BattleShareData> data;
+    TarvaneBattleScene* scene = nullptr;
+};
+
+}  // namespace tarvane_windows_test
