@@ -59,7 +59,8 @@ TEST_F(UnitBulletTest, AFollowBulletWhoseTargetDiesFliesToItsLastPlace) {
     target->transform().SetPosition({20.0f, 0.0f, 0.0f});
     tick(1.0f);
     manager->DestroyUnit(target);
-    tick(1.0f);
+    // No frame after this tick: an arrived bullet is destroyed at the end of the frame.
+    manager->Tick(1.0f);
     EXPECT_EQ(xy(*bullet), (Vector2{20.0f, 0.0f}));
     EXPECT_TRUE(bullet->Data().IsArrived);
     EXPECT_EQ(bullet->Data().TargetUnit.Get(), nullptr);
@@ -78,7 +79,7 @@ TEST_F(UnitBulletTest, ALinkBulletStaysCentredAndStretchedAndEndsWithItsShooter)
     EXPECT_EQ(xy(*bullet), (Vector2{0.0f, 5.0f}));
     EXPECT_FLOAT_EQ(core->Scale().y, 10.0f);
     manager->DestroyUnit(shooter);
-    tick(1.0f);
+    manager->Tick(1.0f);
     EXPECT_TRUE(bullet->Data().IsArrived);
 }
 
