@@ -157,7 +157,9 @@ TEST(WebSocketClientTest, DestroyingAnOpenClientJoinsItsThreadWithoutEvents) {
         WebSocketClient client(server.Url(), log.Events());
         ASSERT_TRUE(client.Connect());
     }
-    EXPECT_EQ(log.WaitFor(1), (std::vector<std::string>{"open"}));
+    // The open event races the destruction and may be dropped with it; nothing else may come.
+    const std::vector<std::string> events = log.WaitFor(1);
+    EXPECT_TRUE(events.empty() || events == std::vector<std::string>{"open"}) << events.size();
 }
 
 TEST(WebSocketUrlTest, SplitsSchemeHostPortAndTarget) {
