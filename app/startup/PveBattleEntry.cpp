@@ -21,6 +21,7 @@
 #include "platform/engine/input/EventSystem.h"
 #include "platform/engine/scene/World.h"
 #include "platform/engine/system/Screen.h"
+#include "server/progression/FullDeckPlayer.h"
 #include "server/progression/TreasureExtension.h"
 
 namespace DIDadezazev {
@@ -28,40 +29,6 @@ namespace DIDadezazev {
 namespace {
 
 constexpr const char* kBattleScenePath = "Prefab/Tarvane/Scene/TarvaneBattleScene";
-
-bool is_deck_type(Common::ResourceType type) {
-    return type == Common::ResourceType_Tower || type == Common::ResourceType_Producer ||
-           type == Common::ResourceType_Conversion || type == Common::ResourceType_Gobble;
-}
-
-std::shared_ptr<Common::PlayerData> local_player(const Battle::IConfigSource& source) {
-    auto data = std::make_shared<Common::PlayerData>();
-    data->InfoData = std::make_shared<Common::PlayerInfoData>();
-    data->InfoData->Id = "local_player";
-    data->InfoData->Nickname = "Player";
-    data->BattleData = std::make_shared<Common::BattleData>();
-    auto group = std::make_shared<Common::PrepareGroup>();
-    for (const auto& row : source.ConfigList<TarvaneResourceConfig>()) {
-        const auto type = static_cast<Common::ResourceType>(row->Type);
-        if (!is_deck_type(type) || row->CardWeight <= 0) continue;
-        std::shared_ptr<Common::PrepareData> prepare;
-        if (!group->PrepareDict.TryGetValue(type, prepare)) {
-            prepare = std::make_shared<Common::PrepareData>();
-            prepare->Type = type;
-            group->PrepareDict.Set(type, prepare);
-        }
-        auto cell = std::make_shared<Common::PrepareCellData>();
-        cell->ReferenceId = row->ID;
-        prepare->CellDict.Set(prepare->CellDict.Count(), cell);
-        auto resource = std::make_shared<Common::ResourceData>();
-        resource->Id = row->ID;
-        resource->Level = row->BaseLevel > 0 ? row->BaseLevel : 1;
-        resource->Unlock = true;
-        data->ResourceDict.Set(row->ID, resource);
-    }
-    data->PrepareGroupDict.Set(data->ActivePrepareGroupId, group);
-    return data;
-}
 
 }  // namespace
 
@@ -89,7 +56,8 @@ bool TryEnterPveBattle(Framework& framework, std::int32_t level_id, std::string&
     }
     std::string log;
     auto context = Battle::BattleExtension::GenerateBattleContext(
-        source, Server::TreasureExtension::BattleDropOpener(), *map, *level, {local_player(*source)},
+        source, Server::TreasureExtension::BattleDropOpener(), *map, *level,
+        {Server::MakeFullDeckPlayer(*source, "local_player", "Player")},
         [&log](const std::string& line) { log += line + "; "; });
     if (!context) {
         error = "level " + std::to_string(level_id) + " makes no battle: " + log;

@@ -9,15 +9,11 @@
 #include "battle/random/CommonRandom.h"
 #include "framework/config/ConfigRegistry.h"
 #include "platform/engine/system/Log.h"
+#include "server/progression/FullDeckPlayer.h"
 #include "server/progression/TreasureExtension.h"
 
 namespace DIDadezazev::BattleHarness {
 namespace {
-
-bool is_deck_type(Common::ResourceType type) {
-    return type == Common::ResourceType_Tower || type == Common::ResourceType_Producer ||
-           type == Common::ResourceType_Conversion || type == Common::ResourceType_Gobble;
-}
 
 std::optional<std::string> file_text(const std::string& path) {
     std::ifstream file(path);
@@ -80,32 +76,7 @@ platform::fix64::Fix64 HarnessWorld::FrameSeconds() const {
 }
 
 std::shared_ptr<Common::PlayerData> HarnessWorld::PlayerData(const std::string& id) const {
-    auto data = std::make_shared<Common::PlayerData>();
-    data->InfoData = std::make_shared<Common::PlayerInfoData>();
-    data->InfoData->Id = id;
-    data->InfoData->Nickname = "robot_" + id;
-    data->BattleData = std::make_shared<Common::BattleData>();
-    auto group = std::make_shared<Common::PrepareGroup>();
-    for (const auto& row : _source->ConfigList<TarvaneResourceConfig>()) {
-        const auto type = static_cast<Common::ResourceType>(row->Type);
-        if (!is_deck_type(type) || row->CardWeight <= 0) continue;
-        std::shared_ptr<Common::PrepareData> prepare;
-        if (!group->PrepareDict.TryGetValue(type, prepare)) {
-            prepare = std::make_shared<Common::PrepareData>();
-            prepare->Type = type;
-            group->PrepareDict.Set(type, prepare);
-        }
-        auto cell = std::make_shared<Common::PrepareCellData>();
-        cell->ReferenceId = row->ID;
-        prepare->CellDict.Set(prepare->CellDict.Count(), cell);
-        auto resource = std::make_shared<Common::ResourceData>();
-        resource->Id = row->ID;
-        resource->Level = row->BaseLevel > 0 ? row->BaseLevel : 1;
-        resource->Unlock = true;
-        data->ResourceDict.Set(row->ID, resource);
-    }
-    data->PrepareGroupDict.Set(data->ActivePrepareGroupId, group);
-    return data;
+    return Server::MakeFullDeckPlayer(*_source, id, "robot_" + id);
 }
 
 std::shared_ptr<Battle::BattleContext> HarnessWorld::Create(std::int32_t level_id, std::int32_t seed,
