@@ -19,6 +19,24 @@ void log_if(const char* format, const std::string& value) {
 const char* flag(bool value) {
     return value ? "True" : "False";
 }
+// The fields an event report and a session report share with their failure forms.
+template <class Info>
+void log_event_fields(const Info& info) {
+    log_if("Message: {0}", info.Message);
+    log_if("Timestamp: {0}", info.Timestamp);
+    log_if("Adid: {0}", info.Adid);
+    log_if("EventToken: {0}", info.EventToken);
+    log_if("CallbackId: {0}", info.CallbackId);
+    log_if("JsonResponse: {0}", info.JsonResponse);
+}
+
+template <class Info>
+void log_session_fields(const Info& info) {
+    log_if("Message: {0}", info.Message);
+    log_if("Timestamp: {0}", info.Timestamp);
+    log_if("Adid: {0}", info.Adid);
+    log_if("JsonResponse: {0}", info.JsonResponse);
+}
 }  // namespace
 
 bool AttributionManager::TryReadConfiguration(const std::string& json_text,
@@ -96,39 +114,23 @@ void AttributionManager::RegisterDeepLinkHandler(const std::string& path, DeepLi
 
 void AttributionManager::on_event_success(const AttributionService::EventSuccess& info) {
     Logger::Log("Event tracked successfully!");
-    log_if("Message: {0}", info.Message);
-    log_if("Timestamp: {0}", info.Timestamp);
-    log_if("Adid: {0}", info.Adid);
-    log_if("EventToken: {0}", info.EventToken);
-    log_if("CallbackId: {0}", info.CallbackId);
-    log_if("JsonResponse: {0}", info.JsonResponse);
+    log_event_fields(info);
 }
 
 void AttributionManager::on_event_failure(const AttributionService::EventFailure& info) {
     Logger::Log("Event tracking failed!");
-    log_if("Message: {0}", info.Message);
-    log_if("Timestamp: {0}", info.Timestamp);
-    log_if("Adid: {0}", info.Adid);
-    log_if("EventToken: {0}", info.EventToken);
-    log_if("CallbackId: {0}", info.CallbackId);
-    log_if("JsonResponse: {0}", info.JsonResponse);
+    log_event_fields(info);
     Logger::Log(Format("WillRetry: {0}", flag(info.WillRetry)));
 }
 
 void AttributionManager::on_session_success(const AttributionService::SessionSuccess& info) {
     Logger::Log("Session tracked successfully!");
-    log_if("Message: {0}", info.Message);
-    log_if("Timestamp: {0}", info.Timestamp);
-    log_if("Adid: {0}", info.Adid);
-    log_if("JsonResponse: {0}", info.JsonResponse);
+    log_session_fields(info);
 }
 
 void AttributionManager::on_session_failure(const AttributionService::SessionFailure& info) {
     Logger::Log("Session tracking failed!");
-    log_if("Message: {0}", info.Message);
-    log_if("Timestamp: {0}", info.Timestamp);
-    log_if("Adid: {0}", info.Adid);
-    log_if("JsonResponse: {0}", info.JsonResponse);
+    log_session_fields(info);
     Logger::Log(Format("WillRetry: {0}", flag(info.WillRetry)));
 }
 

@@ -8,7 +8,7 @@
 #include "platform/engine/scene/World.h"
 #include "prototype/editor/MeshEditor.h"
 #include "prototype/editor/TarvaneColorDisplay.h"
-#include "prototype/editor/TarvaneElementSpecialAdvance.h"
+#include "prototype/editor/TarvaneElementAdvanceFlags.h"
 
 namespace DIDadezazev::Prototype {
 namespace {
