@@ -11,6 +11,7 @@
 #include "framework/sharedata/ShareDataManager.h"
 #include "net/NetManager.h"
 #include "platform/engine/assets/Assets.h"
+#include "platform/text/Format.h"
 #include "schemas/Lobby.msg.h"
 #include "server/ServerNames.h"
 
@@ -88,7 +89,15 @@ Routine CommonManager::on_cleanup() {
 }
 
 // An empty line of the word list would be an empty entry, which every text contains, so every
-// nickname would be refused: such lines (and a final line break) are dropped with a warning.
+// nickname would be refused: such lines (and the piece after a final line break) are left out.
+std::vector<std::string> CommonManager::ParseCensoredWords(std::string_view text, std::size_t& empty_lines) {
+    std::vector<std::string> words = SplitLines(text);
+    const bool final_break = !text.empty() && (text.back() == '\n' || text.back() == '\r');
+    if (final_break) words.pop_back();
+    empty_lines = std::erase_if(words, [](const std::string& word) { return word.empty(); });
+    return words;
+}
+
 void CommonManager::load_censored_words() {
     DIDadezazev::Framework* framework = Framework();
     ResourcesManager* resources = framework ? framework->ResourcesManager() : nullptr;
@@ -100,13 +109,11 @@ void CommonManager::load_censored_words() {
         _censored_word_set.clear();
         return;
     }
-    std::vector<std::string> words = SplitLines(asset->Text());
-    const auto empty = std::erase_if(words, [](const std::string& word) { return word.empty(); });
-    if (empty > 1 || (empty == 1 && !asset->Text().empty() && asset->Text().back() != '\n' &&
-                      asset->Text().back() != '\r'))
-        Logger::Warning(std::string("CommonManager on_init: empty lines of [") + CensoredWordsResource +
-                        "] are left out");
-    SetCensoredWords(words);
+    std::size_t empty_lines = 0;
+    SetCensoredWords(ParseCensoredWords(asset->Text(), empty_lines));
+    if (empty_lines > 0)
+        Logger::Warning(platform::text::Format("CommonManager on_init: {0} empty lines of [{1}] left out",
+                                               empty_lines, CensoredWordsResource));
 }
 
 void CommonManager::on_millisecond_tick(std::int64_t ms_dt) {

@@ -32,6 +32,8 @@ public:
 
     // The lines of a text split at CR LF, CR or LF; an empty line stays an (empty) entry.
     static std::vector<std::string> SplitLines(std::string_view text);
+    // The censored words of the word list's text: its lines, without empty ones (counted).
+    static std::vector<std::string> ParseCensoredWords(std::string_view text, std::size_t& empty_lines);
     void SetCensoredWords(const std::vector<std::string>& words);
     std::size_t CensoredWordCount() const { return _censored_word_set.size(); }
     std::int64_t LastCheckDay() const { return _last_check_day; }
