@@ -8,10 +8,18 @@
 #include "framework/core/Logger.h"
 #include "framework/root/Framework.h"
 #include "framework/subsystem/SubsystemContainer.h"
+#include "framework/ui/UIManager.h"
+#include "lobby/GuideManager.h"
+#include "lobby/LobbyManager.h"
+#include "lobby/common/LobbySceneChange.h"
 #include "lobby/common/LobbyServiceHooks.h"
 #include "lobby/flow/BattleFlowInstall.h"
-#include "lobby/flow/BattleFlowLinks.h"
 #include "lobby/flow/ReceivedBattleEntry.h"
+#include "lobby/guide/GuideWiring.h"
+#include "lobby/main/LobbyMainLinks.h"
+#include "lobby/matching/RizeMainMatchingUI.h"
+#include "lobby/playtimes/BattleMainInsufficientUI.h"
+#include "lobby/rewards/RizeMainOpenChestUI.h"
 #include "lobby/scene/LobbySceneLoader.h"
 #include "net/LoginManager.h"
 #include "services/ads/AdsManager.h"
@@ -101,6 +109,73 @@ void install_login_scene_hooks() {
     hooks.LoadLobbyScene = [] {
         if (Framework* framework = Framework::Instance()) LobbySceneLoader::LoadLobbyScene(*framework);
     };
+    hooks.RefreshGuideStorage = [] {
+        if (GuideManager* guide = subsystem<GuideManager>()) guide->RefreshGuideStorage();
+    };
+    hooks.OpenMatchingWindow = [] {
+        Framework* framework = Framework::Instance();
+        if (UIManager* ui = framework ? framework->UIManager() : nullptr)
+            ui->OpenWindow<RizeMainMatchingUI>(RizeMainMatchingUI::WindowPath, UILayer::Common);
+    };
+    LobbySceneChangeHooks scenes;
+    scenes.LoadBattleScene = [] {
+        if (Framework* framework = Framework::Instance()) LobbySceneLoader::LoadBattleScene(*framework);
+    };
+    SetLobbySceneChangeHooks(std::move(scenes));
+}
+
+void install_main_window_links() {
+    LobbyMainLinks links;
+    links.RequireEnterPvp = [](Framework*) {
+        if (LobbyManager* lobby = subsystem<LobbyManager>()) lobby->RequireEnterPvp();
+    };
+    links.RequireEnterPve = [](Framework*) {
+        if (LobbyManager* lobby = subsystem<LobbyManager>()) lobby->RequireEnterPve();
+    };
+    links.AddGuideTrigger = [](Framework*, std::int32_t trigger_type) {
+        if (GuideManager* guide = subsystem<GuideManager>())
+            guide->AddTriggerEvent(GuideEvent(static_cast<GuideTriggerType>(trigger_type)));
+    };
+    links.IsGuideRunning = [](Framework*) {
+        const GuideManager* guide = subsystem<GuideManager>();
+        return guide != nullptr && guide->CurrentGuide() != nullptr;
+    };
+    links.OpenChestReveal = [](UIManager* ui, LobbyMainLinks::Rewards rewards,
+                               LobbyMainLinks::PlayerDataPtr origin, std::int32_t reason,
+                               std::int32_t chest_level, bool close_instead) -> WindowUI* {
+        auto* window = ui ? ui->OpenWindow<RizeMainOpenChestUI>(RizeMainOpenChestUI::WindowPath) : nullptr;
+        if (window != nullptr) window->Init(std::move(rewards), origin, reason, chest_level, close_instead);
+        return window;
+    };
+    links.OpenChestRevealOnlyReward = [](UIManager* ui, LobbyMainLinks::Rewards rewards,
+                                         LobbyMainLinks::PlayerDataPtr origin, std::int32_t reason,
+                                         std::int32_t chest_level) -> WindowUI* {
+        auto* window = ui ? ui->OpenWindow<RizeMainOpenChestUI>(RizeMainOpenChestUI::WindowPath) : nullptr;
+        if (window != nullptr) window->InitOnlyReward(std::move(rewards), origin, reason, chest_level);
+        return window;
+    };
+    links.OpenOutOfPlays = [](UIManager* ui, const std::string& path, bool is_pvp) -> WindowUI* {
+        auto* window = ui ? ui->OpenWindow<BattleMainInsufficientUI>(path) : nullptr;
+        if (window != nullptr) window->Init(is_pvp);
+        return window;
+    };
+    SetLobbyMainLinks(std::move(links));
+}
+
+void install_guide_hooks() {
+    GuideHooks hooks;
+    hooks.SubscribeAnalyticsRecords =
+        [](std::function<void(const std::shared_ptr<BI>&)> handler) -> std::function<void()> {
+        BIManager* hub = subsystem<BIManager>();
+        if (hub == nullptr) return [] {};
+        const Event<std::shared_ptr<BI>>::Handler listener(
+            [handler = std::move(handler)](std::shared_ptr<BI> bi) { handler(bi); });
+        hub->OnAddBI.Add(listener);
+        return [listener] {
+            if (BIManager* live = subsystem<BIManager>()) live->OnAddBI.Remove(listener);
+        };
+    };
+    SetGuideHooks(std::move(hooks));
 }
 
 void install_battle_hooks() {
@@ -108,8 +183,10 @@ void install_battle_hooks() {
     BattleWindowHooks windows;
     windows.SendItemChange = send_item_change;
     SetBattleWindowHooks(std::move(windows));
-    SetBattleFlowLinks(BattleFlowLinks{});
     SetGuideTriggerSink({});
+    // The tutorial takes the battle's triggers and answers the merge-hint question; it keeps the
+    // window hooks set above.
+    ConnectGuideToBattle();
 }
 
 }  // namespace
@@ -117,6 +194,8 @@ void install_battle_hooks() {
 void InstallLobbyWiring() {
     install_service_hooks();
     install_login_scene_hooks();
+    install_main_window_links();
+    install_guide_hooks();
     install_battle_hooks();
 }
 

@@ -13,9 +13,12 @@
 #include "framework/sharedata/ShareDataManager.h"
 #include "framework/statemachine/SingleStateMachine.h"
 #include "framework/ui/UIManager.h"
+#include "lobby/GuideManager.h"
+#include "lobby/LobbyManager.h"
 #include "lobby/common/LobbyServiceHooks.h"
-#include "lobby/flow/BattleFlowLinks.h"
 #include "lobby/flow/BattleResultAnalytics.h"
+#include "lobby/flow/LobbyFlowServices.h"
+#include "lobby/rewards/RizeMainOpenChestUI.h"
 #include "lobby/scene/LobbySceneLoader.h"
 #include "net/NetManager.h"
 #include "net/ProtocolManager.h"
@@ -107,14 +110,14 @@ ProtocolManager* TarvaneSettleState::dispatcher() const {
 }
 
 Routine TarvaneSettleState::on_enter(ParamList) {
-    const BattleFlowLinks& links = GetBattleFlowLinks();
-    if (links.ForceQuitGuide) links.ForceQuitGuide();
+    Framework* framework = framework_of(Entity());
+    LobbyFlowServices::ForceQuitGuide(framework);
     if (auto data = battle_data()) data->SetBattleReward(nullptr);
     BattleManager* driver = Entity() ? Entity()->BattleManager() : nullptr;
     if (driver != nullptr && driver->IsPVE) {
         send_exit_pve();
     } else {
-        if (links.DisconnectBattle) links.DisconnectBattle();
+        if (LobbyManager* lobby = LobbyFlowServices::Lobby(framework)) lobby->DisconnectBattle();
         wait_exit_pvp();
     }
     co_return;
@@ -169,19 +172,25 @@ void TarvaneSettleState::exit_pve(const std::shared_ptr<Battle::BattleContext>& 
         open_pve_settle(context, s2c, nullptr);
         return;
     }
-    const BattleFlowLinks& links = GetBattleFlowLinks();
     UIManager* ui = Entity() && Entity()->Framework() ? Entity()->Framework()->UIManager() : nullptr;
-    const BattleFlowLinks::RewardList rewards(s2c->FirstPassRewardList.begin(),
-                                              s2c->FirstPassRewardList.end());
+    const RewardDataList rewards(s2c->FirstPassRewardList.begin(), s2c->FirstPassRewardList.end());
+    auto* chest =
+        ui ? ui->OpenWindow<RizeMainOpenChestUI>(RizeMainOpenChestUI::LevelPassWindowPath, UILayer::Common)
+           : nullptr;
+    if (chest == nullptr) {
+        // Without the chest window the rewards still show, in the settle window.
+        open_pve_settle(context, s2c, &rewards);
+        return;
+    }
+    chest->Init(rewards, origin_player, ITEM_CHANGE_REASON_PVE, kFirstPassChestLevel, true);
     Handle<TarvaneSettleState> self(this);
-    const bool opened =
-        ui && links.OpenFirstPassChest &&
-        links.OpenFirstPassChest(*ui, rewards, origin_player, ITEM_CHANGE_REASON_PVE, kFirstPassChestLevel,
-                                 [self, context, s2c](const BattleFlowLinks::RewardList& sorted) {
-                                     if (TarvaneSettleState* live = self.Get())
-                                         live->open_pve_settle(context, s2c, &sorted);
-                                 });
-    if (!opened) open_pve_settle(context, s2c, &rewards);
+    chest->OnWindowClose.AddListener([self, context, s2c](WindowUI& closed) {
+        auto* window = dynamic_cast<RizeMainOpenChestUI*>(&closed);
+        TarvaneSettleState* live = self.Get();
+        if (live == nullptr || window == nullptr) return;
+        const RewardDataList sorted = window->RewardList();
+        live->open_pve_settle(context, s2c, &sorted);
+    });
 }
 
 void TarvaneSettleState::open_pve_settle(const std::shared_ptr<Battle::BattleContext>& context,
@@ -261,8 +270,8 @@ Routine TarvaneExitState::on_enter(ParamList) {
     const auto& context = data ? data->BattleContext() : nullptr;
     const std::int32_t level_id =
         context && context->Battle && context->Battle->BattleLevel ? context->Battle->BattleLevel->Id : 0;
-    if (const auto& post = GetBattleFlowLinks().AddGuideTrigger)
-        post(GuideTriggerType_ExitLevel, std::to_string(level_id));
+    LobbyFlowServices::AddGuideTrigger(framework, static_cast<std::int32_t>(GuideTriggerType::ExitLevel),
+                                       std::to_string(level_id));
     co_return;
 }
 

@@ -5,7 +5,8 @@
 #include "framework/root/Framework.h"
 #include "framework/sharedata/CommonShareData.h"
 #include "framework/sharedata/ShareDataManager.h"
-#include "lobby/flow/BattleFlowLinks.h"
+#include "lobby/LobbyManager.h"
+#include "lobby/flow/LobbyFlowServices.h"
 #include "net/NetManager.h"
 
 namespace DIDadezazev {
@@ -45,7 +46,8 @@ std::int64_t PvpFrameChannel::GetServerTimestamp() const {
 }
 
 void PvpFrameChannel::CheckUpdateUDP(std::int64_t last_sync_timestamp) {
-    if (const auto& check = GetBattleFlowLinks().CheckUpdateUDP) check(last_sync_timestamp);
+    if (LobbyManager* lobby = LobbyFlowServices::Lobby(_framework))
+        lobby->CheckUpdateUDP(last_sync_timestamp);
 }
 
 void PvpFrameChannel::SyncWaitingWindow(std::int32_t wait_times, std::int32_t max_wait_times,

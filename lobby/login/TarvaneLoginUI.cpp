@@ -22,6 +22,7 @@ namespace DIDadezazev {
 namespace {
 
 constexpr float kEndAnimationDelaySeconds = 0.5f;
+constexpr int kLoginServiceWaitFrames = 600;
 
 LoginManager* login_manager(const Framework* framework) {
     SubsystemContainer* container = framework ? framework->SubsystemContainer() : nullptr;
@@ -44,7 +45,14 @@ bool auto_apple_login(const Framework* framework) {
 Routine single_mode_start(ProtocolManager* protocol, Framework* framework) {
     co_await protocol->DisconnectFakeProtocolServer<TarvaneFakeProtocolServer>();
     co_await protocol->ConnectFakeProtocolServer<TarvaneFakeProtocolServer>();
-    if (LoginManager* login = login_manager(framework)) login->SingleModeLogin();
+    // The login service registers just after the login scene has loaded; a press in between
+    // waits for it.
+    for (int frame = 0; frame < kLoginServiceWaitFrames && login_manager(framework) == nullptr; ++frame)
+        co_await platform::engine::NextFrame();
+    if (LoginManager* login = login_manager(framework))
+        login->SingleModeLogin();
+    else
+        Logger::Error("TarvaneLoginUI OnSingleMode: no login service");
 }
 
 }  // namespace
