@@ -16,6 +16,8 @@
 #include "framework/root/StartScene.h"
 #include "framework/sharedata/CommonShareData.h"
 #include "framework/sharedata/ShareDataManager.h"
+#include "framework/storage/CommonStorage.h"
+#include "framework/storage/StorageManager.h"
 #include "lobby/TarvaneLoginScene.h"
 #include "lobby/common/LobbyServiceHooks.h"
 #include "lobby/login/TarvaneLoginUI.h"
@@ -23,14 +25,18 @@
 #include "lobby/main/RizeMainUI.h"
 #include "lobby/matching/RizeMainMatchingUI.h"
 #include "lobby/rewards/RizeMainOpenChestUI.h"
+#include "lobby/scene/TarvaneCommonLoadingMask.h"
 #include "lobby/scene/TarvaneSingleModeScene.h"
 #include "net/NetManager.h"
 #include "net/ProtocolManager.h"
+#include "platform/engine/canvas/Text.h"
 #include "platform/engine/prefs/Prefs.h"
 #include "platform/engine/scene/FrameHost.h"
 #include "platform/engine/scene/World.h"
 #include "platform/engine/system/Device.h"
 #include "schemas/Lobby.msg.h"
+#include "server/TarvaneFakeProtocolServer.h"
+#include "tests/support/LogCapture.h"
 #include "tests/support/flow/LobbyFlowDriver.h"
 
 namespace DIDadezazev {
@@ -164,6 +170,23 @@ protected:
         }
     }
 
+    // The login window, then single mode from its own button, up to the tutorial battle.
+    void enter_tutorial_battle() {
+        TarvaneLoginUI* login = nullptr;
+        ASSERT_TRUE(flow->RunUntil(
+            [&] {
+                login = flow->OpenedWindow<TarvaneLoginUI>(TarvaneLoginUI::WindowPath);
+                return login != nullptr;
+            },
+            300));
+        platform::engine::Button* single =
+            LobbyFlowDriver::FindButton(login->transform(), "LoginButtonGroup/SingleModeButton");
+        ASSERT_NE(single, nullptr);
+        single->onClick.Invoke();
+        ASSERT_TRUE(flow->RunUntil([&] { return running_battle() != nullptr; }, 600))
+            << "the tutorial battle did not start";
+    }
+
     std::shared_ptr<CommonShareData> common() const {
         return framework().ShareDataManager()->Data<CommonShareData>();
     }
@@ -246,6 +269,107 @@ TEST_F(LobbyFlowTest, SingleModeRunsFromLoginThroughAPveAndAPvpBattleBackToTheLo
     EXPECT_EQ(spy.battle_results, results_before + 1);
     press_exit(*pvp_settle);
     ASSERT_NO_FATAL_FAILURE(exit_to_lobby(RizeMainUI::BottomTabType::Battle));
+}
+
+}  // namespace
+}  // namespace DIDadezazev
+
+namespace DIDadezazev {
+namespace {
+
+std::size_t count_lines_starting(const tarvane_test_support::LogCapture& log, const std::string& prefix) {
+    std::size_t count = 0;
+    for (const auto& line : log.lines)
+        if (line.text.rfind(prefix, 0) == 0) ++count;
+    return count;
+}
+
+// An exit request that gets no answer is sent again after each wait; replies that come late or
+// twice settle the battle once.
+TEST_F(LobbyFlowTest, AnUnansweredExitRequestIsSentAgainAndALateSecondReplySettlesOnce) {
+    ASSERT_NO_FATAL_FAILURE(enter_tutorial_battle());
+    auto* server = dispatcher()->GetFakeProtocolServer<TarvaneFakeProtocolServer>();
+    ASSERT_NE(server, nullptr);
+    tarvane_test_support::LogCapture log;
+    // With the in-process server switched off the requests go nowhere.
+    server->SetEnable(false);
+    ASSERT_TRUE(flow->PlayBattleToEnd(60 * 60 * 20, 0.05f));
+    ASSERT_TRUE(flow->RunUntil(
+        [&] { return count_lines_starting(log, "[I]> ProtocolManager.Send: C2S_ExitPVE") >= 2; }, 120, 0.25f))
+        << "the exit request was not sent again";
+    EXPECT_EQ(flow->OpenedCount<TarvaneBattleMainSettlePVE>(), 0);
+
+    auto reply = std::make_shared<Protocol::S2C_ExitPVE>();
+    reply->Result = Common::Result_Success;
+    reply->PlayerData = common()->PlayerData()->Clone();
+    const int losses_before = spy.fte_steps[FTEStep::PveLose];
+    const int results_before = spy.battle_results;
+    dispatcher()->OnReceivedProtocol(reply);
+    dispatcher()->OnReceivedProtocol(reply->Clone());
+    flow->RunUntil([] { return false; }, 5);
+    dispatcher()->OnReceivedProtocol(reply->Clone());
+    flow->RunUntil([] { return false; }, 30);
+    EXPECT_EQ(flow->OpenedCount<TarvaneBattleMainSettlePVE>(), 1);
+    EXPECT_EQ(spy.fte_steps[FTEStep::PveLose], losses_before + 1);
+    EXPECT_EQ(spy.battle_results, results_before + 1);
+    server->SetEnable(true);
+}
+
+// The black mask: its fades, a fade-out that cuts a fade-in short, and its survival of the
+// scene's window clean-up.
+TEST_F(LobbyFlowTest, TheLoadingMaskFadesInAtOnceOutSlowlyAndSurvivesTheSceneWindowCleanup) {
+    ASSERT_TRUE(flow->RunUntil([&] { return game->InitGameRoutine().Done(); }, 300));
+    auto* mask = framework().UIManager()->OpenWindow<TarvaneCommonLoadingMask>(
+        TarvaneCommonLoadingMask::WindowPath, UILayer::Block);
+    ASSERT_NE(mask, nullptr);
+    EXPECT_FALSE(mask->IsAppearFinished());
+    EXPECT_FALSE(mask->IsDisappearFinished());
+    mask->Appear();
+    mask->Update(0.016f);
+    EXPECT_TRUE(mask->IsAppearFinished());
+    EXPECT_FLOAT_EQ(mask->Alpha(), 1.0f);
+
+    // A fade-out during the fade-in: from then on alpha is one minus the fade-out's fraction.
+    mask->Appear();
+    mask->Update(0.005f);
+    mask->Disappear();
+    EXPECT_FALSE(mask->IsAppearFinished());
+    EXPECT_FALSE(mask->IsDisappearFinished());
+    mask->Update(0.05f);
+    EXPECT_NEAR(mask->Alpha(), 0.5f, 1e-4f);
+    mask->Update(0.06f);
+    EXPECT_TRUE(mask->IsDisappearFinished());
+    EXPECT_FLOAT_EQ(mask->Alpha(), 0.0f);
+
+    framework().UIManager()->OnCleanupScene();
+    flow->RunUntil([] { return false; }, 3);
+    EXPECT_EQ(
+        framework().UIManager()->FindWindow<TarvaneCommonLoadingMask>(TarvaneCommonLoadingMask::WindowPath),
+        mask);
+}
+
+// Without sign-in with Apple the save-progress button is hidden; the guest button reads "Guest",
+// or "Play" once an Apple login has been stored on this device.
+TEST_F(LobbyFlowTest, TheLoginWindowOffersGuestOrPlayAndHidesSaveProgressWithoutApple) {
+    for (const bool apple_stored : {false, true}) {
+        SCOPED_TRACE(apple_stored ? "Apple login stored" : "no Apple login");
+        ASSERT_TRUE(flow->RunUntil([&] { return game->InitGameRoutine().Done(); }, 300));
+        framework().StorageManager()->Storage<CommonStorage>()->SetAutoAppleLogin(apple_stored);
+        framework().UIManager()->OnCleanupScene();
+        flow->RunUntil([] { return false; }, 3);
+        auto* login = framework().UIManager()->OpenWindow<TarvaneLoginUI>(TarvaneLoginUI::WindowPath);
+        ASSERT_NE(login, nullptr);
+        flow->RunUntil([] { return false; }, 3);
+        platform::engine::Transform* save = login->transform().Find("RegisterButtonGroup/LoginButton");
+        ASSERT_NE(save, nullptr);
+        EXPECT_FALSE(save->gameObject().IsActiveSelf());
+        platform::engine::Transform* label = login->transform().Find("RegisterButtonGroup/GuestButton/Label");
+        ASSERT_NE(label, nullptr);
+        auto* text = label->gameObject().GetComponent<platform::engine::Text>();
+        ASSERT_NE(text, nullptr);
+        EXPECT_EQ(text->GetText(), apple_stored ? "Play" : "Guest");
+        EXPECT_EQ(login->LobbyServerId(), TarvaneLoginUI::ReleaseServerId);
+    }
 }
 
 }  // namespace
