@@ -253,6 +253,7 @@ TEST_F(LobbyFlowTest, SingleModeRunsFromLoginThroughAPveAndAPvpBattleBackToTheLo
     const auto result_listener = dispatcher()->RegisterProtocolListener<Protocol::S2C_OnBattleResult>(
         [&](const std::shared_ptr<Protocol::S2C_OnBattleResult>&) { ++pushed_results; });
     ASSERT_TRUE(flow->PlayBattleToEnd(60 * 60 * 20, 1.0f / 60.0f)) << "the PVP battle did not end";
+    RecordProperty("pvp_battle_frames", std::to_string(flow->LastBattleFrames()));
     TarvaneBattleMainSettlePVP* pvp_settle = nullptr;
     ASSERT_TRUE(flow->RunUntil(
         [&] {

@@ -64,11 +64,14 @@ public:
 
     // Whether a tutorial guide was running while a battle was played.
     bool SawGuide() const { return _saw_guide; }
+    // Frames the last played battle took.
+    int LastBattleFrames() const { return _last_battle_frames; }
 
 private:
     DIDadezazev::Framework& _framework;
     Step _step;
     bool _saw_guide = false;
+    int _last_battle_frames = 0;
 };
 
 inline bool LobbyFlowDriver::RunUntil(const std::function<bool()>& condition, int max_frames, float dt) {
@@ -93,6 +96,7 @@ inline bool LobbyFlowDriver::PlayBattleToEnd(int max_frames, float dt) {
                driver->Context->Battle->Status != DIDadezazev::Battle::BattleStatus_Playing;
     };
     for (int i = 0; i < max_frames; ++i) {
+        _last_battle_frames = i;
         if (battle_over()) return true;
         if (auto* guide = _framework.SubsystemContainer()->Subsystem<DIDadezazev::GuideManager>();
             guide && guide->CurrentGuide()) {

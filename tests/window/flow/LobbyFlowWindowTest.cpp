@@ -1,0 +1,220 @@
+// The player's main road in a real SDL window under an Xvfb of the test's own, driven by mouse
+// clicks: the login window's single-mode button, the battle's card buttons, the result windows'
+// exit buttons. Screenshots of the login window, the battles, the result windows and the lobby are
+// saved beside the test and probed. Skipped where no X server can start.
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+
+#include <filesystem>
+#include <string>
+
+#include "app/startup/GameServices.h"
+#include "battle_client/driver/BattleManager.h"
+#include "battle_client/scene/TarvaneBattleScene.h"
+#include "battle_client/windows/TarvaneBattleMainSettle.h"
+#include "battle_client/windows/TarvaneBattleMainUI.h"
+#include "framework/root/Framework.h"
+#include "framework/root/Game.h"
+#include "framework/root/StartScene.h"
+#include "lobby/GuideManager.h"
+#include "lobby/login/TarvaneLoginUI.h"
+#include "lobby/main/LobbyMainLinks.h"
+#include "lobby/rewards/RizeMainOpenChestUI.h"
+#include "lobby/scene/TarvaneSingleModeScene.h"
+#include "platform/engine/assets/Resources.h"
+#include "platform/engine/canvas/Canvas.h"
+#include "platform/engine/canvas/RectTransform.h"
+#include "platform/engine/prefs/Prefs.h"
+#include "platform/engine/scene/World.h"
+#include "platform/engine/system/Application.h"
+#include "platform/engine/system/Device.h"
+#include "platform/sdl/SdlWindow.h"
+#include "tests/support/flow/LobbyFlowDriver.h"
+#include "tests/support/flow/WindowHarness.h"
+
+namespace DIDadezazev {
+namespace {
+
+namespace fs = std::filesystem;
+using tarvane_test_support::LobbyFlowDriver;
+using tarvane_test_support::Pixels;
+
+constexpr float kFrame = 1.0f / 60.0f;
+// Battles run on game time faster than the screen: 50 ms of game time a frame.
+constexpr float kBattleFrame = 0.05f;
+
+class LobbyFlowWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::string why;
+        if (!_x.TryStart(why)) GTEST_SKIP() << "window test skipped: " << why;
+        ::setenv("DISPLAY", _x.Display().c_str(), 1);
+        ::setenv("SDL_AUDIODRIVER", "dummy", 1);
+        ::setenv("SDL_RENDER_DRIVER", "software", 1);
+        const fs::path packaged = platform::engine::PackagedAssets::Locate();
+        ASSERT_FALSE(packaged.empty()) << "the build's packaged assets are missing";
+        platform::engine::PackagedAssets::Use(packaged);
+        _data = fs::temp_directory_path() / ("tarvane-flow-window-" + std::to_string(::getpid()));
+        fs::remove_all(_data);
+        platform::engine::Prefs::SetFolder(_data / "prefs");
+        platform::engine::Prefs::DeleteAll();
+        platform::engine::Application::SetPersistentDataPath((_data / "persistent").string());
+        platform::engine::Device::SetUniqueIdentifier("flow-window-device");
+        std::string error;
+        ASSERT_TRUE(_window.TryOpen("Tarvane", error)) << error;
+        _game = &BuildStartScene(_world, MakeGameStartup());
+        _flow = std::make_unique<LobbyFlowDriver>(*_game->Framework(),
+                                                  [this](float dt) { _window.Step(_world, dt); });
+    }
+    void TearDown() override {
+        _flow.reset();
+        platform::engine::Device::ResetOverrides();
+        fs::remove_all(_data);
+    }
+
+    Pixels Shot(const std::string& name) {
+        _window.Step(_world, kFrame);
+        Pixels shot;
+        EXPECT_TRUE(_window.TryCapture(shot.argb, shot.width, shot.height));
+        _window.SaveScreenshot((fs::path(TARVANE_BINARY_DIR) / (name + ".bmp")).string());
+        return shot;
+    }
+
+    // A mouse click at the centre of a canvas node.
+    void Click(const platform::engine::Transform& node) {
+        const auto* rect = dynamic_cast<const platform::engine::RectTransform*>(&node);
+        platform::engine::Canvas* canvas = platform::engine::Canvas::Of(node.gameObject());
+        ASSERT_TRUE(rect && canvas);
+        platform::engine::Vector2 sum{0.0f, 0.0f};
+        for (const auto& corner : rect->GetWorldCorners()) {
+            const auto p = canvas->WorldToScreen(corner);
+            sum = {sum.x + p.x / 4.0f, sum.y + p.y / 4.0f};
+        }
+        Mouse(SDL_MOUSEBUTTONDOWN, sum);
+        _window.Step(_world, kFrame);
+        Mouse(SDL_MOUSEBUTTONUP, sum);
+        _window.Step(_world, kFrame);
+    }
+    void Mouse(Uint32 type, platform::engine::Vector2 screen) {
+        const platform::engine::Vector2 at = _window.ScreenToWindow(screen);
+        SDL_Event event{};
+        event.type = type;
+        event.button.button = SDL_BUTTON_LEFT;
+        event.button.x = static_cast<Sint32>(at.x);
+        event.button.y = static_cast<Sint32>(at.y);
+        event.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+        SDL_PushEvent(&event);
+    }
+
+    BattleManager* running_battle() const {
+        auto* scene = _flow->Scene<TarvaneBattleScene>();
+        BattleManager* driver = scene ? scene->BattleManager() : nullptr;
+        return driver && driver->Context ? driver : nullptr;
+    }
+    bool battle_over() const {
+        BattleManager* driver = running_battle();
+        return driver == nullptr || driver->Context->Battle->Status != Battle::BattleStatus_Playing;
+    }
+
+    // Plays the running battle by clicking the card buttons of the battle window in turn; a
+    // running tutorial guide is ended so that its pauses never hold the battle.
+    void play_by_clicks(int max_frames, float dt) {
+        TarvaneBattleMainUI* hud = nullptr;
+        ASSERT_TRUE(_flow->RunUntil(
+            [&] { return (hud = _flow->OpenedWindow<TarvaneBattleMainUI>()) != nullptr; }, 300));
+        const char* cards[] = {"Content/PlayerControlPanel/CardGroup/Content/Card_Tower/Content",
+                               "Content/PlayerControlPanel/CardGroup/Content/Card_Hero/Content"};
+        for (int i = 0; i < max_frames && !battle_over(); ++i) {
+            if (auto* guide = _game->Framework()->SubsystemContainer()->Subsystem<GuideManager>();
+                guide && guide->CurrentGuide()) {
+                _guide_seen = true;
+                guide->ForceQuitGuide();
+            }
+            hud = i % 6 == 0 ? _flow->OpenedWindow<TarvaneBattleMainUI>() : nullptr;
+            platform::engine::Transform* card = hud ? hud->transform().Find(cards[(i / 6) % 2]) : nullptr;
+            if (card != nullptr) {
+                ASSERT_NO_FATAL_FAILURE(Click(*card));
+            }
+            _window.Step(_world, dt);
+        }
+        ASSERT_TRUE(battle_over()) << "the battle did not end";
+    }
+
+    template <class TSettle>
+    void exit_by_click(const std::string& shot_name) {
+        TSettle* settle = nullptr;
+        ASSERT_TRUE(_flow->RunUntil(
+            [&] {
+                if (auto* chest =
+                        _flow->OpenedWindow<RizeMainOpenChestUI>(RizeMainOpenChestUI::LevelPassWindowPath))
+                    chest->OnMaskClicked();
+                return (settle = _flow->OpenedWindow<TSettle>()) != nullptr;
+            },
+            60 * 30))
+            << "no result window";
+        _flow->RunUntil([] { return false; }, 40);  // the pop animation
+        const Pixels shot = Shot(shot_name);
+        // The "Continue" button and the dark panel of the result window.
+        EXPECT_GT(shot.Count(0x3c, 0x9a, 0x4a, 8), 2000) << "the result window's exit button";
+        EXPECT_EQ(_flow->OpenedCount<TSettle>(), 1);
+        platform::engine::Transform* exit = settle->transform().Find("Content/ExitButton");
+        ASSERT_NE(exit, nullptr);
+        ASSERT_NO_FATAL_FAILURE(Click(*exit));
+        ASSERT_TRUE(_flow->RunUntil([&] { return _flow->Scene<TarvaneSingleModeScene>() != nullptr; }, 600))
+            << "the exit button did not lead back to the lobby";
+    }
+
+    tarvane_test_support::XServer _x;
+    platform::sdl::SdlWindow _window;
+    fs::path _data;
+    platform::engine::World _world;
+    Game* _game = nullptr;
+    std::unique_ptr<LobbyFlowDriver> _flow;
+    bool _guide_seen = false;
+};
+
+TEST_F(LobbyFlowWindowTest, MouseClicksCarryAPlayerFromLoginThroughPveAndPvpBattlesBackToTheLobby) {
+    TarvaneLoginUI* login = nullptr;
+    ASSERT_TRUE(_flow->RunUntil(
+        [&] {
+            login = _flow->OpenedWindow<TarvaneLoginUI>(TarvaneLoginUI::WindowPath);
+            return login != nullptr && _game->InitGameRoutine().Done();
+        },
+        600));
+    _flow->RunUntil([] { return false; }, 10);
+    const Pixels login_shot = Shot("flow_login");
+    EXPECT_GT(login_shot.Count(0x24, 0x40, 0x6e, 6), login_shot.width * login_shot.height / 5) << "the sky";
+    EXPECT_GT(login_shot.Count(0x3c, 0x9a, 0x4a, 8, 0.5f, 1.0f), 2000) << "the guest button";
+    EXPECT_GT(login_shot.Count(0x70, 0x78, 0x88, 8, 0.5f, 1.0f), 2000) << "the single-mode button";
+    platform::engine::Transform* single = login->transform().Find("LoginButtonGroup/SingleModeButton");
+    ASSERT_NE(single, nullptr);
+    ASSERT_NO_FATAL_FAILURE(Click(*single));
+
+    // The tutorial battle.
+    ASSERT_TRUE(_flow->RunUntil([&] { return running_battle() != nullptr; }, 600)) << "no tutorial battle";
+    _flow->RunUntil([] { return false; }, 60);
+    const Pixels battle_shot = Shot("flow_battle");
+    EXPECT_GT(battle_shot.Count(0x2f, 0x5e, 0x2f, 2), battle_shot.width * battle_shot.height / 10)
+        << "the ground";
+    ASSERT_NO_FATAL_FAILURE(play_by_clicks(60 * 60 * 10, kBattleFrame));
+    ASSERT_NO_FATAL_FAILURE(exit_by_click<TarvaneBattleMainSettlePVE>("flow_settle_pve"));
+    _flow->RunUntil([] { return false; }, 30);
+    const Pixels lobby_shot = Shot("flow_lobby");
+    EXPECT_LT(lobby_shot.Count(0x24, 0x40, 0x6e, 6), lobby_shot.width * lobby_shot.height / 20)
+        << "the login window is still shown";
+
+    // A PVP battle against a robot.
+    ASSERT_TRUE(GetLobbyMainLinks().RequireEnterPvp);
+    GetLobbyMainLinks().RequireEnterPvp(_game->Framework());
+    ASSERT_TRUE(_flow->RunUntil([&] { return running_battle() != nullptr; }, 60 * 30)) << "no PVP battle";
+    _flow->RunUntil([] { return false; }, 60);
+    const Pixels pvp_shot = Shot("flow_battle_pvp");
+    EXPECT_GT(pvp_shot.Count(0x2f, 0x5e, 0x2f, 2), pvp_shot.width * pvp_shot.height / 10) << "the ground";
+    ASSERT_NO_FATAL_FAILURE(play_by_clicks(60 * 60 * 10, kBattleFrame));
+    ASSERT_NO_FATAL_FAILURE(exit_by_click<TarvaneBattleMainSettlePVP>("flow_settle_pvp"));
+    RecordProperty("tutorial_guide_seen", _guide_seen ? "yes" : "no");
+}
+
+}  // namespace
+}  // namespace DIDadezazev
