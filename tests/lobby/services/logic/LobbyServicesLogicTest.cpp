@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "framework/sharedata/CommonShareData.h"
 #include "lobby/CommonManager.h"
 #include "lobby/LobbyManager.h"
 #include "lobby/common/CommonUtilsExtension.h"
@@ -127,6 +128,24 @@ TEST(WrappedTextTest, BreaksBetweenWordsWhereALineWouldGrowTooWide) {
     EXPECT_EQ(label.GetText(), "overlongword\nx");
     DIDadezazev::CommonUtilsExtension::SetWrappedText(&label, "a\nb", 500.0f);
     EXPECT_EQ(label.GetText(), "a\nb");
+}
+
+}  // namespace lobby_services_logic_test
+
+namespace lobby_services_logic_test {
+
+TEST(LobbyRecordTest, StoringTheHeldPlayerRecordAgainStillNotifies) {
+    DIDadezazev::CommonShareData data;
+    auto player = std::make_shared<DIDadezazev::Common::PlayerData>();
+    int seen = 0;
+    data.AddPropertyListener(DIDadezazev::CommonShareData::PlayerDataProperty,
+                             DIDadezazev::Action<DIDadezazev::CommonShareData::PlayerDataPtr>(
+                                 [&](const auto& value) { seen += value == player ? 1 : 100; }));
+    data.SetPlayerData(player);
+    data.Tick(0);
+    data.SetPlayerData(data.PlayerData());
+    data.Tick(0);
+    EXPECT_EQ(seen, 2);
 }
 
 }  // namespace lobby_services_logic_test
