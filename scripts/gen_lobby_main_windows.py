@@ -337,7 +337,7 @@ def idle_reward_window():
         node("Viewport", (0, 0), (0, 0), [{"Type": "Image", "Color": "#00000001"}, {"Type": "Mask", "ShowMaskGraphic": False}], [
             node("Content", (0, 0), (0, 0), [
                 {"Type": "GridLayoutGroup", "CellSize": [180, 230], "Spacing": [20, 20],
-                 "Padding": {"Left": 30, "Right": 30, "Top": 30, "Bottom": 30}}],
+                 "Padding": [30, 30, 30, 30]}],
                  [idle_reward_cell()], anchor=((0, 0), (1, 1))),
         ], anchor=((0, 0), (1, 1))),
         label("DoNotHaveRewardText", "No rewards yet, come back later", (0, 0), (800, 80), 36, "#a0a8b8ff", active=False),
