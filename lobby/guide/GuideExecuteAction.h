@@ -7,6 +7,7 @@
 
 #include "framework/config/records/TarvaneGuideStepConfig.h"
 #include "platform/engine/scene/Handle.h"
+#include "schemas/Battle.msg.h"
 
 namespace platform::engine {
 class RectTransform;
@@ -16,7 +17,13 @@ class GameObject;
 namespace DIDadezazev {
 
 class BaseUI;
+class BattleUnitDisplay;
+class Framework;
+class GuideDirectUI;
 class GuideManager;
+class GuideMergeUI;
+class TarvaneBattleScene;
+class UIManager;
 class WindowUI;
 
 enum class GuideExecuteActionType : std::int32_t {
@@ -64,10 +71,17 @@ private:
         bool Finished = false;
     };
 
-    void execute(const std::vector<std::string>& fields);
+    DIDadezazev::Framework* framework() const;
+    DIDadezazev::UIManager* ui_manager() const;
     void log_action_error() const;
     bool try_find_transform(const std::string& window_path, const std::string& element_path,
                             platform::engine::RectTransform*& rect) const;
+    bool try_find_unit(const std::string& classify_text, const std::string& unit_text,
+                       BattleUnitDisplay*& view) const;
+    GuideDirectUI* create_finger(const char* prefab_path, bool merge);
+    void choose_merge_pair(TarvaneBattleScene& scene,
+                           const std::vector<Battle::BattleFixedLocationType>& types, GuideMergeUI* hint,
+                           const std::string& info);
     void direct(const std::vector<std::string>& fields);
     void direct_unit(const std::vector<std::string>& fields);
     void open_window(const std::vector<std::string>& fields);

@@ -4,7 +4,9 @@
 #include "battle_client/windows/BattleWindowHooks.h"
 #include "framework/root/Framework.h"
 #include "framework/subsystem/SubsystemContainer.h"
+#include "framework/ui/UIManager.h"
 #include "lobby/GuideManager.h"
+#include "lobby/guide/GuideDirectUI.h"
 
 namespace DIDadezazev {
 
@@ -34,7 +36,11 @@ void ConnectGuideToBattle() {
             guide->AddTriggerEvent(GuideEvent(static_cast<GuideTriggerType>(trigger_type), param));
     });
     BattleWindowHooks window_hooks = GetBattleWindowHooks();
-    window_hooks.HasMergeGuide = [] { return false; };
+    window_hooks.HasMergeGuide = [] {
+        Framework* framework = Framework::Instance();
+        UIManager* ui = framework ? framework->UIManager() : nullptr;
+        return ui != nullptr && HasGuideMergeUI(ui->LayerRoot(UILayer::Block));
+    };
     SetBattleWindowHooks(std::move(window_hooks));
 }
 

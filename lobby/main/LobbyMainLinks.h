@@ -15,9 +15,9 @@ class UIManager;
 class WindowUI;
 
 // What the main window and its panels reach in lobby services and windows built beside them
-// (matching and PVE entry, the tutorial queue, the chest reveal, the out-of-plays offer, the pass
-// and medal-road windows). Each entry is a plain call; until its owner is linked in it does
-// nothing (or opens nothing), so the main window runs and is tested on its own.
+// (matching and PVE entry, the tutorial queue, the chest reveal, the out-of-plays offer, the pass,
+// medal-road and nickname windows). The defaults call the lobby manager, the tutorial and the
+// reward and play-times windows; an unset entry does nothing. Tests replace entries to observe.
 struct LobbyMainLinks {
     using Rewards = std::vector<std::shared_ptr<Common::RewardData>>;
     using PlayerDataPtr = std::shared_ptr<Common::PlayerData>;
@@ -43,6 +43,7 @@ struct LobbyMainLinks {
 
 void SetLobbyMainLinks(LobbyMainLinks links);
 LobbyMainLinks& GetLobbyMainLinks();
+LobbyMainLinks DefaultLobbyMainLinks();
 
 // Tutorial trigger numbers the main window and its panels post.
 namespace MainGuideTrigger {

@@ -10,6 +10,7 @@
 #include "framework/sharedata/ShareDataManager.h"
 #include "framework/ui/UIManager.h"
 #include "framework/ui/widgets/ScreenAdaptExtension.h"
+#include "lobby/common/TarvaneCommonReminder.h"
 #include "lobby/main/LobbyMainCommon.h"
 #include "lobby/main/LobbyMainLinks.h"
 #include "lobby/main/RizeMainPanelTable.h"
@@ -107,7 +108,7 @@ void RizeMainUI::create_bottom_tab(BottomTabType type, const std::string& bottom
     const RizeMainPanelEntry* entry = panel_entry(type);
     tab.TabPanelUI = entry && entry->Create ? entry->Create(*this, panel_t) : nullptr;
     tab.TabItem = create_ui<RizeMainTabItemUI>(tab_t);
-    if (Transform* badge = tab_t->Find("Reminder")) tab.Reminder = &badge->gameObject();
+    if (Transform* badge = tab_t->Find("Reminder")) tab.Reminder = create_ui<TarvaneCommonReminder>(badge);
     if (tab.TabPanelUI != nullptr) {
         tab.TabPanelUI->InitReminder([this](BottomTabType t, const std::string& name, bool status) {
             set_reminder_action(t, name, status);
@@ -116,7 +117,7 @@ void RizeMainUI::create_bottom_tab(BottomTabType type, const std::string& bottom
     }
     if (tab.TabItem != nullptr) tab.TabItem->SetActiveTab(false);
     if (tab.TabToggle != nullptr) tab.TabToggle->SetIsOnWithoutNotify(false);
-    SetActive(tab.Reminder, false);
+    if (tab.Reminder != nullptr) tab.Reminder->Refresh(false);
     _bottom_tab_dict.emplace_back(type, std::move(tab));
 }
 
@@ -211,7 +212,7 @@ void RizeMainUI::set_reminder_action(BottomTabType type, const std::string& name
     const auto it = std::find(list.begin(), list.end(), name);
     if (status && it == list.end()) list.push_back(name);
     if (!status && it != list.end()) list.erase(it);
-    SetActive(tab->Reminder, !list.empty());
+    if (tab->Reminder != nullptr) tab->Reminder->Refresh(!list.empty());
 }
 
 void RizeMainUI::open_shop_panel(std::int32_t currency) {

@@ -18,6 +18,7 @@ namespace DIDadezazev {
 
 class RizeMainTopBoxUI;
 class RizeMainTabItemUI;
+class TarvaneCommonReminder;
 
 // The lobby's main window: the top bar, one row of exclusive bottom tabs with red-dot badges and
 // one panel per tab. It picks the first tab from the last battle, shows the tabs the player's
@@ -51,7 +52,7 @@ public:
         platform::engine::Toggle* TabToggle = nullptr;
         PanelUI* TabPanelUI = nullptr;
         RizeMainTabItemUI* TabItem = nullptr;
-        platform::engine::GameObject* Reminder = nullptr;
+        TarvaneCommonReminder* Reminder = nullptr;
         std::vector<std::string> ReminderList;
     };
 

@@ -1,0 +1,83 @@
+#pragma once
+
+#include <set>
+#include <string>
+
+#include "framework/ui/WindowUI.h"
+#include "platform/engine/input/PointerEvents.h"
+
+namespace platform::engine {
+class Camera;
+class Image;
+class RectTransform;
+class Text;
+}  // namespace platform::engine
+
+namespace DIDadezazev {
+
+// The tutorial mask: darkens the screen except for a hole over the target element, points a
+// finger at it with an optional info box, and lets touches inside the hole through to whatever
+// lies below.
+class GuideDirectMaskUI : public WindowUI {
+public:
+    static constexpr const char* PrefabPath = "Guide/Guide_MaskFinger";
+
+    // On the mask root: a press, release or click inside the hole is handed to every element
+    // below the interface root that contains the point (but the mask's own); elsewhere it stops.
+    class MaskHandler : public platform::engine::Behaviour,
+                        public platform::engine::IPointerDownHandler,
+                        public platform::engine::IPointerUpHandler,
+                        public platform::engine::IPointerClickHandler {
+    public:
+        std::set<const platform::engine::GameObject*> PassIgnoreSet;
+        platform::engine::RectTransform* PassFilter = nullptr;
+        platform::engine::Camera* UICamera = nullptr;
+        platform::engine::RectTransform* UIRoot = nullptr;
+
+        void OnPointerDown(platform::engine::PointerEventData& event_data) override;
+        void OnPointerUp(platform::engine::PointerEventData& event_data) override;
+        void OnPointerClick(platform::engine::PointerEventData& event_data) override;
+
+        // Whether the hole contains the screen point, seen through the interface camera.
+        bool InPassFilter(platform::engine::Vector2 screen) const;
+
+    private:
+        template <class T>
+        void pass_event(platform::engine::PointerEventData& event_data,
+                        void (T::*action)(platform::engine::PointerEventData&), bool is_down);
+        bool contains(const platform::engine::RectTransform& rect, platform::engine::Vector2 screen) const;
+    };
+
+    void Direct(platform::engine::RectTransform* target, const std::string& info);
+    void Update(float dt) override;
+
+    platform::engine::RectTransform* Target() const { return _target.Get(); }
+    platform::engine::RectTransform* MaskCircle() const { return _mask_circle; }
+    platform::engine::RectTransform* InfoRoot() const { return _info_root; }
+    platform::engine::RectTransform* InfoRect() const { return _info_rt; }
+    platform::engine::Text* InfoText() const { return _info_text; }
+    MaskHandler* Handler() const { return _handler; }
+
+protected:
+    void on_create() override;
+
+private:
+    void refresh();
+    void follow(platform::engine::RectTransform& moved, const platform::engine::RectTransform& target) const;
+
+    platform::engine::Image* _finger = nullptr;
+    platform::engine::RectTransform* _info_root = nullptr;
+    platform::engine::RectTransform* _info_rt = nullptr;
+    platform::engine::Text* _info_text = nullptr;
+    platform::engine::RectTransform* _mask_root = nullptr;
+    platform::engine::RectTransform* _mask_circle = nullptr;
+    MaskHandler* _handler = nullptr;
+    // The target belongs to another window and may go first.
+    platform::engine::Handle<platform::engine::RectTransform> _target;
+    std::string _info;
+};
+
+// A window with no behaviour of its own, opened by a tutorial step.
+class GuideWindow : public WindowUI {};
+
+}  // namespace DIDadezazev

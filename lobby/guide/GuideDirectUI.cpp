@@ -1,0 +1,113 @@
+#include "lobby/guide/GuideDirectUI.h"
+
+#include <cmath>
+
+#include "battle_client/view/BattleUnitDisplay.h"
+#include "framework/core/Logger.h"
+#include "framework/root/Framework.h"
+#include "framework/utils/Utils.h"
+#include "platform/engine/canvas/Graphic.h"
+#include "platform/engine/canvas/LayoutGroup.h"
+#include "platform/engine/canvas/RectTransform.h"
+#include "platform/engine/canvas/Text.h"
+
+namespace DIDadezazev {
+
+using platform::engine::RectTransform;
+using platform::engine::Vector2;
+using platform::engine::Vector3;
+
+namespace {
+constexpr float kFadeInSeconds = 0.25f;
+constexpr float kFadeOutSeconds = 0.15f;
+constexpr float kPauseSeconds = 1.0f;
+constexpr float kSlideSpeed = 3.2f;
+}  // namespace
+
+void RefreshGuideInfo(RectTransform* info, platform::engine::Text* info_text, const std::string& text,
+                      float offset_height) {
+    if (info == nullptr) return;
+    if (text.empty()) {
+        info->gameObject().SetActive(false);
+        return;
+    }
+    info->gameObject().SetActive(true);
+    info->SetAnchoredPosition({0.0f, offset_height});
+    if (info_text != nullptr) {
+        info_text->SetText(text);
+        if (auto* label = dynamic_cast<RectTransform*>(&info_text->transform()))
+            platform::engine::LayoutRebuilder::ForceRebuildLayoutImmediate(*label);
+    }
+    platform::engine::LayoutRebuilder::ForceRebuildLayoutImmediate(*info);
+}
+
+void GuideDirectUI::on_create() {
+    _finger = find_component<platform::engine::Image>("Finger");
+    platform::engine::Transform* info = transform().Find("Info");
+    _info = dynamic_cast<RectTransform*>(info);
+    if (_info == nullptr) Logger::Error("GuideDirectUI: no rectangle \"Info\" under " + gameObject().Name());
+    _info_text = find_component<platform::engine::Text>("Background/InfoText", _info);
+    if (_info != nullptr) _info->gameObject().SetActive(false);
+}
+
+void GuideDirectUI::refresh_info(const std::string& info, float offset_height) {
+    RefreshGuideInfo(_info, _info_text, info, offset_height);
+}
+
+void GuideDirectUI::Direct(RectTransform* target, const std::string& info) {
+    if (target == nullptr) return;
+    transform().SetPosition(target->Position());
+    refresh_info(info, target->GetRect().Size().y * 0.5f);
+}
+
+Vector3 GuideDirectUI::to_ui_world(Vector3 world) const {
+    const DIDadezazev::Framework* framework = Framework();
+    if (framework == nullptr) return world;
+    return Utils::ConvertPosition(world.x, world.y, world.z, framework->Context().MainCamera,
+                                  framework->Context().UICamera);
+}
+
+void GuideDirectUI::Direct(const BattleUnitDisplay* view, const std::string& info) {
+    if (view == nullptr) return;
+    transform().SetPosition(to_ui_world(view->transform().Position()));
+    refresh_info(info, UnitInfoOffset);
+}
+
+void GuideMergeUI::Init(const BattleUnitDisplay* source, const BattleUnitDisplay* target,
+                        const std::string& info) {
+    if (source == nullptr || target == nullptr) return;
+    const Vector3 s = to_ui_world(source->transform().Position());
+    const Vector3 t = to_ui_world(target->transform().Position());
+    transform().SetPosition({(s.x + t.x) * 0.5f, (s.y + t.y) * 0.5f, (s.z + t.z) * 0.5f});
+    refresh_info(info, UnitInfoOffset);
+    if (_finger == nullptr) return;
+    platform::engine::Transform& finger = _finger->transform();
+    finger.SetPosition(s);
+    _finger->SetColor(platform::engine::Color::White().WithAlpha(0.0f));
+    const float dx = t.x - s.x;
+    const float dy = t.y - s.y;
+    const float slide_seconds = std::sqrt(dx * dx + dy * dy) / kSlideSpeed;
+    _hint.Kill();
+    platform::engine::Sequence hint = platform::engine::Tweens::NewSequence();
+    hint.Append(platform::engine::Tweens::Fade(*_finger, 1.0f, kFadeInSeconds))
+        .Append(platform::engine::Tweens::Move(finger, t, slide_seconds))
+        .Append(platform::engine::Tweens::Fade(*_finger, 0.0f, kFadeOutSeconds))
+        .AppendInterval(kPauseSeconds);
+    hint.SetLoops(-1).SetTarget(&gameObject());
+    _hint = hint;
+}
+
+void GuideMergeUI::on_destroy() {
+    _hint.Kill();
+}
+
+bool HasGuideMergeUI(const platform::engine::Transform* layer_root) {
+    if (layer_root == nullptr) return false;
+    for (const platform::engine::Transform* child : layer_root->Children()) {
+        if (child->gameObject().GetComponent<GuideMergeUI>() != nullptr) return true;
+        if (HasGuideMergeUI(child)) return true;
+    }
+    return false;
+}
+
+}  // namespace DIDadezazev

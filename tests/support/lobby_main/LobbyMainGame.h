@@ -1,0 +1,212 @@
+#pragma once
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "framework/root/Framework.h"
+#include "framework/root/StartScene.h"
+#include "framework/sharedata/BattleShareData.h"
+#include "framework/sharedata/CommonShareData.h"
+#include "framework/sharedata/ShareDataManager.h"
+#include "framework/subsystem/SubsystemContainer.h"
+#include "framework/ui/UIManager.h"
+#include "framework/ui/common/CommonMessageUI.h"
+#include "lobby/common/LobbyServiceHooks.h"
+#include "lobby/main/LobbyMainLinks.h"
+#include "lobby/main/RizeMainUI.h"
+#include "net/FakeProtocolServer.h"
+#include "net/NetManager.h"
+#include "net/ProtocolManager.h"
+#include "platform/engine/assets/Resources.h"
+#include "platform/engine/prefs/Prefs.h"
+#include "platform/engine/scene/World.h"
+#include "platform/engine/system/Application.h"
+#include "platform/engine/system/Screen.h"
+
+namespace lobby_main_test {
+
+using namespace DIDadezazev;
+
+// A lobby server stand-in: counts the requests of the classes it is told about and answers what
+// its handlers send; a class without a handler gets no answer (so the request times out).
+class CountingLobbyServer : public FakeProtocolServer {
+public:
+    void OnRegisterProtocolReceiver() override {}
+
+    template <class T>
+    void On(std::function<void(const T&)> handler = {}) {
+        RegisterProtocolListener<T>(std::function<void(const std::shared_ptr<T>&)>(
+            [this, handler](const std::shared_ptr<T>& message) {
+                ++_counts[std::string(T::Descriptor().Name())];
+                if (handler) handler(*message);
+            }));
+    }
+    template <class T>
+    int Count() const {
+        auto it = _counts.find(std::string(T::Descriptor().Name()));
+        return it == _counts.end() ? 0 : it->second;
+    }
+
+private:
+    std::map<std::string, int> _counts;
+};
+
+class Host : public Module<platform::engine::Component> {
+public:
+    Framework* Driven = nullptr;
+    void Update(float dt) override {
+        if (Driven != nullptr) Driven->TickDrive(static_cast<std::int64_t>(dt * 1000.0f + 0.5f));
+    }
+};
+
+// The start scene and framework on the build's packed assets with the network module; requests
+// time out after one second. The links to other lobby services are recorded, not followed.
+class LobbyMainGame : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+        for (char& c : name)
+            if (c == '/') c = '_';
+        folder = std::filesystem::temp_directory_path() /
+                 ("tarvane-lobby-main-" + std::to_string(::getpid()) + "-" + name);
+        std::filesystem::remove_all(folder);
+        std::filesystem::create_directories(folder);
+#ifdef TARVANE_PACKAGED_DIR
+        const auto packaged = platform::engine::PackagedAssets::Locate(TARVANE_PACKAGED_DIR);
+#else
+        const auto packaged = platform::engine::PackagedAssets::Locate();
+#endif
+        ASSERT_FALSE(packaged.empty()) << "the build's packaged assets are missing";
+        platform::engine::PackagedAssets::Use(packaged);
+        platform::engine::Application::SetPersistentDataPath((folder / "persistent").string());
+        platform::engine::Prefs::SetFolder(folder / "prefs");
+        platform::engine::Screen::SetSize(540, 960);
+        SetLobbyServiceHooks({});
+        LobbyMainLinks links;
+        links.AddGuideTrigger = [this](Framework*, std::int32_t trigger) {
+            guide_triggers.push_back(trigger);
+        };
+        links.IsGuideRunning = [this](Framework*) { return guide_running; };
+        links.RequireEnterPvp = [this](Framework*) { ++pvp_requests; };
+        links.RequireEnterPve = [this](Framework*) { ++pve_requests; };
+        links.OpenOutOfPlays = [this](UIManager*, const std::string& path, bool) -> WindowUI* {
+            out_of_plays.push_back(path);
+            return nullptr;
+        };
+        SetLobbyMainLinks(links);
+    }
+    void TearDown() override {
+        SetLobbyServiceHooks({});
+        SetLobbyMainLinks(DefaultLobbyMainLinks());
+        std::filesystem::remove_all(folder);
+    }
+
+    CountingLobbyServer& Start() {
+        host = &world.CreateGameObject("Host").AddComponent<Host>();
+        const Game& game = BuildStartScene(world, {}, {.WithSplash = false, .ActivateGame = false});
+        FrameworkContext context = game.BuildContext();
+        context.NetModule = ModuleFactory::Of<NetManager>();
+        context.ProtocolWaitTime = 1.0f;
+        framework = &host->Create<Framework>();
+        host->Driven = framework;
+        RunUntil(framework->Init(context, host));
+        auto* net = dynamic_cast<NetManager*>(framework->NetManager());
+        RunUntil(net->ProtocolManager()->ConnectFakeProtocolServer<CountingLobbyServer>());
+        return *net->ProtocolManager()->GetFakeProtocolServer<CountingLobbyServer>();
+    }
+
+    RizeMainUI* OpenMain() {
+        RizeMainUI* window = UI().OpenWindow<RizeMainUI>(RizeMainUI::WindowPath);
+        Frames(3);
+        return window;
+    }
+
+    void Frame(float seconds = 0.016f) {
+        world.RunFrame(seconds);
+    }
+    void Frames(int count, float seconds = 0.016f) {
+        for (int i = 0; i < count; ++i)
+            Frame(seconds);
+    }
+    void RunUntil(const platform::engine::Routine& routine, int max_frames = 600) {
+        for (int i = 0; i < max_frames && !routine.Done(); ++i)
+            Frame();
+        ASSERT_TRUE(routine.Done());
+    }
+
+    UIManager& UI() const {
+        return *framework->UIManager();
+    }
+    ConfigManager& Configs() const {
+        return *framework->ConfigManager();
+    }
+    std::shared_ptr<CommonShareData> common_data() const {
+        return framework->ShareDataManager()->Data<CommonShareData>();
+    }
+    std::shared_ptr<BattleShareData> battle_data() const {
+        return framework->ShareDataManager()->Data<BattleShareData>();
+    }
+    bool HasToast(const std::string& text) const {
+        auto* toast = UI().FindWindow<CommonMessageUI>();
+        if (toast == nullptr) return false;
+        for (auto* message : toast->Messages())
+            if (message->EqualMessage(text)) return true;
+        return false;
+    }
+    int ToastCount(const std::string& text) const {
+        auto* toast = UI().FindWindow<CommonMessageUI>();
+        int count = 0;
+        if (toast != nullptr)
+            for (auto* message : toast->Messages())
+                if (message->EqualMessage(text)) ++count;
+        return count;
+    }
+
+    // A player record with battle, PVE and pass data, on map 1.
+    static std::shared_ptr<Common::PlayerData> MakePlayer() {
+        auto player = std::make_shared<Common::PlayerData>();
+        player->InfoData = std::make_shared<Common::PlayerInfoData>();
+        player->InfoData->Nickname = "Rowan";
+        player->BattleData = std::make_shared<Common::BattleData>();
+        player->BattleData->CurrentMapId = 1;
+        player->BattleData->PveData = std::make_shared<Common::PVEData>();
+        player->BattlePassData = std::make_shared<Common::BattlePassData>();
+        return player;
+    }
+    static void SetCurrency(Common::PlayerData& player, std::int32_t id, std::int32_t count) {
+        auto resource = std::make_shared<Common::ResourceData>();
+        resource->Id = id;
+        resource->Count = count;
+        player.ResourceDict.Set(id, resource);
+    }
+    static void AddIdleNode(Common::PlayerData& player, std::int64_t start, std::int32_t wave) {
+        auto node = std::make_shared<Common::PveIdleNode>();
+        node->StartTimestamp = start;
+        node->RewardReferenceId = wave;
+        player.BattleData->PveData->IdleNodeSequence.push_back(node);
+    }
+    // Installs the record and lets its change reach the listeners.
+    void SetPlayer(const std::shared_ptr<Common::PlayerData>& player) {
+        common_data()->SetPlayerData(player);
+        Frames(2);
+    }
+
+    std::filesystem::path folder;
+    platform::engine::World world;
+    Host* host = nullptr;
+    Framework* framework = nullptr;
+    std::vector<std::int32_t> guide_triggers;
+    bool guide_running = false;
+    int pvp_requests = 0;
+    int pve_requests = 0;
+    std::vector<std::string> out_of_plays;
+};
+
+}  // namespace lobby_main_test
