@@ -38,7 +38,9 @@ def comp_image(color, raycast=False):
 
 
 def vlayout(spacing=0, align="UpperCenter", padding=(0, 0, 0, 0)):
-    return {"Type": "VerticalLayoutGroup", "Spacing": spacing, "ChildAlignment": align, "Padding": list(padding)}
+    """A column whose children take their preferred heights (nested columns size themselves)."""
+    return {"Type": "VerticalLayoutGroup", "Spacing": spacing, "ChildAlignment": align, "Padding": list(padding),
+            "ChildControlHeight": True}
 
 
 def hlayout(spacing=0, align="MiddleCenter", padding=(0, 0, 0, 0)):
