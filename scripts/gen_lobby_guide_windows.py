@@ -37,26 +37,16 @@ def finger(pos=(40, -60)):
 
 
 def info_box():
-    """The info box: grows upwards from its anchor to fit one line of text."""
+    """The info box above the target; the pointer code sizes it to its text."""
     text = w.text_comp("", 34, w.WHITE)
     text["RichText"] = True
-    background = w.node("Background", (0, 0), (560, 96), [
-        {"Type": "Image", "Color": BOX, "RaycastTarget": False},
-        {"Type": "VerticalLayoutGroup", "Padding": [28, 28, 20, 20], "ChildControlWidth": True,
-         "ChildControlHeight": True, "ChildForceExpandWidth": False, "ChildForceExpandHeight": False},
-    ], [
-        w.node("InfoText", (0, 0), (500, 56), [text]),
-    ])
     edge = w.image("Edge", BOX_EDGE, (0, 0), (0, 6))
     edge["Rect"].update({"AnchorMin": [0, 0], "AnchorMax": [1, 0], "Pivot": [0.5, 0]})
-    background["Children"].append(edge)
-    edge.setdefault("Components", [])[0]["RaycastTarget"] = False
-    edge["Components"].append({"Type": "LayoutElement", "IgnoreLayout": True})
-    return w.node("Info", (0, 80), (560, 96), [
-        {"Type": "VerticalLayoutGroup", "ChildControlWidth": True, "ChildControlHeight": True,
-         "ChildForceExpandWidth": False, "ChildForceExpandHeight": False},
-        {"Type": "ContentSizeFitter", "HorizontalFit": "PreferredSize", "VerticalFit": "PreferredSize"},
-    ], [background], active=False, pivot=(0.5, 0))
+    background = w.stretch("Background", [{"Type": "Image", "Color": BOX, "RaycastTarget": False}], [
+        w.node("InfoText", (0, 0), (500, 56), [text]),
+        edge,
+    ])
+    return w.node("Info", (0, 80), (560, 96), children=[background], active=False, pivot=(0.5, 0))
 
 
 def finger_parts():
