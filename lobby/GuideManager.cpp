@@ -221,9 +221,9 @@ void GuideManager::OnAddBI(const std::shared_ptr<BI>& bi) {
 
 Routine GuideManager::on_init(ParamList param_list) {
     (void)param_list;
-    build_guides();
-    _current_guide = nullptr;
-    _event_list.clear();
+    ConfigManager* config = Framework() ? Framework()->ConfigManager() : nullptr;
+    BuildGuides(config ? config->ConfigList<TarvaneGuideStepConfig>()
+                       : std::vector<std::shared_ptr<const TarvaneGuideStepConfig>>{});
     if (const auto& subscribe = GetGuideHooks().SubscribeAnalyticsRecords) {
         std::weak_ptr<bool> alive = _alive;
         _unsubscribe_bi = subscribe([this, alive](const std::shared_ptr<BI>& bi) {
@@ -234,16 +234,18 @@ Routine GuideManager::on_init(ParamList param_list) {
 }
 
 Routine GuideManager::on_cleanup() {
+    // Replies still on their way find the tutorial gone.
+    *_alive = false;
     if (_unsubscribe_bi) std::exchange(_unsubscribe_bi, nullptr)();
     co_await platform::engine::NextFrame();
 }
 
-void GuideManager::build_guides() {
-    _guide_list.clear();
+void GuideManager::BuildGuides(const std::vector<std::shared_ptr<const TarvaneGuideStepConfig>>& records) {
+    _current_guide = nullptr;
+    _event_list.clear();
     _guide_dict.clear();
-    ConfigManager* config = Framework() ? Framework()->ConfigManager() : nullptr;
-    if (config == nullptr) return;
-    for (const auto& record : config->ConfigList<TarvaneGuideStepConfig>()) {
+    _guide_list.clear();
+    for (const auto& record : records) {
         if (!record) continue;
         guide_of(record->GuideID)->StepList.push_back(std::make_unique<GuideStep>(record, this));
     }
