@@ -10,16 +10,12 @@
 #include "framework/subsystem/SubsystemContainer.h"
 #include "framework/ui/UIManager.h"
 #include "lobby/GuideManager.h"
-#include "lobby/LobbyManager.h"
 #include "lobby/common/LobbySceneChange.h"
 #include "lobby/common/LobbyServiceHooks.h"
 #include "lobby/flow/BattleFlowInstall.h"
 #include "lobby/flow/ReceivedBattleEntry.h"
 #include "lobby/guide/GuideWiring.h"
-#include "lobby/main/LobbyMainLinks.h"
 #include "lobby/matching/RizeMainMatchingUI.h"
-#include "lobby/playtimes/BattleMainInsufficientUI.h"
-#include "lobby/rewards/RizeMainOpenChestUI.h"
 #include "lobby/scene/LobbySceneLoader.h"
 #include "net/LoginManager.h"
 #include "services/ads/AdsManager.h"
@@ -124,44 +120,6 @@ void install_login_scene_hooks() {
     SetLobbySceneChangeHooks(std::move(scenes));
 }
 
-void install_main_window_links() {
-    LobbyMainLinks links;
-    links.RequireEnterPvp = [](Framework*) {
-        if (LobbyManager* lobby = subsystem<LobbyManager>()) lobby->RequireEnterPvp();
-    };
-    links.RequireEnterPve = [](Framework*) {
-        if (LobbyManager* lobby = subsystem<LobbyManager>()) lobby->RequireEnterPve();
-    };
-    links.AddGuideTrigger = [](Framework*, std::int32_t trigger_type) {
-        if (GuideManager* guide = subsystem<GuideManager>())
-            guide->AddTriggerEvent(GuideEvent(static_cast<GuideTriggerType>(trigger_type)));
-    };
-    links.IsGuideRunning = [](Framework*) {
-        const GuideManager* guide = subsystem<GuideManager>();
-        return guide != nullptr && guide->CurrentGuide() != nullptr;
-    };
-    links.OpenChestReveal = [](UIManager* ui, LobbyMainLinks::Rewards rewards,
-                               LobbyMainLinks::PlayerDataPtr origin, std::int32_t reason,
-                               std::int32_t chest_level, bool close_instead) -> WindowUI* {
-        auto* window = ui ? ui->OpenWindow<RizeMainOpenChestUI>(RizeMainOpenChestUI::WindowPath) : nullptr;
-        if (window != nullptr) window->Init(std::move(rewards), origin, reason, chest_level, close_instead);
-        return window;
-    };
-    links.OpenChestRevealOnlyReward = [](UIManager* ui, LobbyMainLinks::Rewards rewards,
-                                         LobbyMainLinks::PlayerDataPtr origin, std::int32_t reason,
-                                         std::int32_t chest_level) -> WindowUI* {
-        auto* window = ui ? ui->OpenWindow<RizeMainOpenChestUI>(RizeMainOpenChestUI::WindowPath) : nullptr;
-        if (window != nullptr) window->InitOnlyReward(std::move(rewards), origin, reason, chest_level);
-        return window;
-    };
-    links.OpenOutOfPlays = [](UIManager* ui, const std::string& path, bool is_pvp) -> WindowUI* {
-        auto* window = ui ? ui->OpenWindow<BattleMainInsufficientUI>(path) : nullptr;
-        if (window != nullptr) window->Init(is_pvp);
-        return window;
-    };
-    SetLobbyMainLinks(std::move(links));
-}
-
 void install_guide_hooks() {
     GuideHooks hooks;
     hooks.SubscribeAnalyticsRecords =
@@ -194,7 +152,6 @@ void install_battle_hooks() {
 void InstallLobbyWiring() {
     install_service_hooks();
     install_login_scene_hooks();
-    install_main_window_links();
     install_guide_hooks();
     install_battle_hooks();
 }

@@ -150,6 +150,12 @@ protected:
         ASSERT_EQ(replies[0]->Result, Common::Result_Success);
         const bool chest = !replies[0]->FirstPassRewardList.empty();
         EXPECT_EQ(chest, expect_chest);
+        if (chest && chest_seen) {
+            // The chest's rewards are appended below the reward box's own item.
+            platform::engine::Transform* box = settle->transform().Find("Content/RewardBox");
+            ASSERT_NE(box, nullptr);
+            EXPECT_EQ(box->ChildCount(), 1 + replies[0]->FirstPassRewardList.size());
+        }
         EXPECT_EQ(spy.fte_steps[FTEStep::PveWin], wins_before + (chest ? 1 : 0));
         EXPECT_EQ(spy.fte_steps[FTEStep::PveLose], losses_before + (chest ? 0 : 1));
         EXPECT_EQ(spy.battle_results, results_before + 1);
@@ -185,6 +191,21 @@ protected:
         single->onClick.Invoke();
         ASSERT_TRUE(flow->RunUntil([&] { return running_battle() != nullptr; }, 600))
             << "the tutorial battle did not start";
+    }
+
+    // The battle button of a tab's panel in the main window (the tab chosen first).
+    void press_lobby_battle_button(RizeMainUI::BottomTabType tab) {
+        RizeMainUI* main = flow->Scene<TarvaneSingleModeScene>()
+                               ? flow->Scene<TarvaneSingleModeScene>()->MainWindow()
+                               : nullptr;
+        ASSERT_NE(main, nullptr);
+        main->SelectTab(tab);
+        flow->RunUntil([] { return false; }, 10);
+        platform::engine::Transform* button = LobbyFlowDriver::LobbyBattleButton(*main, tab);
+        ASSERT_NE(button, nullptr);
+        auto* clickable = button->gameObject().GetComponent<platform::engine::Button>();
+        ASSERT_NE(clickable, nullptr);
+        clickable->onClick.Invoke();
     }
 
     std::shared_ptr<CommonShareData> common() const {
@@ -226,8 +247,7 @@ TEST_F(LobbyFlowTest, SingleModeRunsFromLoginThroughAPveAndAPvpBattleBackToTheLo
     ASSERT_NO_FATAL_FAILURE(exit_to_lobby(RizeMainUI::BottomTabType::PveIdle));
 
     // A PVE run from the lobby reaches a new wave level: the chest window first, then the result.
-    ASSERT_TRUE(GetLobbyMainLinks().RequireEnterPve);
-    GetLobbyMainLinks().RequireEnterPve(&framework());
+    ASSERT_NO_FATAL_FAILURE(press_lobby_battle_button(RizeMainUI::BottomTabType::PveIdle));
     ASSERT_TRUE(flow->RunUntil([&] { return running_battle() != nullptr; }, 600))
         << "the PVE battle did not start";
     ASSERT_NO_FATAL_FAILURE(play_pve_to_settle(true));
@@ -236,8 +256,7 @@ TEST_F(LobbyFlowTest, SingleModeRunsFromLoginThroughAPveAndAPvpBattleBackToTheLo
     // A PVP match against a robot, through the matching window.
     const int pvp_results_before = spy.fte_steps[FTEStep::PvpWin] + spy.fte_steps[FTEStep::PvpLose];
     const int results_before = spy.battle_results;
-    ASSERT_TRUE(GetLobbyMainLinks().RequireEnterPvp);
-    GetLobbyMainLinks().RequireEnterPvp(&framework());
+    ASSERT_NO_FATAL_FAILURE(press_lobby_battle_button(RizeMainUI::BottomTabType::Battle));
     bool matching_seen = false;
     ASSERT_TRUE(flow->RunUntil(
         [&] {

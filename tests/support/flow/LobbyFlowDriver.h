@@ -13,6 +13,7 @@
 #include "framework/subsystem/SubsystemContainer.h"
 #include "framework/ui/UIManager.h"
 #include "lobby/GuideManager.h"
+#include "lobby/main/RizeMainUI.h"
 #include "platform/engine/canvas/Selectable.h"
 #include "platform/engine/scene/Transform.h"
 
@@ -56,6 +57,25 @@ public:
 
     // The button under a node (path from the node), or null.
     static platform::engine::Button* FindButton(platform::engine::Transform& root, const std::string& path);
+
+    // The first active node of that name below root (depth first), or null.
+    static platform::engine::Transform* FindActive(platform::engine::Transform& root,
+                                                   const std::string& name) {
+        for (std::size_t i = 0; i < root.ChildCount(); ++i) {
+            platform::engine::Transform* child = root.GetChild(i);
+            if (child == nullptr || !child->gameObject().IsActiveInHierarchy()) continue;
+            if (child->gameObject().Name() == name) return child;
+            if (platform::engine::Transform* found = FindActive(*child, name)) return found;
+        }
+        return nullptr;
+    }
+    // The main window's button that starts a battle from the panel of a tab ("BattleButton").
+    static platform::engine::Transform* LobbyBattleButton(DIDadezazev::RizeMainUI& main,
+                                                          DIDadezazev::RizeMainUI::BottomTabType tab) {
+        const auto* entry = main.FindTab(tab);
+        if (entry == nullptr || entry->TabPanelUI == nullptr) return nullptr;
+        return FindActive(entry->TabPanelUI->transform(), "BattleButton");
+    }
 
     // Plays the running battle of the scene to its end: buys the first affordable card every few
     // frames and ends a running tutorial guide so that its pauses never hold the battle. False

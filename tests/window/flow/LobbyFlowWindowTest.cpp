@@ -19,7 +19,7 @@
 #include "framework/root/StartScene.h"
 #include "lobby/GuideManager.h"
 #include "lobby/login/TarvaneLoginUI.h"
-#include "lobby/main/LobbyMainLinks.h"
+#include "lobby/main/RizeMainUI.h"
 #include "lobby/rewards/RizeMainOpenChestUI.h"
 #include "lobby/scene/TarvaneSingleModeScene.h"
 #include "platform/engine/assets/Resources.h"
@@ -147,8 +147,16 @@ protected:
         ASSERT_TRUE(_flow->RunUntil(
             [&] {
                 if (auto* chest =
-                        _flow->OpenedWindow<RizeMainOpenChestUI>(RizeMainOpenChestUI::LevelPassWindowPath))
+                        _flow->OpenedWindow<RizeMainOpenChestUI>(RizeMainOpenChestUI::LevelPassWindowPath)) {
+                    if (!_chest_shot_taken) {
+                        // The chest window first, alone: the result window waits for it.
+                        _chest_shot_taken = true;
+                        _flow->RunUntil([] { return false; }, 40);
+                        const Pixels chest_shot = Shot("flow_chest");
+                        EXPECT_EQ(_flow->OpenedCount<TSettle>(), 0);
+                    }
                     chest->OnMaskClicked();
+                }
                 return (settle = _flow->OpenedWindow<TSettle>()) != nullptr;
             },
             60 * 30))
@@ -165,6 +173,40 @@ protected:
             << "the exit button did not lead back to the lobby";
     }
 
+    // In the lobby: a click on the tab, then on the battle button of its panel.
+    void start_from_lobby(RizeMainUI::BottomTabType tab, const std::string& shot_name) {
+        RizeMainUI* main = nullptr;
+        ASSERT_TRUE(_flow->RunUntil(
+            [&] {
+                auto* scene = _flow->Scene<TarvaneSingleModeScene>();
+                main = scene ? scene->MainWindow() : nullptr;
+                return main != nullptr && main->State() == WindowUI::WindowState::Opened;
+            },
+            600));
+        const auto* entry = main->FindTab(tab);
+        ASSERT_TRUE(entry && entry->TabToggle);
+        ASSERT_NO_FATAL_FAILURE(Click(entry->TabToggle->transform()));
+        _flow->RunUntil([] { return false; }, 30);
+        EXPECT_EQ(main->CurrentBottomTab(), tab);
+        const Pixels shot = Shot(shot_name);
+        EXPECT_LT(shot.Count(0x24, 0x40, 0x6e, 6), shot.width * shot.height / 20)
+            << "the login window is still shown";
+        // The top boxes and the bottom tab bar of the main window, and the tab's big start button
+        // (green "Explore" on the PVE tab, orange "Battle" on the Battle tab).
+        const int area = shot.width * shot.height;
+        EXPECT_GT(shot.Count(0x5a, 0x5b, 0x50, 4), area / 50) << "the main window's top boxes";
+        EXPECT_GT(shot.Count(0x0d, 0x12, 0x20, 4), area / 20) << "the main window's bars";
+        if (tab == RizeMainUI::BottomTabType::PveIdle) {
+            EXPECT_GT(shot.Count(0x2e, 0x9a, 0x4a, 6), area / 100) << "the Explore button";
+        } else {
+            EXPECT_GT(shot.Count(0xd8, 0x66, 0x2a, 6), area / 100) << "the Battle button";
+        }
+        platform::engine::Transform* button = LobbyFlowDriver::LobbyBattleButton(*main, tab);
+        ASSERT_NE(button, nullptr);
+        ASSERT_NO_FATAL_FAILURE(Click(*button));
+        ASSERT_TRUE(_flow->RunUntil([&] { return running_battle() != nullptr; }, 60 * 30)) << "no battle";
+    }
+
     tarvane_test_support::XServer _x;
     platform::sdl::SdlWindow _window;
     fs::path _data;
@@ -172,6 +214,7 @@ protected:
     Game* _game = nullptr;
     std::unique_ptr<LobbyFlowDriver> _flow;
     bool _guide_seen = false;
+    bool _chest_shot_taken = false;
 };
 
 TEST_F(LobbyFlowWindowTest, MouseClicksCarryAPlayerFromLoginThroughPveAndPvpBattlesBackToTheLobby) {
@@ -199,20 +242,31 @@ TEST_F(LobbyFlowWindowTest, MouseClicksCarryAPlayerFromLoginThroughPveAndPvpBatt
         << "the ground";
     ASSERT_NO_FATAL_FAILURE(play_by_clicks(60 * 60 * 10, kBattleFrame));
     ASSERT_NO_FATAL_FAILURE(exit_by_click<TarvaneBattleMainSettlePVE>("flow_settle_pve"));
-    _flow->RunUntil([] { return false; }, 30);
-    const Pixels lobby_shot = Shot("flow_lobby");
-    EXPECT_LT(lobby_shot.Count(0x24, 0x40, 0x6e, 6), lobby_shot.width * lobby_shot.height / 20)
-        << "the login window is still shown";
+    // A PVE run from the PVE tab: the first-pass chest, then the result window.
+    ASSERT_NO_FATAL_FAILURE(start_from_lobby(RizeMainUI::BottomTabType::PveIdle, "flow_lobby"));
+    ASSERT_NO_FATAL_FAILURE(play_by_clicks(60 * 60 * 10, kBattleFrame));
+    ASSERT_NO_FATAL_FAILURE(exit_by_click<TarvaneBattleMainSettlePVE>("flow_settle_pve_chest"));
+    EXPECT_TRUE(_chest_shot_taken) << "no chest window";
 
-    // A PVP battle against a robot.
-    ASSERT_TRUE(GetLobbyMainLinks().RequireEnterPvp);
-    GetLobbyMainLinks().RequireEnterPvp(_game->Framework());
-    ASSERT_TRUE(_flow->RunUntil([&] { return running_battle() != nullptr; }, 60 * 30)) << "no PVP battle";
+    // A PVP battle against a robot from the Battle tab, through the matching window.
+    ASSERT_NO_FATAL_FAILURE(start_from_lobby(RizeMainUI::BottomTabType::Battle, "flow_lobby_battle_tab"));
     _flow->RunUntil([] { return false; }, 60);
     const Pixels pvp_shot = Shot("flow_battle_pvp");
     EXPECT_GT(pvp_shot.Count(0x2f, 0x5e, 0x2f, 2), pvp_shot.width * pvp_shot.height / 10) << "the ground";
     ASSERT_NO_FATAL_FAILURE(play_by_clicks(60 * 60 * 10, kBattleFrame));
     ASSERT_NO_FATAL_FAILURE(exit_by_click<TarvaneBattleMainSettlePVP>("flow_settle_pvp"));
+    // Back from PVP the main window shows the Battle tab.
+    RizeMainUI* main = nullptr;
+    ASSERT_TRUE(_flow->RunUntil(
+        [&] {
+            auto* scene = _flow->Scene<TarvaneSingleModeScene>();
+            main = scene ? scene->MainWindow() : nullptr;
+            return main != nullptr && main->State() == WindowUI::WindowState::Opened;
+        },
+        600));
+    _flow->RunUntil([] { return false; }, 30);
+    EXPECT_EQ(main->CurrentBottomTab(), RizeMainUI::BottomTabType::Battle);
+    Shot("flow_lobby_after_pvp");
     RecordProperty("tutorial_guide_seen", _guide_seen ? "yes" : "no");
 }
 
