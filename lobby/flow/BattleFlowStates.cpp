@@ -138,6 +138,12 @@ void TarvaneSettleState::send_exit_pve() {
         return;
     ProtocolManager* protocol = dispatcher();
     if (protocol == nullptr) return;
+    if (!lobby_reachable()) {
+        // A battle started without any lobby (the command line's direct battle) ends on its field;
+        // a request nobody can answer would hold the waiting block up for good.
+        Logger::Warning("TarvaneSettleState send_exit_pve: no lobby to report the battle to");
+        return;
+    }
     auto c2s = std::make_shared<Protocol::C2S_ExitPVE>();
     c2s->BattleStatus = context->Battle->Status == Battle::BattleStatus_Camp_1_Win
                             ? Protocol::ExitPVEType::Win
@@ -149,12 +155,44 @@ void TarvaneSettleState::send_exit_pve() {
         c2s,
         [self, context](const std::shared_ptr<Protocol::S2C_ExitPVE>& s2c) {
             TarvaneSettleState* live = self.Get();
-            if (live == nullptr || !s2c || s2c->Result != Common::Result_Success) return;
-            live->exit_pve(context, s2c);
+            if (live == nullptr || !s2c) return;
+            if (s2c->Result == Common::Result_Success)
+                live->exit_pve(context, s2c);
+            else
+                live->show_exit_pve_failure(s2c->Result);
         },
         [self] {
             if (TarvaneSettleState* live = self.Get()) live->send_exit_pve();
         });
+}
+
+bool TarvaneSettleState::lobby_reachable() const {
+    Framework* framework = framework_of(Entity());
+    auto* net = framework ? dynamic_cast<NetManager*>(framework->NetManager()) : nullptr;
+    ProtocolManager* protocol = net ? net->ProtocolManager() : nullptr;
+    return protocol != nullptr &&
+           (protocol->GetFakeProtocolServer() != nullptr || net->DefaultConnection != nullptr);
+}
+
+void TarvaneSettleState::show_exit_pve_failure(std::int32_t result) {
+    // The lobby refused the battle's end: the player is told so and offered the way back.
+    if (_exit_pve_handled) return;
+    _exit_pve_handled = true;
+    UIManager* ui = Entity() && Entity()->Framework() ? Entity()->Framework()->UIManager() : nullptr;
+    if (ui == nullptr) return;
+    CommonWindowData data;
+    data.Title = "Settle Error";
+    data.Content =
+        "The battle result was refused: " +
+        Common::ProtoEnumDescriptor(Common::Result{}).DisplayNameOf(static_cast<Common::Result>(result));
+    data.Confirm = "OK";
+    data.ShowCancel = false;
+    data.ShowClose = false;
+    Handle<TarvaneSettleState> self(this);
+    data.OnConfirm = [self] {
+        if (TarvaneSettleState* live = self.Get()) live->switch_to_exit();
+    };
+    ui->OpenCommonWindow(data);
 }
 
 void TarvaneSettleState::exit_pve(const std::shared_ptr<Battle::BattleContext>& context,

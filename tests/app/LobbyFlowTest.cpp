@@ -18,6 +18,7 @@
 #include "framework/sharedata/ShareDataManager.h"
 #include "framework/storage/CommonStorage.h"
 #include "framework/storage/StorageManager.h"
+#include "framework/ui/common/CommonWindow.h"
 #include "lobby/TarvaneLoginScene.h"
 #include "lobby/common/LobbyServiceHooks.h"
 #include "lobby/login/TarvaneLoginUI.h"
@@ -333,6 +334,29 @@ TEST_F(LobbyFlowTest, AnUnansweredExitRequestIsSentAgainAndALateSecondReplySettl
     EXPECT_EQ(spy.fte_steps[FTEStep::PveLose], losses_before + 1);
     EXPECT_EQ(spy.battle_results, results_before + 1);
     server->SetEnable(true);
+}
+
+// A refused battle end tells the player so and offers the way back to the lobby.
+TEST_F(LobbyFlowTest, ARefusedExitRequestShowsAMessageWhoseButtonLeadsBackToTheLobby) {
+    ASSERT_NO_FATAL_FAILURE(enter_tutorial_battle());
+    auto* server = dispatcher()->GetFakeProtocolServer<TarvaneFakeProtocolServer>();
+    ASSERT_NE(server, nullptr);
+    server->SetEnable(false);
+    ASSERT_TRUE(flow->PlayBattleToEnd(60 * 60 * 20, 0.05f));
+    flow->RunUntil([] { return false; }, 5);
+    auto reply = std::make_shared<Protocol::S2C_ExitPVE>();
+    reply->Result = Common::Result_PlayerStateError;
+    dispatcher()->OnReceivedProtocol(reply);
+    CommonWindow* message = nullptr;
+    ASSERT_TRUE(
+        flow->RunUntil([&] { return (message = flow->OpenedWindow<CommonWindow>()) != nullptr; }, 120));
+    EXPECT_EQ(flow->OpenedCount<TarvaneBattleMainSettlePVE>(), 0);
+    server->SetEnable(true);
+    platform::engine::Button* ok =
+        LobbyFlowDriver::FindButton(message->transform(), "Content/Bottom/ConfirmButton");
+    ASSERT_NE(ok, nullptr);
+    ok->onClick.Invoke();
+    EXPECT_TRUE(flow->RunUntil([&] { return flow->Scene<TarvaneSingleModeScene>() != nullptr; }, 600));
 }
 
 // The black mask: its fades, a fade-out that cuts a fade-in short, and its survival of the
