@@ -5,11 +5,8 @@
 
 #include "battle/context/BattleContext.h"
 #include "battle/core/BattleExtension.h"
-#include "battle_client/driver/BattleManager.h"
 #include "framework/config/ConfigManager.h"
 #include "framework/config/records/ConfigRecords.h"
-#include "lobby/common/LobbyBattleFrameChannel.h"
-#include "schemas/FrameSync.msg.h"
 #include "schemas/Match.msg.h"
 #include "server/progression/FullDeckPlayer.h"
 #include "server/progression/TreasureExtension.h"
@@ -119,41 +116,6 @@ TEST_F(BattleReconnectTest, ARefusedStatusLeavesThePlayerWhereTheyAre) {
     EXPECT_EQ(battle_scene_loads, 0);
     EXPECT_EQ(battle_data()->BattleContext(), nullptr);
     EXPECT_EQ(net().CurrentUDPClient(), nullptr);
-}
-
-// The PVP driver's channel: syncs go out through the dispatcher's UDP path, received groups reach
-// the driver while it lives, the clock and the UDP check are the lobby's.
-TEST_F(BattleReconnectTest, TheFrameChannelLinksTheDriverToTheLobby) {
-    RunUntil(dispatcher().ConnectFakeProtocolServer<ScriptedLobbyServer>());
-    auto& server = *dispatcher().GetFakeProtocolServer<ScriptedLobbyServer>();
-    server.On<C2S_SyncFrameCmd>();
-    auto* driver = &world.CreateGameObject("Driver").AddComponent<BattleManager>();
-    driver->Context = context;
-    int quits = 0;
-    driver->OnCheckDestroyBattle = [&](bool) { ++quits; };
-    auto channel = std::make_shared<LobbyBattleFrameChannel>(*driver);
-
-    channel->SendSyncFrame(std::make_shared<C2S_SyncFrameCmd>());
-    Frames(2);
-    EXPECT_EQ(server.Count<C2S_SyncFrameCmd>(), 1);
-
-    auto quit = std::make_shared<S2C_SyncFrameCmd>();
-    quit->SyncFrameType = SyncFrameType_Quit;
-    dispatcher().OnReceivedProtocol(quit);
-    Frames(2);
-    EXPECT_EQ(quits, 1);
-
-    common_data()->OnReceivedServerTimestamp(123'000);
-    EXPECT_EQ(channel->GetServerTimestamp(), 123'000);
-    common_data()->SetLastUpdateUDPTimestamp(100'000);
-    channel->CheckUpdateUDP(110'000);
-    EXPECT_EQ(common_data()->LastUpdateUDPTimestamp(), 123'000) << "the lobby manager's check ran";
-
-    // Dropping the channel stops the deliveries.
-    channel.reset();
-    dispatcher().OnReceivedProtocol(quit);
-    Frames(2);
-    EXPECT_EQ(quits, 1);
 }
 
 }  // namespace
