@@ -1,0 +1,44 @@
+#pragma once
+
+#include "framework/ui/BaseUI.h"
+#include "lobby/shop/RizeMainStoreGroups.h"
+#include "schemas/Common.msg.h"
+
+namespace platform::engine {
+class RectTransform;
+class ScrollRect;
+class Transform;
+}  // namespace platform::engine
+
+namespace DIDadezazev {
+
+// The shop tab: a scrolled content with the gift-pack slot, the chest block and the coin block.
+// The blocks are placed here, filled with the shop rows of their kind in table order.
+class RizeMainStoreUI : public BaseUI {
+public:
+    static constexpr const char* ContentPath = "ScrollView/Viewport/Content";
+    // The gift-pack block's place; the gift-pack code fills it.
+    static constexpr const char* GiftPackSlotPath = "ScrollView/Viewport/Content/GiftPackGroup";
+
+    void Refresh() {}
+    void OnBackgroundClicked() {}
+    // Every currency shows the top of the content.
+    void ScrollTo(Common::CurrencyID currency);
+
+    platform::engine::Transform* GiftPackSlot() const { return _gift_pack_slot; }
+    RizeMainStoreCoinGroup* CoinGroup() const { return _coin_group; }
+    RizeMainStoreTreasureGroup* TreasureGroup() const { return _treasure_group; }
+    platform::engine::RectTransform* Content() const { return _content; }
+
+protected:
+    void on_create() override;
+
+private:
+    platform::engine::ScrollRect* _scroll_view = nullptr;
+    platform::engine::RectTransform* _content = nullptr;
+    platform::engine::Transform* _gift_pack_slot = nullptr;
+    RizeMainStoreCoinGroup* _coin_group = nullptr;
+    RizeMainStoreTreasureGroup* _treasure_group = nullptr;
+};
+
+}  // namespace DIDadezazev
