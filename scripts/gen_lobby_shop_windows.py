@@ -95,8 +95,7 @@ def store_panel():
     content = node("Content", (0, 0), (1000, 1900), [
         {"Type": "VerticalLayoutGroup", "Spacing": 30, "ChildAlignment": "UpperCenter",
          "ChildControlWidth": False, "ChildControlHeight": False,
-         "ChildForceExpandWidth": False, "ChildForceExpandHeight": False},
-        {"Type": "ContentSizeFitter", "VerticalFit": "PreferredSize"}], [
+         "ChildForceExpandWidth": False, "ChildForceExpandHeight": False}], [
         node("GiftPackGroup", (0, 0), (1000, 200), [{"Type": "LayoutElement", "PreferredHeight": 200}]),
         offer_block("TreasureGroup", "Chests", True),
         offer_block("CoinGroup", "Coins", False),
@@ -119,22 +118,19 @@ def dialog(name, title, size, children, dim="#000000b0"):
 
 
 def card_detail():
-    content = node("Content", (0, 0), (820, 900), [
+    content = node("Content", (0, 0), (820, 1660), [
         {"Type": "VerticalLayoutGroup", "Spacing": 20, "ChildAlignment": "UpperCenter",
          "ChildControlWidth": False, "ChildControlHeight": False,
-         "ChildForceExpandWidth": False, "ChildForceExpandHeight": False},
-        {"Type": "ContentSizeFitter", "VerticalFit": "PreferredSize"}], [
+         "ChildForceExpandWidth": False, "ChildForceExpandHeight": False}], [
         label("CertainTitle", "Always", (0, 0), (800, 50), 34, WHITE),
         node("CurrencyGroup", (0, 0), (800, 240), [
             {"Type": "GridLayoutGroup", "CellSize": [200, 230], "Spacing": [20, 20], "ChildAlignment": "UpperCenter",
-             "Constraint": "FixedColumnCount", "ConstraintCount": 3},
-            {"Type": "ContentSizeFitter", "VerticalFit": "PreferredSize"}],
+             "Constraint": "FixedColumnCount", "ConstraintCount": 3}],
             [item_cell("Cell1"), item_cell("Cell2")]),
         label("RandomTitle", "May contain", (0, 0), (800, 50), 34, WHITE),
-        node("CardGroup", (0, 0), (800, 480), [
+        node("CardGroup", (0, 0), (800, 1240), [
             {"Type": "GridLayoutGroup", "CellSize": [200, 230], "Spacing": [20, 20], "ChildAlignment": "UpperCenter",
-             "Constraint": "FixedColumnCount", "ConstraintCount": 3},
-            {"Type": "ContentSizeFitter", "VerticalFit": "PreferredSize"}],
+             "Constraint": "FixedColumnCount", "ConstraintCount": 3}],
             [item_cell("Cell1"), item_cell("Cell2"), item_cell("Cell3")]),
     ], anchor=TOP, pivot=(0.5, 1))
     viewport = w.stretch("Viewport", [{"Type": "Image", "Color": "#00000000"}, {"Type": "RectMask2D"}], [content])
@@ -222,17 +218,23 @@ def claim_button(name, x, colour):
                 active=False, anchor=TOP, pivot=(0.5, (ROW_HEIGHT - 30) / 64.0))
 
 
+def season_row_count():
+    rows = json.loads((ROOT / "assets" / "Config" / "Tarvane" / "TarvaneBattlePass.json").read_text())
+    first = min(r["SeasonID"] for r in rows.values())
+    return max(1, sum(1 for r in rows.values() if r["SeasonID"] == first) - 1)
+
+
 def battle_pass():
     top = top_node("TopBattlePassItem", 0, (ROW_WIDTH, 110), [{"Type": "Image", "Color": PANEL}], [
         label("Free", "FREE", (FREE_X, 0), (220, 80), 40, WHITE, bold=True),
         label("Vip", "VIP", (VIP_X, 0), (220, 80), 40, GOLD, bold=True),
         label("Level", "LEVEL", (-400, 0), (160, 80), 32, GREY, bold=True),
     ])
-    item_box = top_node("ItemBox", 0, (ROW_WIDTH, ROW_HEIGHT), [
+    # Without a size fitter the row box is as tall as the shipped season's rows (all but the bonus row).
+    item_box = top_node("ItemBox", 0, (ROW_WIDTH, ROW_HEIGHT * season_row_count()), [
         {"Type": "VerticalLayoutGroup", "Spacing": 0, "ChildAlignment": "UpperCenter",
          "ChildControlWidth": False, "ChildControlHeight": False,
-         "ChildForceExpandWidth": False, "ChildForceExpandHeight": False},
-        {"Type": "ContentSizeFitter", "VerticalFit": "PreferredSize"}])
+         "ChildForceExpandWidth": False, "ChildForceExpandHeight": False}])
     final = node("FinalReward", (0, 0), (ROW_WIDTH, 320), [{"Type": "Image", "Color": "#3a2a10ff"}], [
         label("Title", "Bonus Reward", (0, 120), (900, 60), 42, GOLD, bold=True),
         node("BoxGroup", (0, -20), (260, 220), children=[
