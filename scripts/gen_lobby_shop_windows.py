@@ -173,8 +173,8 @@ def purchase_confirmation():
 def reward_cell(container, box, x, colour):
     reward = node("Reward", (0, 0), (190, 190), [{"Type": "Image", "Color": colour},
                                                  {"Type": "Button", "TargetGraphic": "@self"}], [
-        node("Icon", (0, 10), (120, 120), [{"Type": "Image", "Color": "#ffffffff"}], [
-            label("Amount", "", (0, -80), (180, 44), 32, WHITE, bold=True)]),
+        node("Icon", (0, 22), (120, 120), [{"Type": "Image", "Color": "#d8c080ff"}], [
+            label("Amount", "", (0, -82), (180, 40), 30, WHITE, bold=True)]),
         node("Chest", (0, 10), (140, 130), [{"Type": "Image", "Color": "#ffffffff"},
                                             {"Type": "Animator", "States": [
                                                 {"Name": "CommonChest_Available", "Length": 1.0, "Loop": True},
@@ -212,10 +212,10 @@ def pass_row():
 
 def claim_button(name, x, colour):
     # Placed at the row's top edge; the pivot puts the button over the lower part of the cell.
-    return node(name, (x, 0), (190, 64), [{"Type": "Image", "Color": colour},
+    return node(name, (x, 0), (170, 56), [{"Type": "Image", "Color": colour},
                                          {"Type": "Button", "TargetGraphic": "@self"}],
-                [stretch("Text", [text_comp("Claim", 34, WHITE, bold=True)])],
-                active=False, anchor=TOP, pivot=(0.5, (ROW_HEIGHT - 30) / 64.0))
+                [stretch("Text", [text_comp("Claim", 32, WHITE, bold=True)])],
+                active=False, anchor=TOP, pivot=(0.5, (ROW_HEIGHT - 8) / 56.0))
 
 
 def season_row_count():
@@ -245,10 +245,11 @@ def battle_pass():
     mask = top_node("Mask", 0, (ROW_WIDTH, 400))
     marker = top_node("CurrentIndex", 0, (ROW_WIDTH, ROW_HEIGHT), [
         {"Type": "Animator", "States": [{"Name": "Open", "Length": 0.3}, {"Name": "Close", "Length": 0.3}]}], [
-        image("Frame", "#ffd24a40", (0, 0), (ROW_WIDTH, 8)),
+        # The line under the last unlocked row; the early unlock of the next row sits on it.
+        image("Frame", "#ffd24aa0", (0, -ROW_HEIGHT / 2), (ROW_WIDTH, 6)),
         node("VFX_Idle", (0, 0), (10, 10), children=[
             node("VFX_Idle", (0, 0), (10, 10), [{"Type": "ParticleSystem", "Loop": True}])]),
-        node("Button", (420, -ROW_HEIGHT / 2 + 10), (150, 110), [{"Type": "Image", "Color": GREEN},
+        node("Button", (425, -ROW_HEIGHT / 2), (150, 110), [{"Type": "Image", "Color": GREEN},
                                                               {"Type": "Button", "TargetGraphic": "@self"}], [
             label("Caption", "Unlock", (0, 30), (150, 40), 26, WHITE, bold=True),
             node("TextBox", (0, -20), (150, 60), children=[

@@ -85,6 +85,7 @@ protected:
         Dispatcher().TokenPropertyName = "Token";
         Dispatcher().InsertToken = replies->back()->Token;
         Common()->SetPlayerData(replies->back()->PlayerData->Clone());
+        Common()->OnReceivedServerTimestamp(clock_ms);
         Ticks(2);
     }
 
