@@ -9,7 +9,7 @@ Output (committed):
   assets/Prefab/Tarvane/UI/RizeMain/RizeMain_BattlePass*.json           battle pass window, row, notices
   assets/Prefab/Tarvane/UI/RizeMain/RizeMain_VIPEffect.json             one pattern sprite
   assets/Prefab/Tarvane/UI/BattleMain/BattleMain_SkipLevel.json         early unlock confirmation
-  assets/Sprite/Atlas/CommonAtlas.spriteatlas, RizeMainBattleAtlas.spriteatlas
+  assets/Sprite/Atlas/RizeMainBattleAtlas.spriteatlas
 
 Portrait canvas of 1080 x 1920 units; (0, 0) is the screen centre unless a node is anchored to
 an edge. Texts are the game's own and must stay as they are.
@@ -101,10 +101,10 @@ def store_panel():
         offer_block("CoinGroup", "Coins", False),
     ], anchor=TOP, pivot=(0.5, 1))
     viewport = w.stretch("Viewport", [{"Type": "Image", "Color": "#00000000"}, {"Type": "RectMask2D"}], [content])
-    scroll = node("ScrollView", (0, -40), (1040, 1500), [
+    scroll = node("ScrollView", (0, -20), (1040, 1500), [
         {"Type": "ScrollRect", "Content": "@child:Viewport/Content", "Viewport": "@child:Viewport",
          "Horizontal": False, "Vertical": True, "MovementType": "Clamped"}], [viewport])
-    return window("RizeMain_StorePanel", [label("Title", "Shop", (0, 830), (900, 90), 64, GOLD, bold=True), scroll])
+    return window("RizeMain_StorePanel", [scroll])
 
 
 def dialog(name, title, size, children, dim="#000000b0"):
@@ -331,12 +331,7 @@ def skip_level():
 
 
 def atlases():
-    boxes = []
-    colours = ["#8a8f9aff", "#3a7fd8ff", "#8a4fd0ff", "#e0a020ff", "#3c9a4aff"]
-    for level, colour in enumerate(colours, start=1):
-        boxes.append({"Name": f"reward_box_{level}", "Width": 220, "Height": 200, "Color": colour})
-        boxes.append({"Name": f"reward_box_open_{level}", "Width": 220, "Height": 200, "Color": colour})
-    w.write_atlas("CommonAtlas", boxes)
+    # The chest pictures ("CommonAtlas") come with the reward windows' generator.
     w.write_atlas("RizeMainBattleAtlas", [
         {"Name": "rize_main_vip_inactivated", "Width": 96, "Height": 96, "Color": "#ffd24aff"},
         {"Name": "rize_main_invalid_vip", "Width": 96, "Height": 96, "Color": "#5a6070ff"},

@@ -96,18 +96,17 @@ void apply_claim_reply(std::int32_t row_id, bool vip, const std::shared_ptr<IntV
     Server::CommonExtension::Sync(player->PrepareGroupDict, s2c->PrepareGroupDict);
     player->BattlePassData->BpCoin = s2c->BpCoin;
     const std::int32_t reason = vip ? ItemChangeReason::BPVipReward : ItemChangeReason::BPReward;
-    const auto& windows = GetLobbyRewardWindows();
     if (reward != nullptr && reward->V1 == Common::BattlePassRewardType_TreasureChest) {
         WindowUI* reveal = nullptr;
         const auto chest = framework->ConfigManager()
                                ? framework->ConfigManager()->Config<TarvaneTreasureChestConfig>(reward->V2)
                                : nullptr;
-        if (ui != nullptr && chest != nullptr && windows.OpenChest) {
+        if (ui != nullptr && chest != nullptr) {
             std::vector<std::shared_ptr<Common::RewardData>> rewards(s2c->RewardList.begin(),
                                                                      s2c->RewardList.end());
-            reveal = windows.OpenChest(*ui, rewards, origin, reason, chest->Level, false);
-        } else if (ui != nullptr && windows.OpenEmptyChest) {
-            windows.OpenEmptyChest(*ui);
+            reveal = OpenChestRewardWindow(*ui, rewards, origin, reason, chest->Level, false);
+        } else if (ui != nullptr) {
+            OpenEmptyChestWindow(*ui);
         }
         if (reveal != nullptr)
             reveal->OnWindowClose.AddListener([](WindowUI&) { notify_player_data(); });
@@ -115,8 +114,8 @@ void apply_claim_reply(std::int32_t row_id, bool vip, const std::shared_ptr<IntV
             notify_player_data();
         return;
     }
-    if (!s2c->RewardList.empty() && ui != nullptr && windows.OpenSingleReward)
-        windows.OpenSingleReward(*ui, s2c->RewardList[0], origin, reason);
+    if (!s2c->RewardList.empty() && ui != nullptr)
+        OpenSingleRewardWindow(*ui, s2c->RewardList[0], origin, reason);
     notify_player_data();
 }
 

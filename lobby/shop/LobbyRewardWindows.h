@@ -14,8 +14,8 @@ class UIManager;
 class WindowUI;
 
 // The shared reward windows (chest reveal, single reward) as the shop and the battle pass open
-// them. The reward windows live with the rewards code; the start-up wiring installs these openers.
-// Each answers the window it opened, or none while unset or when the window could not open.
+// them: the chest-opening window by default; a test or a later single-reward window may install
+// other openers. Each answers the window it opened, or none when it could not open.
 struct LobbyRewardWindows {
     using RewardList = std::vector<std::shared_ptr<Common::RewardData>>;
     using PlayerDataPtr = std::shared_ptr<Common::PlayerData>;
@@ -34,6 +34,15 @@ struct LobbyRewardWindows {
 };
 void SetLobbyRewardWindows(LobbyRewardWindows windows);
 const LobbyRewardWindows& GetLobbyRewardWindows();
+
+// Through the installed opener, else the chest-opening window.
+WindowUI* OpenChestRewardWindow(UIManager& ui, const LobbyRewardWindows::RewardList& rewards,
+                                const LobbyRewardWindows::PlayerDataPtr& origin, std::int32_t reason,
+                                std::int32_t chest_level, bool close_instead_complete);
+WindowUI* OpenEmptyChestWindow(UIManager& ui);
+// Through the installed opener, else the chest-opening window in its reward-only form.
+WindowUI* OpenSingleRewardWindow(UIManager& ui, const std::shared_ptr<Common::RewardData>& reward,
+                                 const LobbyRewardWindows::PlayerDataPtr& origin, std::int32_t reason);
 
 // Item-change reasons of the analytics layer that the shop and the pass report.
 namespace ItemChangeReason {

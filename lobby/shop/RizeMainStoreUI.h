@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/ui/BaseUI.h"
+#include "lobby/main/RizeMainUI.h"
 #include "lobby/shop/RizeMainStoreGroups.h"
 #include "schemas/Common.msg.h"
 
@@ -13,15 +13,17 @@ class Transform;
 namespace DIDadezazev {
 
 // The shop tab: a scrolled content with the gift-pack slot, the chest block and the coin block.
-// The blocks are placed here, filled with the shop rows of their kind in table order.
-class RizeMainStoreUI : public BaseUI {
+// The blocks are placed here, filled with the shop rows of their kind in table order. A panel node
+// without the scroll view gets the shop's content template spawned inside it.
+class RizeMainStoreUI : public RizeMainUI::PanelUI {
 public:
+    static constexpr const char* ContentTemplatePath = "RizeMain/RizeMain_StorePanel";
     static constexpr const char* ContentPath = "ScrollView/Viewport/Content";
     // The gift-pack block's place; the gift-pack code fills it.
     static constexpr const char* GiftPackSlotPath = "ScrollView/Viewport/Content/GiftPackGroup";
 
-    void Refresh() {}
-    void OnBackgroundClicked() {}
+    void Refresh() override {}
+    void OnBackgroundClicked() override {}
     // Every currency shows the top of the content.
     void ScrollTo(Common::CurrencyID currency);
 
@@ -34,6 +36,8 @@ protected:
     void on_create() override;
 
 private:
+    platform::engine::Transform& content_root();
+
     platform::engine::ScrollRect* _scroll_view = nullptr;
     platform::engine::RectTransform* _content = nullptr;
     platform::engine::Transform* _gift_pack_slot = nullptr;

@@ -52,8 +52,7 @@ void on_reply(std::int32_t shop_config_id, bool reveal, const std::shared_ptr<Co
     std::vector<std::shared_ptr<Common::RewardData>> rewards;
     for (const auto& reward : s2c->RewardList)
         if (reward) rewards.push_back(reward->Clone());
-    const auto& windows = GetLobbyRewardWindows();
-    if (windows.OpenChest) windows.OpenChest(*ui, rewards, origin, ItemChangeReason::IAP, level, false);
+    OpenChestRewardWindow(*ui, rewards, origin, ItemChangeReason::IAP, level, false);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "lobby/pass/RizeMainBattlePassItemUI.h"
 #include "lobby/pass/RizeMainBattlePassMain.h"
 #include "lobby/pass/RizeMainPayAdvanceUI.h"
+#include "lobby/rewards/RizeMainOpenChestUI.h"
 #include "lobby/shop/RizeMainStoreCardDetail.h"
 #include "lobby/shop/RizeMainStoreConfirm.h"
 #include "lobby/shop/RizeMainStoreUI.h"
@@ -45,7 +46,12 @@ protected:
 
 TEST_F(ShopWindowsTest, ThePanelPlacesItsChestAndCoinBlocksAndLeavesTheGiftPackSlot) {
     StartShopFramework();
-    auto* panel = UI().CreateRootUI<RizeMainStoreUI>("RizeMain/RizeMain_StorePanel", UILayer::Common);
+    // The main window hands the panel a bare node of its own template; the shop's content comes
+    // with the panel.
+    auto& node = world.CreateGameObject("ShopPanel");
+    node.EnsureRectTransform();
+    node.transform().SetParent(UI().LayerRoot(UILayer::Common));
+    auto* panel = UI().CreateUI<RizeMainStoreUI>(&node.transform());
     ASSERT_NE(panel, nullptr);
     EXPECT_NE(panel->GiftPackSlot(), nullptr);
     ASSERT_NE(panel->CoinGroup(), nullptr);
@@ -256,6 +262,27 @@ TEST_F(BattlePassWindowTest, ARowThatIsNotNextToastsAndAVipCellOfANonVipIsLocked
     EXPECT_TRUE(row2.VipLock()->IsActiveSelf());
     EXPECT_TRUE(items.at(1).Item->RewardToClaim());
     EXPECT_FALSE(items.at(1).Item->VipRewardToClaim());
+}
+
+}  // namespace
+}  // namespace tarvane_shop_test
+
+namespace tarvane_shop_test {
+namespace {
+
+TEST_F(BattlePassWindowTest, WithoutOtherOpenersTheClaimShowsTheChestOpeningWindow) {
+    StartSingleMode();
+    SetLobbyRewardWindows({});
+    auto claims = Record<Protocol::S2C_BattlePassClaimReward>();
+    auto* window = OpenPass();
+    ASSERT_NE(window, nullptr);
+    window->on_claim_clicked();
+    ASSERT_TRUE(TicksUntil([&] { return !claims->empty(); }));
+    Ticks(3);
+    auto* reveal = UI().FindWindow<RizeMainOpenChestUI>(RizeMainOpenChestUI::WindowPath);
+    ASSERT_NE(reveal, nullptr);
+    ASSERT_EQ(reveal->RewardList().size(), 1u);
+    EXPECT_EQ(reveal->RewardList()[0]->Count, 200);
 }
 
 }  // namespace
