@@ -67,7 +67,7 @@ public:
 
     // The rows a card shows at a level with a stage bonus (empty for kinds without rows).
     static std::vector<PropertyClass> BuildProperties(const TarvaneResourceConfig& resource_config,
-                                                      std::int32_t level, std::int64_t stage,
+                                                      std::int32_t level, std::int32_t stage,
                                                       const IConfigSource& config_manager);
     static void add_property(const std::string& name, const std::string& sprite_name,
                              platform::fix64::Fix64 value, platform::fix64::Fix64 next_level_value,
@@ -90,7 +90,7 @@ private:
     void refresh();
     void refresh_type();
     void refresh_rarity();
-    void refresh_property(std::int32_t resource_type, std::int32_t level, std::int64_t stage);
+    void refresh_property(std::int32_t resource_type, std::int32_t level, std::int32_t stage);
 
     RizeMianCommonUnit* _item = nullptr;
     platform::engine::Transform* _property_group = nullptr;
