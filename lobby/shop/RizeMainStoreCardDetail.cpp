@@ -2,13 +2,13 @@
 
 #include <algorithm>
 
-#include "battle_client/windows/TarvaneResourceItem.h"
 #include "framework/config/ConfigManager.h"
 #include "framework/core/Logger.h"
 #include "framework/root/Framework.h"
 #include "framework/sharedata/CommonShareData.h"
 #include "framework/sharedata/ShareDataManager.h"
 #include "framework/ui/UIManager.h"
+#include "lobby/common/CommonUtilsExtension.h"
 #include "lobby/shop/ChestPreview.h"
 #include "lobby/shop/StorePurchase.h"
 #include "platform/engine/canvas/Graphic.h"
@@ -52,7 +52,7 @@ void RizeMainStoreCardDetail::ResourceCell::refresh_icon(
             break;
         case Common::ResourceType_Producer:
         case Common::ResourceType_Tower:
-            TarvaneResourceItem::SetIconSprite(_icon, resource_config->ID, UIManager(), false);
+            CommonUtilsExtension::SetIconSprite(_icon, resource_config->ID, UIManager(), false);
             break;
         default:
             break;

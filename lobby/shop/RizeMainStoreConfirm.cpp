@@ -3,6 +3,7 @@
 #include "framework/config/ConfigManager.h"
 #include "framework/config/records/TarvaneResourceConfig.h"
 #include "framework/root/Framework.h"
+#include "lobby/cards/RizeMianCommonUnit.h"
 #include "lobby/shop/RizeMainStoreCardDetail.h"
 #include "lobby/shop/StorePurchase.h"
 #include "platform/engine/canvas/RectTransform.h"
@@ -29,15 +30,21 @@ void RizeMainStoreConfirm::Init(const std::shared_ptr<const TarvaneShopConfig>& 
     for (const auto& reward : rewards) {
         const auto resource =
             _config_manager ? _config_manager->Config<TarvaneResourceConfig>(reward->Id) : nullptr;
+        if (resource != nullptr && resource->Type != Common::ResourceType_Currency) {
+            if (auto* tile = create_ui<RizeMianCommonUnit>(RizeMianCommonUnit::TemplatePath, _reward_box)) {
+                tile->Refresh(resource, true, reward->Count);
+                tile->gameObject().EnsureRectTransform().SetSizeDelta({212, 239});
+                continue;
+            }
+            // Without the card tile's template the card still shows, as a cell with its count.
+            auto* cell = create_ui<RizeMainStoreCardDetail::ResourceCell>(
+                RizeMainStoreCardDetail::CellTemplate, _reward_box);
+            if (cell != nullptr) cell->Refresh(IntV3{reward->Id, reward->Count, 1}, true);
+            continue;
+        }
         auto* cell = create_ui<RizeMainStoreCardDetail::ResourceCell>(RizeMainStoreCardDetail::CellTemplate,
                                                                       _reward_box);
-        if (cell == nullptr) continue;
-        const bool currency = resource != nullptr && resource->Type == Common::ResourceType_Currency;
-        // A card shows as a tile with its count ("x{0}"); a currency with its plain amount.
-        cell->Refresh(IntV3{reward->Id, reward->Count, 1}, !currency);
-        if (!currency)
-            if (auto* rect = dynamic_cast<platform::engine::RectTransform*>(&cell->transform()))
-                rect->SetSizeDelta({212, 239});
+        if (cell != nullptr) cell->Refresh(IntV3{reward->Id, reward->Count, 0}, false);
     }
 }
 

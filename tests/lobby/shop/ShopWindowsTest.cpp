@@ -2,6 +2,7 @@
 
 #include "framework/config/ConfigManager.h"
 #include "framework/config/records/TarvaneBattlePassConfig.h"
+#include "lobby/cards/RizeMianCommonUnit.h"
 #include "lobby/pass/RizeMainBattlePassItemUI.h"
 #include "lobby/pass/RizeMainBattlePassMain.h"
 #include "lobby/pass/RizeMainPayAdvanceUI.h"
@@ -84,6 +85,31 @@ TEST_F(ShopWindowsTest, ThePanelPlacesItsChestAndCoinBlocksAndLeavesTheGiftPackS
     auto* confirm = UI().FindWindow<RizeMainStoreConfirm>();
     ASSERT_NE(confirm, nullptr);
     EXPECT_EQ(TextOf(confirm->CostText()), "90");
+}
+
+TEST_F(ShopWindowsTest, TheConfirmationShowsCardsAsTilesAndCurrenciesAsCells) {
+    StartShopFramework();
+    auto* confirm = UI().OpenWindow<RizeMainStoreConfirm>(RizeMainStoreConfirm::WindowPath);
+    ASSERT_NE(confirm, nullptr);
+    // Row 301: five frost-tower cards and 2000 coins for 60 diamonds.
+    confirm->Init(ShopRow(301));
+    EXPECT_EQ(TextOf(confirm->CostText()), "60");
+    std::vector<std::string> shown;
+    for (const auto& child : confirm->RewardBox()->Children()) {
+        if (auto* tile = child->gameObject().GetComponent<RizeMianCommonUnit>()) {
+            const auto size = child->gameObject().EnsureRectTransform().SizeDelta();
+            EXPECT_EQ(size.x, 212.0f);
+            EXPECT_EQ(size.y, 239.0f);
+            shown.push_back("tile " +
+                            std::to_string(tile->ResourceConfig() ? tile->ResourceConfig()->ID : 0));
+        } else if (auto* cell = child->gameObject().GetComponent<RizeMainStoreCardDetail::ResourceCell>()) {
+            shown.push_back("cell " + TextOf(cell->CountText()));
+        }
+    }
+    // The card is a tile where the tile's template ships, else a cell with its count.
+    ASSERT_EQ(shown.size(), 2u);
+    EXPECT_TRUE(shown[0] == "tile 1002" || shown[0] == "cell x5") << shown[0];
+    EXPECT_EQ(shown[1], "cell 2000");
 }
 
 TEST_F(ShopWindowsTest, TheChestDetailListsCertainAndPossibleRewards) {
