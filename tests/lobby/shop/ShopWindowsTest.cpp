@@ -313,3 +313,82 @@ TEST_F(BattlePassWindowTest, WithoutOtherOpenersTheClaimShowsTheChestOpeningWind
 
 }  // namespace
 }  // namespace tarvane_shop_test
+
+namespace tarvane_shop_test {
+namespace {
+
+// A season of one row has no bonus row: the window opens with its header, builds no rows and its
+// buttons do nothing.
+TEST_F(BattlePassWindowTest, ASeasonWithFewerThanTwoRowsOpensAndOffersNothing) {
+    StartSingleMode();
+    for (const auto& row : framework->ConfigManager()->ConfigList<TarvaneBattlePassConfig>())
+        if (row->ID != 1) const_cast<TarvaneBattlePassConfig&>(*row).SeasonID = 99;
+    Player().BattlePassData->CurrentSeasonId = 1;
+    auto claims = Record<Protocol::S2C_BattlePassClaimReward>();
+    auto* window = OpenPass();
+    ASSERT_NE(window, nullptr);
+    EXPECT_FALSE(window->Usable());
+    EXPECT_TRUE(window->Items().empty());
+    window->on_claim_clicked();
+    window->on_vip_claim_clicked();
+    window->on_bonus_click();
+    window->on_current_index_click();
+    Ticks(20);
+    EXPECT_TRUE(claims->empty());
+    EXPECT_EQ(UI().FindWindow<RizeMainPayAdvanceUI>(), nullptr);
+    Click(ButtonAt(*window, "Content/BottomBox/Close"));
+    Ticks(20);
+    EXPECT_EQ(UI().FindWindow<RizeMainBattlePassMain>(), nullptr);
+}
+
+}  // namespace
+}  // namespace tarvane_shop_test
+
+namespace tarvane_shop_test {
+namespace {
+
+TEST_F(BattlePassWindowTest, AnEarlyUnlockPaysTheExactPriceAndRunsTheSequence) {
+    StartSingleMode();
+    auto payments = Record<Protocol::S2C_PayUnlockBattlePassReward>();
+    auto* window = OpenPass();
+    ASSERT_NE(window, nullptr);
+    ASSERT_EQ(window->PayAdvanceId(), 2);  // row 1 is unlocked; row 2 costs 30 diamonds
+
+    Currency(Common::CurrencyID_Diamond) = 29;
+    window->on_current_index_click();
+    auto* pay = UI().FindWindow<RizeMainPayAdvanceUI>();
+    ASSERT_NE(pay, nullptr);
+    EXPECT_EQ(TextOf(pay->PriceText()), "30");
+    EXPECT_FALSE(pay->pay_unlock_advance());
+    Ticks(20);
+    EXPECT_TRUE(Toasted("You need more diamonds!"));
+    EXPECT_TRUE(payments->empty());
+    EXPECT_EQ(UI().FindWindow<RizeMainPayAdvanceUI>(), nullptr);
+
+    auto debug = std::make_shared<Protocol::C2S_DebugResource>();
+    auto diamonds = std::make_shared<Common::ResourceData>();
+    diamonds->Id = Common::CurrencyID_Diamond;
+    diamonds->Count = 30;
+    debug->ResourceDict.Set(Common::CurrencyID_Diamond, diamonds);
+    Dispatcher().Send(debug);
+    Ticks(5);
+    Currency(Common::CurrencyID_Diamond) = 30;
+    window->on_current_index_click();
+    pay = UI().FindWindow<RizeMainPayAdvanceUI>();
+    ASSERT_NE(pay, nullptr);
+    EXPECT_TRUE(pay->pay_unlock_advance());
+    ASSERT_TRUE(TicksUntil([&] { return !payments->empty(); }));
+    Ticks(2);
+    EXPECT_EQ(payments->back()->Result, Common::Result_Success);
+    EXPECT_EQ(Entry(2).Status, Common::RewardStatus_Unlock);
+    EXPECT_EQ(Currency(Common::CurrencyID_Diamond), 0);
+    EXPECT_TRUE(window->InAnimation());
+    ASSERT_TRUE(TicksUntil([&] { return UI().FindWindow<RizeMainPayAdvanceUnlockUI>() != nullptr; }, 100));
+    ASSERT_TRUE(TicksUntil([&] { return !window->InAnimation(); }, 400));
+    Ticks(3);
+    EXPECT_EQ(window->UnlockId(), 2);
+    EXPECT_EQ(window->PayAdvanceId(), 3);
+}
+
+}  // namespace
+}  // namespace tarvane_shop_test
