@@ -4,6 +4,7 @@
 #include "lobby/shop/RizeMainStoreCardDetail.h"
 #include "lobby/shop/RizeMainStoreUI.h"
 #include "platform/engine/canvas/Graphic.h"
+#include "schemas/Debug.msg.h"
 #include "schemas/Lobby.msg.h"
 #include "tests/support/lobby_shop/ShopScreen.h"
 
@@ -33,6 +34,22 @@ TEST_F(ShopScreenTest, TheShopTabAndTheChestDetailReadOnScreen) {
     Save("chest_detail");
     const auto buy_at = WindowPoint(*detail->PurchaseButton());
     EXPECT_TRUE(Near(Pixel({buy_at.x + 70.0f, buy_at.y + 15.0f}), {0x3c, 0x9a, 0x4a}));
+
+    // With diamonds on the server and the shipped reward windows, the purchase reveals the chest.
+    SetLobbyRewardWindows({});
+    auto debug = std::make_shared<Protocol::C2S_DebugResource>();
+    auto diamonds = std::make_shared<Common::ResourceData>();
+    diamonds->Id = Common::CurrencyID_Diamond;
+    diamonds->Count = 500;
+    debug->ResourceDict.Set(Common::CurrencyID_Diamond, diamonds);
+    Dispatcher().Send(debug);
+    Run(3);
+    Currency(Common::CurrencyID_Diamond) = 500;
+    Tap(detail->PurchaseButton()->gameObject().GetComponent<platform::engine::Image>());
+    Run(20, true);
+    Save("chest_reveal");
+    EXPECT_EQ(UI().FindWindow<RizeMainStoreCardDetail>(), nullptr);
+    EXPECT_EQ(Currency(Common::CurrencyID_Diamond), 350);
 }
 
 TEST_F(ShopScreenTest, TheBattlePassShowsItsRowsAndClaimsByTap) {
