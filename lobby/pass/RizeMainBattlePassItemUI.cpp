@@ -7,8 +7,8 @@
 #include "framework/sharedata/CommonShareData.h"
 #include "framework/sharedata/ShareDataManager.h"
 #include "framework/ui/UIManager.h"
-#include "lobby/pass/BattlePassChestUI.h"
 #include "lobby/pass/BattlePassExtension.h"
+#include "lobby/pass/RizeMainChestUI.h"
 #include "lobby/shop/RizeMainStoreCardDetail.h"
 #include "platform/engine/anim/Animator.h"
 #include "platform/engine/canvas/Graphic.h"
@@ -57,8 +57,8 @@ void RizeMainBattlePassItemUI::on_create() {
     _free_reward = object_at(root, std::string(kFreeReward) + "/Icon");
     _vip_treasure_chest = object_at(root, std::string(kVipReward) + "/Chest");
     _free_treasure_chest = object_at(root, std::string(kFreeReward) + "/Chest");
-    if (_vip_treasure_chest) _vip_chest = create_ui<BattlePassChestUI>(&_vip_treasure_chest->transform());
-    if (_free_treasure_chest) _free_chest = create_ui<BattlePassChestUI>(&_free_treasure_chest->transform());
+    if (_vip_treasure_chest) _vip_chest = create_ui<RizeMainChestUI>(&_vip_treasure_chest->transform());
+    if (_free_treasure_chest) _free_chest = create_ui<RizeMainChestUI>(&_free_treasure_chest->transform());
     _index_text = find_component<platform::engine::Text>("IndexBox/Index");
     _vip_reward_amount = find_component<platform::engine::Text>(std::string(kVipReward) + "/Icon/Amount");
     _free_reward_amount = find_component<platform::engine::Text>(std::string(kFreeReward) + "/Icon/Amount");
@@ -115,7 +115,7 @@ void RizeMainBattlePassItemUI::Show(const std::shared_ptr<const TarvaneBattlePas
 
 void RizeMainBattlePassItemUI::show_cell(const std::shared_ptr<IntV3>& reward, platform::engine::Image* icon,
                                          platform::engine::GameObject* reward_object,
-                                         platform::engine::GameObject* chest_object, BattlePassChestUI* chest,
+                                         platform::engine::GameObject* chest_object, RizeMainChestUI* chest,
                                          platform::engine::Text* amount) {
     if (reward == nullptr) return;
     if (is_chest(reward)) {

@@ -18,7 +18,7 @@ class Text;
 
 namespace DIDadezazev {
 
-class BattlePassChestUI;
+class RizeMainChestUI;
 class CommonShareData;
 class ConfigManager;
 
@@ -55,7 +55,7 @@ protected:
 private:
     void show_cell(const std::shared_ptr<IntV3>& reward, platform::engine::Image* icon,
                    platform::engine::GameObject* reward_object, platform::engine::GameObject* chest_object,
-                   BattlePassChestUI* chest, platform::engine::Text* amount);
+                   RizeMainChestUI* chest, platform::engine::Text* amount);
     void place_claim(platform::engine::GameObject* claim, platform::engine::RectTransform* container,
                      platform::engine::RectTransform* reward_box);
     static bool is_chest(const std::shared_ptr<IntV3>& reward);
@@ -69,8 +69,8 @@ private:
     platform::engine::GameObject* _free_reward = nullptr;
     platform::engine::GameObject* _vip_treasure_chest = nullptr;
     platform::engine::GameObject* _free_treasure_chest = nullptr;
-    BattlePassChestUI* _vip_chest = nullptr;
-    BattlePassChestUI* _free_chest = nullptr;
+    RizeMainChestUI* _vip_chest = nullptr;
+    RizeMainChestUI* _free_chest = nullptr;
     platform::engine::Text* _index_text = nullptr;
     platform::engine::Text* _vip_reward_amount = nullptr;
     platform::engine::Text* _free_reward_amount = nullptr;

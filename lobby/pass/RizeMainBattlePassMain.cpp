@@ -125,6 +125,10 @@ std::string format_count_down(std::int64_t remaining) {
 
 }  // namespace
 
+RizeMainBattlePassMain* RizeMainBattlePassMain::Open(DIDadezazev::UIManager* ui_manager) {
+    return ui_manager ? ui_manager->OpenWindow<RizeMainBattlePassMain>(WindowPath) : nullptr;
+}
+
 void RizeMainBattlePassMain::on_create() {
     Property().UseCommonAnimation = false;
     platform::engine::Transform& root = transform();

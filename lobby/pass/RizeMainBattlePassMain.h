@@ -27,6 +27,7 @@ namespace DIDadezazev {
 class CommonShareData;
 class ConfigManager;
 class RizeMainBattlePassItemUI;
+class UIManager;
 
 // The seasonal battle pass: the season's rows (free and VIP reward each), the repeatable bonus row
 // at the bottom, pass-point progress, floating claim buttons, the early-unlock marker, the season
@@ -47,6 +48,9 @@ public:
         float Rotate = 0.0f;
         float Opacity = 1.0f;
     };
+
+    // Opens the window on its template path (the battle tab and the idle tab open it so).
+    static RizeMainBattlePassMain* Open(DIDadezazev::UIManager* ui_manager);
 
     void Refresh();
     void claim_reward(std::int32_t reward_vip_level, bool is_full_level);

@@ -196,7 +196,7 @@ TEST_F(ShopWindowsTest, AChestPurchaseAgainstTheServerPaysAndRevealsAfterTheWind
 class BattlePassWindowTest : public ShopGame {
 protected:
     RizeMainBattlePassMain* OpenPass() {
-        auto* window = UI().OpenWindow<RizeMainBattlePassMain>(RizeMainBattlePassMain::WindowPath);
+        auto* window = RizeMainBattlePassMain::Open(&UI());
         Ticks(2);
         return window;
     }

@@ -14,7 +14,7 @@ namespace DIDadezazev {
 
 // A chest picture that glows while it can be taken: the picture "reward_box_<level + 1>" of
 // "CommonAtlas", and the states "CommonChest_Available" / "CommonChest_None".
-class BattlePassChestUI : public BaseUI {
+class RizeMainChestUI : public BaseUI {
 public:
     void Init(const std::shared_ptr<const TarvaneTreasureChestConfig>& config);
     void Refresh(bool available);

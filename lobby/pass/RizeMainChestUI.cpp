@@ -1,4 +1,4 @@
-#include "lobby/pass/BattlePassChestUI.h"
+#include "lobby/pass/RizeMainChestUI.h"
 
 #include "framework/core/Logger.h"
 #include "platform/engine/anim/Animator.h"
@@ -6,7 +6,7 @@
 
 namespace DIDadezazev {
 
-void BattlePassChestUI::on_create() {
+void RizeMainChestUI::on_create() {
     _image = gameObject().GetComponent<platform::engine::Image>();
     if (_image == nullptr)
         _image = find_component<platform::engine::Image>(
@@ -14,7 +14,7 @@ void BattlePassChestUI::on_create() {
     _animator = gameObject().GetComponent<platform::engine::Animator>();
 }
 
-void BattlePassChestUI::Init(const std::shared_ptr<const TarvaneTreasureChestConfig>& config) {
+void RizeMainChestUI::Init(const std::shared_ptr<const TarvaneTreasureChestConfig>& config) {
     if (config == nullptr) return;
     const std::string name = "reward_box_" + std::to_string(config->Level + 1);
     auto sprite = find_sprite("CommonAtlas", name, false);
@@ -25,7 +25,7 @@ void BattlePassChestUI::Init(const std::shared_ptr<const TarvaneTreasureChestCon
     if (_image != nullptr) _image->SetSprite(sprite);
 }
 
-void BattlePassChestUI::Refresh(bool available) {
+void RizeMainChestUI::Refresh(bool available) {
     if (!gameObject().IsActiveInHierarchy() || _animator == nullptr) return;
     _animator->Play(available ? "CommonChest_Available" : "CommonChest_None");
 }
