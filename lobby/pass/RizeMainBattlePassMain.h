@@ -73,6 +73,12 @@ public:
     float ProgressTotalWidth() const { return _progress_total_width; }
     const std::map<std::int32_t, PassItem>& Items() const { return _battle_pass_map; }
     platform::engine::RectTransform* Content() const { return _content; }
+    platform::engine::GameObject* CountDown() const { return _count_down; }
+    platform::engine::GameObject* EndText() const { return _end_text; }
+    platform::engine::GameObject* VipArea() const { return _activation; }
+    platform::engine::RectTransform* Marker() const { return _current_index; }
+    platform::engine::Text* PriceText() const { return _price_text; }
+    float TopHeight() const { return _top_height; }
 
 protected:
     void on_create() override;

@@ -2,6 +2,7 @@
 
 #include "framework/config/ConfigManager.h"
 #include "framework/config/records/TarvaneBattlePassConfig.h"
+#include "framework/config/records/TarvaneBattlePassSeasonConfig.h"
 #include "lobby/cards/RizeMianCommonUnit.h"
 #include "lobby/pass/RizeMainBattlePassItemUI.h"
 #include "lobby/pass/RizeMainBattlePassMain.h"
@@ -388,6 +389,40 @@ TEST_F(BattlePassWindowTest, AnEarlyUnlockPaysTheExactPriceAndRunsTheSequence) {
     Ticks(3);
     EXPECT_EQ(window->UnlockId(), 2);
     EXPECT_EQ(window->PayAdvanceId(), 3);
+}
+
+}  // namespace
+}  // namespace tarvane_shop_test
+
+namespace tarvane_shop_test {
+namespace {
+
+TEST_F(BattlePassWindowTest, TheSeasonEndHidesTheCountdownAndTheVipArea) {
+    StartSingleMode();
+    auto* window = OpenPass();
+    ASSERT_NE(window, nullptr);
+    Ticks(20);
+    EXPECT_TRUE(window->CountDown()->IsActiveSelf());
+    EXPECT_FALSE(window->EndText()->IsActiveSelf());
+    const auto season = framework->ConfigManager()->Config<TarvaneBattlePassSeasonConfig>(1);
+    ASSERT_NE(season, nullptr);
+    Common()->OnReceivedServerTimestamp(static_cast<std::int64_t>(season->EndTime) * 1000);
+    Ticks(20);
+    EXPECT_FALSE(window->CountDown()->IsActiveSelf());
+    EXPECT_TRUE(window->EndText()->IsActiveSelf());
+    EXPECT_FALSE(window->VipArea()->IsActiveSelf());
+}
+
+TEST_F(BattlePassWindowTest, WithTheFirstRowLockedTheMarkerSitsAboveTheRowsAndOffersTheFirstRow) {
+    StartSingleMode();
+    Entry(1).Status = Common::RewardStatus_Lock;
+    Entry(1).VipRewardStatus = Common::RewardStatus_Lock;
+    auto* window = OpenPass();
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->UnlockId(), -1);
+    EXPECT_EQ(window->PayAdvanceId(), 1);
+    EXPECT_EQ(TextOf(window->PriceText()), "25");
+    EXPECT_FLOAT_EQ(window->Marker()->AnchoredPosition().y, -window->TopHeight());
 }
 
 }  // namespace
