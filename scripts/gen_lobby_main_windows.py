@@ -173,18 +173,18 @@ def pve_panel():
     ])
 
 
-def placeholder_panel(name, title):
-    return stretch(name, [{"Type": "Image", "Color": BG_MAIN, "RaycastTarget": False}], [
+def placeholder_panel(name, title, colour=BG_MAIN):
+    return stretch(name, [{"Type": "Image", "Color": colour, "RaycastTarget": False}], [
         label("Title", title, (0, 0), (900, 100), 56, g.GOLD, bold=True),
     ])
 
 
-def external_panel(module_name, function_name, name, title):
+def external_panel(module_name, function_name, name, title, colour):
     try:
         module = importlib.import_module(module_name)
         build = getattr(module, function_name)
     except (ImportError, AttributeError):
-        return placeholder_panel(name, title)
+        return placeholder_panel(name, title, colour)
     return build()
 
 
@@ -253,8 +253,8 @@ def main_window():
                   [{"Type": "Image", "Color": "#0d1220ff", "RaycastTarget": False}], [tabs],
                   anchor=((0.5, 0), (0.5, 0)))
     panels = node("PanelContainer", (0, (TAB_H - TOP_H) / 2), (0, -(TOP_H + TAB_H)), children=[
-        external_panel("gen_lobby_shop_windows", "shop_panel", "ShopPanel", "Shop"),
-        external_panel("gen_lobby_cards_windows", "card_panel", "CardPanel", "Cards"),
+        external_panel("gen_lobby_shop_windows", "shop_panel", "ShopPanel", "Shop", "#2a2140ff"),
+        external_panel("gen_lobby_cards_windows", "card_panel", "CardPanel", "Cards", "#1d2f40ff"),
         pve_panel(),
         battle_panel(),
         placeholder_panel("ActivityPanel", "Coming soon"),
