@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 
 #include "framework/config/ConfigManager.h"
@@ -18,6 +19,12 @@ using namespace DIDadezazev::Protocol;
 
 class MatchingWindowTest : public LobbyServicesFixture {
 protected:
+    // The tip as written in the table: the label breaks its lines between words.
+    std::string tip() const {
+        std::string text = window->TipText()->GetText();
+        std::replace(text.begin(), text.end(), '\n', ' ');
+        return text;
+    }
     void SetUp() override {
         LobbyServicesFixture::SetUp();
         server = &StartScripted();
@@ -60,16 +67,16 @@ TEST_F(MatchingWindowTest, ShowsATipOfTheTableAndDrawsAgainOnEveryTap) {
         contents.insert(tip->Content);
     ASSERT_GT(contents.size(), 1u);
     ASSERT_NE(window->TipText(), nullptr);
-    EXPECT_TRUE(contents.contains(window->TipText()->GetText()));
+    EXPECT_TRUE(contents.contains(tip()));
 
     auto* animator = window->gameObject().GetComponent<platform::engine::Animator>();
     ASSERT_NE(animator, nullptr);
-    std::set<std::string> shown{window->TipText()->GetText()};
+    std::set<std::string> shown{tip()};
     for (int i = 0; i < 30; ++i) {
         tip_box()->onClick.Invoke();
         EXPECT_TRUE(animator->IsInState(RizeMainMatchingUI::TipBoxClickState));
-        EXPECT_TRUE(contents.contains(window->TipText()->GetText()));
-        shown.insert(window->TipText()->GetText());
+        EXPECT_TRUE(contents.contains(tip()));
+        shown.insert(tip());
         Frames(1);
     }
     EXPECT_GT(shown.size(), 1u) << "each tap draws from the whole table";
