@@ -182,7 +182,18 @@ TEST_F(BattleTabTest, WideScreensMoveTheBoxesDown) {
     EXPECT_FLOAT_EQ(map_rt->LocalScale().x, scale);
 }
 
-class MapChooseRewardTest : public LobbyMainGame {};
+// With the simple choice item (the medal road's own tile is tested with the medal road).
+class MapChooseRewardTest : public LobbyMainGame {
+protected:
+    void SetUp() override {
+        LobbyMainGame::SetUp();
+        SetMapChoiceItemFactory({});
+    }
+    void TearDown() override {
+        SetMapChoiceItemFactory(DefaultMapChoiceItemFactory());
+        LobbyMainGame::TearDown();
+    }
+};
 
 TEST_F(MapChooseRewardTest, HandsTheChosenIndexBackAndCloses) {
     Start();
