@@ -36,6 +36,10 @@ void SetMapChoiceItemFactory(MapChoiceItemFactory value) {
     factory() = std::move(value);
 }
 
+MapChoiceItemFactory DefaultMapChoiceItemFactory() {
+    return default_factory();
+}
+
 void RizeMianMapChooseRewardUI::on_create() {
     _content = transform().Find("Content");
     register_button("CloseBox/Button", weak_callback([this] { Close(); }));
