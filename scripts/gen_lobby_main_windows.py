@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Writes the lobby main window templates: the main window with its top bar, tab row and panels
-(battle and PVE idle panels in full; shop and card panels from their own generators when those
-define shop_panel() / card_panel(), else a plain placeholder), the settings window, the
+(battle and PVE idle panels in full; the shop and card panels from their own generators'
+store_panel() / card_panel() when those generators are present, else a plain placeholder), the settings window, the
 choose-one map reward window and the two idle reward windows, plus their sprite atlas.
 
 Output (committed):
@@ -173,19 +173,29 @@ def pve_panel():
     ])
 
 
-def placeholder_panel(name, title):
-    return stretch(name, [{"Type": "Image", "Color": BG_MAIN, "RaycastTarget": False}], [
+def placeholder_panel(name, title, colour=BG_MAIN):
+    return stretch(name, [{"Type": "Image", "Color": colour, "RaycastTarget": False}], [
         label("Title", title, (0, 0), (900, 100), 56, g.GOLD, bold=True),
     ])
 
 
-def external_panel(module_name, function_name, name, title):
+def external_panel(module_name, function_names, name, title, colour):
+    """The panel content from its own generator when that is present (its root renamed to the
+    panel's node and stretched over the panel area), else a placeholder."""
     try:
         module = importlib.import_module(module_name)
-        build = getattr(module, function_name)
-    except (ImportError, AttributeError):
-        return placeholder_panel(name, title)
-    return build()
+    except ImportError:
+        return placeholder_panel(name, title, colour)
+    for function_name in function_names:
+        build = getattr(module, function_name, None)
+        if build is None:
+            continue
+        panel = build()
+        panel["Name"] = name
+        panel["Rect"] = {"AnchorMin": [0, 0], "AnchorMax": [1, 1], "SizeDelta": [0, 0], "AnchoredPosition": [0, 0]}
+        panel.pop("Active", None)
+        return panel
+    return placeholder_panel(name, title, colour)
 
 
 def top_box():
@@ -253,8 +263,8 @@ def main_window():
                   [{"Type": "Image", "Color": "#0d1220ff", "RaycastTarget": False}], [tabs],
                   anchor=((0.5, 0), (0.5, 0)))
     panels = node("PanelContainer", (0, (TAB_H - TOP_H) / 2), (0, -(TOP_H + TAB_H)), children=[
-        external_panel("gen_lobby_shop_windows", "shop_panel", "ShopPanel", "Shop"),
-        external_panel("gen_lobby_cards_windows", "card_panel", "CardPanel", "Cards"),
+        external_panel("gen_lobby_shop_windows", ("shop_panel", "store_panel"), "ShopPanel", "Shop", "#2a2140ff"),
+        external_panel("gen_lobby_cards_windows", ("card_panel",), "CardPanel", "Cards", "#1d2f40ff"),
         pve_panel(),
         battle_panel(),
         placeholder_panel("ActivityPanel", "Coming soon"),

@@ -34,9 +34,11 @@ void RizeMainSettingUI::on_create() {
                                         weak_callback([this] { on_name_edit_clicked(); }));
     LobbyMainCommon::SetActive(_edit_name_button, false);
     register_button("Content/TitleGroup/CloseButton", weak_callback([this] { Close(); }));
-    const std::uint64_t sequence_id = _player_info_data ? _player_info_data->SequenceId : 0;
-    LobbyMainCommon::SetText(find_component<platform::engine::Text>("Content/ID"),
-                             platform::text::Format("Your ID: {0}", sequence_id + 10010u));
+    // Without a profile there is no id to show; an invented one would mislead.
+    LobbyMainCommon::SetText(
+        find_component<platform::engine::Text>("Content/ID"),
+        _player_info_data ? platform::text::Format("Your ID: {0}", _player_info_data->SequenceId + 10010u)
+                          : std::string());
 }
 
 void RizeMainSettingUI::Init() {

@@ -20,6 +20,7 @@ using MapChoiceItemFactory = std::function<BaseUI*(
     RizeMianMapChooseRewardUI&, platform::engine::Transform*, std::int32_t, std::int32_t,
     std::shared_ptr<const TarvaneResourceConfig>, std::function<void(std::int32_t, std::int32_t)>)>;
 void SetMapChoiceItemFactory(MapChoiceItemFactory factory);
+MapChoiceItemFactory DefaultMapChoiceItemFactory();
 
 // A medal-road reward that offers several rewards: shows them side by side and hands the chosen
 // index back to the opener. Closing without a choice claims nothing.

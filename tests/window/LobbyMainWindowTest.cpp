@@ -1,0 +1,296 @@
+// The lobby main window in a real SDL window under an Xvfb server of the test's own: each bottom
+// tab, reached by a mouse click on its button, shows its own panel. Skipped where no X server can
+// start. Screenshots are left in the test's build folder.
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <SDL.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "framework/root/Framework.h"
+#include "framework/root/StartScene.h"
+#include "framework/sharedata/CommonShareData.h"
+#include "framework/sharedata/ShareDataManager.h"
+#include "framework/ui/UIManager.h"
+#include "lobby/idle/RizeMainPveIdleRewardInfoUI.h"
+#include "lobby/main/RizeMainSettingUI.h"
+#include "lobby/main/RizeMainUI.h"
+#include "platform/engine/assets/Resources.h"
+#include "platform/engine/canvas/Graphic.h"
+#include "platform/engine/prefs/Prefs.h"
+#include "platform/engine/scene/Camera.h"
+#include "platform/engine/scene/World.h"
+#include "platform/engine/system/Application.h"
+#include "platform/sdl/SdlWindow.h"
+
+namespace DIDadezazev {
+namespace {
+
+namespace fs = std::filesystem;
+using Tab = RizeMainUI::BottomTabType;
+
+class LobbyXServer {
+public:
+    bool TryStart(std::string& why) {
+        for (int display = 180; display < 220; ++display) {
+            if (fs::exists("/tmp/.X11-unix/X" + std::to_string(display)) ||
+                fs::exists("/tmp/.X" + std::to_string(display) + "-lock"))
+                continue;
+            const pid_t pid = ::fork();
+            if (pid < 0) break;
+            if (pid == 0) {
+                const std::string name = ":" + std::to_string(display);
+                ::execlp("Xvfb", "Xvfb", name.c_str(), "-screen", "0", "720x1280x24", "-nolisten", "tcp",
+                         static_cast<char*>(nullptr));
+                ::_exit(127);
+            }
+            for (int i = 0; i < 100; ++i) {
+                if (fs::exists("/tmp/.X11-unix/X" + std::to_string(display))) {
+                    _pid = pid;
+                    _display = ":" + std::to_string(display);
+                    return true;
+                }
+                int status = 0;
+                if (::waitpid(pid, &status, WNOHANG) == pid) {
+                    why = "Xvfb exited at start (is the xvfb package installed?)";
+                    return false;
+                }
+                std::this_thread::sleep_for(std::chrono::milliseconds(50));
+            }
+            ::kill(pid, SIGTERM);
+            ::waitpid(pid, nullptr, 0);
+        }
+        why = "no X display could be started";
+        return false;
+    }
+    ~LobbyXServer() {
+        if (_pid > 0) {
+            ::kill(_pid, SIGTERM);
+            ::waitpid(_pid, nullptr, 0);
+        }
+    }
+    const std::string& Display() const { return _display; }
+
+private:
+    pid_t _pid = -1;
+    std::string _display;
+};
+
+class LobbyHost : public Module<platform::engine::Component> {
+public:
+    Framework* Driven = nullptr;
+    void Update(float dt) override {
+        if (Driven != nullptr) Driven->TickDrive(static_cast<std::int64_t>(dt * 1000.0f + 0.5f));
+    }
+};
+
+constexpr float kFrame = 1.0f / 60.0f;
+
+struct Shot {
+    std::vector<std::uint32_t> argb;
+    int width = 0;
+    int height = 0;
+
+    // The pixel at a point given from the lower left, as screen points are.
+    std::uint32_t At(platform::engine::Vector2 p) const {
+        const int x = std::clamp(static_cast<int>(p.x), 0, width - 1);
+        const int y = std::clamp(height - 1 - static_cast<int>(p.y), 0, height - 1);
+        return argb[static_cast<std::size_t>(y) * static_cast<std::size_t>(width) +
+                    static_cast<std::size_t>(x)];
+    }
+    int Differing(const Shot& other) const {
+        int count = 0;
+        for (std::size_t i = 0; i < argb.size() && i < other.argb.size(); ++i)
+            if ((argb[i] & 0xFFFFFF) != (other.argb[i] & 0xFFFFFF)) ++count;
+        return count;
+    }
+};
+
+bool near_colour(std::uint32_t pixel, const platform::engine::Color& colour, int tolerance = 8) {
+    auto channel = [](float c) { return static_cast<int>(c * 255.0f + 0.5f); };
+    return std::abs(static_cast<int>((pixel >> 16) & 0xFF) - channel(colour.r)) <= tolerance &&
+           std::abs(static_cast<int>((pixel >> 8) & 0xFF) - channel(colour.g)) <= tolerance &&
+           std::abs(static_cast<int>(pixel & 0xFF) - channel(colour.b)) <= tolerance;
+}
+
+class LobbyMainWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::string why;
+        if (!_x.TryStart(why)) GTEST_SKIP() << "window test skipped: " << why;
+        ::setenv("DISPLAY", _x.Display().c_str(), 1);
+        ::setenv("SDL_AUDIODRIVER", "dummy", 1);
+        ::setenv("SDL_RENDER_DRIVER", "software", 1);
+        const fs::path packaged = platform::engine::PackagedAssets::Locate();
+        ASSERT_FALSE(packaged.empty()) << "the build's packaged assets are missing";
+        platform::engine::PackagedAssets::Use(packaged);
+        _data = fs::temp_directory_path() / ("tarvane-lobby-window-" + std::to_string(::getpid()));
+        fs::remove_all(_data);
+        platform::engine::Prefs::SetFolder(_data / "prefs");
+        platform::engine::Application::SetPersistentDataPath((_data / "persistent").string());
+        std::string error;
+        ASSERT_TRUE(_window.TryOpen("Tarvane", error)) << error;
+    }
+    void TearDown() override { fs::remove_all(_data); }
+
+    void Steps(int frames) {
+        for (int i = 0; i < frames; ++i)
+            _window.Step(_world, kFrame);
+    }
+    void Click(platform::engine::Vector2 screen) {
+        const platform::engine::Vector2 at = _window.ScreenToWindow(screen);
+        for (Uint32 type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) {
+            SDL_Event event{};
+            event.type = type;
+            event.button.button = SDL_BUTTON_LEFT;
+            event.button.x = static_cast<Sint32>(at.x);
+            event.button.y = static_cast<Sint32>(at.y);
+            event.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+            SDL_PushEvent(&event);
+            Steps(2);
+        }
+    }
+    platform::engine::Vector2 ScreenOf(platform::engine::Transform& node, float fx = 0.5f, float fy = 0.5f) {
+        auto& rect = dynamic_cast<platform::engine::RectTransform&>(node);
+        const auto corners = rect.GetWorldCorners();
+        const platform::engine::Vector3 world{corners[0].x + (corners[2].x - corners[0].x) * fx,
+                                              corners[0].y + (corners[2].y - corners[0].y) * fy, 0.0f};
+        const auto screen = _camera ? _camera->WorldToScreenPoint(world) : world;
+        return {screen.x, screen.y};
+    }
+    Shot Capture(const std::string& name) {
+        Shot shot;
+        EXPECT_TRUE(_window.TryCapture(shot.argb, shot.width, shot.height));
+        _window.SaveScreenshot((fs::path(TARVANE_BINARY_DIR) / ("lobby_main_" + name + ".bmp")).string());
+        return shot;
+    }
+
+    Framework& StartLobby() {
+        auto* host = &_world.CreateGameObject("Host").AddComponent<LobbyHost>();
+        const Game& game = BuildStartScene(_world, {}, {.WithSplash = false, .ActivateGame = false});
+        _camera = game.UICamera;
+        FrameworkContext context = game.BuildContext();
+        _framework = &host->Create<Framework>();
+        host->Driven = _framework;
+        const platform::engine::Routine init = _framework->Init(context, host);
+        for (int i = 0; i < 600 && !init.Done(); ++i)
+            Steps(1);
+        EXPECT_TRUE(init.Done());
+        auto data = _framework->ShareDataManager()->Data<CommonShareData>();
+        const std::int64_t now = 1'900'000'000'000;
+        data->OnReceivedServerTimestamp(now);
+        auto player = std::make_shared<Common::PlayerData>();
+        player->InfoData = std::make_shared<Common::PlayerInfoData>();
+        player->InfoData->Nickname = "Rowan";
+        player->BattleData = std::make_shared<Common::BattleData>();
+        player->BattleData->CurrentMapId = 1;
+        player->BattleData->MedalCount = 140;
+        player->BattleData->MaxMedalCount = 140;
+        player->BattleData->PvpDailyPlayTimes = 3;
+        player->BattleData->PveData = std::make_shared<Common::PVEData>();
+        player->BattleData->PveData->WaveLevel = 1000;
+        player->BattleData->PveData->PveTreasureChestOpenTimes = 1000;
+        player->BattleData->PveData->PvePlayTimes = 4;
+        auto node = std::make_shared<Common::PveIdleNode>();
+        node->StartTimestamp = now - 10 * 60'000;
+        node->RewardReferenceId = 2;
+        player->BattleData->PveData->IdleNodeSequence.push_back(node);
+        player->BattlePassData = std::make_shared<Common::BattlePassData>();
+        player->BattlePassData->BpCoin = 6;
+        for (auto [id, count] : {std::pair{2, 35}, std::pair{3, 18}}) {
+            auto resource = std::make_shared<Common::ResourceData>();
+            resource->Id = id;
+            resource->Count = count;
+            player->ResourceDict.Set(id, resource);
+        }
+        data->SetPlayerData(player);
+        Steps(3);
+        return *_framework;
+    }
+
+    LobbyXServer _x;
+    platform::sdl::SdlWindow _window;
+    fs::path _data;
+    platform::engine::World _world;
+    Framework* _framework = nullptr;
+    platform::engine::Camera* _camera = nullptr;
+};
+
+// The node whose colour tells a panel apart, and the colour it is drawn in.
+bool probe_of(RizeMainUI::PanelUI& panel, Tab tab, platform::engine::Transform*& node,
+              platform::engine::Color& colour) {
+    const char* path = tab == Tab::Battle || tab == Tab::PveIdle ? "ButtonBox/BattleButton" : "";
+    node = *path ? panel.transform().Find(path) : &panel.transform();
+    if (node == nullptr) return false;
+    auto* image = node->gameObject().GetComponent<platform::engine::Image>();
+    if (image == nullptr) return false;
+    colour = image->GetColor();
+    return true;
+}
+
+TEST_F(LobbyMainWindowTest, EachBottomTabShowsItsPanel) {
+    StartLobby();
+    RizeMainUI* main = _framework->UIManager()->OpenWindow<RizeMainUI>(RizeMainUI::WindowPath);
+    ASSERT_NE(main, nullptr);
+    Steps(20);
+    EXPECT_EQ(main->CurrentBottomTab(), Tab::PveIdle);
+    Shot previous = Capture("start");
+
+    const std::pair<Tab, const char*> tabs[] = {
+        {Tab::Battle, "battle"}, {Tab::Shop, "shop"}, {Tab::Card, "card"}, {Tab::PveIdle, "idle"}};
+    for (const auto& [tab, name] : tabs) {
+        SCOPED_TRACE(name);
+        const auto* entry = main->FindTab(tab);
+        ASSERT_TRUE(entry && entry->TabToggle && entry->TabPanelUI);
+        Click(ScreenOf(entry->TabToggle->transform()));
+        Steps(10);
+        EXPECT_EQ(main->CurrentBottomTab(), tab);
+        EXPECT_TRUE(entry->TabPanelUI->gameObject().IsActiveSelf());
+        const Shot shot = Capture(name);
+        platform::engine::Transform* node = nullptr;
+        platform::engine::Color colour;
+        if (probe_of(*entry->TabPanelUI, tab, node, colour)) {
+            // Near the node's lower-left corner, clear of its labels.
+            EXPECT_TRUE(near_colour(shot.At(ScreenOf(*node, 0.06f, 0.1f)), colour))
+                << std::hex << shot.At(ScreenOf(*node, 0.06f, 0.1f));
+        }
+        // The tab button is drawn wide and highlighted; the panel changed the picture.
+        EXPECT_GT(shot.Differing(previous), shot.width * shot.height / 50);
+        previous = shot;
+    }
+}
+
+TEST_F(LobbyMainWindowTest, SettingsAndIdleRewardWindowsOnScreen) {
+    StartLobby();
+    RizeMainUI* main = _framework->UIManager()->OpenWindow<RizeMainUI>(RizeMainUI::WindowPath);
+    ASSERT_NE(main, nullptr);
+    Steps(20);
+    auto* idle = _framework->UIManager()->OpenWindow<RizeMainPveIdleRewardInfoUI>(
+        RizeMainPveIdleRewardInfoUI::WindowPath);
+    ASSERT_NE(idle, nullptr);
+    Steps(80);
+    Capture("idle_reward");
+    EXPECT_FALSE(idle->Cells().empty());
+    idle->Close();
+    Steps(40);
+    auto* setting = _framework->UIManager()->OpenWindow<RizeMainSettingUI>(RizeMainSettingUI::WindowPath);
+    ASSERT_NE(setting, nullptr);
+    setting->Init();
+    Steps(40);
+    const bool music = setting->IsMusicOpen();
+    Click(ScreenOf(*setting->transform().Find("Content/SettingBox/VoiceSetting"), 0.2f, 0.5f));
+    Steps(5);
+    EXPECT_NE(setting->IsMusicOpen(), music);
+    Capture("setting");
+}
+
+}  // namespace
+}  // namespace DIDadezazev
