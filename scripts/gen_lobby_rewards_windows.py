@@ -146,8 +146,8 @@ def property_item():
                 node("Icon", (-300, 0), (56, 56), children=[image("Image", "#ffffffff", (0, 0), (50, 50))]),
                 label("Name", "", (-140, 0), (260, 60), 30, WHITE, "MiddleLeft"),
                 node("Value", (150, 0), (300, 60), children=[
-                    label("Text", "", (-40, 0), (200, 60), 30, WHITE, "MiddleRight", bold=True),
-                    label("Increase", "", (110, 0), (160, 60), 30, "#7fff7fff", "MiddleLeft", bold=True,
+                    label("Text", "", (-80, 0), (140, 60), 30, WHITE, "MiddleRight", bold=True),
+                    label("Increase", "", (80, 0), (140, 60), 30, "#7fff7fff", "MiddleLeft", bold=True,
                           active=False),
                 ]),
                 image("Active", "#3fd07f40", (0, 0), (680, 66), active=False),
@@ -273,7 +273,8 @@ def map_panel():
 
 
 def map_item():
-    return {"Name": "RizeMain_MapItem", "Layer": 5, "Rect": {"SizeDelta": [900, 300]},
+    # Pivots at the top: an entry's position is its card's top plus the map box's offset from it.
+    return {"Name": "RizeMain_MapItem", "Layer": 5, "Rect": {"SizeDelta": [900, 300], "Pivot": [0.5, 1]},
             "Components": [vlayout(10, "UpperCenter", (0, 0, 0, 0))], "Children": [
                 node("MapBox", (0, 0), (900, 300), [comp_image("#2a4f8cff"), {"Type": "LayoutElement",
                                                                               "PreferredHeight": 300}], [
@@ -305,7 +306,7 @@ def map_card_row():
 
 
 def map_reward_box():
-    return {"Name": "RizeMain_MapRewardBox", "Layer": 5, "Rect": {"SizeDelta": [900, 100]},
+    return {"Name": "RizeMain_MapRewardBox", "Layer": 5, "Rect": {"SizeDelta": [900, 100], "Pivot": [0.5, 1]},
             "Components": [vlayout(16, "UpperCenter", (0, 0, 8, 8))]}
 
 

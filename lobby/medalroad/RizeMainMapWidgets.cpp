@@ -8,6 +8,7 @@
 #include "framework/sharedata/CommonShareData.h"
 #include "framework/sharedata/ShareDataManager.h"
 #include "framework/ui/UIManager.h"
+#include "lobby/main/RizeMianMapChooseRewardUI.h"
 #include "lobby/medalroad/MedalRoadHooks.h"
 #include "lobby/medalroad/RizeMainMapCardRowUI.h"
 #include "lobby/rewards/RizeMainCommonRewardUI.h"
@@ -168,14 +169,28 @@ void RizeMainMapRewardItemUI::OnClicked() {
         ClaimReward(_reward_id, 0);
         return;
     }
+    if (UIManager() == nullptr) return;
+    auto claim =
+        weak_callback([this](std::int32_t reward_id, std::int32_t index) { ClaimReward(reward_id, index); });
     const auto& hooks = GetMedalRoadHooks();
-    if (!hooks.OpenChooseReward || UIManager() == nullptr) {
-        Logger::Error("RizeMainMapRewardItemUI: no reward chooser is installed");
+    if (hooks.OpenChooseReward) {
+        hooks.OpenChooseReward(*UIManager(), _reward_id, _rewards, claim);
         return;
     }
-    hooks.OpenChooseReward(
-        *UIManager(), _reward_id, _rewards,
-        weak_callback([this](std::int32_t reward_id, std::int32_t index) { ClaimReward(reward_id, index); }));
+    InstallMapChoiceItem();
+    auto* chooser = UIManager()->OpenWindow<RizeMianMapChooseRewardUI>(RizeMianMapChooseRewardUI::WindowPath,
+                                                                       UILayer::Common);
+    if (chooser) chooser->Show(_reward_id, _rewards, claim);
+}
+
+void RizeMainMapRewardItemUI::InstallMapChoiceItem() {
+    SetMapChoiceItemFactory([](RizeMianMapChooseRewardUI& chooser, Transform* parent, std::int32_t reward_id,
+                               std::int32_t index, std::shared_ptr<const TarvaneResourceConfig> config,
+                               std::function<void(std::int32_t, std::int32_t)> on_choice) -> BaseUI* {
+        auto* tile = chooser.CreateChoice<RizeMainMapResourceUI>(RizeMainMapResourceUI::TemplatePath, parent);
+        if (tile) tile->Show(reward_id, index, config, std::move(on_choice));
+        return tile;
+    });
 }
 
 void RizeMainMapRewardItemUI::ClaimReward(std::int32_t reward_id, std::int32_t index) {

@@ -60,6 +60,8 @@ public:
     // Claims entry `index` of reward `reward_id` (also the chooser's callback).
     void ClaimReward(std::int32_t reward_id, std::int32_t index);
     void OnClicked();
+    // Makes the choose-one window show the road's own choice tiles.
+    static void InstallMapChoiceItem();
 
     std::int32_t RewardId() const { return _reward_id; }
     bool IsLockReward() const { return _is_lock_reward; }

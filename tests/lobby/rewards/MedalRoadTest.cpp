@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "framework/ui/common/CommonMessageUI.h"
+#include "lobby/main/RizeMianMapChooseRewardUI.h"
 #include "lobby/medalroad/MedalRoadHooks.h"
 #include "lobby/medalroad/RizeMainMapMainUI.h"
 #include "lobby/medalroad/RizeMainMapWidgets.h"
@@ -63,6 +64,29 @@ protected:
         for (const auto& entry : window.MedalList())
             if (entry.Type == Type::Reward && entry.ID == reward_id) return entry.Item;
         return nullptr;
+    }
+    std::shared_ptr<Protocol::S2C_Login> login;
+    // Logs in against the in-process host with 120 medals on both sides of the wire.
+    void LoginInProcess(Server::ClientPtr& client) {
+        auto& dispatcher = Dispatcher();
+        RunUntil(dispatcher.ConnectFakeProtocolServer<TarvaneFakeProtocolServer>());
+        auto* server = dispatcher.GetFakeProtocolServer<TarvaneFakeProtocolServer>();
+        ASSERT_NE(server, nullptr);
+        // The listener stays registered with the fixture: it writes into the fixture's member.
+        dispatcher.RegisterProtocolListener<Protocol::S2C_Login>(
+            std::function<void(const std::shared_ptr<Protocol::S2C_Login>&)>(
+                [this](const auto& m) { login = m; }));
+        auto c2s = std::make_shared<Protocol::C2S_Login>();
+        c2s->Uuid = "medal-road-player";
+        dispatcher.Send(c2s);
+        ASSERT_TRUE(FramesUntil([&] { return login != nullptr; })) << ::testing::PrintToString(log_lines);
+        dispatcher.TokenPropertyName = "Token";
+        dispatcher.InsertToken = login->Token;
+        ASSERT_TRUE(server->LobbyServer()->FindClient(login->PlayerData->InfoData->Id, client));
+        client->Data()->PlayerData->BattleData->MedalCount = 120;
+        client->Data()->PlayerData->BattleData->MaxMedalCount = 120;
+        player = login->PlayerData;
+        SetMedals(120, 120);
     }
     bool Toasted(const std::string& text) const {
         auto* toasts = Ui().FindWindow<CommonMessageUI>();
@@ -128,26 +152,8 @@ TEST_F(MedalRoadTest, RewardItemsShowTheirIconsCardsAndTheLastEntrysCount) {
 }
 
 TEST_F(MedalRoadTest, AClaimAgainstTheInProcessServerUpdatesTheSharedRecordAndMovesTheRoadOn) {
-    auto& dispatcher = Dispatcher();
-    RunUntil(dispatcher.ConnectFakeProtocolServer<TarvaneFakeProtocolServer>());
-    auto* server = dispatcher.GetFakeProtocolServer<TarvaneFakeProtocolServer>();
-    ASSERT_NE(server, nullptr);
-    std::shared_ptr<Protocol::S2C_Login> login;
-    dispatcher.RegisterProtocolListener<Protocol::S2C_Login>(
-        std::function<void(const std::shared_ptr<Protocol::S2C_Login>&)>(
-            [&login](const auto& m) { login = m; }));
-    auto c2s = std::make_shared<Protocol::C2S_Login>();
-    c2s->Uuid = "medal-road-player";
-    dispatcher.Send(c2s);
-    ASSERT_TRUE(FramesUntil([&] { return login != nullptr; })) << ::testing::PrintToString(log_lines);
-    dispatcher.TokenPropertyName = "Token";
-    dispatcher.InsertToken = login->Token;
     Server::ClientPtr client;
-    ASSERT_TRUE(server->LobbyServer()->FindClient(login->PlayerData->InfoData->Id, client));
-    client->Data()->PlayerData->BattleData->MedalCount = 120;
-    client->Data()->PlayerData->BattleData->MaxMedalCount = 120;
-    player = login->PlayerData;
-    SetMedals(120, 120);
+    ASSERT_NO_FATAL_FAILURE(LoginInProcess(client));
     std::shared_ptr<Common::ResourceData> coins;
     const std::int32_t coins_before = player->ResourceDict.TryGetValue(1, coins) && coins ? coins->Count : 0;
     common->SetPlayerData(player);
@@ -184,17 +190,43 @@ TEST_F(MedalRoadTest, AClaimAgainstTheInProcessServerUpdatesTheSharedRecordAndMo
     EXPECT_FALSE(first->IsNextClaim());
 }
 
+TEST_F(MedalRoadTest, ARewardWithChoicesOpensTheChooserWhoseTileClaimsItsEntry) {
+    SetMedals(320, 320);
+    player->BattleData->MapRewardDict.Clear();
+    for (std::int32_t id : {1, 2, 3}) {
+        auto claimed = std::make_shared<Common::BattleMapRewardData>();
+        claimed->Status = Common::RewardStatus_Claim;
+        player->BattleData->MapRewardDict.Set(id, claimed);
+    }
+    auto* window = OpenRoad();
+    ASSERT_NE(window, nullptr);
+    auto* choices = Item(*window, 4);  // 800 coins or 10 stones
+    ASSERT_TRUE(choices->IsNextClaim());
+    Click(choices->Button());
+    auto* chooser = Ui().FindWindow<RizeMianMapChooseRewardUI>();
+    ASSERT_NE(chooser, nullptr);
+    ASSERT_EQ(chooser->Items().size(), 2u);
+    auto* second = dynamic_cast<RizeMainMapResourceUI*>(chooser->Items()[1]);
+    ASSERT_NE(second, nullptr);
+    second->OnClicked();
+    EXPECT_TRUE(Dispatcher().IsWaiting(&Protocol::S2C_ClaimMapReward::Descriptor()));
+}
+
 TEST_F(MedalRoadTest, AReplyAfterTheRoadClosedDoesNothing) {
-    SetMedals(120, 120);
+    Server::ClientPtr client;
+    ASSERT_NO_FATAL_FAILURE(LoginInProcess(client));
+    common->SetPlayerData(player);
     auto* window = OpenRoad();
     ASSERT_NE(window, nullptr);
     auto* first = Item(*window, 1);
-    ASSERT_NE(first, nullptr);
-    // No server: the request waits; closing the road destroys the item before any reply.
-    first->ClaimReward(1, 0);
-    window->Close();
-    Frames(120);
+    ASSERT_TRUE(first->IsNextClaim());
+    Click(first->Button());
+    window->Close();  // the item goes with the road before the reply is dispatched
+    Frames(60);
     EXPECT_EQ(Ui().FindWindow<RizeMainCommonRewardUI>(), nullptr);
+    std::shared_ptr<Common::BattleMapRewardData> status;
+    ASSERT_TRUE(client->Data()->PlayerData->BattleData->MapRewardDict.TryGetValue(1, status));
+    EXPECT_EQ(status->Status, Common::RewardStatus_Claim);  // the server did claim it
 }
 
 }  // namespace
