@@ -18,7 +18,9 @@
 #include "framework/sharedata/ShareDataManager.h"
 #include "framework/storage/CommonStorage.h"
 #include "framework/storage/StorageManager.h"
+#include "framework/subsystem/SubsystemContainer.h"
 #include "framework/ui/common/CommonWindow.h"
+#include "lobby/GuideManager.h"
 #include "lobby/TarvaneLoginScene.h"
 #include "lobby/common/LobbyServiceHooks.h"
 #include "lobby/login/TarvaneLoginUI.h"
@@ -101,6 +103,14 @@ protected:
         RecordProperty("tutorial_guide_seen", guide_seen ? "yes" : "no");
         RecordProperty("chest_window", chest_seen ? "shown" : "not shown (no chest window template)");
         RecordProperty("main_window", main_window_missing ? "missing (no main window template)" : "shown");
+        // A guide still running when the world goes closes its windows from the tutorial's
+        // destructor, after the framework has gone; it is ended while the game still runs.
+        if (game && game->Framework())
+            if (auto* guide = framework().SubsystemContainer()->Subsystem<GuideManager>();
+                guide && guide->CurrentGuide()) {
+                guide->ForceQuitGuide();
+                flow->RunUntil([] { return false; }, 3);
+            }
         flow.reset();
         Device::ResetOverrides();
         std::filesystem::remove_all(folder);

@@ -68,6 +68,13 @@ protected:
                                                   [this](float dt) { _window.Step(_world, dt); });
     }
     void TearDown() override {
+        // A guide still running when the world goes would close its windows after the framework.
+        if (_game && _game->Framework())
+            if (auto* guide = _game->Framework()->SubsystemContainer()->Subsystem<GuideManager>();
+                guide && guide->CurrentGuide()) {
+                guide->ForceQuitGuide();
+                _flow->RunUntil([] { return false; }, 3);
+            }
         _flow.reset();
         platform::engine::Device::ResetOverrides();
         fs::remove_all(_data);
@@ -107,6 +114,16 @@ protected:
         SDL_PushEvent(&event);
     }
 
+    // Ends a running tutorial guide (its mask would dim the screen and hold back clicks).
+    void end_guides() {
+        auto* guide = _game->Framework()->SubsystemContainer()->Subsystem<GuideManager>();
+        for (int i = 0; i < 10 && guide && guide->CurrentGuide(); ++i) {
+            _guide_seen = true;
+            guide->ForceQuitGuide();
+            _flow->RunUntil([] { return false; }, 5);
+        }
+    }
+
     BattleManager* running_battle() const {
         auto* scene = _flow->Scene<TarvaneBattleScene>();
         BattleManager* driver = scene ? scene->BattleManager() : nullptr;
@@ -119,17 +136,25 @@ protected:
 
     // Plays the running battle by clicking the card buttons of the battle window in turn; a
     // running tutorial guide is ended so that its pauses never hold the battle.
-    void play_by_clicks(int max_frames, float dt) {
+    void play_by_clicks(int max_frames, float dt, const std::string& shot_name) {
         TarvaneBattleMainUI* hud = nullptr;
         ASSERT_TRUE(_flow->RunUntil(
             [&] { return (hud = _flow->OpenedWindow<TarvaneBattleMainUI>()) != nullptr; }, 300));
         const char* cards[] = {"Content/PlayerControlPanel/CardGroup/Content/Card_Tower/Content",
                                "Content/PlayerControlPanel/CardGroup/Content/Card_Hero/Content"};
+        int guide_frames = 0;
+        bool shot_taken = false;
         for (int i = 0; i < max_frames && !battle_over(); ++i) {
-            if (auto* guide = _game->Framework()->SubsystemContainer()->Subsystem<GuideManager>();
-                guide && guide->CurrentGuide()) {
-                _guide_seen = true;
-                guide->ForceQuitGuide();
+            // The tutorial's first hint asks for the tower card, which the clicks below follow; a
+            // guide that waits for anything else longer than that is ended.
+            auto* guide = _game->Framework()->SubsystemContainer()->Subsystem<GuideManager>();
+            guide_frames = guide && guide->CurrentGuide() ? guide_frames + 1 : 0;
+            if (guide_frames > 0) _guide_seen = true;
+            if (guide_frames > 240) end_guides();
+            if (!shot_taken && i >= 200 && guide_frames == 0) {
+                shot_taken = true;
+                const Pixels shot = Shot(shot_name);
+                EXPECT_GT(shot.Count(0x2f, 0x5e, 0x2f, 2), shot.width * shot.height / 10) << "the ground";
             }
             hud = i % 6 == 0 ? _flow->OpenedWindow<TarvaneBattleMainUI>() : nullptr;
             platform::engine::Transform* card = hud ? hud->transform().Find(cards[(i / 6) % 2]) : nullptr;
@@ -138,6 +163,7 @@ protected:
             }
             _window.Step(_world, dt);
         }
+        EXPECT_TRUE(shot_taken) << "no battle screenshot";
         ASSERT_TRUE(battle_over()) << "the battle did not end";
     }
 
@@ -162,6 +188,7 @@ protected:
             60 * 30))
             << "no result window";
         _flow->RunUntil([] { return false; }, 40);  // the pop animation
+        end_guides();
         const Pixels shot = Shot(shot_name);
         // The "Continue" button and the dark panel of the result window.
         EXPECT_GT(shot.Count(0x3c, 0x9a, 0x4a, 8), 2000) << "the result window's exit button";
@@ -183,10 +210,12 @@ protected:
                 return main != nullptr && main->State() == WindowUI::WindowState::Opened;
             },
             600));
+        end_guides();
         const auto* entry = main->FindTab(tab);
         ASSERT_TRUE(entry && entry->TabToggle);
         ASSERT_NO_FATAL_FAILURE(Click(entry->TabToggle->transform()));
         _flow->RunUntil([] { return false; }, 30);
+        end_guides();
         EXPECT_EQ(main->CurrentBottomTab(), tab);
         const Pixels shot = Shot(shot_name);
         EXPECT_LT(shot.Count(0x24, 0x40, 0x6e, 6), shot.width * shot.height / 20)
@@ -236,24 +265,17 @@ TEST_F(LobbyFlowWindowTest, MouseClicksCarryAPlayerFromLoginThroughPveAndPvpBatt
 
     // The tutorial battle.
     ASSERT_TRUE(_flow->RunUntil([&] { return running_battle() != nullptr; }, 600)) << "no tutorial battle";
-    _flow->RunUntil([] { return false; }, 60);
-    const Pixels battle_shot = Shot("flow_battle");
-    EXPECT_GT(battle_shot.Count(0x2f, 0x5e, 0x2f, 2), battle_shot.width * battle_shot.height / 10)
-        << "the ground";
-    ASSERT_NO_FATAL_FAILURE(play_by_clicks(60 * 60 * 10, kBattleFrame));
+    ASSERT_NO_FATAL_FAILURE(play_by_clicks(60 * 60 * 10, kBattleFrame, "flow_battle"));
     ASSERT_NO_FATAL_FAILURE(exit_by_click<TarvaneBattleMainSettlePVE>("flow_settle_pve"));
     // A PVE run from the PVE tab: the first-pass chest, then the result window.
     ASSERT_NO_FATAL_FAILURE(start_from_lobby(RizeMainUI::BottomTabType::PveIdle, "flow_lobby"));
-    ASSERT_NO_FATAL_FAILURE(play_by_clicks(60 * 60 * 10, kBattleFrame));
+    ASSERT_NO_FATAL_FAILURE(play_by_clicks(60 * 60 * 10, kBattleFrame, "flow_battle_pve"));
     ASSERT_NO_FATAL_FAILURE(exit_by_click<TarvaneBattleMainSettlePVE>("flow_settle_pve_chest"));
     EXPECT_TRUE(_chest_shot_taken) << "no chest window";
 
     // A PVP battle against a robot from the Battle tab, through the matching window.
     ASSERT_NO_FATAL_FAILURE(start_from_lobby(RizeMainUI::BottomTabType::Battle, "flow_lobby_battle_tab"));
-    _flow->RunUntil([] { return false; }, 60);
-    const Pixels pvp_shot = Shot("flow_battle_pvp");
-    EXPECT_GT(pvp_shot.Count(0x2f, 0x5e, 0x2f, 2), pvp_shot.width * pvp_shot.height / 10) << "the ground";
-    ASSERT_NO_FATAL_FAILURE(play_by_clicks(60 * 60 * 10, kBattleFrame));
+    ASSERT_NO_FATAL_FAILURE(play_by_clicks(60 * 60 * 10, kBattleFrame, "flow_battle_pvp"));
     ASSERT_NO_FATAL_FAILURE(exit_by_click<TarvaneBattleMainSettlePVP>("flow_settle_pvp"));
     // Back from PVP the main window shows the Battle tab.
     RizeMainUI* main = nullptr;
@@ -265,6 +287,7 @@ TEST_F(LobbyFlowWindowTest, MouseClicksCarryAPlayerFromLoginThroughPveAndPvpBatt
         },
         600));
     _flow->RunUntil([] { return false; }, 30);
+    end_guides();
     EXPECT_EQ(main->CurrentBottomTab(), RizeMainUI::BottomTabType::Battle);
     Shot("flow_lobby_after_pvp");
     RecordProperty("tutorial_guide_seen", _guide_seen ? "yes" : "no");
