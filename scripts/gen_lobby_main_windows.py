@@ -262,7 +262,9 @@ def main_window():
     bottom = node("BottomTabContainer", (0, TAB_H / 2), (1080, TAB_H),
                   [{"Type": "Image", "Color": "#0d1220ff", "RaycastTarget": False}], [tabs],
                   anchor=((0.5, 0), (0.5, 0)))
-    panels = node("PanelContainer", (0, (TAB_H - TOP_H) / 2), (0, -(TOP_H + TAB_H)), children=[
+    # The panels span the whole content; the bars are drawn over them, and each panel keeps its
+    # controls clear of the top bar and the tab row (the card panel is told the row's height).
+    panels = node("PanelContainer", (0, 0), (0, 0), children=[
         external_panel("gen_lobby_shop_windows", ("shop_panel", "store_panel"), "ShopPanel", "Shop", "#2a2140ff"),
         external_panel("gen_lobby_cards_windows", ("card_panel",), "CardPanel", "Cards", "#1d2f40ff"),
         pve_panel(),
