@@ -71,11 +71,12 @@ def debug_panel():
                "ChildControlWidth": False, "ChildControlHeight": False,
                "ChildForceExpandWidth": False, "ChildForceExpandHeight": False}]),
     ])
-    content_list = node("Content", (0, 0), (940, 0), [
+    # Tall enough for the longest tab (13 rows of 110): the engine's size fitter is not used.
+    content_list = node("Content", (0, 0), (940, 1480), [
         {"Type": "VerticalLayoutGroup", "Spacing": 14, "ChildAlignment": "UpperCenter",
+         "Padding": [0, 0, 10, 10],
          "ChildControlWidth": False, "ChildControlHeight": False,
-         "ChildForceExpandWidth": False, "ChildForceExpandHeight": False},
-        {"Type": "ContentSizeFitter", "VerticalFit": "PreferredSize"}],
+         "ChildForceExpandWidth": False, "ChildForceExpandHeight": False}],
         anchor=((0, 1), (1, 1)), pivot=(0.5, 1))
     scroll = node("ButtonList", (0, -110), (960, 1340),
                   [{"Type": "Image", "Color": "#0e121cff"},
@@ -177,9 +178,8 @@ def single_player_panel():
 
 
 def bag_container():
-    grid = node("Content", (0, 0), (940, 0), [
-        {"Type": "GridLayoutGroup", "CellSize": [130, 150], "Spacing": [12, 12]},
-        {"Type": "ContentSizeFitter", "VerticalFit": "PreferredSize"}],
+    grid = node("Content", (0, 0), (940, 960), [
+        {"Type": "GridLayoutGroup", "CellSize": [130, 150], "Spacing": [12, 12]}],
         anchor=((0, 1), (1, 1)), pivot=(0.5, 1))
     return node("SingleModeResourceContainer_Cell", (0, -420), (1000, 560), [{"Type": "Image", "Color": PANEL}], [
         button("HideButton", "Hide", GREY, (420, 240), (120, 60), 26),
