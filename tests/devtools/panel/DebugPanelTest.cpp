@@ -430,7 +430,9 @@ TEST(DebugPanelParse, IntegersTakeSignAndSurroundingSpaceOnly) {
     for (const Case& c : cases) {
         std::int32_t value = 0;
         EXPECT_EQ(DebugPanelRequests::TryParseInt32(c.text, value), c.ok) << c.text;
-        if (c.ok) EXPECT_EQ(value, c.value) << c.text;
+        if (c.ok) {
+            EXPECT_EQ(value, c.value) << c.text;
+        }
     }
     std::int64_t big = 0;
     EXPECT_TRUE(DebugPanelRequests::TryParseInt64("2000000000", big));
