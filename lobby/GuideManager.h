@@ -1,10 +1,127 @@
 #pragma once
 
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "framework/analytics/BI.h"
+#include "framework/config/records/TarvaneGuideStepConfig.h"
 #include "framework/subsystem/Subsystem.h"
+#include "lobby/guide/GuideEvent.h"
 
 namespace DIDadezazev {
 
-// The tutorial.
-class GuideManager : public Subsystem {};
+class GuideExecuteAction;
+
+// The data-driven tutorial. The guide-step table lists steps; the steps sharing a guide id form
+// one guide. At most one guide runs; events posted by the battle, the flow states and the windows
+// (and derived from the analytics records of clicks and toggles) begin it and start and end its
+// steps, each step running one action. A guide that ends is saved as passed in the player's
+// progress and sent to the lobby. All work happens in the millisecond tick, on the main thread.
+class GuideManager : public Subsystem {
+public:
+    class GuideStep {
+    public:
+        GuideStep(std::shared_ptr<const TarvaneGuideStepConfig> config, GuideManager* guide_manager);
+        ~GuideStep();
+        GuideStep(const GuideStep&) = delete;
+        GuideStep& operator=(const GuideStep&) = delete;
+
+        std::shared_ptr<const TarvaneGuideStepConfig> Config;
+
+        bool IsUnexecuted() const { return _status == GuideStepStatus::Unexecuted; }
+        bool IsRunning() const { return _status == GuideStepStatus::Running; }
+        bool IsCompleted() const { return _status == GuideStepStatus::Completed; }
+        GuideStepStatus Status() const { return _status; }
+        std::int64_t LifeDuration() const { return _life_duration; }
+        std::int64_t LifeEscapeTime() const { return _life_escape_time; }
+        GuideExecuteAction* ExecuteAction() const { return _execute_action.get(); }
+
+        bool Trigger(const GuideEvent& event);
+        void TickExecute(std::int64_t ms);
+        void Reset();
+        void Cleanup();
+
+    private:
+        void start_execute();
+        void end_execute();
+        void drop_action();
+
+        GuideManager* _guide_manager;
+        GuideEvent _began_trigger;
+        GuideEvent _end_trigger;
+        GuideStepStatus _status = GuideStepStatus::Unexecuted;
+        std::int64_t _life_escape_time = 0;
+        std::int64_t _life_duration = 0;
+        std::unique_ptr<GuideExecuteAction> _execute_action;
+    };
+
+    class Guide {
+    public:
+        Guide(std::int32_t guide_id, GuideManager* guide_manager);
+
+        std::int32_t GuideID = 0;
+        bool IsCompleted = false;
+        std::vector<std::unique_ptr<GuideStep>> StepList;
+
+        void Init();
+        void Tick(std::int64_t ms);
+        void Reset();
+        bool TriggerBegan(const GuideEvent& event);
+        void Trigger(const GuideEvent& event);
+
+        const GuideStep* BeganStep() const { return _began_step; }
+        const GuideStep* EndStep() const { return _end_step; }
+        const std::vector<GuideStep*>& RunningStepList() const { return _running_step_list; }
+
+    private:
+        GuideManager* _guide_manager;
+        GuideStep* _began_step = nullptr;
+        GuideStep* _end_step = nullptr;
+        std::vector<GuideStep*> _running_step_list;
+    };
+
+    GuideManager();
+    ~GuideManager() override;
+
+    // Queues the event; it is looked at in the next millisecond tick.
+    void AddTriggerEvent(GuideEvent event);
+    // Marks every guide completed exactly when the player's progress holds it as passed.
+    void RefreshGuideStorage();
+    // Ends the running guide at once as passed, closing everything its steps opened.
+    void ForceQuitGuide();
+    // The running guide, or none.
+    const Guide* CurrentGuide() const { return _current_guide; }
+
+    // The guides in the order their ids first occur in the table.
+    const std::vector<std::unique_ptr<Guide>>& Guides() const { return _guide_list; }
+    const Guide* FindGuide(std::int32_t guide_id) const;
+    std::size_t PendingEventCount() const { return _event_list.size(); }
+
+    // Called for every analytics record (wired to the analytics hub; see GuideWiring.h).
+    void OnAddBI(const std::shared_ptr<BI>& bi);
+
+protected:
+    Routine on_init(ParamList param_list) override;
+    Routine on_cleanup() override;
+    void on_millisecond_tick(std::int64_t ms) override;
+
+private:
+    void build_guides();
+    bool trigger(const GuideEvent& event);
+    void on_guide_began(Guide* guide);
+    void on_guide_end(Guide* guide);
+    void send_guide_data();
+    Guide* guide_of(std::int32_t guide_id);
+
+    std::vector<std::unique_ptr<Guide>> _guide_list;
+    std::map<std::int32_t, Guide*> _guide_dict;
+    Guide* _current_guide = nullptr;
+    std::vector<GuideEvent> _event_list;
+    std::function<void()> _unsubscribe_bi;
+    // Reply callbacks check it, so a reply that arrives after clean-up does nothing.
+    std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
+};
 
 }  // namespace DIDadezazev

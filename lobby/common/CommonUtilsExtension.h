@@ -1,0 +1,26 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace platform::engine {
+class Image;
+}
+
+namespace DIDadezazev {
+
+class UIManager;
+
+// Small shared steps of the lobby windows.
+class CommonUtilsExtension {
+public:
+    static constexpr const char* IconAtlasName = "IconAtlas";
+
+    // The icon sprite's name of a resource: its id in decimal, "_r" appended for the red card.
+    static std::string IconSpriteName(std::int32_t resource_id, bool use_red_card);
+    // Puts the resource's icon into the image (none when the atlas has no such sprite).
+    static void SetIconSprite(platform::engine::Image* image, std::int32_t resource_id, UIManager* ui_manager,
+                              bool use_red_card = false);
+};
+
+}  // namespace DIDadezazev

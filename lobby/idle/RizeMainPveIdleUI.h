@@ -1,0 +1,15 @@
+#pragma once
+
+#include "lobby/main/RizeMainUI.h"
+
+namespace DIDadezazev {
+
+// The PveIdle tab's panel.
+class RizeMainPveIdleUI : public RizeMainUI::PanelUI {
+public:
+    void InitReminder(RizeMainUI::SetReminder set_reminder) override {
+        SetReminderAction = std::move(set_reminder);
+    }
+};
+
+}  // namespace DIDadezazev
