@@ -20,6 +20,7 @@
 #include "framework/ui/UIManager.h"
 #include "framework/ui/widgets/TarvaneToggle.h"
 #include "lobby/TarvaneLoginScene.h"
+#include "lobby/login/TarvaneLoginUI.h"
 #include "net/NetManager.h"
 #include "net/ProtocolManager.h"
 #include "platform/engine/canvas/Text.h"
@@ -31,10 +32,6 @@
 #include "server/progression/TreasureExtension.h"
 #include "services/ads/AdsManager.h"
 
-#if __has_include("lobby/login/TarvaneLoginUI.h")
-#include "lobby/login/TarvaneLoginUI.h"
-#define TARVANE_HAS_LOGIN_UI 1
-#endif
 #if __has_include("lobby/rewards/RizeMainOpenChestUI.h")
 #include "lobby/rewards/RizeMainOpenChestUI.h"
 #define TARVANE_HAS_REWARD_BOX 1
@@ -313,7 +310,6 @@ void TarvaneDebugPanelUI::run_on_login_scene(const std::function<void(TarvaneLog
         toast("Only usable on LoginScene!");
         return;
     }
-#ifdef TARVANE_HAS_LOGIN_UI
     TarvaneLoginUI* login_ui = scene->LoginUI();
     if (login_ui == nullptr) {
         toast("Only usable on LoginScene!");
@@ -321,14 +317,9 @@ void TarvaneDebugPanelUI::run_on_login_scene(const std::function<void(TarvaneLog
     }
     operation(*login_ui);
     Close();
-#else
-    (void)operation;
-    toast("Only usable on LoginScene!");
-#endif
 }
 
 void TarvaneDebugPanelUI::init_login() {
-#ifdef TARVANE_HAS_LOGIN_UI
     add_debug_button("SingleMode",
                      [this] { run_on_login_scene([](TarvaneLoginUI& ui) { ui.OnSingleMode(); }); });
     add_debug_button("LocalServer",
@@ -337,10 +328,6 @@ void TarvaneDebugPanelUI::init_login() {
                      [this] { run_on_login_scene([](TarvaneLoginUI& ui) { ui.OnDebugServer(); }); });
     add_debug_button("ReleaseServer",
                      [this] { run_on_login_scene([](TarvaneLoginUI& ui) { ui.OnReleaseServer(); }); });
-#else
-    for (const char* caption : {"SingleMode", "LocalServer", "DebugServer", "ReleaseServer"})
-        add_debug_button(caption, [this] { run_on_login_scene({}); });
-#endif
 }
 
 // ---- Main tab ----

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app/startup/GameServices.h"
+#include "battle_client/scene/TarvaneBattleScene.h"
 #include "devtools/DevtoolsManager.h"
 #include "devtools/panel/DebugPanelRequests.h"
 #include "devtools/panel/TarvaneDebugEntry.h"
@@ -14,13 +15,18 @@
 #include "framework/root/Framework.h"
 #include "framework/root/Game.h"
 #include "framework/root/StartScene.h"
+#include "framework/scene/SceneManager.h"
 #include "framework/sharedata/CommonShareData.h"
 #include "framework/sharedata/ShareDataManager.h"
 #include "framework/storage/FakeServerDataBaseStorage.h"
 #include "framework/storage/StorageManager.h"
+#include "framework/subsystem/SubsystemContainer.h"
 #include "framework/ui/UIManager.h"
 #include "framework/ui/common/CommonMessageUI.h"
 #include "framework/ui/widgets/TarvaneToggle.h"
+#include "lobby/TarvaneLoginScene.h"
+#include "lobby/login/TarvaneLoginUI.h"
+#include "lobby/scene/TarvaneSingleModeScene.h"
 #include "net/NetManager.h"
 #include "net/ProtocolManager.h"
 #include "platform/engine/assets/Resources.h"
@@ -415,6 +421,38 @@ TEST_F(DebugPanelTest, TheChestTestLogsTotalsAndGrantsNothing) {
     panel = open(DebugScene::Common);
     run(*panel, "PvpTreasureTest", "200");
     EXPECT_TRUE(*common()->PlayerData() == *before);
+}
+
+TEST_F(DebugPanelTest, FromTheLoginWindowTheEntryAndTheSingleModeCommandEnterTheGame) {
+    const platform::engine::Routine registering =
+        framework().SubsystemContainer()->RegisterSubsystem<DevtoolsManager>();
+    frames(3);
+    ASSERT_TRUE(registering.Done());
+    auto* login_window = framework().UIManager()->FindWindow<TarvaneLoginUI>(TarvaneLoginUI::WindowPath);
+    ASSERT_NE(login_window, nullptr);
+    frames(2);
+    auto* entry_node = login_window->transform().Find("DebugEntry");
+    ASSERT_NE(entry_node, nullptr) << "the login window carries the entry";
+    auto* entry = entry_node->gameObject().GetComponent<TarvaneDebugEntry>();
+    ASSERT_NE(entry, nullptr);
+    EXPECT_EQ(entry->DebugScene(), DebugScene::Login);
+    entry_node->Find("Button")->gameObject().GetComponent<platform::engine::Button>()->onClick.Invoke();
+    auto* panel = framework().UIManager()->FindWindow<Panel>(Panel::WindowPath);
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(captions(*panel),
+              (std::vector<std::string>{"SingleMode", "LocalServer", "DebugServer", "ReleaseServer"}));
+    run(*panel, "SingleMode");
+    // A new player is put straight into the tutorial battle; a known one gets the lobby scene.
+    const auto in_game = [&] {
+        BaseScene* scene = framework().SceneManager()->CurrentScene();
+        return dynamic_cast<TarvaneSingleModeScene*>(scene) != nullptr ||
+               dynamic_cast<TarvaneBattleScene*>(scene) != nullptr;
+    };
+    for (int i = 0; i < 900 && !in_game(); ++i)
+        frames(1);
+    EXPECT_TRUE(in_game());
+    EXPECT_TRUE(common()->PlayerData());
+    EXPECT_NE(dispatcher().GetFakeProtocolServer(), nullptr);
 }
 
 TEST(DebugPanelParse, IntegersTakeSignAndSurroundingSpaceOnly) {
