@@ -44,25 +44,47 @@ void DevtoolsManager::on_tick(float) {
     AttachEntries();
 }
 
+TarvaneDebugEntry* DevtoolsManager::EntryFor(const WindowUI& window) const {
+    for (const Attached& attached : _attached) {
+        if (attached.Window.Get() != &window) continue;
+        if (BaseUI* entry = attached.Entry.Get()) return dynamic_cast<TarvaneDebugEntry*>(entry);
+        platform::engine::Transform* node = window.transform().Find("DebugEntry");
+        return node ? node->gameObject().GetComponent<TarvaneDebugEntry>() : nullptr;
+    }
+    return nullptr;
+}
+
 void DevtoolsManager::AttachEntries() {
     UIManager* ui_manager = Framework() ? Framework()->UIManager() : nullptr;
     if (ui_manager == nullptr) return;
-    std::erase_if(_attached, [](const auto& handle) { return !handle.IsAlive(); });
+    std::erase_if(_attached, [](const Attached& attached) {
+        const WindowUI* window = attached.Window.Get();
+        if (window != nullptr && !window->IsDestroyed()) return false;
+        if (BaseUI* entry = attached.Entry.Get(); entry != nullptr && !entry->IsDestroyed())
+            BaseUI::Destroy(entry, true);
+        return true;
+    });
     for (const auto& [path, window] : ui_manager->Windows()) {
         if (window == nullptr || window->IsDestroyed()) continue;
         const platform::engine::Handle<WindowUI> handle(window);
-        if (std::find(_attached.begin(), _attached.end(), handle) != _attached.end()) continue;
+        if (std::any_of(_attached.begin(), _attached.end(),
+                        [&](const Attached& attached) { return attached.Window == handle; }))
+            continue;
         const auto place = std::find_if(EntryPlaces().begin(), EntryPlaces().end(),
                                         [&](const EntryPlace& p) { return path == p.WindowPath; });
         platform::engine::Transform* node = window->transform().Find("DebugEntry");
         if (node == nullptr && place == EntryPlaces().end()) continue;
-        _attached.push_back(handle);
         TarvaneDebugEntry* entry = nullptr;
-        if (node != nullptr)
+        if (node != nullptr) {
             entry = ui_manager->CreateUI<TarvaneDebugEntry>(node);
-        else
+            _attached.push_back({handle, {}});
+        } else {
+            // Windows sort above plain nodes of their own layer, so the entry sits one layer up.
+            platform::engine::Transform* layer = ui_manager->LayerRoot(UILayer::Notice);
             entry = ui_manager->CreateUI<TarvaneDebugEntry>(TarvaneDebugEntry::TemplatePath,
-                                                            &window->transform());
+                                                            layer != nullptr ? layer : &window->transform());
+            _attached.push_back({handle, entry});
+        }
         if (entry == nullptr) continue;
         entry->gameObject().SetName("DebugEntry");
         entry->Init(place != EntryPlaces().end() ? static_cast<DebugScene>(place->DebugScene)

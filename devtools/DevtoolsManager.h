@@ -8,11 +8,14 @@
 
 namespace DIDadezazev {
 
+class TarvaneDebugEntry;
+
 // Puts the developer tools into the game: the battle window gets its control strip, and the
 // developer panel's entry button appears on the login window, the lobby main window and the
 // battle window (opening the panel on the Login, Main and Battle tab respectively). A window
 // whose template already has a "DebugEntry" node gets the button there; the windows of the table
-// without one get the entry template spawned on their root. Registered by the app; a build
+// without one get the entry template spawned on the layer above the windows (a window sorts above
+// plain nodes of its own layer), removed when the window goes. Registered by the app; a build
 // without it has no developer tools on screen.
 class DevtoolsManager : public Subsystem {
 public:
@@ -24,6 +27,8 @@ public:
 
     // Attaches the entry to the open windows that should carry one (run every tick).
     void AttachEntries();
+    // The entry attached for the window, or none.
+    TarvaneDebugEntry* EntryFor(const WindowUI& window) const;
 
 protected:
     Routine on_init(ParamList param_list) override;
@@ -31,7 +36,12 @@ protected:
     void on_tick(float dt) override;
 
 private:
-    std::vector<platform::engine::Handle<WindowUI>> _attached;
+    struct Attached {
+        platform::engine::Handle<WindowUI> Window;
+        // The entry spawned beside the window (none when it sits in the window's own template).
+        platform::engine::Handle<BaseUI> Entry;
+    };
+    std::vector<Attached> _attached;
 };
 
 }  // namespace DIDadezazev

@@ -46,10 +46,11 @@ def input_field(name, pos, size, placeholder=""):
 # ---- entry and panel ----
 
 def debug_entry():
-    # Top-right corner of whatever window carries it, clear of the top bars.
-    return node("DebugEntry", (-20, -260), (130, 90), children=[
+    # Placed from the centre of the 1080 x 1920 canvas (layer roots need not stretch): near the
+    # top-right corner, clear of the top bars.
+    return node("DebugEntry", (520, 700), (130, 90), children=[
         button("Button", "Debug", PURPLE, (0, 0), (130, 90), 30),
-    ], anchor=((1, 1), (1, 1)), pivot=(1, 1))
+    ], pivot=(1, 1))
 
 
 def debug_tab():
@@ -139,11 +140,12 @@ def battle_debug_controller():
     ])
     content = node("Content", (0, -60), (460, 640), [{"Type": "Image", "Color": "#1c2233e0"}], [speed, toggles],
                    active=False)
-    return node("BattleDebugController", (-20, -380), (460, 760), children=[
+    # From the centre of the canvas, below the entry button at the right edge.
+    return node("BattleDebugController", (520, 590), (460, 760), children=[
         content,
         button("HideButton", "Hide", GREY, (160, 345), (120, 60), 26, active=False),
         button("ShowButton", "Ctrl", PURPLE, (160, 345), (120, 60), 26),
-    ], anchor=((1, 1), (1, 1)), pivot=(1, 1))
+    ], pivot=(1, 1))
 
 
 # ---- offline deck editor ----

@@ -431,10 +431,11 @@ TEST_F(DebugPanelTest, FromTheLoginWindowTheEntryAndTheSingleModeCommandEnterThe
     auto* login_window = framework().UIManager()->FindWindow<TarvaneLoginUI>(TarvaneLoginUI::WindowPath);
     ASSERT_NE(login_window, nullptr);
     frames(2);
-    auto* entry_node = login_window->transform().Find("DebugEntry");
-    ASSERT_NE(entry_node, nullptr) << "the login window carries the entry";
-    auto* entry = entry_node->gameObject().GetComponent<TarvaneDebugEntry>();
-    ASSERT_NE(entry, nullptr);
+    auto* devtools = framework().SubsystemContainer()->Subsystem<DevtoolsManager>();
+    ASSERT_NE(devtools, nullptr);
+    auto* entry = devtools->EntryFor(*login_window);
+    ASSERT_NE(entry, nullptr) << "the login window carries the entry";
+    auto* entry_node = &entry->transform();
     EXPECT_EQ(entry->DebugScene(), DebugScene::Login);
     entry_node->Find("Button")->gameObject().GetComponent<platform::engine::Button>()->onClick.Invoke();
     auto* panel = framework().UIManager()->FindWindow<Panel>(Panel::WindowPath);
