@@ -456,6 +456,34 @@ TEST_F(DebugPanelTest, FromTheLoginWindowTheEntryAndTheSingleModeCommandEnterThe
     EXPECT_NE(dispatcher().GetFakeProtocolServer(), nullptr);
 }
 
+TEST_F(DebugPanelTest, TheHostStoresAnEntryUnderItsKeyAndKeepsPlaysAskedToStay) {
+    login();
+    std::shared_ptr<Protocol::S2C_DebugResource> resources;
+    auto c2s = std::make_shared<Protocol::C2S_DebugResource>();
+    auto entry = std::make_shared<Common::ResourceData>();
+    entry->Id = 1;
+    entry->Count = 77;
+    c2s->ResourceDict.Set(Common::CurrencyID_Diamond, entry);
+    dispatcher().Send<Protocol::S2C_DebugResource>(
+        c2s, [&](const std::shared_ptr<Protocol::S2C_DebugResource>& s2c) { resources = s2c; });
+    frames(5);
+    ASSERT_TRUE(resources);
+    EXPECT_EQ(resources->Result, Common::Result_Success);
+    EXPECT_EQ((*server_player()->ResourceDict.Find(Common::CurrencyID_Diamond))->Count, 77);
+
+    const auto battle_before = server_player()->BattleData->Clone();
+    std::shared_ptr<Protocol::S2C_DebugPvpPveTimes> times;
+    auto keep = std::make_shared<Protocol::C2S_DebugPvpPveTimes>();
+    keep->PvpTimes = -1;
+    keep->PveTimes = -1;
+    dispatcher().Send<Protocol::S2C_DebugPvpPveTimes>(
+        keep, [&](const std::shared_ptr<Protocol::S2C_DebugPvpPveTimes>& s2c) { times = s2c; });
+    frames(5);
+    ASSERT_TRUE(times && times->BattleData);
+    EXPECT_EQ(times->Result, Common::Result_Success);
+    EXPECT_TRUE(times->BattleData->Equals(*battle_before));
+}
+
 TEST(DebugPanelParse, IntegersTakeSignAndSurroundingSpaceOnly) {
     struct Case {
         const char* text;
