@@ -42,6 +42,13 @@ Routine DevtoolsManager::on_cleanup() {
 
 void DevtoolsManager::on_tick(float) {
     AttachEntries();
+    // The spawned entries sit above the windows, the panel among them: they step aside meanwhile.
+    UIManager* ui_manager = Framework() ? Framework()->UIManager() : nullptr;
+    const bool panel_open = ui_manager != nullptr && ui_manager->FindWindow<TarvaneDebugPanelUI>(
+                                                         TarvaneDebugPanelUI::WindowPath) != nullptr;
+    for (const Attached& attached : _attached)
+        if (BaseUI* entry = attached.Entry.Get(); entry != nullptr && !entry->IsDestroyed())
+            entry->gameObject().SetActive(!panel_open);
 }
 
 TarvaneDebugEntry* DevtoolsManager::EntryFor(const WindowUI& window) const {

@@ -56,7 +56,8 @@ def debug_entry():
 def debug_tab():
     return node("DebugTab", (0, 0), (176, 84),
                 [{"Type": "Image", "Color": PANEL_LIGHT},
-                 {"Type": "Toggle", "TargetGraphic": "@self", "Graphic": "@child:Checkmark"}], [
+                 # A path from the root itself is the child's bare name.
+                 {"Type": "Toggle", "TargetGraphic": "@self", "Graphic": "Checkmark"}], [
         image("Checkmark", BLUE, (0, 0), (176, 84), active=False),
         stretch("Label", [text_comp("Tab", 30, WHITE, bold=True)]),
     ])
@@ -98,7 +99,7 @@ def debug_button():
 
 def debug_input_button(two):
     width = 360 if not two else 270
-    kids = [button("DebugButton", "", GREEN, (-300, 0), (300, 96), 30)]
+    kids = [button("DebugButton", "", GREEN, (-300, 0), (300, 96), 26)]
     if two:
         kids.append(input_field("InputField", (20, 0), (width, 86)))
         kids.append(input_field("InputField2", (315, 0), (width, 86)))
