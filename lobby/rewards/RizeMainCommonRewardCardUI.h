@@ -7,6 +7,7 @@
 
 #include "framework/config/records/TarvaneResourceConfig.h"
 #include "framework/ui/BaseUI.h"
+#include "lobby/rewards/CardPropertyRows.h"
 #include "lobby/rewards/RewardTypes.h"
 #include "platform/engine/canvas/Graphic.h"
 #include "platform/engine/canvas/RectTransform.h"
@@ -66,13 +67,7 @@ public:
         std::int32_t _increase_count = 0;
     };
 
-    struct PropertyClass {
-        std::string Name;
-        std::string Value;
-        std::string Increase;
-        bool HasIncrease = false;
-        std::string Sprite;
-    };
+    using PropertyClass = CardPropertyClass;
 
     // One property row (template "RizeMain/RizeMain_CardInfoPropertyItemInReward").
     class PropertyCellUI : public BaseUI {

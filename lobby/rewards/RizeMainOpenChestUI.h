@@ -91,7 +91,7 @@ private:
     platform::engine::Text* _dot_text = nullptr;
     bool _already_in_complete = false;
     platform::engine::RectTransform* _content = nullptr;
-    CommonShareData* _common_data = nullptr;
+    std::shared_ptr<CommonShareData> _common_data;
     platform::engine::RectTransform* _continue_button_recttransform = nullptr;
     PlayerDataPtr _origin_player_data;
     platform::engine::Image* _reward_box = nullptr;
