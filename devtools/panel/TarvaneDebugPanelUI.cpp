@@ -21,6 +21,7 @@
 #include "framework/ui/widgets/TarvaneToggle.h"
 #include "lobby/TarvaneLoginScene.h"
 #include "lobby/login/TarvaneLoginUI.h"
+#include "lobby/rewards/RizeMainOpenChestUI.h"
 #include "net/NetManager.h"
 #include "net/ProtocolManager.h"
 #include "platform/engine/canvas/Text.h"
@@ -31,11 +32,6 @@
 #include "schemas/Lobby.msg.h"
 #include "server/progression/TreasureExtension.h"
 #include "services/ads/AdsManager.h"
-
-#if __has_include("lobby/rewards/RizeMainOpenChestUI.h")
-#include "lobby/rewards/RizeMainOpenChestUI.h"
-#define TARVANE_HAS_REWARD_BOX 1
-#endif
 
 namespace DIDadezazev {
 
@@ -469,8 +465,8 @@ void TarvaneDebugPanelUI::open_reward_box(bool only_reward,
     const auto common = common_data();
     // The reveal writes levels and counts into the record it is given: it gets a copy, so a
     // preview never changes the player's own record.
-    const auto copy = common && common->PlayerData() ? common->PlayerData()->Clone() : nullptr;
-#ifdef TARVANE_HAS_REWARD_BOX
+    const auto copy = common && common->PlayerData() ? common->PlayerData()->Clone()
+                                                     : std::make_shared<Common::PlayerData>();
     auto* window =
         UIManager()->OpenWindow<RizeMainOpenChestUI>(RizeMainOpenChestUI::WindowPath, UILayer::Common);
     if (window != nullptr) {
@@ -479,12 +475,6 @@ void TarvaneDebugPanelUI::open_reward_box(bool only_reward,
         else
             window->Init(std::move(rewards), copy, ITEM_CHANGE_REASON_DEBUG, 3, false);
     }
-#else
-    (void)only_reward;
-    (void)rewards;
-    (void)copy;
-    toast("RewardBox not available");
-#endif
     Close();
 }
 

@@ -26,6 +26,7 @@
 #include "framework/ui/widgets/TarvaneToggle.h"
 #include "lobby/TarvaneLoginScene.h"
 #include "lobby/login/TarvaneLoginUI.h"
+#include "lobby/rewards/RizeMainOpenChestUI.h"
 #include "lobby/scene/TarvaneSingleModeScene.h"
 #include "net/NetManager.h"
 #include "net/ProtocolManager.h"
@@ -482,6 +483,32 @@ TEST_F(DebugPanelTest, TheHostStoresAnEntryUnderItsKeyAndKeepsPlaysAskedToStay) 
     ASSERT_TRUE(times && times->BattleData);
     EXPECT_EQ(times->Result, Common::Result_Success);
     EXPECT_TRUE(times->BattleData->Equals(*battle_before));
+}
+
+TEST_F(DebugPanelTest, TheRewardWindowsShowTheFixedRewardsOnACopyOfTheRecord) {
+    login();
+    const auto record = common()->PlayerData();
+    const auto before = record->Clone();
+    for (const char* command : {"OnlyRewardBox", "RewardBox", "SingleReward"}) {
+        Panel* panel = open(DebugScene::Common);
+        run(*panel, command);
+        frames(3);
+        auto* window =
+            framework().UIManager()->FindWindow<RizeMainOpenChestUI>(RizeMainOpenChestUI::WindowPath);
+        ASSERT_NE(window, nullptr) << command;
+        EXPECT_EQ(window->RewardList().size(), std::string(command) == "SingleReward" ? 2u : 19u) << command;
+        for (int i = 0; i < 40; ++i) {
+            window->OnMaskClicked();
+            frames(3);
+            window =
+                framework().UIManager()->FindWindow<RizeMainOpenChestUI>(RizeMainOpenChestUI::WindowPath);
+            if (window == nullptr) break;
+        }
+        if (window != nullptr) window->Close();
+        frames(30);
+    }
+    EXPECT_EQ(common()->PlayerData(), record);
+    EXPECT_TRUE(record->Equals(*before)) << "the reveal never writes into the player's own record";
 }
 
 TEST(DebugPanelParse, IntegersTakeSignAndSurroundingSpaceOnly) {
