@@ -511,6 +511,37 @@ TEST_F(DebugPanelTest, TheRewardWindowsShowTheFixedRewardsOnACopyOfTheRecord) {
     EXPECT_TRUE(record->Equals(*before)) << "the reveal never writes into the player's own record";
 }
 
+TEST_F(DebugPanelTest, SettingsCommandsSetTheirFlagsAndTheNetTabNamesAMissingServer) {
+    Panel* panel = open(DebugScene::Main);
+    run(*panel, "IgnoreRuler", "2");
+    EXPECT_TRUE(common()->IgnoreRuler());
+    panel = open(DebugScene::Main);
+    EXPECT_EQ(dynamic_cast<Panel::TarvaneDebugInputButtonUI*>(widget(*panel, "IgnoreRuler"))->Placeholder(),
+              "1")
+        << "the placeholder shows the current value";
+    run(*panel, "IgnoreRuler", "0");
+    EXPECT_FALSE(common()->IgnoreRuler());
+    panel = open(DebugScene::Main);
+    run(*panel, "AppointAreaName", "eu-west");
+    EXPECT_EQ(common()->AppointAreaName(), "eu-west");
+
+    panel = open(DebugScene::Battle);
+    run(*panel, "ExceptLog", "0");
+    EXPECT_FALSE(dispatcher().IsLogExcept);
+    EXPECT_EQ(framework().UIManager()->FindWindow<Panel>(Panel::WindowPath), nullptr);
+
+    panel = open(DebugScene::Net);
+    run(*panel, "StartUDP", "999");
+    run(*panel, "StartUDP", "x");
+    run(*panel, "UDPPing", "y");
+    frames(2);
+    EXPECT_TRUE(toasted("Not Found Battle Server: 999"));
+    EXPECT_TRUE(toasted("BattleServerID Must Int"));
+    EXPECT_TRUE(toasted("Tag Must Int"));
+    EXPECT_EQ(framework().UIManager()->FindWindow<Panel>(Panel::WindowPath), panel)
+        << "the Net tab stays open";
+}
+
 TEST(DebugPanelParse, IntegersTakeSignAndSurroundingSpaceOnly) {
     struct Case {
         const char* text;
