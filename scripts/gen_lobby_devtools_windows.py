@@ -116,7 +116,8 @@ def debug_toggle(name, caption, y):
                 [{"Type": "Image", "Color": PANEL_LIGHT},
                  {"Type": "Toggle", "TargetGraphic": "@self", "Graphic": "@child:Box/Checkmark", "IsOn": False}], [
         node("Box", (-180, 0), (48, 48), [{"Type": "Image", "Color": "#0b0f18ff"}], [
-            image("Checkmark", GOLD, (0, 0), (34, 34), active=False),
+            # Shown and hidden by the toggle itself (its fade), so the mark stays active.
+            image("Checkmark", GOLD, (0, 0), (34, 34)),
         ]),
         label("Text", caption, (30, 0), (340, 60), 28, WHITE, "MiddleLeft"),
     ])

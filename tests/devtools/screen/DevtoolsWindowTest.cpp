@@ -15,6 +15,7 @@
 
 #include "app/startup/GameServices.h"
 #include "battle_client/scene/TarvaneBattleScene.h"
+#include "battle_client/windows/TarvaneBattleMainUI.h"
 #include "devtools/DevtoolsManager.h"
 #include "devtools/panel/TarvaneDebugEntry.h"
 #include "devtools/panel/TarvaneDebugPanelUI.h"
@@ -186,6 +187,25 @@ TEST_F(DevtoolsWindowTest, TheEntryTheLoginTabAndSingleModeEnterTheGameByClicks)
     EXPECT_TRUE(in_game()) << "single mode did not leave the login scene";
     Steps(world, 60);
     _window.SaveScreenshot((fs::path(TARVANE_BINARY_DIR) / "devtools_in_game.bmp").string());
+
+    // In the battle the strip opens from its own button and the entry gives the Battle tab.
+    auto* battle_window =
+        framework->UIManager()->FindWindow<TarvaneBattleMainUI>(TarvaneBattleMainUI::WindowPath);
+    if (battle_window == nullptr) return;  // a known player lands in the lobby instead
+    auto* strip = battle_window->DebugControllerUI();
+    ASSERT_NE(strip, nullptr) << "the battle window carries the control strip";
+    Tap(world, game, *strip->transform().Find("ShowButton"));
+    Steps(world, 5);
+    EXPECT_TRUE(strip->transform().Find("Content")->gameObject().IsActiveSelf());
+    _window.SaveScreenshot((fs::path(TARVANE_BINARY_DIR) / "devtools_battle_strip.bmp").string());
+    auto* battle_entry = devtools->EntryFor(*battle_window);
+    ASSERT_NE(battle_entry, nullptr);
+    Tap(world, game, *battle_entry->transform().Find("Button"));
+    Steps(world, 30);
+    panel = framework->UIManager()->FindWindow<TarvaneDebugPanelUI>(TarvaneDebugPanelUI::WindowPath);
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(panel->DebugButtonList().size(), 6u) << "the Battle tab";
+    _window.SaveScreenshot((fs::path(TARVANE_BINARY_DIR) / "devtools_panel_battle.bmp").string());
 }
 
 }  // namespace
