@@ -9,7 +9,7 @@ Output (committed):
   assets/Prefab/Tarvane/UI/Debug/DebugInputButton.json      command widget with one input
   assets/Prefab/Tarvane/UI/Debug/DebugInputButton_2.json    command widget with two inputs
   assets/Prefab/Tarvane/UI/Debug/BattleDebugController.json the battle window's control strip
-  assets/Prefab/Tarvane/UI/SingleMode/*.json                 the offline deck editor pieces
+  assets/Prefab/Tarvane/UI/SingleMode/*.json                 the offline deck editor windows and widgets
 
 Portrait canvas of 1080 x 1920 units, (0, 0) at the screen centre unless anchored to an edge.
 
