@@ -30,8 +30,7 @@ INSTANTIATE_TEST_SUITE_P(Table, GiftPackTagTest,
 class GiftPackBlockTest : public RewardsGame {
 protected:
     RizeMainGiftPackInShopUI* MakeBlock() {
-        auto* block = Ui().CreateUI<RizeMainGiftPackInShopUI>(RizeMainGiftPackInShopUI::TemplatePath,
-                                                              Ui().LayerRoot(UILayer::Common));
+        auto* block = RizeMainGiftPackInShopUI::CreateInSlot(Ui(), Ui().LayerRoot(UILayer::Common));
         EXPECT_NE(block, nullptr);
         return block;
     }
