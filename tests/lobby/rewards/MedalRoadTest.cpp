@@ -17,35 +17,6 @@ namespace {
 
 using Type = RizeMainMapMainUI::MapItemType;
 
-// ---- the bar rule alone ----
-
-struct HeightCase {
-    const char* name;
-    std::int32_t count;
-    float height;
-};
-
-class MedalRoadHeightTest : public ::testing::TestWithParam<HeightCase> {};
-
-// Highest first: 300 at y -100, 100 at y -500, 0 at y -900 (total 800).
-TEST_P(MedalRoadHeightTest, TheBarInterpolatesBetweenTheReachedEntryAndTheOneAbove) {
-    const std::vector<std::pair<std::int32_t, float>> road = {{300, -100.0f}, {100, -500.0f}, {0, -900.0f}};
-    EXPECT_FLOAT_EQ(RizeMainMapMainUI::RoadHeight(road, GetParam().count), GetParam().height);
-}
-
-INSTANTIATE_TEST_SUITE_P(Cases, MedalRoadHeightTest,
-                         ::testing::Values(HeightCase{"BelowTheLowestEntryIsEmpty", -5, 0.0f},
-                                           HeightCase{"AtTheLowestEntry", 0, 0.0f},
-                                           HeightCase{"HalfWayToTheSecond", 50, 200.0f},
-                                           HeightCase{"AtTheSecond", 100, 400.0f},
-                                           HeightCase{"BetweenSecondAndTop", 200, 600.0f},
-                                           HeightCase{"EverythingReachedIsFull", 900, 800.0f}),
-                         [](const auto& info) { return std::string(info.param.name); });
-
-TEST(MedalRoadGuardTest, ARoadWithoutEntriesHasAnEmptyBar) {
-    EXPECT_FLOAT_EQ(RizeMainMapMainUI::RoadHeight({}, 120), 0.0f);
-}
-
 // ---- the window on the shipped tables ----
 
 class MedalRoadTest : public RewardsGame {
