@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "framework/ui/common/CommonMessageUI.h"
 #include "lobby/main/RizeMianMapChooseRewardUI.h"
 #include "lobby/medalroad/MedalRoadHooks.h"
@@ -107,6 +109,29 @@ TEST_F(MedalRoadTest, OnlyTheLowestClaimableRewardIsNextAndTheOthersAnswerWithTo
     EXPECT_TRUE(Toasted("Please claim the previous unlocked reward first."));
     Click(Item(*window, 5)->Button());
     EXPECT_TRUE(Toasted("Reward will be unlock until the number of medals reaches 450."));
+}
+
+TEST_F(MedalRoadTest, WithNothingToClaimTheRoadCentresOnTheHighestEntryReached) {
+    SetMedals(120, 120);
+    for (std::int32_t id : {1, 2}) {
+        auto claimed = std::make_shared<Common::BattleMapRewardData>();
+        claimed->Status = Common::RewardStatus_Claim;
+        player->BattleData->MapRewardDict.Set(id, claimed);
+    }
+    auto* window = OpenRoad();
+    ASSERT_NE(window, nullptr);
+    const RizeMainMapMainUI::MedalClass* canyon = nullptr;
+    for (const auto& entry : window->MedalList())
+        if (entry.Type == Type::Map && entry.MedalCount == 100) canyon = &entry;
+    ASSERT_NE(canyon, nullptr);
+    auto* viewport = dynamic_cast<platform::engine::RectTransform*>(
+        window->transform().Find("Content/ScrollView/Viewport"));
+    ASSERT_NE(viewport, nullptr);
+    const float expected =
+        std::max(0.0f, -viewport->Size().y / 2.0f - RizeMainMapMainUI::PositionOf(*canyon));
+    EXPECT_FLOAT_EQ(window->FocusTarget(), expected);
+    EXPECT_FLOAT_EQ(window->ScrollContent()->AnchoredPosition().y,
+                    expected);  // the first time without a tween
 }
 
 TEST_F(MedalRoadTest, RewardItemsShowTheirIconsCardsAndTheLastEntrysCount) {
