@@ -62,7 +62,8 @@ void RizeMainCardUI::on_create() {
                 const auto type_row = configs->Tables().Config<TarvaneResourceTypeConfig>(row->Type);
                 if (type_row)
                     it->second.MaxPrepareSeatCount = type_row->MaxPrepareSeatCount;
-                else
+                else if (row->Type == static_cast<std::int32_t>(TabType::Producer) ||
+                         row->Type == static_cast<std::int32_t>(TabType::Tower))
                     Logger::Error(Format("RizeMainCardUI: not found resource type row {0}", row->Type));
             }
             it->second.ResourceConfigList.push_back(row);
