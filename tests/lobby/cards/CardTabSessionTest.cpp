@@ -238,9 +238,15 @@ TEST_F(CardTabSession, CardWindowRowsAndARepliedUpgradeAfterCloseDoNothing) {
     // Upgrade, then close before the reply: the late reply touches nothing.
     info->Show(tower, nullptr, false, false, false, false);
     info->on_upgrade_clicked();
+    const auto before =
+        player()->ResourceDict.Find(1001) ? (*player()->ResourceDict.Find(1001))->Clone() : nullptr;
     info->Close();
     Frames(120);
-    SUCCEED();
+    EXPECT_EQ(UI().FindWindow<RizeMainCardCardInfoUI>(RizeMainCardCardInfoUI::WindowPath), nullptr);
+    auto* toast = UI().FindWindow<CommonMessageUI>();
+    EXPECT_TRUE(toast == nullptr || toast->Messages().empty());
+    ASSERT_TRUE(before);
+    EXPECT_EQ(*(*player()->ResourceDict.Find(1001)), *before);
 }
 
 TEST_F(CardTabSession, NicknameWindowSendsACheckedNameAndTakesTheReply) {
