@@ -64,7 +64,7 @@ def bag_cell():
             "Children": [
                 node("Content", (0, 24), TILE_SIZE),
                 progress("Progress", (0, -122), 200),
-                node("ActivePos", (0, -150), (10, 10)),
+                node("ActivePos", (0, 150), (10, 10)),
             ]}
 
 
@@ -99,13 +99,14 @@ def kind_tab(name, caption, x, on):
 
 
 def tip():
+    """Hangs from the touched card's top edge: the card again, its progress and the two buttons."""
     return node("TipUI", (0, 0), (300, 500), [{"Type": "Image", "Color": "#00000000"}], [
-        image("BackgroundBig", "#2c3550f8", (0, -250), (300, 500)),
-        image("BackgroundSmall", "#2c3550f8", (0, -190), (300, 380), active=False),
-        node("PrepareCell", (0, -135), TILE_SIZE, children=[node("Content", (0, 0), TILE_SIZE)]),
-        progress("Progress", (0, -280), 240),
-        button("InfoButtom", "Info", BLUE, (0, -350), (240, 80), 36),
-        button("UseButton", "Use", GREEN, (0, -440), (240, 80), 36),
+        image("BackgroundBig", "#2c3550f8", (0, 0), (300, 500)),
+        image("BackgroundSmall", "#2c3550f8", (0, 45), (300, 410), active=False),
+        node("PrepareCell", (0, 120), TILE_SIZE, children=[node("Content", (0, 0), TILE_SIZE)]),
+        progress("Progress", (0, -22), 240),
+        button("InfoButtom", "Info", BLUE, (0, -100), (240, 80), 36),
+        button("UseButton", "Use", GREEN, (0, -196), (240, 80), 36),
     ], active=False, pivot=(0.5, 1))
 
 
@@ -163,7 +164,7 @@ def pagination_cell():
 def property_item():
     return {"Name": "Common_CardInfoPropertyItem", "Layer": 5, "Rect": {"SizeDelta": [860, 92]},
             "Components": [{"Type": "Image", "Color": PANEL_LIGHT, "RaycastTarget": False}], "Children": [
-                node("Icon", (-380, 0), (72, 72), children=[image("Image", "#ffffffff", (0, 0), (64, 64))]),
+                node("Icon", (-380, 0), (72, 72), children=[image("Image", "#8fa0c8ff", (0, 0), (56, 56))]),
                 label("Name", "", (-160, 0), (340, 70), 34, "#c8d0e0ff", "MiddleLeft"),
                 node("Value", (120, 0), (420, 70), [
                     {"Type": "HorizontalLayoutGroup", "Spacing": 14, "ChildAlignment": "MiddleRight",

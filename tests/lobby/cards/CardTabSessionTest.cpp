@@ -268,3 +268,24 @@ TEST_F(CardTabSession, NicknameWindowSendsACheckedNameAndTakesTheReply) {
 
 }  // namespace
 }  // namespace lobby_cards_test
+
+namespace lobby_cards_test {
+namespace {
+
+TEST_F(CardsFixture, APressOutsideTheTipHidesItUnlessTheCardWindowIsOpenFromIt) {
+    StartWithHost();
+    RizeMainCardUI& tab = OpenCardTab();
+    ASSERT_FALSE(tab.BagCells().empty());
+    tab.BagCells().front()->Click();
+    Frame();
+    ASSERT_TRUE(tab.TipUI()->InShow());
+    tab.TipUI()->RefreshCardInfoStatus(true);
+    tab.TipUI()->OnPress({1.0f, 1.0f});
+    EXPECT_TRUE(tab.TipUI()->InShow());
+    tab.TipUI()->RefreshCardInfoStatus(false);
+    tab.TipUI()->OnPress({1.0f, 1.0f});
+    EXPECT_FALSE(tab.TipUI()->InShow());
+}
+
+}  // namespace
+}  // namespace lobby_cards_test
