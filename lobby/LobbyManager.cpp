@@ -306,6 +306,14 @@ void LobbyManager::reconnect_battle(const std::shared_ptr<S2C_EnterBattle>& s2c)
             [this, udp_address](const std::shared_ptr<S2C_RequireBattleStatus>& reply) {
                 auto shared = battle_data();
                 if (shared == nullptr) return;
+                // The room always answers with its battle; a refusal leaves the player where they are.
+                if (reply->Result != Common::Result_Success || reply->Battle == nullptr) {
+                    Logger::Error("BattleServer Error: battle status refused: " +
+                                  Server::ServerNames::ResultName(reply->Result));
+                    if (NetManager* network = net_manager())
+                        network->CloseWebSocket(shared->BattleConnection());
+                    return;
+                }
                 shared->SetBattleUDPAddress(udp_address);
                 if (udp_address) start_udp(*udp_address, udp_address->Ip);
                 on_received_battle_status(reply->Battle, reply->GameRecord, reply->RoomId);

@@ -46,30 +46,33 @@ def matching_window():
     ], [{"Type": "Animator", "States": states, "DefaultState": "RizeMain_WaitMaching_Idle"}], dim="#000000c0")
 
 
-def quantity_button(name, caption, colour, x, icon_colour=None, active=True):
+def quantity_button(name, caption, colour, x, icon_colour=None):
     children = [label("Caption", caption, (0, 30), (280, 60), 36, WHITE, bold=True)]
     if icon_colour:
-        children.append(image("Icon", icon_colour, (-60, -35), (44, 44)))
-        children.append(label("QuantityText", "", (25, -35), (170, 56), 36, WHITE, "MiddleLeft", bold=True))
+        children.append(image("Icon", icon_colour, (-50, -35), (44, 44)))
+        children.append(label("QuantityText", "", (50, -35), (120, 56), 36, WHITE, "MiddleLeft", bold=True))
     else:
         children.append(label("QuantityText", "", (0, -35), (280, 56), 36, WHITE, bold=True))
     return node(name, (x, 0), (300, 160), [{"Type": "Image", "Color": colour},
-                                          {"Type": "Button", "TargetGraphic": "@self"}], children, active)
+                                          {"Type": "Button", "TargetGraphic": "@self"}], children)
 
 
-def play_times_popup(name, title, video_active, pay_active):
-    content = node("Content", (0, 0), (1000, 900), [{"Type": "Image", "Color": PANEL}], [
-        node("CommonPopUpsTitleGroup", (0, 380), (1000, 140), [{"Type": "Image", "Color": PANEL_LIGHT}], [
+def play_times_popup(name, title, slots):
+    # The description is one long first line (the engine does not wrap): the panel takes the
+    # canvas width and a smaller font.
+    video_x, pay_x, play_x = slots
+    content = node("Content", (0, 0), (1064, 900), [{"Type": "Image", "Color": PANEL}], [
+        node("CommonPopUpsTitleGroup", (0, 380), (1064, 140), [{"Type": "Image", "Color": PANEL_LIGHT}], [
             label("TitleText", title, (0, 0), (760, 110), 52, GOLD, bold=True),
-            button("CloseButton", "X", RED, (430, 0), (100, 100), 48),
+            button("CloseButton", "X", RED, (462, 0), (100, 100), 48),
         ]),
-        node("MiddleGroup", (0, 70), (920, 420), children=[
-            label("DescriptionText", "", (0, 0), (900, 400), 38, WHITE),
+        node("MiddleGroup", (0, 70), (1050, 420), children=[
+            label("DescriptionText", "", (0, 0), (1044, 400), 26, WHITE),
         ]),
-        node("BottomGroup", (0, -300), (1000, 180), children=[
-            quantity_button("VideoButton", "Watch Video", GREEN, -330, active=video_active),
-            quantity_button("PayButton", "Buy Plays", PURPLE, 0, DIAMOND, active=pay_active),
-            node("PlayButton", (330, 0), (300, 160), [{"Type": "Image", "Color": BLUE},
+        node("BottomGroup", (0, -300), (1064, 180), children=[
+            quantity_button("VideoButton", "Watch Video", GREEN, video_x),
+            quantity_button("PayButton", "Buy Plays", PURPLE, pay_x, DIAMOND),
+            node("PlayButton", (play_x, 0), (300, 160), [{"Type": "Image", "Color": BLUE},
                                                       {"Type": "Button", "TargetGraphic": "@self"}], [
                 label("Caption", "Play", (0, 0), (280, 100), 48, WHITE, bold=True),
             ]),
@@ -81,9 +84,9 @@ def play_times_popup(name, title, video_active, pay_active):
 def main():
     write(UI / "RizeMain" / "RizeMain_WaitMaching.json", matching_window())
     write(UI / "BattleMain" / "BattleMain_PVPRewardTimesNotice.json",
-          play_times_popup("BattleMain_PVPRewardTimesNotice", "Out of Battles", True, False))
+          play_times_popup("BattleMain_PVPRewardTimesNotice", "Out of Battles", (-170, -170, 170)))
     write(UI / "BattleMain" / "BattleMain_BattleInsufficientTimesNotice.json",
-          play_times_popup("BattleMain_BattleInsufficientTimesNotice", "Out of Explores", True, True))
+          play_times_popup("BattleMain_BattleInsufficientTimesNotice", "Out of Explores", (-340, 0, 340)))
 
 
 if __name__ == "__main__":

@@ -3,8 +3,10 @@
 #include "framework/config/ConfigManager.h"
 #include "framework/root/Framework.h"
 #include "framework/ui/UIManager.h"
+#include "lobby/common/CommonUtilsExtension.h"
 #include "lobby/common/LobbyServiceHooks.h"
 #include "platform/engine/anim/Animator.h"
+#include "platform/engine/canvas/RectTransform.h"
 #include "platform/engine/canvas/Selectable.h"
 #include "platform/engine/canvas/Text.h"
 #include "schemas/Match.msg.h"
@@ -44,8 +46,10 @@ void RizeMainMatchingUI::choose_tip() {
     if (_tip_config_list.empty() || _random == nullptr) return;
     const auto index =
         static_cast<std::size_t>(_random->Next(static_cast<std::int32_t>(_tip_config_list.size())));
-    if (_tip_text != nullptr && index < _tip_config_list.size())
-        _tip_text->SetText(_tip_config_list[index]->Content);
+    if (_tip_text == nullptr || index >= _tip_config_list.size()) return;
+    const auto* rect = dynamic_cast<const platform::engine::RectTransform*>(&_tip_text->transform());
+    CommonUtilsExtension::SetWrappedText(_tip_text, _tip_config_list[index]->Content,
+                                         rect ? rect->Size().x : 1.0e9f);
 }
 
 void RizeMainMatchingUI::on_tip_box_clicked() {
@@ -68,7 +72,14 @@ void RizeMainMatchingUI::on_cancel_clicked() {
 }
 
 void RizeMainMatchingUI::on_match_confirm(const std::shared_ptr<S2C_MatchConfirm>&) {
-    if (_cancel_button != nullptr) _cancel_button->SetInteractable(false);
+    if (_cancel_button == nullptr) return;
+    _cancel_button->SetInteractable(false);
+    // The drawing does not tint a control by its state, so the button is greyed here.
+    if (platform::engine::Graphic* graphic = _cancel_button->TargetGraphic()) {
+        const platform::engine::Color normal = graphic->GetColor();
+        const float grey = (normal.r + normal.g + normal.b) / 3.0f * 0.6f;
+        graphic->SetColor({grey, grey, grey, normal.a});
+    }
 }
 
 void RizeMainMatchingUI::on_enter_battle(const std::shared_ptr<S2C_EnterBattle>& s2c) {
