@@ -90,8 +90,7 @@ def seat_row(name, y, caption, colour):
 def kind_tab(name, caption, x, on):
     return node(name, (x, 0), (500, 90), [
         {"Type": "Image", "Color": PANEL_LIGHT},
-        {"Type": "Toggle", "IsOn": on, "TargetGraphic": "@self", "Graphic": "@child:Checkmark",
-         "Group": "BagContainer/TabContainer"},
+        {"Type": "Toggle", "IsOn": on, "TargetGraphic": "@self", "Graphic": "@child:Checkmark"},
     ], [
         image("Checkmark", BLUE, (0, 0), (500, 90)),
         label("Label", caption, (0, 0), (480, 80), 40, WHITE, bold=True),
@@ -111,23 +110,26 @@ def tip():
 
 
 def card_panel():
+    """Fills whatever panel area it is given: the deck rows along the top edge, the bag (and the
+    deploy panel in its place) from below them to the bottom edge."""
     grid = {"Type": "GridLayoutGroup", "CellSize": list(BAG_CELL), "Spacing": [22, 26],
             "Padding": [22, 22, 24, 24], "Constraint": "FixedColumnCount", "ConstraintCount": 4}
-    bag = node("BagContainer", (0, -370), (1060, 1180), [{"Type": "Image", "Color": PANEL, "RaycastTarget": False}], [
-        node("TabContainer", (0, 535), (1020, 90), [{"Type": "ToggleGroup", "AllowSwitchOff": False}], [
+    below_deck = dict(anchor=((0.5, 0), (0.5, 1)))
+    bag = node("BagContainer", (0, -290), (1060, -590), [{"Type": "Image", "Color": PANEL, "RaycastTarget": False}], [
+        node("TabContainer", (0, -55), (1020, 90), [{"Type": "ToggleGroup", "AllowSwitchOff": False}], [
             kind_tab("ProducerTab", "Hero", -255, True),
             kind_tab("TowerTab", "Tower", 255, False),
-        ]),
-        node("PanelContainer", (0, -50), (1040, 1060), [
+        ], anchor=((0.5, 1), (0.5, 1))),
+        node("PanelContainer", (0, -55), (-20, -120), [
             {"Type": "ScrollRect", "Content": "@child:Viewport/Content", "Viewport": "@child:Viewport",
              "Horizontal": False, "Vertical": True, "MovementType": "Clamped"}], [
             stretch("Viewport", [{"Type": "Image", "Color": "#0f1420ff"}, {"Type": "Mask", "ShowMaskGraphic": True}], [
                 node("Content", (0, 0), (0, 1060), [grid], anchor=((0, 1), (1, 1)), pivot=(0.5, 1)),
                 tip(),
             ]),
-        ]),
-    ])
-    prepare = node("PrepareContainer", (0, 520), (1060, 560), [{"Type": "Image", "Color": PANEL, "RaycastTarget": False}], [
+        ], anchor=((0, 0), (1, 1))),
+    ], **below_deck)
+    prepare = node("PrepareContainer", (0, -290), (1060, 560), [{"Type": "Image", "Color": PANEL, "RaycastTarget": False}], [
         label("Title", "Deck", (-430, 240), (200, 70), 40, GOLD, bold=True),
         node("PreparePaginationContainer", (120, 240), (760, 80), children=[
             node("PreparePagination", (0, 0), (760, 80), [
@@ -139,15 +141,15 @@ def card_panel():
         image("Mask", "#000000b0", (0, -520), (2400, 4000), active=False, raycast=True),
         seat_row("ProducerPrepareContainer", 90, "Hero", "#ffb070ff"),
         seat_row("TowerPrepareContainer", -150, "Tower", "#70c0ffff"),
-    ])
-    deploy = node("DeployPanel", (0, -370), (1060, 1180), [{"Type": "Image", "Color": PANEL, "RaycastTarget": False}], [
-        node("CellBox", (0, 120), (600, 700), children=[
+    ], anchor=((0.5, 1), (0.5, 1)))
+    deploy = node("DeployPanel", (0, -290), (1060, -590), [{"Type": "Image", "Color": PANEL, "RaycastTarget": False}], [
+        node("CellBox", (0, 0), (600, 700), children=[
             label("Hint", "Tap a slot to place the card", (0, 320), (900, 70), 40, GOLD, bold=True),
             node("PrepareCell", (0, 80), (250, 300), children=[node("Content", (0, 0), (250, 300))]),
             progress("Progress", (0, -110), 300, 40),
             button("CancelButton", "Cancel", RED, (0, -240), (300, 100), 44),
         ]),
-    ], active=False)
+    ], active=False, **below_deck)
     return {"Name": "RizeMain_CardPanel", "Layer": 5,
             "Rect": {"AnchorMin": [0, 0], "AnchorMax": [1, 1], "SizeDelta": [0, 0]},
             "Children": [bag, prepare, deploy]}

@@ -154,11 +154,15 @@ TEST_F(CardTabSession, ContentHeightCountsFourCardsToARow) {
     const float two_rows = tab.ComputeContentHeight(5);
     // From the generated layout: cells 300 high, 26 apart, 24 above and below; tip 500; bar 180.
     const float fixed = 24.0f + 24.0f + (500.0f - 300.0f) + 180.0f;
-    const float viewport = 1060.0f;
+    // The viewport is what the panel leaves below the deck rows: on this full-screen panel it is
+    // taller than two rows of cards with their margins, not taller than three.
+    const float viewport = tab.ViewportHeight();
+    ASSERT_GT(viewport, 2 * 300.0f + 26.0f + fixed);
+    ASSERT_LT(viewport, 3 * 300.0f + 2 * 26.0f + fixed);
     EXPECT_FLOAT_EQ(none, std::max(viewport, fixed));
     EXPECT_FLOAT_EQ(one_row, std::max(viewport, 300.0f + fixed));
     EXPECT_FLOAT_EQ(two_rows, std::max(viewport, 2 * 300.0f + 26.0f + fixed));
-    EXPECT_FLOAT_EQ(eight, 2 * 300.0f + 26.0f + fixed > viewport ? 2 * 300.0f + 26.0f + fixed : viewport);
+    EXPECT_FLOAT_EQ(eight, viewport);
     EXPECT_FLOAT_EQ(nine, 3 * 300.0f + 2 * 26.0f + fixed);
     EXPECT_GT(nine, eight);
 }

@@ -23,6 +23,7 @@
 #include "net/NetManager.h"
 #include "net/ProtocolManager.h"
 #include "platform/engine/assets/Resources.h"
+#include "platform/engine/canvas/Canvas.h"
 #include "platform/engine/canvas/RectTransform.h"
 #include "platform/engine/prefs/Prefs.h"
 #include "platform/engine/scene/World.h"
@@ -113,6 +114,9 @@ protected:
 
     // The card tab on a full-screen node of the Common layer, as the main window makes it.
     RizeMainCardUI& OpenCardTab(float bottom_height = 180.0f) {
+        // Headless, nothing fits the canvas to the screen each frame: do it once here.
+        if (auto* canvas = platform::engine::Canvas::Of(UI().LayerRoot(UILayer::Common)->gameObject()))
+            if (auto* root = canvas->RootCanvas()) root->FitToScreen();
         auto& node = world.CreateGameObject("CardPanel");
         auto& rect = node.EnsureRectTransform();
         rect.SetParent(UI().LayerRoot(UILayer::Common), false);

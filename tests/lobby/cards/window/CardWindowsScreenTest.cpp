@@ -57,6 +57,11 @@ TEST_F(CardWindowsScreen, TheCardTabAndTheCardWindowAreDrawn) {
     last->Click();
     Draw(20);
     Save("card_tab.bmp");
+    // A card fully in view does not scroll the bag; the tip hangs from its top edge.
+    auto* content = dynamic_cast<platform::engine::RectTransform*>(last->transform().Parent());
+    ASSERT_NE(content, nullptr);
+    EXPECT_FLOAT_EQ(content->AnchoredPosition().y, 0.0f);
+    EXPECT_NEAR(tab.TipUI()->transform().Position().y, last->Tip()->Position().y, 1e-4f);
     EXPECT_GT(DrawnShare(), 0.3);
 
     const auto tower = framework->ConfigManager()->Tables().Config<TarvaneResourceConfig>(1001);
