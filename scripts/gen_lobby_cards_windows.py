@@ -138,9 +138,10 @@ def card_panel():
                  "ChildControlWidth": False, "ChildControlHeight": False,
                  "ChildForceExpandWidth": False, "ChildForceExpandHeight": False}]),
         ]),
-        image("Mask", "#000000b0", (0, -520), (2400, 4000), active=False, raycast=True),
         seat_row("ProducerPrepareContainer", 90, "Hero", "#ffb070ff"),
         seat_row("TowerPrepareContainer", -150, "Tower", "#70c0ffff"),
+        # Above both rows; deploy mode moves the row being filled above it.
+        image("Mask", "#000000b0", (0, -520), (2400, 4000), active=False, raycast=True),
     ], anchor=((0.5, 1), (0.5, 1)))
     deploy = node("DeployPanel", (0, -290), (1060, -590), [{"Type": "Image", "Color": PANEL, "RaycastTarget": False}], [
         node("CellBox", (0, 0), (600, 700), children=[

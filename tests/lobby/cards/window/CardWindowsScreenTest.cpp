@@ -64,11 +64,20 @@ TEST_F(CardWindowsScreen, TheCardTabAndTheCardWindowAreDrawn) {
     EXPECT_NEAR(tab.TipUI()->transform().Position().y, last->Tip()->Position().y, 1e-4f);
     EXPECT_GT(DrawnShare(), 0.3);
 
-    const auto tower = framework->ConfigManager()->Tables().Config<TarvaneResourceConfig>(1001);
-    ASSERT_NE(OpenCardInfo(UI(), tower), nullptr);
+    // The card window from the tip's info button.
+    ASSERT_TRUE(Press(tab.TipUI()->transform(), "InfoButtom"));
+    auto* info = UI().FindWindow<RizeMainCardCardInfoUI>(RizeMainCardCardInfoUI::WindowPath);
+    ASSERT_NE(info, nullptr);
     Draw(40);
     Save("card_info.bmp");
     EXPECT_GT(DrawnShare(), 0.3);
+
+    // Its deploy action: the tower row in front of the mask, the deploy panel instead of the bag.
+    info->on_deploy_clicked();
+    Draw(40);
+    Save("card_deploy.bmp");
+    EXPECT_TRUE(tab.Deploying());
+    EXPECT_TRUE(tab.MaskActive());
 }
 
 }  // namespace
