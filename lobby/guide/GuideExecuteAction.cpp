@@ -80,9 +80,7 @@ GuideExecuteAction::GuideExecuteAction(std::shared_ptr<const TarvaneGuideStepCon
                                        GuideManager* guide_manager)
     : _step_config(std::move(step_config)), _guide_manager(guide_manager) {}
 
-GuideExecuteAction::~GuideExecuteAction() {
-    Cleanup();
-}
+GuideExecuteAction::~GuideExecuteAction() = default;
 
 WindowUI* GuideExecuteAction::Window() const {
     return _window.Get();

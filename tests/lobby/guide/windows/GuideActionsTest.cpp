@@ -323,3 +323,23 @@ TEST_F(GuideActionsTest, AForcedQuitClosesEveryWindowAndPointerOfTheGuide) {
 
 }  // namespace
 }  // namespace DIDadezazev
+
+namespace DIDadezazev {
+namespace {
+
+TEST_F(GuideActionsTest, AGuideStillRunningWhenTheGameShutsDownLeavesQuietly) {
+    open_target();
+    manager->BuildGuides({
+        record({1, GuideStepType::Began, Trigger::EnterLevel, "3", Action::ButtonMask,
+                "Test/GuideTarget#Content/Button#Tap", Trigger::ButtonClicked, "Nowhere/A/B"}),
+        record({2, GuideStepType::End, Trigger::EnterLevel, "3", Action::Direct,
+                "Test/GuideTarget#Content/Other", Trigger::ButtonClicked, "Nowhere/A/B"}),
+    });
+    manager->AddTriggerEvent(GuideEvent(Trigger::EnterLevel, "3"));
+    frames(3);
+    EXPECT_NE(game.UI().FindWindow<GuideDirectMaskUI>(GuideDirectMaskUI::PrefabPath), nullptr);
+    // The world is torn down with the mask open and the tutorial never cleaned up.
+}
+
+}  // namespace
+}  // namespace DIDadezazev
