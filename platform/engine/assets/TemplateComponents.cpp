@@ -33,6 +33,12 @@ const std::initializer_list<std::pair<const char*, TextAnchor>> kTextAnchorNames
     {"MiddleCenter", TextAnchor::MiddleCenter}, {"MiddleRight", TextAnchor::MiddleRight},
     {"LowerLeft", TextAnchor::LowerLeft},       {"LowerCenter", TextAnchor::LowerCenter},
     {"LowerRight", TextAnchor::LowerRight}};
+// At namespace scope, so the list's array lives as long as the codecs that read it.
+const std::initializer_list<std::pair<const char*, FitMode>> kFitModeNames = {
+    {"Unconstrained", FitMode::Unconstrained},
+    {"MinSize", FitMode::MinSize},
+    {"PreferredSize", FitMode::PreferredSize}};
+
 using Json = nlohmann::ordered_json;
 using F = TemplateFields;
 
@@ -256,13 +262,9 @@ void register_layout() {
                                 {"FixedRowCount", GridConstraint::FixedRowCount}});
         f.Field("ConstraintCount", g.ConstraintCount);
     });
-    const std::initializer_list<std::pair<const char*, FitMode>> fits = {
-        {"Unconstrained", FitMode::Unconstrained},
-        {"MinSize", FitMode::MinSize},
-        {"PreferredSize", FitMode::PreferredSize}};
-    ComponentCodecs::Register<ContentSizeFitter>("ContentSizeFitter", [fits](ContentSizeFitter& c, F& f) {
-        f.Enum<FitMode>("HorizontalFit", c.HorizontalFit, fits);
-        f.Enum<FitMode>("VerticalFit", c.VerticalFit, fits);
+    ComponentCodecs::Register<ContentSizeFitter>("ContentSizeFitter", [](ContentSizeFitter& c, F& f) {
+        f.Enum<FitMode>("HorizontalFit", c.HorizontalFit, kFitModeNames);
+        f.Enum<FitMode>("VerticalFit", c.VerticalFit, kFitModeNames);
     });
     ComponentCodecs::Register<LayoutElement>("LayoutElement", [](LayoutElement& e, F& f) {
         f.Field("IgnoreLayout", e.IgnoreLayout);

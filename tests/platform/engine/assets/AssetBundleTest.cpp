@@ -11,6 +11,7 @@
 #include "platform/engine/assets/ReadRequest.h"
 #include "platform/engine/assets/Resources.h"
 #include "platform/engine/assets/SpriteAtlasManager.h"
+#include "platform/engine/canvas/LayoutGroup.h"
 #include "platform/engine/scene/World.h"
 #include "platform/engine/system/Application.h"
 #include "tests/support/LogCapture.h"
@@ -67,6 +68,19 @@ TEST(AssetBundleTest, EachKindIsMadeOnlyFromTheEntryTypesItAccepts) {
     EXPECT_EQ(atlas->GetSprite("ok")->Rgba(), 0xFFFFFFFFu);
     EXPECT_EQ(atlas->GetSprite("missing"), nullptr);
     EXPECT_EQ(bundle.LoadAsset<TextAsset>("missing"), nullptr);
+}
+
+// The fit names are read when a template is instantiated, long after the codecs were registered.
+TEST(AssetBundleTest, FitterModesAreReadByName) {
+    AssetBundle bundle(archive_of({{"fitted", "json",
+                                    R"({"Name":"Fitted","Components":[{"Type":"ContentSizeFitter",)"
+                                    R"("HorizontalFit":"MinSize","VerticalFit":"PreferredSize"}]})"}}));
+    World world;
+    GameObject& fitted = bundle.LoadAsset<TemplateAsset>("fitted")->GetTemplate().Instantiate(world, nullptr);
+    const ContentSizeFitter* fitter = fitted.GetComponent<ContentSizeFitter>();
+    ASSERT_NE(fitter, nullptr);
+    EXPECT_EQ(fitter->HorizontalFit, FitMode::MinSize);
+    EXPECT_EQ(fitter->VerticalFit, FitMode::PreferredSize);
 }
 
 TEST(AssetBundleTest, AnAssetIsMadeOnceAndOutlivesTheUnload) {

@@ -1,0 +1,340 @@
+#include "lobby/LobbyManager.h"
+
+#include <arpa/inet.h>
+
+#include "battle/context/BattleContext.h"
+#include "battle/core/BattleExtension.h"
+#include "battle_client/scene/TarvaneBattleScene.h"
+#include "battle_client/windows/BattleWindowHooks.h"
+#include "framework/config/ConfigManager.h"
+#include "framework/config/records/TarvaneConfig.h"
+#include "framework/core/Logger.h"
+#include "framework/root/Framework.h"
+#include "framework/scene/SceneManager.h"
+#include "framework/sharedata/BattleShareData.h"
+#include "framework/sharedata/CommonShareData.h"
+#include "framework/sharedata/ShareDataManager.h"
+#include "framework/ui/UIManager.h"
+#include "lobby/common/LobbySceneChange.h"
+#include "lobby/common/LobbyServiceHooks.h"
+#include "lobby/matching/RizeMainMatchingUI.h"
+#include "net/NetManager.h"
+#include "net/WebSocketConnection.h"
+#include "platform/text/Format.h"
+#include "schemas/Lobby.msg.h"
+#include "schemas/Login.msg.h"
+#include "schemas/Match.msg.h"
+#include "server/ServerNames.h"
+#include "server/progression/TreasureExtension.h"
+
+namespace DIDadezazev {
+
+using platform::text::Format;
+using namespace Protocol;
+
+namespace {
+
+constexpr const char* kNoExploreTimes = "Your explore times already use up!";
+constexpr const char* kAdRewardUsedUp = "AD reward already use up!";
+constexpr const char* kConnectTimeout = "Connect timeout!";
+constexpr const char* kPurchaseFailed = "Purchase failed!";
+
+Framework* framework() {
+    return Framework::Instance();
+}
+
+ProtocolManager* dispatcher() {
+    DIDadezazev::Framework* root = framework();
+    auto* net = root ? dynamic_cast<NetManager*>(root->NetManager()) : nullptr;
+    return net ? net->ProtocolManager() : nullptr;
+}
+
+NetManager* net_manager() {
+    DIDadezazev::Framework* root = framework();
+    return root ? dynamic_cast<NetManager*>(root->NetManager()) : nullptr;
+}
+
+std::shared_ptr<CommonShareData> common_data() {
+    DIDadezazev::Framework* root = framework();
+    return root && root->ShareDataManager() ? root->ShareDataManager()->Data<CommonShareData>() : nullptr;
+}
+
+std::shared_ptr<BattleShareData> battle_data() {
+    DIDadezazev::Framework* root = framework();
+    return root && root->ShareDataManager() ? root->ShareDataManager()->Data<BattleShareData>() : nullptr;
+}
+
+void toast(const std::string& text) {
+    DIDadezazev::Framework* root = framework();
+    if (root != nullptr && root->UIManager() != nullptr) root->UIManager()->AddCommonMessage(text);
+}
+
+bool has_lobby_connection() {
+    NetManager* net = net_manager();
+    return net != nullptr && net->DefaultConnection != nullptr;
+}
+
+bool is_numeric_address(const std::string& host) {
+    unsigned char buffer[16];
+    return inet_pton(AF_INET, host.c_str(), buffer) == 1 || inet_pton(AF_INET6, host.c_str(), buffer) == 1;
+}
+
+bool in_battle_scene() {
+    DIDadezazev::Framework* root = framework();
+    return root && root->SceneManager() &&
+           dynamic_cast<TarvaneBattleScene*>(root->SceneManager()->CurrentScene()) != nullptr;
+}
+
+void start_udp(const BattleAddress& address, const std::string& host) {
+    if (NetManager* net = net_manager()) net->StartListeningUDP(host, address.Port);
+}
+
+}  // namespace
+
+Routine LobbyManager::on_init(ParamList) {
+    if (ProtocolManager* protocol = dispatcher())
+        _enter_battle_listener = protocol->RegisterProtocolListener<S2C_EnterBattle>(
+            [this](const std::shared_ptr<S2C_EnterBattle>& s2c) { on_enter_battle(s2c); });
+    co_return;
+}
+
+Routine LobbyManager::on_cleanup() {
+    if (ProtocolManager* protocol = dispatcher())
+        protocol->DeregisterProtocolListener<S2C_EnterBattle>(_enter_battle_listener);
+    co_return;
+}
+
+void LobbyManager::RequireEnterPvp() {
+    auto data = common_data();
+    ProtocolManager* protocol = dispatcher();
+    if (data == nullptr || protocol == nullptr) return;
+    data->SetLastUpdateUDPTimestamp(data->GetServerTimestamp());
+    auto c2s = std::make_shared<C2S_MatchOperation>();
+    c2s->Type = MatchOperationType_Start;
+    c2s->IgnoreRuler = data->IgnoreRuler();
+    if (!data->AppointAreaName().empty()) c2s->AppointAreaName = data->AppointAreaName();
+    protocol->Send<S2C_MatchOperation>(c2s, [](const std::shared_ptr<S2C_MatchOperation>& s2c) {
+        if (s2c->Result != Common::Result_Success) {
+            toast(Server::ServerNames::ResultName(s2c->Result));
+            return;
+        }
+        if (DIDadezazev::Framework* root = framework(); root && root->UIManager())
+            root->UIManager()->OpenWindow<RizeMainMatchingUI>(RizeMainMatchingUI::WindowPath,
+                                                              UILayer::Common);
+    });
+}
+
+void LobbyManager::RequireEnterPve() {
+    auto data = common_data();
+    ProtocolManager* protocol = dispatcher();
+    if (data == nullptr || protocol == nullptr) return;
+    const auto& player = data->PlayerData();
+    const bool has_plays = player && player->BattleData && player->BattleData->PveData &&
+                           player->BattleData->PveData->PvePlayTimes > 0;
+    if (!has_plays) {
+        toast(kNoExploreTimes);
+        return;
+    }
+    protocol->Send<S2C_EnterPVE>(
+        std::make_shared<C2S_EnterPVE>(), [](const std::shared_ptr<S2C_EnterPVE>& s2c) {
+            if (s2c->Result != Common::Result_Success) {
+                toast(kNoExploreTimes);
+                return;
+            }
+            DIDadezazev::Framework* root = framework();
+            auto battle = battle_data();
+            auto common = common_data();
+            if (root == nullptr || root->ConfigManager() == nullptr || battle == nullptr || common == nullptr)
+                return;
+            const std::shared_ptr<const IConfigSource> tables(std::shared_ptr<const void>(),
+                                                              &root->ConfigManager()->Tables());
+            auto context = std::make_shared<Battle::BattleContext>(
+                tables, Server::TreasureExtension::BattleDropOpener(), s2c->Battle, s2c->GameRecord);
+            battle->SetBattleContext(context);
+            const auto& player = common->PlayerData();
+            if (player && player->InfoData && context->Battle)
+                if (auto found = Battle::BattleExtension::FindPlayer(*context->Battle, player->InfoData->Id);
+                    found && found->InfoData) {
+                    battle->SetBattlePlayerID(found->InfoData->BattlePlayerId);
+                    battle->SetBattlePlayerCamp(found->InfoData->BattleCamp);
+                }
+            LoadBattleSceneBehindLoading();
+        });
+}
+
+void LobbyManager::ClaimAdsReward(std::int32_t place, std::int32_t retry_times,
+                                  std::function<void()> callback) {
+    ProtocolManager* protocol = dispatcher();
+    if (protocol == nullptr) return;
+    auto c2s = std::make_shared<C2S_ShowRewardVideo>();
+    c2s->Place = static_cast<Common::RewardVideoPlace>(place);
+    protocol->Send<S2C_ShowRewardVideo>(
+        c2s,
+        [callback](const std::shared_ptr<S2C_ShowRewardVideo>& s2c) {
+            if (s2c->Result != Common::Result_Success) {
+                toast(kAdRewardUsedUp);
+                return;
+            }
+            if (auto data = common_data()) data->SetPlayerData(s2c->PlayerData);
+            if (callback) callback();
+        },
+        [this, place, retry_times, callback] {
+            if (retry_times <= 0) {
+                toast(kConnectTimeout);
+                return;
+            }
+            ClaimAdsReward(place, retry_times - 1, callback);
+        });
+}
+
+void LobbyManager::DiamondPay(std::int32_t place, std::function<void(bool)> callback) {
+    ProtocolManager* protocol = dispatcher();
+    if (protocol == nullptr) {
+        if (callback) callback(false);
+        return;
+    }
+    auto c2s = std::make_shared<C2S_DiamondPay>();
+    c2s->Place = static_cast<DiamondPayPlacement>(place);
+    protocol->Send<S2C_DiamondPay>(
+        c2s,
+        [place, callback](const std::shared_ptr<S2C_DiamondPay>& s2c) {
+            if (s2c->Result != Common::Result_Success) {
+                toast(kPurchaseFailed);
+                if (callback) callback(false);
+                return;
+            }
+            if (auto data = common_data()) data->SetPlayerData(s2c->PlayerData);
+            if (const auto& send = GetLobbyServiceHooks().SendItemChange) {
+                const std::vector<std::shared_ptr<Common::RewardData>> costs(s2c->CostList.begin(),
+                                                                             s2c->CostList.end());
+                send(costs, s2c->PlayerData,
+                     place == DiamondPayPlacement_PvpTimes ? ITEM_CHANGE_REASON_PVP : ITEM_CHANGE_REASON_PVE,
+                     true);
+            }
+            if (callback) callback(true);
+        },
+        [callback] {
+            if (callback) callback(false);
+        });
+}
+
+void LobbyManager::DisconnectBattle() {
+    if (!has_lobby_connection()) return;
+    auto battle = battle_data();
+    if (battle == nullptr || battle->BattleConnection() == nullptr) return;
+    const auto connection = battle->BattleConnection();
+    battle->SetBattleConnection(nullptr);
+    if (NetManager* net = net_manager()) net->CloseWebSocket(connection);
+}
+
+void LobbyManager::CheckUpdateUDP(std::int64_t last_received_sync_timestamp) {
+    auto data = common_data();
+    if (data == nullptr) return;
+    const std::int64_t now = data->GetServerTimestamp();
+    if (now - data->LastUpdateUDPTimestamp() < UDPCheckIntervalMs) return;
+    if (last_received_sync_timestamp < data->LastUpdateUDPTimestamp())
+        if (auto battle = battle_data(); battle && battle->BattleUDPAddress())
+            start_udp(*battle->BattleUDPAddress(), battle->BattleUDPAddress()->Ip);
+    data->SetLastUpdateUDPTimestamp(now);
+}
+
+std::string LobbyManager::BattleReconnectAddress(const BattleAddress& address, bool use_wss) {
+    const std::string scheme = use_wss && !is_numeric_address(address.Ip) ? "wss" : "ws";
+    if (address.Port == 0 || address.Port == 80 || address.Port == 443)
+        return Format("{0}://{1}/{2}", scheme, address.Ip, address.ServicePath);
+    return Format("{0}://{1}:{2}/{3}", scheme, address.Ip, address.Port, address.ServicePath);
+}
+
+void LobbyManager::on_enter_battle(const std::shared_ptr<S2C_EnterBattle>& s2c) {
+    if (s2c->IsReconnect) {
+        reconnect_battle(s2c);
+        return;
+    }
+    if (s2c->Result != Common::Result_Success) return;
+    if (has_lobby_connection()) {
+        if (auto battle = battle_data()) battle->SetBattleUDPAddress(s2c->BattleUdpAddress);
+        if (s2c->BattleUdpAddress) start_udp(*s2c->BattleUdpAddress, s2c->BattleUdpAddress->PureIp);
+    }
+    on_received_battle_status(s2c->Battle, s2c->GameRecord, s2c->RoomId);
+}
+
+void LobbyManager::on_received_battle_status(const std::shared_ptr<Battle::Battle>& battle,
+                                             const std::shared_ptr<GameRecord>& game_record,
+                                             std::int32_t room_id) {
+    DIDadezazev::Framework* root = framework();
+    auto shared = battle_data();
+    auto common = common_data();
+    if (root == nullptr || root->ConfigManager() == nullptr || shared == nullptr || common == nullptr) return;
+    const std::shared_ptr<const IConfigSource> tables(std::shared_ptr<const void>(),
+                                                      &root->ConfigManager()->Tables());
+    auto context = std::make_shared<Battle::BattleContext>(
+        tables, Server::TreasureExtension::BattleDropOpener(), battle, game_record);
+    Battle::BattleExtension::InitCache(*context);
+    shared->SetBattleContext(context);
+    const auto& player = common->PlayerData();
+    if (player && player->InfoData && context->Battle)
+        if (auto found = Battle::BattleExtension::FindPlayer(*context->Battle, player->InfoData->Id);
+            found && found->InfoData) {
+            shared->SetBattlePlayerID(found->InfoData->BattlePlayerId);
+            shared->SetBattlePlayerCamp(found->InfoData->BattleCamp);
+        }
+    shared->SetBattleRoomID(room_id);
+    LoadBattleSceneBehindLoading();
+}
+
+void LobbyManager::reconnect_battle(const std::shared_ptr<S2C_EnterBattle>& s2c) {
+    NetManager* net = net_manager();
+    auto common = common_data();
+    if (net == nullptr || common == nullptr || s2c->BattleAddress == nullptr) {
+        Logger::Error("BattleServer Error: the reconnection names no battle address");
+        return;
+    }
+    auto config = std::make_shared<WebSocketConnectConfig>();
+    config->Address = BattleReconnectAddress(*s2c->BattleAddress, common->UseWSS());
+    DIDadezazev::Framework* root = framework();
+    const auto game =
+        root && root->ConfigManager() ? root->ConfigManager()->SingleConfig<TarvaneConfig>() : nullptr;
+    config->HeartbeatInterval = game ? game->HeartbeatInterval : 0;
+    config->HeartbeatProtocol = std::make_shared<C2S_Heartbeat>();
+    const auto udp_address = s2c->BattleUdpAddress;
+    config->OnWebSocketOpen = [this, udp_address](const std::string&) {
+        ProtocolManager* protocol = dispatcher();
+        auto battle = battle_data();
+        if (protocol == nullptr || battle == nullptr) return;
+        protocol->Send<S2C_RequireBattleStatus>(
+            std::make_shared<C2S_RequireBattleStatus>(),
+            [this, udp_address](const std::shared_ptr<S2C_RequireBattleStatus>& reply) {
+                auto shared = battle_data();
+                if (shared == nullptr) return;
+                // The room always answers with its battle; a refusal leaves the player where they are.
+                if (reply->Result != Common::Result_Success || reply->Battle == nullptr) {
+                    Logger::Error("BattleServer Error: battle status refused: " +
+                                  Server::ServerNames::ResultName(reply->Result));
+                    if (NetManager* network = net_manager())
+                        network->CloseWebSocket(shared->BattleConnection());
+                    return;
+                }
+                shared->SetBattleUDPAddress(udp_address);
+                if (udp_address) start_udp(*udp_address, udp_address->Ip);
+                on_received_battle_status(reply->Battle, reply->GameRecord, reply->RoomId);
+                if (NetManager* network = net_manager()) network->CloseWebSocket(shared->BattleConnection());
+            },
+            [] {
+                if (!in_battle_scene()) return;
+                DIDadezazev::Framework* root = framework();
+                if (auto* scene = dynamic_cast<TarvaneBattleScene*>(root->SceneManager()->CurrentScene()))
+                    scene->CheckDestroyBattle(false);
+            },
+            battle->BattleConnection());
+    };
+    config->OnWebSocketError = [](const std::string& error) {
+        Logger::Error("BattleServer Error: " + error);
+    };
+    config->OnWebSocketClose = [](const std::string&) {
+        if (auto battle = battle_data()) battle->SetBattleConnection(nullptr);
+    };
+    auto connection = net->ConnectWebSocket(config, !in_battle_scene());
+    if (auto battle = battle_data()) battle->SetBattleConnection(connection);
+}
+
+}  // namespace DIDadezazev

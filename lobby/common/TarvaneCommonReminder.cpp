@@ -1,0 +1,9 @@
+#include "lobby/common/TarvaneCommonReminder.h"
+
+namespace DIDadezazev {
+
+void TarvaneCommonReminder::Refresh(bool show) {
+    gameObject().SetActive(show);
+}
+
+}  // namespace DIDadezazev

@@ -1,0 +1,91 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <memory>
+
+#include "framework/sharedata/ActionList.h"
+#include "framework/sharedata/CommonShareData.h"
+#include "lobby/main/RizeMainUI.h"
+#include "platform/engine/canvas/Text.h"
+#include "schemas/Lobby.msg.h"
+
+namespace DIDadezazev {
+
+namespace CommonConst {
+// The key in CommonStorage.TimestampDict of the server time of the last automatic idle pop-up.
+constexpr std::int32_t C_Timestamp_PopupPveIdle = 1;
+}  // namespace CommonConst
+
+// The PveIdle tab's panel: the idle reward box (three looks), the explore button, the PVE chest
+// bar and the battle-pass bar. Showing the tab may pop the idle reward window up by itself, at
+// most once every 30 minutes.
+class RizeMainPveIdleUI : public RizeMainUI::PanelUI {
+public:
+    static constexpr int C_EmptyIndex = 0;
+    static constexpr int C_NormalIndex = 1;
+    static constexpr int C_FullIndex = 2;
+    static constexpr std::int64_t PopupIntervalMs = 1'800'000;
+    static constexpr std::int64_t FullDayMs = 86'400'000;
+
+    void InitReminder(RizeMainUI::SetReminder set_reminder) override {
+        SetReminderAction = std::move(set_reminder);
+    }
+    void Refresh() override;
+    void Show() override;
+    void OnScreenSizeChanged(platform::engine::RectTransform* content, float width, float height) override;
+
+    // The reward box look now shown (-1 before the first refresh).
+    int RewardLook() const { return _reward_look; }
+    // The automatic pop-up check (run a tick after Show).
+    void CheckAutoPopup();
+
+    platform::engine::Text* ExploreText() const { return _explore_progress; }
+    platform::engine::Text* TreasureText() const { return _treasure_progress_text; }
+    platform::engine::RectTransform* TreasureBar() const { return _treasure_progress_recttransform; }
+    float TotalTreasureWidth() const { return _total_treasure_width; }
+    platform::engine::Text* PassText() const { return _pass_progress_text; }
+    platform::engine::RectTransform* PassBar() const { return _pass_progress_recttransform; }
+    float TotalPassWidth() const { return _total_pass_width; }
+
+protected:
+    void on_create() override;
+    void on_destroy() override;
+
+private:
+    void on_refresh(const CommonShareData::PlayerDataPtr& player_data);
+    void refresh_reward_display(int index);
+    void refresh_treasure();
+    void refresh_battle_pass();
+    void refresh_claim_effect(platform::engine::RectTransform* effect, bool visible);
+    void on_claim_clicked();
+    void on_explore_clicked();
+    void on_treasure_box_clicked();
+    void on_battle_pass_clicked();
+    void on_treasure_opened(const std::shared_ptr<Common::PlayerData>& before,
+                            const std::shared_ptr<Protocol::S2C_OpenPVETreasureChest>& reply);
+
+    std::array<platform::engine::Button*, 3> _reward_button_list{};
+    platform::engine::Text* _explore_progress = nullptr;
+    platform::engine::Text* _treasure_progress_text = nullptr;
+    platform::engine::RectTransform* _treasure_progress_recttransform = nullptr;
+    platform::engine::RectTransform* _treasure_claim_effect = nullptr;
+    float _total_treasure_width = 0.0f;
+    platform::engine::RectTransform* _pass_progress_recttransform = nullptr;
+    float _total_pass_width = 0.0f;
+    platform::engine::RectTransform* _battle_pass_claim_effect = nullptr;
+    platform::engine::Text* _pass_progress_text = nullptr;
+    platform::engine::Handle<WindowUI> _battle_pass_main;
+    std::shared_ptr<CommonShareData> _data;
+    std::shared_ptr<Common::PlayerData> _player_data;
+    platform::engine::GameObject* _vip_gameobject = nullptr;
+    platform::engine::GameObject* _treasure_box = nullptr;
+    platform::engine::RectTransform* _bg = nullptr;
+    platform::engine::RectTransform* _anim_rt = nullptr;
+    platform::engine::GameObject* _bp_reminder = nullptr;
+    platform::engine::GameObject* _treasure_reminder = nullptr;
+    Action<CommonShareData::PlayerDataPtr> _listener;
+    int _reward_look = -1;
+};
+
+}  // namespace DIDadezazev

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "framework/config/ConfigManager.h"
+#include "framework/sharedata/CommonShareData.h"
+#include "framework/ui/BaseUI.h"
+#include "platform/engine/canvas/RectTransform.h"
+#include "platform/engine/canvas/Text.h"
+#include "platform/engine/scene/GameObject.h"
+
+namespace DIDadezazev::LobbyMainCommon {
+
+inline void SetActive(platform::engine::GameObject* object, bool active) {
+    if (object != nullptr) object->SetActive(active);
+}
+inline void SetActive(platform::engine::Component* component, bool active) {
+    if (component != nullptr) component->gameObject().SetActive(active);
+}
+inline void SetText(platform::engine::Text* label, std::string text) {
+    if (label != nullptr) label->SetText(std::move(text));
+}
+// Draws a bar: its size-delta width becomes fraction x full width, its height kept.
+void SetBarWidth(platform::engine::RectTransform* bar, float width);
+// clamp(have / need, 0, 1) in floating point; a need of 0 or less counts as full.
+float Fraction(std::int64_t have, std::int64_t need);
+
+std::shared_ptr<CommonShareData> ShareData(const BaseUI& ui);
+ConfigManager* Configs(const BaseUI& ui);
+// The player's record, or none before the first login reply.
+std::shared_ptr<Common::PlayerData> Player(const BaseUI& ui);
+std::int64_t ServerTime(const BaseUI& ui);
+// Raises the player-record change so every view refreshes at the next shared-data tick.
+void NotifyPlayerChanged(const BaseUI& ui);
+// The name a result code is shown by ("LackResource").
+std::string ResultName(std::int32_t result);
+void Toast(const BaseUI& ui, const std::string& text);
+
+}  // namespace DIDadezazev::LobbyMainCommon

@@ -1,0 +1,144 @@
+#pragma once
+
+#include <memory>
+
+#include "framework/config/records/TarvaneTreasureChestConfig.h"
+#include "framework/sharedata/ActionList.h"
+#include "framework/sharedata/CommonShareData.h"
+#include "lobby/main/RizeMainUI.h"
+#include "platform/engine/canvas/Graphic.h"
+#include "platform/engine/canvas/Text.h"
+#include "schemas/Lobby.msg.h"
+
+namespace DIDadezazev {
+
+// The PVP button with the plays left today.
+class RizeMainBattleButtonBoxUI : public BaseUI {
+public:
+    void Refresh() { on_refresh(nullptr); }
+    platform::engine::Text* ProgressText() const { return _battle_progress_text; }
+    platform::engine::Image* DiamondImage() const { return _diamond_image; }
+
+protected:
+    void on_create() override;
+    void on_destroy() override;
+
+private:
+    void on_refresh(const CommonShareData::PlayerDataPtr& player_data);
+    void on_battle_clicked();
+
+    platform::engine::Button* _battle_button = nullptr;
+    platform::engine::Text* _battle_progress_text = nullptr;
+    platform::engine::Image* _diamond_image = nullptr;
+    std::shared_ptr<CommonShareData> _data;
+    Action<CommonShareData::PlayerDataPtr> _listener;
+};
+
+// The PVP chest (opened with diamonds) and the battle-pass progress.
+class RizeMainBattleGradesBoxUI : public BaseUI {
+public:
+    void SetRemindAction(RizeMainUI::SetReminder set_remind_action) {
+        _set_remind_action = std::move(set_remind_action);
+    }
+    void RefreshTreasure();
+    void RefreshBattlePass();
+
+    platform::engine::Text* TreasureText() const { return _treasure_progress_text; }
+    platform::engine::RectTransform* TreasureBar() const { return _treasure_progress_recttransform; }
+    float TotalTreasureWidth() const { return _total_treasure_width; }
+    platform::engine::Text* PassText() const { return _pass_progress_text; }
+    platform::engine::RectTransform* PassBar() const { return _pass_progress_recttransform; }
+    float TotalPassWidth() const { return _total_pass_width; }
+
+protected:
+    void on_create() override;
+    void on_destroy() override;
+
+private:
+    void on_player_data_modify(const CommonShareData::PlayerDataPtr& player_data);
+    void refresh_claim_effect(platform::engine::RectTransform* rt, bool visible);
+    void on_battle_pass_clicked();
+    void on_treasure_clicked();
+    void on_treasure_opened(const std::shared_ptr<Common::PlayerData>& before,
+                            const std::shared_ptr<Protocol::S2C_OpenPVPTreasureChest>& reply);
+
+    platform::engine::Text* _pass_progress_text = nullptr;
+    platform::engine::Text* _treasure_progress_text = nullptr;
+    platform::engine::RectTransform* _pass_progress_recttransform = nullptr;
+    platform::engine::RectTransform* _treasure_progress_recttransform = nullptr;
+    float _total_pass_width = 0.0f;
+    float _total_treasure_width = 0.0f;
+    platform::engine::RectTransform* _battle_pass_claim_effect = nullptr;
+    platform::engine::RectTransform* _treasure_claim_effect = nullptr;
+    platform::engine::GameObject* _bp_reminder = nullptr;
+    platform::engine::GameObject* _treasure_reminder = nullptr;
+    platform::engine::GameObject* _vip_gameobject = nullptr;
+    platform::engine::GameObject* _treasure_box = nullptr;
+    std::shared_ptr<const TarvaneTreasureChestConfig> _current_treasure_config;
+    platform::engine::Handle<WindowUI> _battle_pass_main;
+    std::shared_ptr<CommonShareData> _data;
+    std::shared_ptr<Common::PlayerData> _player_data;
+    RizeMainUI::SetReminder _set_remind_action;
+    Action<CommonShareData::PlayerDataPtr> _listener;
+};
+
+// The medal-road progress towards the next map reward and the highest map reached.
+class RizeMainBattleMapBoxUI : public BaseUI {
+public:
+    void SetRemindAction(RizeMainUI::SetReminder set_remind_action) {
+        _set_remind_action = std::move(set_remind_action);
+    }
+    void Refresh();
+
+    platform::engine::Text* MapText() const { return _map_text; }
+    platform::engine::Text* ProgressText() const { return _pass_progress_text; }
+    platform::engine::RectTransform* Bar() const { return _progress_image; }
+    float TotalWidth() const { return _total_image_width; }
+
+protected:
+    void on_create() override;
+    void on_destroy() override;
+
+private:
+    void on_map_clicked();
+
+    platform::engine::Text* _map_text = nullptr;
+    platform::engine::Text* _pass_progress_text = nullptr;
+    platform::engine::RectTransform* _progress_image = nullptr;
+    float _total_image_width = 0.0f;
+    platform::engine::GameObject* _map_reminder = nullptr;
+    std::shared_ptr<CommonShareData> _data;
+    RizeMainUI::SetReminder _set_remind_action;
+    Action<CommonShareData::PlayerDataPtr> _listener;
+};
+
+// The Battle tab's panel: the three boxes above.
+class RizeMainBattleUI : public RizeMainUI::PanelUI {
+public:
+    void InitReminder(RizeMainUI::SetReminder set_reminder) override {
+        SetReminderAction = std::move(set_reminder);
+    }
+    void Refresh() override;
+    void Show() override;
+    void OnScreenSizeChanged(platform::engine::RectTransform* content, float width, float height) override;
+
+    RizeMainBattleGradesBoxUI* GradesBox() const { return _grades_box; }
+    RizeMainBattleMapBoxUI* MapBox() const { return _map_box; }
+    RizeMainBattleButtonBoxUI* ButtonBox() const { return _button_box; }
+
+protected:
+    void on_create() override;
+
+private:
+    RizeMainBattleGradesBoxUI* _grades_box = nullptr;
+    RizeMainBattleMapBoxUI* _map_box = nullptr;
+    RizeMainBattleButtonBoxUI* _button_box = nullptr;
+    platform::engine::RectTransform* _map_rt = nullptr;
+    platform::engine::Vector2 _map_origin_position;
+    platform::engine::Vector3 _map_origin_scale;
+    platform::engine::RectTransform* _button_rt = nullptr;
+    platform::engine::Vector2 _button_origin_position;
+    platform::engine::Vector3 _button_origin_scale;
+};
+
+}  // namespace DIDadezazev

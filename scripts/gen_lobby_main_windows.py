@@ -1,0 +1,397 @@
+#!/usr/bin/env python3
+"""Writes the lobby main window templates: the main window with its top bar, tab row and panels
+(battle and PVE idle panels in full; shop and card panels from their own generators when those
+define shop_panel() / card_panel(), else a plain placeholder), the settings window, the
+choose-one map reward window and the two idle reward windows, plus their sprite atlas.
+
+Output (committed):
+  assets/Prefab/Tarvane/UI/RizeMain/RizeMain.json, RizeMain_Setting.json, RizeMain_MapChooseReward.json
+  assets/Prefab/Tarvane/UI/BattlePveIdle/PveIdle_ConfirmationReward.json, PveIdle_GetReward.json
+
+Portrait canvas of 1080 x 1920 units. Run from anywhere: python3 scripts/gen_lobby_main_windows.py
+"""
+import importlib
+import pathlib
+import sys
+
+ROOT = pathlib.Path(__file__).resolve().parent.parent
+sys.path.insert(0, str(ROOT / "scripts"))
+import gen_battle_windows as g  # noqa: E402
+from gen_battle_windows import node, stretch, text_comp, label, image, button, window  # noqa: E402
+
+UI = ROOT / "assets" / "Prefab" / "Tarvane" / "UI"
+
+BG_MAIN = "#141a28ff"
+BG_PVE = "#16331fff"
+BOX = "#243049ff"
+BOX_LIGHT = "#33446aff"
+BAR_BG = "#0b0f18ff"
+BAR_GOLD = "#ffb82eff"
+BAR_BLUE = "#3fa8ffff"
+BAR_PURPLE = "#b07fffff"
+DOT = "#ff3030ff"
+TAB = "#2a3552ff"
+TAB_ON = "#ffb82eff"
+
+TOP_H = 170
+TAB_H = 190
+
+
+def top_anchored(name, y, size, comps=None, children=None):
+    return node(name, (0, y), size, comps, children, anchor=((0.5, 1), (0.5, 1)))
+
+
+def bottom_anchored(name, y, size, comps=None, children=None):
+    return node(name, (0, y), size, comps, children, anchor=((0.5, 0), (0.5, 0)))
+
+
+def progress(width, fill_color, text="0/0", height=44, font=28):
+    """A bar: Progress (background) / ProgressStatus (fill drawn by width, from the left) / ProgressText."""
+    return node("Progress", (0, 0), (width, height), [{"Type": "Image", "Color": BAR_BG, "RaycastTarget": False}], [
+        node("ProgressStatus", (6, 0), (width - 12, height - 12),
+             [{"Type": "Image", "Color": fill_color, "RaycastTarget": False}],
+             anchor=((0, 0.5), (0, 0.5)), pivot=(0, 0.5)),
+        label("ProgressText", text, (0, 0), (width, height), font, g.WHITE, bold=True),
+    ])
+
+
+def red_dot(name="Reminder", pos=(0, 0), active=False):
+    return image(name, DOT, pos, (36, 36), active=active)
+
+
+def claim_effect(pos, size):
+    return node("ClaimEffect", pos, size, [
+        {"Type": "Image", "Color": "#ffe06a40", "RaycastTarget": False},
+        {"Type": "Animator", "DefaultState": "ep_UI_Streamer",
+         "States": [{"Name": "ep_UI_Streamer", "Clip": "ep_UI_Streamer", "Length": 1.0, "Loop": True, "Next": ""}]},
+    ], active=False)
+
+
+def clickable_box(name, pos, size, color, children):
+    return node(name, pos, size, [{"Type": "Image", "Color": color}, {"Type": "Button", "TargetGraphic": "@self"}],
+                children)
+
+
+def chest_box(name, pos, title, fill, badge_name):
+    return clickable_box(name, pos, (480, 300), BOX, [
+        claim_effect((0, 0), (480, 300)),
+        label("Title", title, (0, 110), (440, 50), 34, g.GOLD, bold=True),
+        image("ChestIcon", "#c8892eff", (0, 20), (120, 100)),
+        node("ProgressHolder", (0, -80), (420, 50), children=[progress(420, BAR_GOLD)]),
+        red_dot(badge_name, (215, 125)),
+    ])
+
+
+def pass_box(pos):
+    box = clickable_box("BattlePassBox", pos, (480, 300), BOX, [
+        claim_effect((0, 0), (480, 300)),
+        label("Title", "Battle Pass", (0, 110), (440, 50), 34, g.GOLD, bold=True),
+        node("VIPBox", (0, 20), (160, 80), [{"Type": "Image", "Color": "#00000060", "RaycastTarget": False}], [
+            label("Caption", "VIP", (0, 0), (160, 80), 36, "#7a8094ff", bold=True),
+            node("IsVIP", (0, 0), (160, 80), [{"Type": "Image", "Color": "#ffd24aff", "RaycastTarget": False}], [
+                label("Text", "VIP", (0, 0), (160, 80), 40, "#3a2400ff", bold=True)], active=False),
+        ]),
+        node("ProgressHolder", (0, -80), (420, 50), children=[progress(420, BAR_PURPLE)]),
+        red_dot("Reminder", (215, 125)),
+    ])
+    return box
+
+
+def flatten_progress(box):
+    """Progress sits directly under the box (the panels look for "<Box>/Progress/...")."""
+    for i, child in enumerate(box["Children"]):
+        if child["Name"] == "ProgressHolder":
+            bar = child["Children"][0]
+            bar["Rect"]["AnchoredPosition"] = child["Rect"]["AnchoredPosition"]
+            box["Children"][i] = bar
+    return box
+
+
+def battle_panel():
+    grades = node("GradesBox", (0, 560), (1040, 320), children=[
+        flatten_progress(chest_box("TreasureBox", (-260, 0), "PVP Chest", BAR_GOLD, "Reminder")),
+        flatten_progress(pass_box((260, 0))),
+    ])
+    map_box = node("MapBox", (0, 90), (900, 520), children=[
+        image("MapArt", "#2f6a48ff", (0, 60), (860, 360), children=[
+            image("Road", "#c9b27aff", (0, 0), (700, 36)),
+            image("Peak", "#6a8a5aff", (200, 80), (220, 160)),
+            image("Lake", "#3a78c0ff", (-220, -70), (240, 120)),
+        ]),
+        label("MapText", "", (0, 200), (800, 70), 48, g.WHITE, bold=True),
+        clickable_box("Map", (0, -190), (760, 120), BOX_LIGHT, [
+            label("Title", "Medal Road", (0, 30), (700, 50), 32, g.GOLD, bold=True),
+            node("Progress", (0, -22), (660, 44), [{"Type": "Image", "Color": BAR_BG, "RaycastTarget": False}], [
+                node("ProgressStatus", (6, 0), (648, 32), [{"Type": "Image", "Color": BAR_BLUE, "RaycastTarget": False}],
+                     anchor=((0, 0.5), (0, 0.5)), pivot=(0, 0.5)),
+                label("ProgressText", "0/0", (0, 0), (660, 44), 28, g.WHITE, bold=True),
+            ]),
+            red_dot("Reminder", (370, 50)),
+        ]),
+    ])
+    buttons = node("ButtonBox", (0, -480), (900, 300), children=[
+        node("BattleButton", (0, 0), (640, 220), [{"Type": "Image", "Color": "#d8662aff"},
+                                                   {"Type": "Button", "TargetGraphic": "@self"}], [
+            label("Caption", "Battle", (0, 30), (600, 100), 72, g.WHITE, bold=True),
+            image("DiamondImage", "#ffffffff", (-120, -55), (50, 50)),
+            label("Progresstext", "(0/0)", (20, -55), (300, 60), 40, g.WHITE, bold=True),
+        ]),
+    ])
+    return stretch("BattlePanel", [{"Type": "Image", "Color": BG_MAIN, "RaycastTarget": False}],
+                   [grades, map_box, buttons])
+
+
+def pve_panel():
+    looks = [("RewardButtonLv1", "#4a5060ff", "No rewards yet"), ("RewardButtonLv2", "#c8892eff", "Idle rewards"),
+             ("RewardButtonLv3", "#e0452eff", "Rewards full!")]
+    reward_group = node("BoxRewardGroup", (0, 80), (520, 420), children=[
+        node(name, (0, 0), (420, 380), [{"Type": "Image", "Color": colour}, {"Type": "Button", "TargetGraphic": "@self"}], [
+            image("Lid", "#00000040", (0, 120), (420, 80)),
+            image("Lock", "#ffe06aff", (0, 40), (80, 80)),
+            label("Caption", caption, (0, -120), (400, 60), 38, g.WHITE, bold=True),
+        ], active=(i == 0)) for i, (name, colour, caption) in enumerate(looks)])
+    show = stretch("PveShowGroup", children=[
+        label("Title", "Idle Expedition", (0, 360), (900, 80), 52, g.GOLD, bold=True),
+        reward_group,
+    ])
+    grades = node("GradesBox", (0, 560), (1040, 320), children=[
+        flatten_progress(chest_box("PVETreasureBox", (-260, 0), "PVE Chest", BAR_GOLD, "CommonReminder")),
+        flatten_progress(pass_box((260, 0))),
+    ])
+    buttons = node("ButtonBox", (0, -480), (900, 300), children=[
+        node("BattleButton", (0, 0), (640, 220), [{"Type": "Image", "Color": "#2e9a4aff"},
+                                                   {"Type": "Button", "TargetGraphic": "@self"}], [
+            label("Caption", "Explore", (0, 30), (600, 100), 72, g.WHITE, bold=True),
+            label("Progresstext", "(0/0)", (0, -55), (300, 60), 40, g.WHITE, bold=True),
+        ]),
+    ])
+    return stretch("PvePanel", children=[
+        stretch("BGGroup", [{"Type": "Image", "Color": BG_PVE, "RaycastTarget": False}], [
+            image("Hill", "#1f4a2cff", (0, -300), (1080, 500)),
+        ]),
+        show, grades, buttons,
+    ])
+
+
+def placeholder_panel(name, title):
+    return stretch(name, [{"Type": "Image", "Color": BG_MAIN, "RaycastTarget": False}], [
+        label("Title", title, (0, 0), (900, 100), 56, g.GOLD, bold=True),
+    ])
+
+
+def external_panel(module_name, function_name, name, title):
+    try:
+        module = importlib.import_module(module_name)
+        build = getattr(module, function_name)
+    except (ImportError, AttributeError):
+        return placeholder_panel(name, title)
+    return build()
+
+
+def top_box():
+    def amount(name, x, colour, plus=False):
+        kids = [image("Icon", colour, (-110, 0), (64, 64)),
+                node("Progress", (30, 0), (200, 60), [{"Type": "Image", "Color": BAR_BG, "RaycastTarget": False}], [
+                    label("ProgressText", "0", (0, 0), (200, 60), 34, g.WHITE, bold=True)])]
+        if plus:
+            kids.append(node("Plus", (120, 0), (44, 44), [{"Type": "Image", "Color": "#3c9a4aff", "RaycastTarget": False}],
+                             [label("Text", "+", (0, 0), (44, 44), 36, g.WHITE, bold=True)]))
+        return clickable_box(name, (x, -20), (300, 80), "#00000000", kids)
+
+    return node("TopBox", (0, -TOP_H / 2), (1080, TOP_H), [{"Type": "Image", "Color": "#0d1220ff", "RaycastTarget": False}], [
+        clickable_box("UserProfile", (-360, 0), (340, 140), "#00000000", [
+            image("Avatar", "#5fa0ffff", (-110, 0), (110, 110)),
+            label("UserName", "", (60, 25), (220, 50), 34, g.WHITE, "MiddleLeft", bold=True),
+            node("MedalLabel", (60, -30), (220, 44), children=[
+                image("MedalIcon", "#ffd24aff", (-90, 0), (40, 40)),
+                label("Text", "0", (20, 0), (170, 44), 30, g.GOLD, "MiddleLeft", bold=True)]),
+        ]),
+        amount("StoneAmount", 20, "#b07fffff"),
+        amount("DiamondAmount", 20, "#6fe0ffff", plus=True),
+        clickable_box("Setting", (470, 0), (110, 110), "#33446aff", [label("Text", "Set", (0, 0), (110, 110), 30, g.WHITE, bold=True)]),
+    ], anchor=((0.5, 1), (0.5, 1)))
+
+
+def place_amounts(top):
+    for child in top["Children"]:
+        if child["Name"] == "StoneAmount":
+            child["Rect"]["AnchoredPosition"] = [20, 30]
+        if child["Name"] == "DiamondAmount":
+            child["Rect"]["AnchoredPosition"] = [20, -40]
+    return top
+
+
+def tab(name, caption, colour):
+    return node(name, (0, 0), (144, 160), [
+        {"Type": "Image", "Color": TAB},
+        {"Type": "Toggle", "Group": "Content/BottomTabContainer/TabContainer", "Graphic": "@child:Selected"},
+        {"Type": "LayoutElement", "PreferredWidth": 144, "PreferredHeight": 160},
+    ], [
+        image("Icon", colour, (0, 20), (80, 80)),
+        node("Selected", (0, 0), (0, 0), [{"Type": "Image", "Color": "#ffb82e55", "RaycastTarget": False}],
+             anchor=((0, 0), (1, 1)), active=False),
+        label("Label", caption, (0, -55), (190, 44), 28, g.WHITE, bold=True),
+        red_dot("Reminder", (55, 60)),
+    ])
+
+
+def main_window():
+    tabs = node("TabContainer", (0, 0), (1080, TAB_H), [
+        {"Type": "ToggleGroup", "AllowSwitchOff": False},
+        {"Type": "HorizontalLayoutGroup", "Spacing": 12, "ChildAlignment": "MiddleCenter",
+         "ChildControlWidth": True, "ChildControlHeight": False, "ChildForceExpandWidth": False,
+         "ChildForceExpandHeight": False},
+    ], [
+        tab("ShopTab", "Shop", "#ffd24aff"),
+        tab("CardTab", "Cards", "#5fa0ffff"),
+        tab("PveTab", "Idle", "#3fd07aff"),
+        tab("BattleTab", "Battle", "#ff7040ff"),
+        tab("ActivityTab", "Event", "#b07fffff"),
+    ], anchor=((0, 0), (1, 1)))
+    tabs["Rect"]["SizeDelta"] = [0, 0]
+    bottom = node("BottomTabContainer", (0, TAB_H / 2), (1080, TAB_H),
+                  [{"Type": "Image", "Color": "#0d1220ff", "RaycastTarget": False}], [tabs],
+                  anchor=((0.5, 0), (0.5, 0)))
+    panels = node("PanelContainer", (0, (TAB_H - TOP_H) / 2), (0, -(TOP_H + TAB_H)), children=[
+        external_panel("gen_lobby_shop_windows", "shop_panel", "ShopPanel", "Shop"),
+        external_panel("gen_lobby_cards_windows", "card_panel", "CardPanel", "Cards"),
+        pve_panel(),
+        battle_panel(),
+        placeholder_panel("ActivityPanel", "Coming soon"),
+    ], anchor=((0, 0), (1, 1)))
+    content = stretch("Content", children=[panels, place_amounts(top_box()), bottom])
+    return window("RizeMain", [content], dim=BG_MAIN)
+
+
+def slider_row(name, y, caption):
+    return node(name, (0, y), (860, 130), [{"Type": "Image", "Color": BOX_LIGHT}], [
+        label("Caption", caption, (-250, 0), (300, 80), 40, g.WHITE, "MiddleLeft", bold=True),
+        node("Slider", (220, 0), (260, 60),
+             [{"Type": "Slider", "MinValue": 0, "MaxValue": 1, "WholeNumbers": True, "Value": 1,
+               "FillRect": "@child:Fill Area/Fill", "HandleRect": "@child:Handle Slide Area/Handle"}], [
+                 image("Background", "#5a6070ff", (0, 0), (260, 60)),
+                 node("Fill Area", (0, 0), (0, 0), anchor=((0, 0), (1, 1)), children=[
+                     node("Fill", (0, 0), (0, 0), [{"Type": "Image", "Color": "#3c9a4aff", "RaycastTarget": False}],
+                          anchor=((0, 0), (0, 1)))]),
+                 node("Handle Slide Area", (0, 0), (-60, 0), anchor=((0, 0), (1, 1)), children=[
+                     node("Handle", (0, 0), (60, 60), [{"Type": "Image", "Color": "#ffffffff"}],
+                          anchor=((0, 0), (0, 1)))]),
+             ]),
+    ])
+
+
+def setting_window():
+    box = node("SettingBox", (0, -40), (900, 560), children=[
+        node("NameSetting", (0, 180), (860, 120), [
+            {"Type": "Image", "Color": "#e8ecf4ff"},
+            {"Type": "InputField", "ContentType": "Standard", "TextComponent": "@child:Text"}], [
+            label("Text", "", (-60, 0), (700, 100), 40, "#202020ff", "MiddleLeft"),
+            button("Setting", "Edit", "#3a6fd8ff", (360, 0), (120, 90), 30),
+        ]),
+        slider_row("VoiceSetting", 20, "Music"),
+        slider_row("SoundSetting", -140, "Sound"),
+    ])
+    content = node("Content", (0, 0), (960, 900), [{"Type": "Image", "Color": "#1c2233ff"}], [
+        node("TitleGroup", (0, 390), (960, 120), [{"Type": "Image", "Color": "#2c3550ff", "RaycastTarget": False}], [
+            label("Title", "Settings", (0, 0), (600, 100), 56, g.GOLD, bold=True),
+            button("CloseButton", "X", "#c04040ff", (410, 0), (100, 100), 44),
+        ]),
+        box,
+        label("ID", "Your ID: 10010", (0, -380), (800, 60), 34, "#a0a8b8ff"),
+    ])
+    return window("RizeMain_Setting", [content], dim="#000000b0")
+
+
+def map_choose_window():
+    content = node("Content", (0, 0), (960, 420), [
+        {"Type": "HorizontalLayoutGroup", "Spacing": 40, "ChildAlignment": "MiddleCenter",
+         "ChildControlWidth": False, "ChildControlHeight": False, "ChildForceExpandWidth": False,
+         "ChildForceExpandHeight": False}])
+    frame = node("Frame", (0, 0), (1000, 760), [{"Type": "Image", "Color": "#1c2233ff"}], [
+        label("Title", "Choose one reward", (0, 300), (900, 90), 52, g.GOLD, bold=True),
+    ])
+    close = node("CloseBox", (0, -520), (300, 120), children=[button("Button", "Close", "#c04040ff", (0, 0), (260, 110), 40)])
+    return window("RizeMain_MapChooseReward", [frame, content, close], dim="#000000b0")
+
+
+def map_choice_item():
+    return node("RizeMain_MapChoiceItem", (0, 0), (260, 340), [
+        {"Type": "Image", "Color": "#33446aff"}, {"Type": "Button", "TargetGraphic": "@self"}], [
+        image("Icon", "#ffffffff", (0, 40), (180, 180)),
+        label("Name", "", (0, -110), (250, 60), 30, g.WHITE, bold=True),
+    ])
+
+
+def idle_reward_cell():
+    return node("PveIdle_ConfirmationRewardCell", (0, 0), (180, 230), children=[
+        node("Root", (0, 0), (180, 230), [{"Type": "Image", "Color": "#2c3550ff", "RaycastTarget": False}], [
+            node("OtherGroup", (0, 20), (160, 160), children=[image("CommodityImage", "#ffffffff", (0, 0), (130, 130))]),
+            node("CardGroup", (0, 20), (160, 180), children=[g.mini_card("Common_MiniCard")]),
+            label("CommodityQuantityText", "x0", (0, -90), (180, 44), 32, g.WHITE, bold=True),
+        ]),
+    ], active=False)
+
+
+def idle_reward_window():
+    scroll = node("RewardScrollViewGroup", (0, -40), (880, 560), [{"Type": "Image", "Color": "#0b0f18ff"}], [
+        node("Viewport", (0, 0), (0, 0), [{"Type": "Image", "Color": "#00000001"}, {"Type": "Mask", "ShowMaskGraphic": False}], [
+            node("Content", (0, 0), (0, 0), [
+                {"Type": "GridLayoutGroup", "CellSize": [180, 230], "Spacing": [20, 20],
+                 "Padding": {"Left": 30, "Right": 30, "Top": 30, "Bottom": 30}}],
+                 [idle_reward_cell()], anchor=((0, 0), (1, 1))),
+        ], anchor=((0, 0), (1, 1))),
+        label("DoNotHaveRewardText", "No rewards yet, come back later", (0, 0), (800, 80), 36, "#a0a8b8ff", active=False),
+    ])
+    content = node("Content", (0, 0), (980, 1240), [{"Type": "Image", "Color": "#1c2233ff"}], [
+        node("TitleGroup", (0, 560), (980, 120), [{"Type": "Image", "Color": "#2c3550ff", "RaycastTarget": False}], [
+            label("Title", "Idle Rewards", (0, 0), (700, 100), 56, g.GOLD, bold=True),
+            button("CloseButton", "X", "#c04040ff", (420, 0), (100, 100), 44),
+        ]),
+        node("TimerGroup", (0, 420), (880, 90), [{"Type": "Image", "Color": "#00000060", "RaycastTarget": False}], [
+            label("Caption", "Idle time", (-220, 0), (400, 80), 36, "#a0a8b8ff", "MiddleLeft"),
+            label("TimerText", "00:00:00", (200, 0), (400, 80), 44, g.WHITE, "MiddleRight", bold=True),
+        ]),
+        node("SpeedOfEarnings", (0, 320), (880, 90), children=[
+            label("Caption", "Soul stones", (-220, 0), (400, 80), 36, "#a0a8b8ff", "MiddleLeft"),
+            node("StoneAmount", (200, 0), (400, 80), children=[
+                image("Icon", "#b07fffff", (-150, 0), (60, 60)),
+                node("Progress", (40, 0), (300, 70), [{"Type": "Image", "Color": "#0b0f18ff", "RaycastTarget": False}], [
+                    label("ProgressText", "+0/min", (0, 0), (300, 70), 38, g.GOLD, bold=True)]),
+            ]),
+        ]),
+        scroll,
+        button("ConfirmButton", "Claim", "#2e9a4aff", (-230, -500), (380, 130), 46),
+        button("ConfirmButtonWithVideo", "Claim x2 (Video)", "#d8662aff", (230, -500), (380, 130), 38),
+    ])
+    return window("PveIdle_ConfirmationReward", [content], dim="#000000b0")
+
+
+def idle_get_reward_window():
+    cell = node("PveIdle_ConfirmationRewardCell", (0, 0), (180, 230), [{"Type": "Image", "Color": "#2c3550ff", "RaycastTarget": False}], [
+        image("CommodityImage", "#ffffffff", (0, 20), (130, 130)),
+        label("CommodityQuantityText", "x0", (0, -90), (180, 44), 32, g.WHITE, bold=True),
+    ])
+    content = node("Content", (0, 0), (980, 700), [{"Type": "Image", "Color": "#1c2233ff"}], [
+        label("Title", "Rewards", (0, 280), (800, 90), 56, g.GOLD, bold=True),
+        node("RewardGroup", (0, -20), (900, 420), children=[
+            node("Content", (0, 0), (0, 0), [
+                {"Type": "HorizontalLayoutGroup", "Spacing": 20, "ChildAlignment": "MiddleCenter",
+                 "ChildControlWidth": False, "ChildControlHeight": False, "ChildForceExpandWidth": False,
+                 "ChildForceExpandHeight": False}], [cell], anchor=((0, 0), (1, 1)))]),
+        label("Hint", "Tap to continue", (0, -300), (800, 60), 32, "#a0a8b8ff"),
+    ])
+    return window("PveIdle_GetReward", [content], dim="#000000b0")
+
+
+def main():
+    g.write(UI / "RizeMain" / "RizeMain.json", main_window())
+    g.write(UI / "RizeMain" / "RizeMain_Setting.json", setting_window())
+    g.write(UI / "RizeMain" / "RizeMain_MapChooseReward.json", map_choose_window())
+    g.write(UI / "RizeMain" / "RizeMain_MapChoiceItem.json", map_choice_item())
+    g.write(UI / "BattlePveIdle" / "PveIdle_ConfirmationReward.json", idle_reward_window())
+    g.write(UI / "BattlePveIdle" / "PveIdle_GetReward.json", idle_get_reward_window())
+    print("lobby main windows written")
+
+
+if __name__ == "__main__":
+    main()

@@ -1,0 +1,122 @@
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <thread>
+
+#include "battle/context/BattleContext.h"
+#include "battle/core/BattleExtension.h"
+#include "framework/config/ConfigManager.h"
+#include "framework/config/records/ConfigRecords.h"
+#include "schemas/Match.msg.h"
+#include "server/progression/FullDeckPlayer.h"
+#include "server/progression/TreasureExtension.h"
+#include "tests/lobby/services/LobbyServicesFixture.h"
+#include "tests/support/net/TestWebSocketServer.h"
+
+namespace lobby_services_test {
+namespace {
+
+using namespace DIDadezazev::Protocol;
+using Bytes = tarvane_test_support::TestWebSocketServer::Bytes;
+
+constexpr std::int32_t kPvpLevel = 1;
+constexpr std::int32_t kRoomId = 42;
+
+// A running battle on a battle server that answers the status request over its WebSocket.
+class BattleReconnectTest : public LobbyServicesFixture {
+protected:
+    void SetUp() override {
+        LobbyServicesFixture::SetUp();
+        Start();
+        const std::shared_ptr<const IConfigSource> tables(std::shared_ptr<const void>(),
+                                                          &framework->ConfigManager()->Tables());
+        const auto level = tables->Config<TarvaneBattleLevelConfig>(kPvpLevel);
+        const auto map = tables->Config<TarvaneBattleMapConfig>(level->BattleMapID);
+        context = Battle::BattleExtension::GenerateBattleContext(
+            tables, Server::TreasureExtension::BattleDropOpener(), *map, *level,
+            {Server::MakeFullDeckPlayer(*tables, "p-1", "Me"),
+             Server::MakeFullDeckPlayer(*tables, "p-2", "You")});
+        ASSERT_TRUE(context);
+        context->OnEventLog.Clear();
+        common_data()->SetPlayerData(MakePlayer("p-1"));
+    }
+    Bytes frame(const platform::proto::Message& message) const {
+        std::vector<std::uint8_t> bytes;
+        EXPECT_TRUE(dispatcher().TryFrame(message, bytes));
+        return bytes;
+    }
+    std::shared_ptr<S2C_EnterBattle> reconnect_to(std::uint16_t port) const {
+        auto s2c = std::make_shared<S2C_EnterBattle>();
+        s2c->IsReconnect = true;
+        s2c->BattleAddress = std::make_shared<BattleAddress>();
+        s2c->BattleAddress->Ip = "127.0.0.1";
+        s2c->BattleAddress->Port = port;
+        s2c->BattleAddress->ServicePath = "battle";
+        s2c->BattleUdpAddress = std::make_shared<BattleAddress>();
+        s2c->BattleUdpAddress->Ip = "127.0.0.1";
+        s2c->BattleUdpAddress->PureIp = "127.0.0.2";
+        s2c->BattleUdpAddress->Port = 9;
+        return s2c;
+    }
+    bool network_until(const std::function<bool()>& condition) {
+        for (int i = 0; i < 2000 && !condition(); ++i) {
+            Frame();
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+        return condition();
+    }
+
+    std::shared_ptr<Battle::BattleContext> context;
+};
+
+TEST_F(BattleReconnectTest, TheStatusReplyReentersTheBattleAndTheSocketServesOnlyThatRequest) {
+    tarvane_test_support::TestWebSocketServer server;
+    S2C_RequireBattleStatus status;
+    status.Battle = context->Battle;
+    status.GameRecord = context->GameRecord;
+    status.RoomId = kRoomId;
+    const Bytes reply = frame(status);
+    std::uint16_t request_id = 0;
+    ASSERT_TRUE(dispatcher().TryGetProtocolID(&C2S_RequireBattleStatus::Descriptor(), request_id));
+    server.SetHandler([reply, request_id](const Bytes& received) -> std::optional<Bytes> {
+        if (received.size() < 2 || (received[0] | (received[1] << 8)) != request_id) return std::nullopt;
+        return reply;
+    });
+
+    dispatcher().OnReceivedProtocol(reconnect_to(server.Port()));
+    Frames(2);
+    ASSERT_NE(battle_data()->BattleConnection(), nullptr);
+    ASSERT_TRUE(network_until([&] { return battle_scene_loads > 0; }));
+
+    const auto shared = battle_data();
+    ASSERT_NE(shared->BattleContext(), nullptr);
+    EXPECT_EQ(shared->BattleRoomID(), kRoomId);
+    const auto me = Battle::BattleExtension::FindPlayer(*shared->BattleContext()->Battle, std::string("p-1"));
+    ASSERT_TRUE(me);
+    EXPECT_EQ(shared->BattlePlayerID(), me->InfoData->BattlePlayerId);
+    ASSERT_NE(shared->BattleUDPAddress(), nullptr);
+    EXPECT_EQ(shared->BattleUDPAddress()->Ip, "127.0.0.1");
+    EXPECT_NE(net().CurrentUDPClient(), nullptr) << "UDP starts on the host name, lobby connection or not";
+    EXPECT_TRUE(network_until([&] { return shared->BattleConnection() == nullptr; }))
+        << "the reconnection socket is closed after its one reply";
+    EXPECT_EQ(server.ReceivedCount(), 1u);
+    net().StopListeningUDP();
+}
+
+TEST_F(BattleReconnectTest, ARefusedStatusLeavesThePlayerWhereTheyAre) {
+    tarvane_test_support::TestWebSocketServer server;
+    S2C_RequireBattleStatus status;
+    status.Result = Common::Result_StateError;
+    const Bytes reply = frame(status);
+    server.SetHandler([reply](const Bytes&) -> std::optional<Bytes> { return reply; });
+    dispatcher().OnReceivedProtocol(reconnect_to(server.Port()));
+    Frames(2);
+    ASSERT_NE(battle_data()->BattleConnection(), nullptr);
+    EXPECT_TRUE(network_until([&] { return battle_data()->BattleConnection() == nullptr; }));
+    EXPECT_EQ(battle_scene_loads, 0);
+    EXPECT_EQ(battle_data()->BattleContext(), nullptr);
+    EXPECT_EQ(net().CurrentUDPClient(), nullptr);
+}
+
+}  // namespace
+}  // namespace lobby_services_test

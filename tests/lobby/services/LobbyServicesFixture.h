@@ -1,0 +1,204 @@
+#pragma once
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "framework/root/Framework.h"
+#include "framework/root/StartScene.h"
+#include "framework/sharedata/BattleShareData.h"
+#include "framework/sharedata/CommonShareData.h"
+#include "framework/sharedata/ShareDataManager.h"
+#include "framework/subsystem/SubsystemContainer.h"
+#include "framework/ui/UIManager.h"
+#include "framework/ui/common/CommonMessageUI.h"
+#include "lobby/CommonManager.h"
+#include "lobby/LobbyManager.h"
+#include "lobby/common/LobbySceneChange.h"
+#include "lobby/common/LobbyServiceHooks.h"
+#include "net/FakeProtocolServer.h"
+#include "net/NetManager.h"
+#include "net/ProtocolManager.h"
+#include "platform/engine/assets/Resources.h"
+#include "platform/engine/prefs/Prefs.h"
+#include "platform/engine/scene/World.h"
+#include "platform/engine/system/Application.h"
+#include "platform/engine/system/Screen.h"
+
+namespace lobby_services_test {
+
+using namespace DIDadezazev;
+
+// A lobby server stand-in under the dispatcher: counts every request of the classes it is told to
+// handle and answers what its handlers send. A class with no handler gets no answer.
+class ScriptedLobbyServer : public FakeProtocolServer {
+public:
+    void OnRegisterProtocolReceiver() override {}
+
+    template <class T>
+    void On(std::function<void(const T&)> handler = {}) {
+        RegisterProtocolListener<T>(std::function<void(const std::shared_ptr<T>&)>(
+            [this, handler](const std::shared_ptr<T>& message) {
+                ++_counts[std::string(T::Descriptor().Name())];
+                Received.push_back(message);
+                if (handler) handler(*message);
+            }));
+    }
+    template <class T>
+    int Count() const {
+        auto it = _counts.find(std::string(T::Descriptor().Name()));
+        return it == _counts.end() ? 0 : it->second;
+    }
+    template <class T>
+    std::shared_ptr<T> Last() const {
+        for (auto it = Received.rbegin(); it != Received.rend(); ++it)
+            if (auto typed = std::dynamic_pointer_cast<T>(*it)) return typed;
+        return nullptr;
+    }
+
+    std::vector<ProtocolPtr> Received;
+
+private:
+    std::map<std::string, int> _counts;
+};
+
+class Host : public Module<platform::engine::Component> {
+public:
+    Framework* Driven = nullptr;
+    void Update(float dt) override {
+        if (Driven != nullptr) Driven->TickDrive(static_cast<std::int64_t>(dt * 1000.0f + 0.5f));
+    }
+};
+
+// The game's start scene and framework on the build's packed assets with the real network module,
+// the common lobby service and the lobby manager; requests time out after one second. Battle
+// scene loads are counted instead of run.
+class LobbyServicesFixture : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+        for (char& c : name)
+            if (c == '/') c = '_';
+        folder = std::filesystem::temp_directory_path() /
+                 ("tarvane-lobby-services-" + std::to_string(::getpid()) + "-" + name);
+        std::filesystem::remove_all(folder);
+        std::filesystem::create_directories(folder);
+#ifdef TARVANE_PACKAGED_DIR
+        const auto packaged = platform::engine::PackagedAssets::Locate(TARVANE_PACKAGED_DIR);
+#else
+        const auto packaged = platform::engine::PackagedAssets::Locate();
+#endif
+        ASSERT_FALSE(packaged.empty()) << "the build's packaged assets are missing";
+        platform::engine::PackagedAssets::Use(packaged);
+        platform::engine::Application::SetPersistentDataPath((folder / "persistent").string());
+        platform::engine::Prefs::SetFolder(folder / "prefs");
+        platform::engine::Screen::SetSize(540, 960);
+        SetLobbySceneChangeHooks({.LoadBattleScene = [this] { ++battle_scene_loads; }});
+        SetLobbyServiceHooks({});
+    }
+    void TearDown() override {
+        SetLobbySceneChangeHooks({});
+        SetLobbyServiceHooks({});
+        std::filesystem::remove_all(folder);
+    }
+
+    void Start() {
+        host = &world.CreateGameObject("Host").AddComponent<Host>();
+        const Game& game = BuildStartScene(world, {}, {.WithSplash = false, .ActivateGame = false});
+        FrameworkContext context = game.BuildContext();
+        context.NetModule = ModuleFactory::Of<NetManager>();
+        context.ProtocolWaitTime = 1.0f;
+        framework = &host->Create<Framework>();
+        host->Driven = framework;
+        RunUntil(framework->Init(context, host));
+        RunUntil(framework->SubsystemContainer()->RegisterSubsystem<CommonManager>());
+        RunUntil(framework->SubsystemContainer()->RegisterSubsystem<LobbyManager>());
+    }
+    // Starts with the scripted lobby server attached in the network's place.
+    ScriptedLobbyServer& StartScripted() {
+        Start();
+        RunUntil(dispatcher().ConnectFakeProtocolServer<ScriptedLobbyServer>());
+        return *dispatcher().GetFakeProtocolServer<ScriptedLobbyServer>();
+    }
+
+    void Frame(float seconds = 0.016f) {
+        world.RunFrame(seconds);
+    }
+    void Frames(int count, float seconds = 0.016f) {
+        for (int i = 0; i < count; ++i)
+            Frame(seconds);
+    }
+    void RunUntil(const platform::engine::Routine& routine, int max_frames = 600) {
+        for (int i = 0; i < max_frames && !routine.Done(); ++i)
+            Frame();
+        ASSERT_TRUE(routine.Done());
+    }
+    bool FramesUntil(const std::function<bool()>& condition, int max_frames = 300) {
+        for (int i = 0; i < max_frames && !condition(); ++i)
+            Frame();
+        return condition();
+    }
+
+    NetManager& net() const {
+        return *dynamic_cast<NetManager*>(framework->NetManager());
+    }
+    ProtocolManager& dispatcher() const {
+        return *net().ProtocolManager();
+    }
+    UIManager& UI() const {
+        return *framework->UIManager();
+    }
+    CommonManager& common() const {
+        return *framework->SubsystemContainer()->Subsystem<CommonManager>();
+    }
+    LobbyManager& lobby() const {
+        return *framework->SubsystemContainer()->Subsystem<LobbyManager>();
+    }
+    std::shared_ptr<CommonShareData> common_data() const {
+        return framework->ShareDataManager()->Data<CommonShareData>();
+    }
+    std::shared_ptr<BattleShareData> battle_data() const {
+        return framework->ShareDataManager()->Data<BattleShareData>();
+    }
+    // A lobby connection as the login leaves it; what is sent on it goes to the loopback.
+    void FakeLobbyConnection() {
+        net().DefaultConnection = std::make_shared<WebSocketConnection>();
+    }
+
+    // The live toasts' texts, oldest first.
+    bool HasToast(const std::string& text) const {
+        auto* toast = UI().FindWindow<CommonMessageUI>();
+        if (toast == nullptr) return false;
+        for (auto* message : toast->Messages())
+            if (message->EqualMessage(text)) return true;
+        return false;
+    }
+    std::size_t ToastCount() const {
+        auto* toast = UI().FindWindow<CommonMessageUI>();
+        return toast ? toast->Messages().size() : 0;
+    }
+
+    // A player record with the battle and PVE data the lobby reads.
+    static std::shared_ptr<Common::PlayerData> MakePlayer(const std::string& id = "p-1") {
+        auto player = std::make_shared<Common::PlayerData>();
+        player->InfoData = std::make_shared<Common::PlayerInfoData>();
+        player->InfoData->Id = id;
+        player->BattleData = std::make_shared<Common::BattleData>();
+        player->BattleData->PveData = std::make_shared<Common::PVEData>();
+        return player;
+    }
+
+    std::filesystem::path folder;
+    platform::engine::World world;
+    Host* host = nullptr;
+    Framework* framework = nullptr;
+    int battle_scene_loads = 0;
+};
+
+}  // namespace lobby_services_test

@@ -1,0 +1,74 @@
+#include <gtest/gtest.h>
+
+#include "lobby/pass/RizeMainBattlePassMain.h"
+#include "lobby/shop/RizeMainStoreCardDetail.h"
+#include "lobby/shop/RizeMainStoreUI.h"
+#include "platform/engine/canvas/Graphic.h"
+#include "schemas/Debug.msg.h"
+#include "schemas/Lobby.msg.h"
+#include "tests/support/lobby_shop/ShopScreen.h"
+
+namespace tarvane_shop_test {
+namespace {
+
+class ShopScreenTest : public ShopScreen {};
+
+TEST_F(ShopScreenTest, TheShopTabAndTheChestDetailReadOnScreen) {
+    StartSingleMode();
+    auto* panel = UI().CreateRootUI<RizeMainStoreUI>("RizeMain/RizeMain_StorePanel", UILayer::Common);
+    ASSERT_NE(panel, nullptr);
+    Run(3, true);
+    Save("shop_tab");
+    ASSERT_GT(window->LastCapture().Width, 0);
+    const auto& chests = panel->TreasureGroup()->Cells();
+    ASSERT_FALSE(chests.empty());
+    // The chest cell's price plate is green.
+    const auto price_at = WindowPoint(*chests[0]->PriceText()->transform().Parent());
+    EXPECT_TRUE(Near(Pixel({price_at.x + 40.0f, price_at.y}), {0x3c, 0x9a, 0x4a}));
+
+    // A tap on the chest opens its detail in purchase mode.
+    Tap(chests[0]->gameObject().GetComponent<platform::engine::Image>());
+    Run(10, true);
+    auto* detail = UI().FindWindow<RizeMainStoreCardDetail>();
+    ASSERT_NE(detail, nullptr);
+    Save("chest_detail");
+    const auto buy_at = WindowPoint(*detail->PurchaseButton());
+    EXPECT_TRUE(Near(Pixel({buy_at.x + 70.0f, buy_at.y + 15.0f}), {0x3c, 0x9a, 0x4a}));
+
+    // With diamonds on the server and the shipped reward windows, the purchase reveals the chest.
+    SetLobbyRewardWindows({});
+    auto debug = std::make_shared<Protocol::C2S_DebugResource>();
+    auto diamonds = std::make_shared<Common::ResourceData>();
+    diamonds->Id = Common::CurrencyID_Diamond;
+    diamonds->Count = 500;
+    debug->ResourceDict.Set(Common::CurrencyID_Diamond, diamonds);
+    Dispatcher().Send(debug);
+    Run(3);
+    Currency(Common::CurrencyID_Diamond) = 500;
+    Tap(detail->PurchaseButton()->gameObject().GetComponent<platform::engine::Image>());
+    Run(20, true);
+    Save("chest_reveal");
+    EXPECT_EQ(UI().FindWindow<RizeMainStoreCardDetail>(), nullptr);
+    EXPECT_EQ(Currency(Common::CurrencyID_Diamond), 350);
+}
+
+TEST_F(ShopScreenTest, TheBattlePassShowsItsRowsAndClaimsByTap) {
+    StartSingleMode();
+    auto claims = Record<Protocol::S2C_BattlePassClaimReward>();
+    auto* pass = UI().OpenWindow<RizeMainBattlePassMain>(RizeMainBattlePassMain::WindowPath);
+    ASSERT_NE(pass, nullptr);
+    Run(10, true);
+    Save("battle_pass");
+    ASSERT_TRUE(pass->Usable());
+    ASSERT_FALSE(pass->Items().empty());
+    auto* claim = pass->transform().Find("Content/BattleBox/ScrollView/Viewport/Content/Claim");
+    ASSERT_NE(claim, nullptr);
+    ASSERT_TRUE(claim->gameObject().IsActiveInHierarchy());
+    Tap(claim->gameObject().GetComponent<platform::engine::Image>());
+    Run(10, true);
+    Save("battle_pass_claimed");
+    EXPECT_FALSE(claims->empty());
+}
+
+}  // namespace
+}  // namespace tarvane_shop_test

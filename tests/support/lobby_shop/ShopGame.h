@@ -1,0 +1,151 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "framework/core/ModuleFactory.h"
+#include "framework/sharedata/CommonShareData.h"
+#include "framework/ui/common/CommonMessageUI.h"
+#include "lobby/shop/LobbyRewardWindows.h"
+#include "net/NetManager.h"
+#include "net/ProtocolManager.h"
+#include "platform/engine/input/PointerEvents.h"
+#include "schemas/Login.msg.h"
+#include "server/ServerEnvironment.h"
+#include "server/host/TarvaneFakeProtocolServer.h"
+#include "tests/battle_client/windows/support/WindowsGame.h"
+
+namespace tarvane_shop_test {
+
+using namespace DIDadezazev;
+
+// The game's framework with its window layers and the network module, the in-process servers
+// attached and one player logged in; the player's record is the client's shared copy.
+class ShopGame : public tarvane_windows_test::WindowsGame {
+protected:
+    struct ChestReveal {
+        std::vector<std::shared_ptr<Common::RewardData>> rewards;
+        std::shared_ptr<Common::PlayerData> origin;
+        std::int32_t reason = 0;
+        std::int32_t level = 0;
+    };
+
+    void SetUp() override {
+        WindowsGame::SetUp();
+        Server::ServerEnvironment::SetClock([this] { return clock_ms; });
+        std::int32_t seed = 1000;
+        Server::ServerEnvironment::SetSeedSource([seed]() mutable { return ++seed; });
+        LobbyRewardWindows windows;
+        windows.OpenChest = [this](UIManager&, const auto& rewards, const auto& origin, std::int32_t reason,
+                                   std::int32_t level, bool) -> WindowUI* {
+            reveals.push_back({rewards, origin, reason, level});
+            return nullptr;
+        };
+        windows.OpenSingleReward = [this](UIManager&, const auto& reward, const auto&,
+                                          std::int32_t) -> WindowUI* {
+            single_rewards.push_back(reward);
+            return nullptr;
+        };
+        SetLobbyRewardWindows(windows);
+    }
+    void TearDown() override {
+        SetLobbyRewardWindows({});
+        Server::ServerEnvironment::SetClock({});
+        Server::ServerEnvironment::SetSeedSource({});
+        WindowsGame::TearDown();
+    }
+
+    // The start scene's framework with the network module.
+    void StartShopFramework() {
+        host = &world.CreateGameObject("Host").AddComponent<tarvane_windows_test::Host>();
+        const Game& game = BuildStartScene(world, {}, {.WithSplash = false, .ActivateGame = false});
+        FrameworkContext context = game.BuildContext();
+        context.NetModule = ModuleFactory::Of<NetManager>();
+        framework = &host->Create<Framework>();
+        host->Driven = framework;
+        const Routine init = framework->Init(context, host);
+        RunUntil(init);
+    }
+
+    // Attaches the in-process servers and logs one player in; the reply's record becomes the
+    // client's shared record.
+    void StartSingleMode() {
+        StartShopFramework();
+        const Routine attaching = Dispatcher().ConnectFakeProtocolServer<TarvaneFakeProtocolServer>();
+        RunUntil(attaching);
+        auto replies = Record<Protocol::S2C_Login>();
+        auto c2s = std::make_shared<Protocol::C2S_Login>();
+        c2s->Uuid = "shop-test-device";
+        Dispatcher().Send(c2s);
+        ASSERT_TRUE(TicksUntil([&] { return !replies->empty(); }));
+        Dispatcher().TokenPropertyName = "Token";
+        Dispatcher().InsertToken = replies->back()->Token;
+        Common()->SetPlayerData(replies->back()->PlayerData->Clone());
+        Common()->OnReceivedServerTimestamp(clock_ms);
+        Ticks(2);
+    }
+
+    ProtocolManager& Dispatcher() {
+        return *dynamic_cast<NetManager*>(framework->NetManager())->ProtocolManager();
+    }
+    std::shared_ptr<CommonShareData> Common() {
+        return framework->ShareDataManager()->Data<CommonShareData>();
+    }
+    Common::PlayerData& Player() { return *Common()->PlayerData(); }
+    std::int32_t& Currency(std::int32_t id) {
+        auto* entry = Player().ResourceDict.Find(id);
+        if (entry == nullptr) {
+            auto resource = std::make_shared<Common::ResourceData>();
+            resource->Id = id;
+            Player().ResourceDict.Set(id, resource);
+            entry = Player().ResourceDict.Find(id);
+        }
+        return (*entry)->Count;
+    }
+
+    void Tick(std::int64_t ms = 16) {
+        clock_ms += ms;
+        Frame(static_cast<float>(ms) / 1000.0f);
+    }
+    void Ticks(int count, std::int64_t ms = 16) {
+        for (int i = 0; i < count; ++i)
+            Tick(ms);
+    }
+    bool TicksUntil(const std::function<bool()>& condition, int max_ticks = 300) {
+        for (int i = 0; i < max_ticks && !condition(); ++i)
+            Tick();
+        return condition();
+    }
+
+    template <class T>
+    std::shared_ptr<std::vector<std::shared_ptr<T>>> Record() {
+        auto list = std::make_shared<std::vector<std::shared_ptr<T>>>();
+        Dispatcher().RegisterProtocolListener<T>(std::function<void(const std::shared_ptr<T>&)>(
+            [list](const std::shared_ptr<T>& m) { list->push_back(m); }));
+        return list;
+    }
+
+    bool Toasted(const std::string& text) {
+        auto* toast = UI().FindWindow<CommonMessageUI>();
+        if (toast == nullptr) return false;
+        for (const auto* message : toast->Messages())
+            if (message != nullptr && message->EqualMessage(text)) return true;
+        return false;
+    }
+
+    static void Click(platform::engine::Button* button) {
+        ASSERT_NE(button, nullptr);
+        platform::engine::PointerEventData data;
+        button->OnPointerClick(data);
+    }
+
+    std::int64_t clock_ms = 1'800'000'000'000;
+    std::vector<ChestReveal> reveals;
+    std::vector<std::shared_ptr<Common::RewardData>> single_rewards;
+};
+
+}  // namespace tarvane_shop_test

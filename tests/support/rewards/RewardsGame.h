@@ -1,0 +1,182 @@
+#pragma once
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "framework/config/ConfigManager.h"
+#include "framework/core/Module.h"
+#include "framework/core/ModuleFactory.h"
+#include "framework/root/Framework.h"
+#include "framework/root/GameStartup.h"
+#include "framework/root/StartScene.h"
+#include "framework/sharedata/CommonShareData.h"
+#include "framework/sharedata/ShareDataManager.h"
+#include "framework/ui/UIManager.h"
+#include "lobby/common/LobbyServiceHooks.h"
+#include "net/NetManager.h"
+#include "net/ProtocolManager.h"
+#include "platform/engine/assets/Resources.h"
+#include "platform/engine/canvas/Selectable.h"
+#include "platform/engine/input/PointerEvents.h"
+#include "platform/engine/prefs/Prefs.h"
+#include "platform/engine/scene/World.h"
+#include "platform/engine/system/Application.h"
+#include "platform/engine/system/Log.h"
+#include "platform/engine/system/Screen.h"
+#include "schemas/Common.msg.h"
+
+namespace tarvane_rewards_test {
+
+using namespace DIDadezazev;
+
+class Host : public Module<platform::engine::Component> {
+public:
+    Framework* Driven = nullptr;
+    void Update(float dt) override {
+        if (Driven != nullptr) Driven->TickDrive(static_cast<std::int64_t>(dt * 1000.0f));
+    }
+};
+
+struct ItemChange {
+    std::vector<std::int32_t> ids;
+    std::int32_t reason = 0;
+    bool cost = true;
+};
+
+inline std::shared_ptr<Common::RewardData> Reward(std::int32_t id, std::int32_t count) {
+    auto reward = std::make_shared<Common::RewardData>();
+    reward->Id = id;
+    reward->Count = count;
+    return reward;
+}
+
+inline void Click(platform::engine::Button* button) {
+    ASSERT_NE(button, nullptr);
+    platform::engine::PointerEventData data;
+    button->OnPointerClick(data);
+}
+
+inline std::string TextOf(const platform::engine::Text* text) {
+    return text ? text->GetText() : std::string("<none>");
+}
+
+// The game's start scene and framework (with the network module) on the build's packed assets,
+// a player record in the shared lobby record, analytics and log lines recorded. Frames are 16 ms.
+class RewardsGame : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+        std::replace(name.begin(), name.end(), '/', '_');
+        folder = std::filesystem::temp_directory_path() /
+                 ("tarvane-rewards-" + std::to_string(::getpid()) + "-" + name);
+        std::filesystem::remove_all(folder);
+        std::filesystem::create_directories(folder);
+#ifdef TARVANE_PACKAGED_DIR
+        const std::filesystem::path packaged = platform::engine::PackagedAssets::Locate(TARVANE_PACKAGED_DIR);
+#else
+        const std::filesystem::path packaged = platform::engine::PackagedAssets::Locate();
+#endif
+        ASSERT_FALSE(packaged.empty()) << "the build's packaged assets are missing";
+        platform::engine::PackagedAssets::Use(packaged);
+        platform::engine::Application::SetPersistentDataPath((folder / "persistent").string());
+        platform::engine::Prefs::SetFolder(folder / "prefs");
+        platform::engine::Screen::SetSize(540, 960);
+        LobbyServiceHooks hooks;
+        hooks.SendItemChange = [this](const auto& rewards, const auto&, std::int32_t reason, bool cost) {
+            ItemChange change{{}, reason, cost};
+            for (const auto& reward : rewards)
+                change.ids.push_back(reward->Id);
+            changes.push_back(change);
+        };
+        hooks.SendFTEEvent = [this](std::int32_t step, const std::string&, const std::string&) {
+            fte_steps.push_back(step);
+        };
+        SetLobbyServiceHooks(hooks);
+        _previous_sink = platform::engine::Log::SetSink(
+            [this](platform::engine::LogChannel, std::string_view text) { log_lines.emplace_back(text); });
+        StartFramework();
+    }
+    void TearDown() override {
+        platform::engine::Log::SetSink(std::move(_previous_sink));
+        SetLobbyServiceHooks({});
+        std::filesystem::remove_all(folder);
+    }
+
+    void StartFramework() {
+        host = &world.CreateGameObject("Host").AddComponent<Host>();
+        GameStartup startup;
+        startup.NetModule = ModuleFactory::Of<NetManager>();
+        const Game& game = BuildStartScene(world, startup, {.WithSplash = false, .ActivateGame = false});
+        FrameworkContext context = game.BuildContext();
+        framework = &host->Create<Framework>();
+        host->Driven = framework;
+        const Routine init = framework->Init(context, host);
+        RunUntil(init);
+        common = framework->ShareDataManager()->Data<CommonShareData>();
+        player = std::make_shared<Common::PlayerData>();
+        player->BattleData = std::make_shared<Common::BattleData>();
+        common->SetPlayerData(player);
+    }
+
+    void Frame(std::int64_t ms = 16) {
+        world.RunFrame(static_cast<float>(ms) / 1000.0f);
+    }
+    void Frames(int count) {
+        for (int i = 0; i < count; ++i)
+            Frame();
+    }
+    void RunUntil(const Routine& routine, int max_frames = 600) {
+        for (int i = 0; i < max_frames && !routine.Done(); ++i)
+            Frame();
+        ASSERT_TRUE(routine.Done());
+    }
+    bool FramesUntil(const std::function<bool()>& condition, int max_frames = 600) {
+        for (int i = 0; i < max_frames && !condition(); ++i)
+            Frame();
+        return condition();
+    }
+    const IConfigSource& Tables() const {
+        return framework->ConfigManager()->Tables();
+    }
+    UIManager& Ui() const {
+        return *framework->UIManager();
+    }
+    ProtocolManager& Dispatcher() const {
+        return *dynamic_cast<NetManager*>(framework->NetManager())->ProtocolManager();
+    }
+    std::shared_ptr<Common::ResourceData> SetCard(std::int32_t id, std::int32_t level, std::int32_t count) {
+        auto data = std::make_shared<Common::ResourceData>();
+        data->Id = id;
+        data->Level = level;
+        data->Count = count;
+        data->Unlock = true;
+        player->ResourceDict.Set(id, data);
+        return data;
+    }
+    bool Logged(const std::string& part) const {
+        return std::any_of(log_lines.begin(), log_lines.end(),
+                           [&](const std::string& line) { return line.find(part) != std::string::npos; });
+    }
+
+    std::filesystem::path folder;
+    platform::engine::World world;
+    Host* host = nullptr;
+    Framework* framework = nullptr;
+    std::shared_ptr<CommonShareData> common;
+    std::shared_ptr<Common::PlayerData> player;
+    std::vector<ItemChange> changes;
+    std::vector<std::int32_t> fte_steps;
+    std::vector<std::string> log_lines;
+
+private:
+    platform::engine::Log::Sink _previous_sink;
+};
+
+}  // namespace tarvane_rewards_test
