@@ -21,7 +21,6 @@ import gen_battle_windows as w  # noqa: E402
 
 GUIDE = w.UI / "Guide"
 FINGER = "#fff27aff"
-FINGER_TIP = "#ffffffff"
 SHADE = "#000000b4"
 BOX = "#1c2233f0"
 BOX_EDGE = "#ffd24aff"
@@ -30,10 +29,9 @@ COVER = 6000
 
 
 def finger(pos=(40, -60)):
-    """A pointing finger whose tip sits on its node's origin."""
-    return w.node("Finger", pos, (60, 110), [{"Type": "Image", "Color": FINGER, "RaycastTarget": False}], [
-        w.image("Tip", FINGER_TIP, (-16, 46), (28, 28)),
-    ])
+    """A pointing finger just below and right of its node's origin: one image, so the merge hint
+    fades all of it."""
+    return w.node("Finger", pos, (56, 110), [{"Type": "Image", "Color": FINGER, "RaycastTarget": False}])
 
 
 def info_box():
