@@ -13,6 +13,7 @@
 #include <thread>
 #include <vector>
 
+#include "framework/config/ConfigManager.h"
 #include "framework/root/Framework.h"
 #include "framework/root/StartScene.h"
 #include "framework/sharedata/CommonShareData.h"
@@ -208,6 +209,38 @@ TEST_F(GuideScreenTest, TheMaskDarkensAllButTheCardAndThePointerSitsOnTheOtherCa
     _window.SaveScreenshot((fs::path(TARVANE_BINARY_DIR) / "guide_finger.bmp").string());
     EXPECT_GT(Shot::Brightness(pointer.At(fx - 0.05f, fy)), Shot::Brightness(mask.At(0.5f, 0.1f)));
     EXPECT_EQ(framework->UIManager()->FindWindow<GuideDirectMaskUI>(GuideDirectMaskUI::PrefabPath), nullptr);
+}
+
+}  // namespace
+}  // namespace DIDadezazev
+
+namespace DIDadezazev {
+namespace {
+
+TEST_F(GuideScreenTest, TheFirstChestStepHighlightsTheChestBoxOfTheLobby) {
+    Framework* framework = StartFramework();
+    ASSERT_NE(framework, nullptr);
+    Routine registering = framework->SubsystemContainer()->RegisterSubsystem<GuideManager>();
+    for (int i = 0; i < 60 && !registering.Done(); ++i)
+        Steps(1);
+    GuideManager* manager = framework->SubsystemContainer()->Subsystem<GuideManager>();
+    ASSERT_NE(manager, nullptr);
+    framework->ShareDataManager()->Data<CommonShareData>()->SetPlayerData(
+        std::make_shared<Common::PlayerData>());
+    // The lobby's main window as plain layout, with the shipped tutorial table.
+    WindowUI* lobby = framework->UIManager()->OpenWindow<GuideWindow>("RizeMain/RizeMain");
+    ASSERT_NE(lobby, nullptr);
+    Steps(30);
+    manager->BuildGuides(framework->ConfigManager()->ConfigList<TarvaneGuideStepConfig>());
+    manager->AddTriggerEvent(GuideEvent(Trigger::EnableOpenPVETreasure));
+    Steps(30);
+    ASSERT_NE(manager->CurrentGuide(), nullptr);
+    EXPECT_EQ(manager->CurrentGuide()->GuideID, 2);
+    _window.SaveScreenshot((fs::path(TARVANE_BINARY_DIR) / "guide_lobby_chest.bmp").string());
+    auto* mask = framework->UIManager()->FindWindow<GuideDirectMaskUI>(GuideDirectMaskUI::PrefabPath);
+    ASSERT_NE(mask, nullptr);
+    ASSERT_NE(mask->Target(), nullptr);
+    EXPECT_EQ(mask->Target()->gameObject().Name(), "PVETreasureBox");
 }
 
 }  // namespace
