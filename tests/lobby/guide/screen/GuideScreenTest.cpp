@@ -13,6 +13,12 @@
 #include <thread>
 #include <vector>
 
+#include "app/startup/GameServices.h"
+#include "app/startup/PveBattleEntry.h"
+#include "battle/core/BattleExtension.h"
+#include "battle_client/display/BattleDisplayManager.h"
+#include "battle_client/driver/BattleManager.h"
+#include "battle_client/view/BattleUnitDisplay.h"
 #include "framework/config/ConfigManager.h"
 #include "framework/root/Framework.h"
 #include "framework/root/StartScene.h"
@@ -20,8 +26,10 @@
 #include "framework/sharedata/ShareDataManager.h"
 #include "framework/subsystem/SubsystemContainer.h"
 #include "framework/ui/UIManager.h"
+#include "framework/utils/Utils.h"
 #include "lobby/GuideManager.h"
 #include "lobby/guide/GuideDirectMaskUI.h"
+#include "lobby/guide/GuideDirectUI.h"
 #include "lobby/guide/GuideExecuteAction.h"
 #include "platform/engine/assets/Resources.h"
 #include "platform/engine/canvas/RectTransform.h"
@@ -241,6 +249,84 @@ TEST_F(GuideScreenTest, TheFirstChestStepHighlightsTheChestBoxOfTheLobby) {
     ASSERT_NE(mask, nullptr);
     ASSERT_NE(mask->Target(), nullptr);
     EXPECT_EQ(mask->Target()->gameObject().Name(), "PVETreasureBox");
+}
+
+}  // namespace
+}  // namespace DIDadezazev
+
+namespace DIDadezazev {
+namespace {
+
+std::shared_ptr<Battle::BattleUnit> tower_in(BattleManager& driver, std::int32_t slot) {
+    std::shared_ptr<Battle::BattleFixedLocation> location;
+    if (!Battle::BattleExtension::FindFixedLocation(driver.Context->Battle->BattleMap,
+                                                    Common::BattleCamp_Camp_1,
+                                                    Battle::BattleFixedLocationType_Tower, slot, location) ||
+        !location || location->UnitList.empty() || !location->UnitList[0])
+        return nullptr;
+    const auto& target = *location->UnitList[0];
+    const auto group = Battle::BattleExtension::Find(*driver.Context->Battle, target.ClassifyId);
+    if (group)
+        for (const auto& unit : group->UnitList)
+            if (unit->Id == target.UnitId) return unit;
+    return nullptr;
+}
+
+TEST_F(GuideScreenTest, InABattleTheMergeHintLinksTwoEqualTowersAndEnergyIsToppedUp) {
+    Game& game = BuildStartScene(world, MakeGameStartup());
+    auto& entry = world.CreateGameObject("PveBattleEntry").AddComponent<PveBattleEntry>();
+    entry.GameRoot = &game;
+    entry.LevelId = 2;
+    BattleManager* driver = nullptr;
+    for (int i = 0; i < 600 && driver == nullptr; ++i) {
+        Steps(1);
+        driver = entry.Driver();
+    }
+    ASSERT_NE(driver, nullptr) << "the battle scene did not start";
+    Framework* framework = Framework::Instance();
+    ASSERT_NE(framework, nullptr);
+    GuideManager* manager = framework->SubsystemContainer()->Subsystem<GuideManager>();
+    ASSERT_NE(manager, nullptr);
+    driver->DebugAddUnit(Common::BattleCamp_Camp_1, Battle::Tower, 101, 1, 1, 1);
+    driver->DebugAddUnit(Common::BattleCamp_Camp_1, Battle::Tower, 101, 2, 1, 1);
+    Steps(30);
+    ASSERT_TRUE(tower_in(*driver, 1) && tower_in(*driver, 2));
+
+    const auto action = [&](Action type, const std::string& param) {
+        auto made = std::make_unique<GuideExecuteAction>(
+            step(9, GuideStepType::Execute, Trigger::EnterLevel, "", type, param, Trigger::ExecuteEnd, ""),
+            manager);
+        made->StartExecute();
+        return made;
+    };
+    auto merge = action(Action::GuideMerge, "All#Drag a tower onto its twin");
+    EXPECT_TRUE(merge->IsExecuteFinished());
+    auto* hint = dynamic_cast<GuideMergeUI*>(merge->UI());
+    ASSERT_NE(hint, nullptr);
+    EXPECT_TRUE(hint->IsHinting());
+    Steps(20);
+    _window.SaveScreenshot((fs::path(TARVANE_BINARY_DIR) / "guide_merge.bmp").string());
+    merge->Cleanup();
+
+    const std::int32_t energy = driver->BattlePlayer()->Energy;
+    auto top_up = action(Action::EnsureEnergy, std::to_string(energy + 40));
+    EXPECT_TRUE(top_up->IsExecuteFinished());
+    Steps(10);
+    EXPECT_GE(driver->BattlePlayer()->Energy, energy + 40);
+
+    const auto unit = tower_in(*driver, 1);
+    auto pointer = action(Action::DirectUnit, std::to_string(static_cast<std::int32_t>(unit->ClassifyId)) +
+                                                  "#" + std::to_string(unit->Id));
+    EXPECT_TRUE(pointer->IsExecuteFinished());
+    BattleUnitDisplay* view = nullptr;
+    ASSERT_TRUE(driver->BattleDisplayManager()->TryGetUnitDisplay(*unit, view));
+    ASSERT_NE(pointer->UI(), nullptr);
+    const platform::engine::Vector3 expected =
+        Utils::ConvertPosition(view->transform().Position().x, view->transform().Position().y,
+                               view->transform().Position().z, game.MainCamera, game.UICamera);
+    EXPECT_NEAR(pointer->UI()->transform().Position().x, expected.x, 1e-3f);
+    EXPECT_NEAR(pointer->UI()->transform().Position().y, expected.y, 1e-3f);
+    pointer->Cleanup();
 }
 
 }  // namespace
