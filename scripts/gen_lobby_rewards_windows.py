@@ -38,7 +38,9 @@ def comp_image(color, raycast=False):
 
 
 def vlayout(spacing=0, align="UpperCenter", padding=(0, 0, 0, 0)):
-    return {"Type": "VerticalLayoutGroup", "Spacing": spacing, "ChildAlignment": align, "Padding": list(padding)}
+    """A column whose children take their preferred heights (nested columns size themselves)."""
+    return {"Type": "VerticalLayoutGroup", "Spacing": spacing, "ChildAlignment": align, "Padding": list(padding),
+            "ChildControlHeight": True}
 
 
 def hlayout(spacing=0, align="MiddleCenter", padding=(0, 0, 0, 0)):
@@ -144,8 +146,8 @@ def property_item():
                 node("Icon", (-300, 0), (56, 56), children=[image("Image", "#ffffffff", (0, 0), (50, 50))]),
                 label("Name", "", (-140, 0), (260, 60), 30, WHITE, "MiddleLeft"),
                 node("Value", (150, 0), (300, 60), children=[
-                    label("Text", "", (-40, 0), (200, 60), 30, WHITE, "MiddleRight", bold=True),
-                    label("Increase", "", (110, 0), (160, 60), 30, "#7fff7fff", "MiddleLeft", bold=True,
+                    label("Text", "", (-80, 0), (140, 60), 30, WHITE, "MiddleRight", bold=True),
+                    label("Increase", "", (80, 0), (140, 60), 30, "#7fff7fff", "MiddleLeft", bold=True,
                           active=False),
                 ]),
                 image("Active", "#3fd07f40", (0, 0), (680, 66), active=False),
@@ -271,7 +273,8 @@ def map_panel():
 
 
 def map_item():
-    return {"Name": "RizeMain_MapItem", "Layer": 5, "Rect": {"SizeDelta": [900, 300]},
+    # Pivots at the top: an entry's position is its card's top plus the map box's offset from it.
+    return {"Name": "RizeMain_MapItem", "Layer": 5, "Rect": {"SizeDelta": [900, 300], "Pivot": [0.5, 1]},
             "Components": [vlayout(10, "UpperCenter", (0, 0, 0, 0))], "Children": [
                 node("MapBox", (0, 0), (900, 300), [comp_image("#2a4f8cff"), {"Type": "LayoutElement",
                                                                               "PreferredHeight": 300}], [
@@ -303,7 +306,7 @@ def map_card_row():
 
 
 def map_reward_box():
-    return {"Name": "RizeMain_MapRewardBox", "Layer": 5, "Rect": {"SizeDelta": [900, 100]},
+    return {"Name": "RizeMain_MapRewardBox", "Layer": 5, "Rect": {"SizeDelta": [900, 100], "Pivot": [0.5, 1]},
             "Components": [vlayout(16, "UpperCenter", (0, 0, 8, 8))]}
 
 
@@ -379,9 +382,9 @@ def gift_property_item():
                 node("Icon", (-300, 0), (56, 56), children=[image("Image", "#ffffffff", (0, 0), (50, 50))]),
                 label("Name", "", (-150, 0), (240, 60), 30, WHITE, "MiddleLeft"),
                 node("Value", (150, 0), (360, 60), children=[
-                    label("Text", "", (-80, 0), (180, 60), 30, WHITE, "MiddleRight", bold=True),
-                    label("Increase", "", (50, 0), (100, 60), 28, "#7fff7fff", "MiddleLeft", bold=True),
-                    label("NoticeText", "", (140, 0), (100, 60), 26, GOLD, "MiddleLeft"),
+                    label("Text", "", (-90, 0), (160, 60), 30, WHITE, "MiddleRight", bold=True),
+                    label("Increase", "", (40, 0), (80, 60), 28, "#7fff7fff", "MiddleLeft", bold=True),
+                    label("NoticeText", "", (135, 0), (90, 60), 26, GOLD, "MiddleLeft"),
                 ]),
             ]}
 

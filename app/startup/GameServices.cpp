@@ -1,5 +1,7 @@
 #include "app/startup/GameServices.h"
 
+#include "app/startup/LobbyWiring.h"
+
 #include "framework/root/Framework.h"
 #include "framework/subsystem/SubsystemContainer.h"
 #include "lobby/CommonManager.h"
@@ -43,6 +45,7 @@ void install_login_hooks() {
 
 GameStartup MakeGameStartup() {
     install_login_hooks();
+    InstallLobbyWiring();
     GameStartup startup;
     startup.NetModule = ModuleFactory::Of<NetManager>();
     startup.EarlySubsystems = {ModuleFactory::Of<OstrelProtocolManager>(),

@@ -61,6 +61,13 @@ void RizeMainOpenChestUI::on_create() {
     _animator = gameObject().GetComponent<platform::engine::Animator>();
     _reward_cell =
         create_ui<RizeMainCommonRewardCellUI>(RizeMainCommonRewardCellUI::TemplatePath, "RewardArea");
+    // The reveal cell fills its area (its template is sized for the summary grid).
+    if (auto* cell_rect = _reward_cell ? dynamic_cast<RectTransform*>(&_reward_cell->transform()) : nullptr) {
+        cell_rect->SetAnchorMin({0.0f, 0.0f});
+        cell_rect->SetAnchorMax({1.0f, 1.0f});
+        cell_rect->SetSizeDelta({0.0f, 0.0f});
+        cell_rect->SetAnchoredPosition({0.0f, 0.0f});
+    }
     _dot_text = find_component<platform::engine::Text>("RewardBoxGroup/RedDot/RewardNumber");
     _continue_button_recttransform = dynamic_cast<RectTransform*>(transform().Find("CountinueButton"));
     _reward_box = find_component<platform::engine::Image>("RewardBoxGroup/RewardBox");

@@ -6,10 +6,10 @@
 #include <string>
 
 #include "app/startup/GameServices.h"
-#include "framework/root/StartScene.h"
 #include "framework/audio/AudioManager.h"
 #include "framework/root/Framework.h"
 #include "framework/root/Game.h"
+#include "framework/root/StartScene.h"
 #include "framework/scene/SceneManager.h"
 #include "framework/storage/CommonStorage.h"
 #include "framework/storage/StorageManager.h"
@@ -102,10 +102,13 @@ TEST_F(LoginSceneTest, ResetMakesANewGuestAndReloadsTheLoginSceneWithMusicAndSou
     Prefs::SetString("BI", "[]");
 
     game->Reset();
+    // The reset drops the saved queue at once; the login window that opens again queues its own
+    // events afterwards.
+    EXPECT_FALSE(Prefs::HasKey("BI"));
     frames(30);
     const std::string device_id = Prefs::GetString("Tarvane_DeviceID");
     EXPECT_TRUE(is_guid_text(device_id)) << device_id;
-    EXPECT_FALSE(Prefs::HasKey("BI"));
+    EXPECT_NE(Prefs::GetString("BI"), "[]");
     EXPECT_EQ(common()->UUID(), device_id);
     EXPECT_TRUE(common()->MusicOpen());
     EXPECT_TRUE(framework().AudioManager()->IsMusicOpen());

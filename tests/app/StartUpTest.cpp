@@ -14,11 +14,11 @@
 #include <vector>
 
 #include "app/startup/GameServices.h"
-#include "framework/root/StartScene.h"
 #include "app/startup/StartupReport.h"
 #include "framework/audio/AudioManager.h"
 #include "framework/root/Framework.h"
 #include "framework/root/Game.h"
+#include "framework/root/StartScene.h"
 #include "framework/storage/CommonStorage.h"
 #include "framework/storage/StorageManager.h"
 #include "framework/subsystem/SubsystemContainer.h"
@@ -263,8 +263,9 @@ TEST_F(StartUpTest, AnalyticsReachAConfiguredKitServer) {
     const auto requests = server.KitRequests();
     ASSERT_EQ(requests.size(), 1u);
     ASSERT_TRUE(requests[0].Parsed);
-    ASSERT_EQ(requests[0].Events->BiEvents.size(), 1u);
-    EXPECT_EQ(requests[0].Events->BiEvents[0]->PayloadType, "BiEventDrumlane");
+    // The login window's own events may travel in the same batch; the step sent here is the last.
+    ASSERT_GE(requests[0].Events->BiEvents.size(), 1u);
+    EXPECT_EQ(requests[0].Events->BiEvents.back()->PayloadType, "BiEventDrumlane");
 }
 
 // Item changes against the game's own resource table: only configured resources are reported,

@@ -101,7 +101,7 @@ protected:
         SetLobbyServiceHooks(hooks);
         _previous_sink = platform::engine::Log::SetSink(
             [this](platform::engine::LogChannel, std::string_view text) { log_lines.emplace_back(text); });
-        StartFramework();
+        if (!defer_start) StartFramework();
     }
     void TearDown() override {
         platform::engine::Log::SetSink(std::move(_previous_sink));
@@ -165,6 +165,8 @@ protected:
                            [&](const std::string& line) { return line.find(part) != std::string::npos; });
     }
 
+    // Set before SetUp runs to start the framework later (after a window has opened).
+    bool defer_start = false;
     std::filesystem::path folder;
     platform::engine::World world;
     Host* host = nullptr;

@@ -1,0 +1,95 @@
+#include "lobby/flow/BattleFlowInstall.h"
+
+#include <memory>
+
+#include "battle_client/driver/BattleManager.h"
+#include "battle_client/scene/TarvaneBattleScene.h"
+#include "framework/root/Framework.h"
+#include "framework/statemachine/SingleStateMachine.h"
+#include "lobby/flow/BattleFlowStates.h"
+#include "lobby/flow/PvpFrameChannel.h"
+#include "net/NetManager.h"
+#include "net/ProtocolManager.h"
+#include "platform/engine/scene/GameObject.h"
+
+namespace DIDadezazev {
+
+namespace {
+
+ProtocolManager* dispatcher() {
+    Framework* framework = Framework::Instance();
+    auto* net = framework ? dynamic_cast<NetManager*>(framework->NetManager()) : nullptr;
+    return net ? net->ProtocolManager() : nullptr;
+}
+
+TarvaneBattleScene* scene_of(SingleStateMachine& machine) {
+    for (const auto& component : machine.gameObject().Components())
+        if (auto* scene = dynamic_cast<TarvaneBattleScene*>(component.get())) return scene;
+    return nullptr;
+}
+
+// Lives on the battle scene's object: every successful result the lobby pushes is kept for the
+// settle state, for as long as the scene exists.
+class BattleResultListener : public platform::engine::Behaviour {
+public:
+    void Listen(TarvaneBattleScene& scene) {
+        ProtocolManager* protocol = dispatcher();
+        if (protocol == nullptr || _listening) return;
+        platform::engine::Handle<TarvaneBattleScene> handle(&scene);
+        _id = protocol->RegisterProtocolListener<Protocol::S2C_OnBattleResult>(
+            [handle](const std::shared_ptr<Protocol::S2C_OnBattleResult>& s2c) {
+                if (TarvaneBattleScene* live = handle.Get(); live && s2c)
+                    live->on_battle_result(s2c->Result, s2c);
+            });
+        _listening = true;
+    }
+    void OnDestroy() override {
+        if (!_listening) return;
+        if (ProtocolManager* protocol = dispatcher())
+            protocol->DeregisterProtocolListener<Protocol::S2C_OnBattleResult>(_id);
+        _listening = false;
+    }
+
+private:
+    ProtocolListenerId _id{};
+    bool _listening = false;
+};
+
+void require_battle_result(std::function<void(std::int32_t, BattleShareData::BattleResultPtr)> on_reply,
+                           std::function<void()> on_failed) {
+    ProtocolManager* protocol = dispatcher();
+    if (protocol == nullptr) {
+        if (on_failed) on_failed();
+        return;
+    }
+    protocol->Send<Protocol::S2C_OnBattleResult>(
+        std::make_shared<Protocol::C2S_RequireBattleResult>(),
+        [on_reply](const std::shared_ptr<Protocol::S2C_OnBattleResult>& s2c) {
+            if (on_reply && s2c) on_reply(s2c->Result, s2c);
+        },
+        on_failed);
+}
+
+}  // namespace
+
+void InstallBattleFlow() {
+    BattleSceneHooks hooks;
+    hooks.EnterPlayingState = [](SingleStateMachine& machine) {
+        if (TarvaneBattleScene* scene = scene_of(machine)) {
+            auto* listener = machine.gameObject().GetComponent<BattleResultListener>();
+            if (listener == nullptr) listener = &machine.gameObject().AddComponent<BattleResultListener>();
+            listener->Listen(*scene);
+        }
+        machine.SwitchState<TarvanePlayingState>();
+    };
+    hooks.EnterSettleState = [](SingleStateMachine& machine) { machine.SwitchState<TarvaneSettleState>(); };
+    hooks.RequireBattleResult = require_battle_result;
+    SetBattleSceneHooks(std::move(hooks));
+    SetBattleFrameChannelFactory([](BattleManager& driver) -> std::shared_ptr<IBattleFrameChannel> {
+        Framework* framework = Framework::Instance();
+        if (framework == nullptr) return nullptr;
+        return std::make_shared<PvpFrameChannel>(driver, *framework);
+    });
+}
+
+}  // namespace DIDadezazev

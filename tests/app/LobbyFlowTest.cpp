@@ -1,0 +1,376 @@
+// The player's main road, headless, in single mode: the login window, the new player's tutorial
+// battle played to its end, its exit request, chest and result windows, the lobby, then a PVP
+// battle against a robot through the matching window and its result window.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <map>
+#include <string>
+
+#include "app/startup/GameServices.h"
+#include "battle_client/driver/BattleManager.h"
+#include "battle_client/scene/TarvaneBattleScene.h"
+#include "battle_client/windows/TarvaneBattleMainSettle.h"
+#include "framework/root/Game.h"
+#include "framework/root/StartScene.h"
+#include "framework/sharedata/CommonShareData.h"
+#include "framework/sharedata/ShareDataManager.h"
+#include "framework/storage/CommonStorage.h"
+#include "framework/storage/StorageManager.h"
+#include "lobby/TarvaneLoginScene.h"
+#include "lobby/common/LobbyServiceHooks.h"
+#include "lobby/login/TarvaneLoginUI.h"
+#include "lobby/main/LobbyMainLinks.h"
+#include "lobby/main/RizeMainUI.h"
+#include "lobby/matching/RizeMainMatchingUI.h"
+#include "lobby/rewards/RizeMainOpenChestUI.h"
+#include "lobby/scene/TarvaneCommonLoadingMask.h"
+#include "lobby/scene/TarvaneSingleModeScene.h"
+#include "net/NetManager.h"
+#include "net/ProtocolManager.h"
+#include "platform/engine/canvas/Text.h"
+#include "platform/engine/prefs/Prefs.h"
+#include "platform/engine/scene/FrameHost.h"
+#include "platform/engine/scene/World.h"
+#include "platform/engine/system/Device.h"
+#include "schemas/Lobby.msg.h"
+#include "server/TarvaneFakeProtocolServer.h"
+#include "tests/support/LogCapture.h"
+#include "tests/support/flow/LobbyFlowDriver.h"
+
+namespace DIDadezazev {
+namespace {
+
+using platform::engine::Device;
+using platform::engine::Prefs;
+using tarvane_test_support::LobbyFlowDriver;
+
+// Counts what the flow hands to the analytics: first-time steps and battle results.
+struct AnalyticsSpy {
+    std::map<std::int32_t, int> fte_steps;
+    int battle_results = 0;
+
+    void Install() {
+        LobbyServiceHooks hooks = GetLobbyServiceHooks();
+        auto fte = hooks.SendFTEEvent;
+        hooks.SendFTEEvent = [this, fte](std::int32_t step, const std::string& a, const std::string& b) {
+            ++fte_steps[step];
+            if (fte) fte(step, a, b);
+        };
+        auto result = hooks.SendBattleResult;
+        hooks.SendBattleResult = [this, result](std::shared_ptr<LobbyServiceHooks::BattleResult> bi) {
+            ++battle_results;
+            if (result) result(std::move(bi));
+        };
+        _saved = GetLobbyServiceHooks();
+        SetLobbyServiceHooks(std::move(hooks));
+    }
+    ~AnalyticsSpy() { SetLobbyServiceHooks(_saved); }
+
+private:
+    LobbyServiceHooks _saved;
+};
+
+// Presses the exit button of an opened result window.
+template <class TWindow>
+void press_exit(TWindow& window) {
+    platform::engine::Button* exit = LobbyFlowDriver::FindButton(window.transform(), "Content/ExitButton");
+    ASSERT_NE(exit, nullptr);
+    exit->onClick.Invoke();
+}
+
+class LobbyFlowTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        folder = std::filesystem::temp_directory_path() /
+                 ("tarvane-flow-" + std::to_string(::getpid()) + "-" +
+                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::remove_all(folder);
+        Prefs::SetFolder(folder);
+        Prefs::DeleteAll();
+        Device::ResetOverrides();
+        Device::SetUniqueIdentifier("flow-test-device");
+        game = &BuildStartScene(world, MakeGameStartup());
+        spy.Install();
+        flow =
+            std::make_unique<LobbyFlowDriver>(*game->Framework(), [this](float dt) { world.RunFrame(dt); });
+    }
+    void TearDown() override {
+        RecordProperty("tutorial_guide_seen", guide_seen ? "yes" : "no");
+        RecordProperty("chest_window", chest_seen ? "shown" : "not shown (no chest window template)");
+        RecordProperty("main_window", main_window_missing ? "missing (no main window template)" : "shown");
+        flow.reset();
+        Device::ResetOverrides();
+        std::filesystem::remove_all(folder);
+    }
+    Framework& framework() const { return *game->Framework(); }
+    ProtocolManager* dispatcher() const {
+        auto* net = dynamic_cast<NetManager*>(framework().NetManager());
+        return net ? net->ProtocolManager() : nullptr;
+    }
+
+    BattleManager* running_battle() const {
+        auto* scene = flow->Scene<TarvaneBattleScene>();
+        BattleManager* driver = scene ? scene->BattleManager() : nullptr;
+        return driver && driver->Context ? driver : nullptr;
+    }
+
+    // Plays the running PVE battle to its end, then walks the windows up to the result window:
+    // exactly one exit request answered, the chest window first when the run opened a chest.
+    void play_pve_to_settle(bool expect_chest) {
+        BattleManager* driver = running_battle();
+        ASSERT_NE(driver, nullptr);
+        ASSERT_TRUE(driver->IsPVE);
+        const auto player_before = common()->PlayerData();
+        const int results_before = spy.battle_results;
+        const int wins_before = spy.fte_steps[FTEStep::PveWin];
+        const int losses_before = spy.fte_steps[FTEStep::PveLose];
+        std::vector<std::shared_ptr<Protocol::S2C_ExitPVE>> replies;
+        const auto listener = dispatcher()->RegisterProtocolListener<Protocol::S2C_ExitPVE>(
+            [&](const std::shared_ptr<Protocol::S2C_ExitPVE>& s2c) { replies.push_back(s2c); });
+        ASSERT_TRUE(flow->PlayBattleToEnd(60 * 60 * 20, 0.05f)) << "the PVE battle did not end";
+        guide_seen = guide_seen || flow->SawGuide();
+        TarvaneBattleMainSettlePVE* settle = nullptr;
+        ASSERT_TRUE(flow->RunUntil(
+            [&] {
+                if (auto* chest =
+                        flow->OpenedWindow<RizeMainOpenChestUI>(RizeMainOpenChestUI::LevelPassWindowPath)) {
+                    chest_seen = true;
+                    chest->OnMaskClicked();
+                }
+                settle = flow->OpenedWindow<TarvaneBattleMainSettlePVE>();
+                return settle != nullptr;
+            },
+            60 * 60))
+            << "no PVE result window";
+        flow->RunUntil([] { return false; }, 10);
+        dispatcher()->DeregisterProtocolListener<Protocol::S2C_ExitPVE>(listener);
+        ASSERT_EQ(replies.size(), 1u);
+        ASSERT_EQ(replies[0]->Result, Common::Result_Success);
+        const bool chest = !replies[0]->FirstPassRewardList.empty();
+        EXPECT_EQ(chest, expect_chest);
+        EXPECT_EQ(spy.fte_steps[FTEStep::PveWin], wins_before + (chest ? 1 : 0));
+        EXPECT_EQ(spy.fte_steps[FTEStep::PveLose], losses_before + (chest ? 0 : 1));
+        EXPECT_EQ(spy.battle_results, results_before + 1);
+        EXPECT_EQ(common()->PlayerData(), replies[0]->PlayerData);
+        EXPECT_NE(common()->PlayerData(), player_before);
+        EXPECT_EQ(flow->OpenedCount<TarvaneBattleMainSettlePVE>(), 1);
+        press_exit(*settle);
+    }
+
+    void exit_to_lobby(RizeMainUI::BottomTabType tab) {
+        ASSERT_TRUE(flow->RunUntil([&] { return flow->Scene<TarvaneSingleModeScene>() != nullptr; }, 600))
+            << "the lobby scene did not load";
+        flow->RunUntil([] { return false; }, 30);
+        if (RizeMainUI* main = flow->Scene<TarvaneSingleModeScene>()->MainWindow()) {
+            EXPECT_EQ(main->CurrentBottomTab(), tab);
+        } else {
+            main_window_missing = true;
+        }
+    }
+
+    // The login window, then single mode from its own button, up to the tutorial battle.
+    void enter_tutorial_battle() {
+        TarvaneLoginUI* login = nullptr;
+        ASSERT_TRUE(flow->RunUntil(
+            [&] {
+                login = flow->OpenedWindow<TarvaneLoginUI>(TarvaneLoginUI::WindowPath);
+                return login != nullptr;
+            },
+            300));
+        platform::engine::Button* single =
+            LobbyFlowDriver::FindButton(login->transform(), "LoginButtonGroup/SingleModeButton");
+        ASSERT_NE(single, nullptr);
+        single->onClick.Invoke();
+        ASSERT_TRUE(flow->RunUntil([&] { return running_battle() != nullptr; }, 600))
+            << "the tutorial battle did not start";
+    }
+
+    std::shared_ptr<CommonShareData> common() const {
+        return framework().ShareDataManager()->Data<CommonShareData>();
+    }
+
+    bool guide_seen = false;
+    bool chest_seen = false;
+    bool main_window_missing = false;
+    std::filesystem::path folder;
+    platform::engine::World world;
+    Game* game = nullptr;
+    AnalyticsSpy spy;
+    std::unique_ptr<LobbyFlowDriver> flow;
+};
+
+TEST_F(LobbyFlowTest, SingleModeRunsFromLoginThroughAPveAndAPvpBattleBackToTheLobby) {
+    // Login window, single mode from its own button.
+    TarvaneLoginUI* login = nullptr;
+    ASSERT_TRUE(flow->RunUntil(
+        [&] {
+            login = flow->OpenedWindow<TarvaneLoginUI>(TarvaneLoginUI::WindowPath);
+            return login != nullptr && flow->Scene<TarvaneLoginScene>() != nullptr;
+        },
+        300));
+    platform::engine::Button* single =
+        LobbyFlowDriver::FindButton(login->transform(), "LoginButtonGroup/SingleModeButton");
+    ASSERT_NE(single, nullptr);
+    ASSERT_TRUE(single->gameObject().IsActiveInHierarchy());
+    single->onClick.Invoke();
+
+    // A new player goes straight into the tutorial's PVE battle.
+    ASSERT_TRUE(flow->RunUntil([&] { return running_battle() != nullptr; }, 600))
+        << "the tutorial battle did not start";
+    ASSERT_NE(dispatcher()->GetFakeProtocolServer(), nullptr);
+
+    // The tutorial level opens no first-pass chest: only its result window shows.
+    ASSERT_NO_FATAL_FAILURE(play_pve_to_settle(false));
+    ASSERT_NO_FATAL_FAILURE(exit_to_lobby(RizeMainUI::BottomTabType::PveIdle));
+
+    // A PVE run from the lobby reaches a new wave level: the chest window first, then the result.
+    ASSERT_TRUE(GetLobbyMainLinks().RequireEnterPve);
+    GetLobbyMainLinks().RequireEnterPve(&framework());
+    ASSERT_TRUE(flow->RunUntil([&] { return running_battle() != nullptr; }, 600))
+        << "the PVE battle did not start";
+    ASSERT_NO_FATAL_FAILURE(play_pve_to_settle(true));
+    ASSERT_NO_FATAL_FAILURE(exit_to_lobby(RizeMainUI::BottomTabType::PveIdle));
+
+    // A PVP match against a robot, through the matching window.
+    const int pvp_results_before = spy.fte_steps[FTEStep::PvpWin] + spy.fte_steps[FTEStep::PvpLose];
+    const int results_before = spy.battle_results;
+    ASSERT_TRUE(GetLobbyMainLinks().RequireEnterPvp);
+    GetLobbyMainLinks().RequireEnterPvp(&framework());
+    bool matching_seen = false;
+    ASSERT_TRUE(flow->RunUntil(
+        [&] {
+            if (flow->OpenedWindow<RizeMainMatchingUI>(RizeMainMatchingUI::WindowPath)) matching_seen = true;
+            return running_battle() != nullptr;
+        },
+        60 * 30))
+        << "the PVP battle did not start";
+    EXPECT_TRUE(matching_seen);
+    EXPECT_FALSE(running_battle()->IsPVE);
+
+    int pushed_results = 0;
+    const auto result_listener = dispatcher()->RegisterProtocolListener<Protocol::S2C_OnBattleResult>(
+        [&](const std::shared_ptr<Protocol::S2C_OnBattleResult>&) { ++pushed_results; });
+    ASSERT_TRUE(flow->PlayBattleToEnd(60 * 60 * 20, 1.0f / 60.0f)) << "the PVP battle did not end";
+    TarvaneBattleMainSettlePVP* pvp_settle = nullptr;
+    ASSERT_TRUE(flow->RunUntil(
+        [&] {
+            pvp_settle = flow->OpenedWindow<TarvaneBattleMainSettlePVP>();
+            return pvp_settle != nullptr;
+        },
+        60 * 60))
+        << "no PVP result window";
+    flow->RunUntil([] { return false; }, 120);
+    dispatcher()->DeregisterProtocolListener<Protocol::S2C_OnBattleResult>(result_listener);
+    EXPECT_GE(pushed_results, 1);
+    EXPECT_EQ(flow->OpenedCount<TarvaneBattleMainSettlePVP>(), 1);
+    EXPECT_EQ(spy.fte_steps[FTEStep::PvpWin] + spy.fte_steps[FTEStep::PvpLose], pvp_results_before + 1);
+    EXPECT_EQ(spy.battle_results, results_before + 1);
+    press_exit(*pvp_settle);
+    ASSERT_NO_FATAL_FAILURE(exit_to_lobby(RizeMainUI::BottomTabType::Battle));
+}
+
+}  // namespace
+}  // namespace DIDadezazev
+
+namespace DIDadezazev {
+namespace {
+
+std::size_t count_lines_starting(const tarvane_test_support::LogCapture& log, const std::string& prefix) {
+    std::size_t count = 0;
+    for (const auto& line : log.lines)
+        if (line.text.rfind(prefix, 0) == 0) ++count;
+    return count;
+}
+
+// An exit request that gets no answer is sent again after each wait; replies that come late or
+// twice settle the battle once.
+TEST_F(LobbyFlowTest, AnUnansweredExitRequestIsSentAgainAndALateSecondReplySettlesOnce) {
+    ASSERT_NO_FATAL_FAILURE(enter_tutorial_battle());
+    auto* server = dispatcher()->GetFakeProtocolServer<TarvaneFakeProtocolServer>();
+    ASSERT_NE(server, nullptr);
+    tarvane_test_support::LogCapture log;
+    // With the in-process server switched off the requests go nowhere.
+    server->SetEnable(false);
+    ASSERT_TRUE(flow->PlayBattleToEnd(60 * 60 * 20, 0.05f));
+    ASSERT_TRUE(flow->RunUntil(
+        [&] { return count_lines_starting(log, "[I]> ProtocolManager.Send: C2S_ExitPVE") >= 2; }, 120, 0.25f))
+        << "the exit request was not sent again";
+    EXPECT_EQ(flow->OpenedCount<TarvaneBattleMainSettlePVE>(), 0);
+
+    auto reply = std::make_shared<Protocol::S2C_ExitPVE>();
+    reply->Result = Common::Result_Success;
+    reply->PlayerData = common()->PlayerData()->Clone();
+    const int losses_before = spy.fte_steps[FTEStep::PveLose];
+    const int results_before = spy.battle_results;
+    dispatcher()->OnReceivedProtocol(reply);
+    dispatcher()->OnReceivedProtocol(reply->Clone());
+    flow->RunUntil([] { return false; }, 5);
+    dispatcher()->OnReceivedProtocol(reply->Clone());
+    flow->RunUntil([] { return false; }, 30);
+    EXPECT_EQ(flow->OpenedCount<TarvaneBattleMainSettlePVE>(), 1);
+    EXPECT_EQ(spy.fte_steps[FTEStep::PveLose], losses_before + 1);
+    EXPECT_EQ(spy.battle_results, results_before + 1);
+    server->SetEnable(true);
+}
+
+// The black mask: its fades, a fade-out that cuts a fade-in short, and its survival of the
+// scene's window clean-up.
+TEST_F(LobbyFlowTest, TheLoadingMaskFadesInAtOnceOutSlowlyAndSurvivesTheSceneWindowCleanup) {
+    ASSERT_TRUE(flow->RunUntil([&] { return game->InitGameRoutine().Done(); }, 300));
+    auto* mask = framework().UIManager()->OpenWindow<TarvaneCommonLoadingMask>(
+        TarvaneCommonLoadingMask::WindowPath, UILayer::Block);
+    ASSERT_NE(mask, nullptr);
+    EXPECT_FALSE(mask->IsAppearFinished());
+    EXPECT_FALSE(mask->IsDisappearFinished());
+    mask->Appear();
+    mask->Update(0.016f);
+    EXPECT_TRUE(mask->IsAppearFinished());
+    EXPECT_FLOAT_EQ(mask->Alpha(), 1.0f);
+
+    // A fade-out during the fade-in: from then on alpha is one minus the fade-out's fraction.
+    mask->Appear();
+    mask->Update(0.005f);
+    mask->Disappear();
+    EXPECT_FALSE(mask->IsAppearFinished());
+    EXPECT_FALSE(mask->IsDisappearFinished());
+    mask->Update(0.05f);
+    EXPECT_NEAR(mask->Alpha(), 0.5f, 1e-4f);
+    mask->Update(0.06f);
+    EXPECT_TRUE(mask->IsDisappearFinished());
+    EXPECT_FLOAT_EQ(mask->Alpha(), 0.0f);
+
+    framework().UIManager()->OnCleanupScene();
+    flow->RunUntil([] { return false; }, 3);
+    EXPECT_EQ(
+        framework().UIManager()->FindWindow<TarvaneCommonLoadingMask>(TarvaneCommonLoadingMask::WindowPath),
+        mask);
+}
+
+// Without sign-in with Apple the save-progress button is hidden; the guest button reads "Guest",
+// or "Play" once an Apple login has been stored on this device.
+TEST_F(LobbyFlowTest, TheLoginWindowOffersGuestOrPlayAndHidesSaveProgressWithoutApple) {
+    for (const bool apple_stored : {false, true}) {
+        SCOPED_TRACE(apple_stored ? "Apple login stored" : "no Apple login");
+        ASSERT_TRUE(flow->RunUntil([&] { return game->InitGameRoutine().Done(); }, 300));
+        framework().StorageManager()->Storage<CommonStorage>()->SetAutoAppleLogin(apple_stored);
+        framework().UIManager()->OnCleanupScene();
+        flow->RunUntil([] { return false; }, 3);
+        auto* login = framework().UIManager()->OpenWindow<TarvaneLoginUI>(TarvaneLoginUI::WindowPath);
+        ASSERT_NE(login, nullptr);
+        flow->RunUntil([] { return false; }, 3);
+        platform::engine::Transform* save = login->transform().Find("RegisterButtonGroup/LoginButton");
+        ASSERT_NE(save, nullptr);
+        EXPECT_FALSE(save->gameObject().IsActiveSelf());
+        platform::engine::Transform* label = login->transform().Find("RegisterButtonGroup/GuestButton/Label");
+        ASSERT_NE(label, nullptr);
+        auto* text = label->gameObject().GetComponent<platform::engine::Text>();
+        ASSERT_NE(text, nullptr);
+        EXPECT_EQ(text->GetText(), apple_stored ? "Play" : "Guest");
+        EXPECT_EQ(login->LobbyServerId(), TarvaneLoginUI::ReleaseServerId);
+    }
+}
+
+}  // namespace
+}  // namespace DIDadezazev

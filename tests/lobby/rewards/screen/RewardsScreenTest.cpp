@@ -1,0 +1,214 @@
+#include <SDL.h>
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <thread>
+
+#include "lobby/giftpack/RizeMainGiftPackInShopUI.h"
+#include "lobby/medalroad/RizeMainMapMainUI.h"
+#include "lobby/rewards/RizeMainCommonRewardUI.h"
+#include "lobby/rewards/RizeMainOpenChestUI.h"
+#include "platform/engine/canvas/Canvas.h"
+#include "platform/sdl/SdlWindow.h"
+#include "tests/support/rewards/RewardsGame.h"
+
+namespace tarvane_rewards_test {
+namespace {
+
+using platform::engine::Vector2;
+
+// A private X server: the first free display from :180 on, stopped at the end.
+class Xvfb {
+public:
+    bool Start(std::string& error) {
+        for (int display = 180; display < 220; ++display) {
+            if (std::filesystem::exists("/tmp/.X" + std::to_string(display) + "-lock")) continue;
+            const std::string name = ":" + std::to_string(display);
+            _pid = ::fork();
+            if (_pid == 0) {
+                ::execlp("Xvfb", "Xvfb", name.c_str(), "-screen", "0", "720x1280x24", "-nolisten", "tcp",
+                         static_cast<char*>(nullptr));
+                ::_exit(127);
+            }
+            if (_pid < 0) break;
+            const std::string socket = "/tmp/.X11-unix/X" + std::to_string(display);
+            for (int i = 0; i < 100; ++i) {
+                if (std::filesystem::exists(socket)) {
+                    ::setenv("DISPLAY", name.c_str(), 1);
+                    return true;
+                }
+                int status = 0;
+                if (::waitpid(_pid, &status, WNOHANG) == _pid) {
+                    _pid = -1;
+                    break;
+                }
+                std::this_thread::sleep_for(std::chrono::milliseconds(50));
+            }
+            Stop();
+        }
+        error = "Xvfb could not start";
+        return false;
+    }
+    void Stop() {
+        if (_pid > 0) {
+            ::kill(_pid, SIGTERM);
+            ::waitpid(_pid, nullptr, 0);
+        }
+        _pid = -1;
+    }
+    ~Xvfb() { Stop(); }
+
+private:
+    pid_t _pid = -1;
+};
+
+class RewardsScreenTest : public RewardsGame {
+protected:
+    void SetUp() override {
+        defer_start = true;
+        RewardsGame::SetUp();
+        std::string error;
+        if (!xvfb.Start(error)) GTEST_SKIP() << error << "; the window test needs an X server";
+        ::setenv("SDL_AUDIODRIVER", "dummy", 1);
+        ::setenv("SDL_RENDER_DRIVER", "software", 1);
+        window = std::make_unique<platform::sdl::SdlWindow>();
+        if (!window->TryOpen("Tarvane rewards", error)) {
+            window.reset();
+            GTEST_SKIP() << "no SDL window under Xvfb: " << error;
+        }
+        StartFramework();
+    }
+    void TearDown() override {
+        window.reset();
+        xvfb.Stop();
+        RewardsGame::TearDown();
+    }
+    void Run(int frames, bool capture = false) {
+        for (int i = 0; i < frames; ++i)
+            window->Frame(world, 0.05f, capture && i == frames - 1);
+    }
+    Vector2 WindowPoint(const platform::engine::Component& ui) const {
+        const auto* rect = dynamic_cast<const platform::engine::RectTransform*>(&ui.transform());
+        platform::engine::Canvas* canvas = platform::engine::Canvas::Of(ui.gameObject());
+        if (rect == nullptr || canvas == nullptr) return {0.0f, 0.0f};
+        Vector2 sum{0.0f, 0.0f};
+        for (const auto& corner : rect->GetWorldCorners()) {
+            const Vector2 p = canvas->WorldToScreen(corner);
+            sum = {sum.x + p.x / 4.0f, sum.y + p.y / 4.0f};
+        }
+        const float height =
+            window->LastCapture().Height > 0 ? static_cast<float>(window->LastCapture().Height) : 960.0f;
+        return {sum.x, height - sum.y};
+    }
+    void Mouse(Uint32 type, Vector2 at) {
+        SDL_Event event{};
+        event.type = type;
+        event.button.button = SDL_BUTTON_LEFT;
+        event.button.x = static_cast<int>(at.x);
+        event.button.y = static_cast<int>(at.y);
+        event.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+        SDL_PushEvent(&event);
+    }
+    void Tap(Vector2 at) {
+        Mouse(SDL_MOUSEBUTTONDOWN, at);
+        Run(1);
+        Mouse(SDL_MOUSEBUTTONUP, at);
+        Run(1);
+    }
+    // Pixels within a tolerance of a colour in the last capture.
+    int Count(int r, int g, int b, int tolerance = 12) const {
+        int n = 0;
+        for (std::uint32_t p : window->LastCapture().Pixels) {
+            const int pr = static_cast<int>((p >> 16) & 0xFF);
+            const int pg = static_cast<int>((p >> 8) & 0xFF);
+            const int pb = static_cast<int>(p & 0xFF);
+            n += std::abs(pr - r) <= tolerance && std::abs(pg - g) <= tolerance &&
+                 std::abs(pb - b) <= tolerance;
+        }
+        return n;
+    }
+    void Save(const std::string& name) const {
+        const char* folder = std::getenv("TARVANE_WINDOW_SHOTS");
+        if (folder == nullptr || *folder == '\0') return;
+        const auto& capture = window->LastCapture();
+        SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(
+            const_cast<std::uint32_t*>(capture.Pixels.data()), capture.Width, capture.Height, 32,
+            capture.Width * 4, SDL_PIXELFORMAT_ARGB8888);
+        if (surface == nullptr) return;
+        SDL_SaveBMP(surface, (std::string(folder) + "/" + name + ".bmp").c_str());
+        SDL_FreeSurface(surface);
+    }
+
+    Xvfb xvfb;
+    std::unique_ptr<platform::sdl::SdlWindow> window;
+};
+
+TEST_F(RewardsScreenTest, TheChestOpensRevealsByTapsAndSummarises) {
+    SetCard(1001, 1, 1);
+    auto* chest = Ui().OpenWindow<RizeMainOpenChestUI>(RizeMainOpenChestUI::WindowPath, UILayer::Common);
+    ASSERT_NE(chest, nullptr);
+    chest->Init({Reward(1, 300), Reward(2, 20), Reward(1001, 3), Reward(1003, 1), Reward(2002, 2)},
+                player->Clone(), 12, 3, false);
+    Run(6, true);
+    Save("chest_closed");
+    EXPECT_GT(Count(0xe0, 0xa0, 0x20), 2000) << "the level-4 chest picture";
+    const Vector2 centre{static_cast<float>(window->LastCapture().Width) / 2.0f,
+                         static_cast<float>(window->LastCapture().Height) * 0.85f};
+    Tap(centre);
+    Run(4, true);
+    Save("chest_first_reward");
+    EXPECT_EQ(chest->CurrentIndex(), 3);
+    for (int i = 0; i < 2; ++i)
+        Tap(centre);
+    Run(90, true);  // the card bar has run
+    Save("chest_card_reward");
+    for (int i = 0; i < 3; ++i)
+        Tap(centre);
+    Run(4, true);
+    Save("chest_summary");
+    EXPECT_TRUE(chest->AlreadyInComplete());
+}
+
+TEST_F(RewardsScreenTest, TheSingleRewardWindowShowsACard) {
+    SetCard(1002, 2, 1);
+    auto* reward =
+        Ui().OpenWindow<RizeMainCommonRewardUI>(RizeMainCommonRewardUI::WindowPath, UILayer::Common);
+    ASSERT_NE(reward, nullptr);
+    reward->Init(Reward(1002, 6), player->Clone(), 1);
+    Run(90, true);
+    Save("reward_card");
+    EXPECT_GT(Count(0x1c, 0x22, 0x33), 5000) << "the card panel";
+}
+
+TEST_F(RewardsScreenTest, TheMedalRoadShowsMapsRewardsAndTheBars) {
+    player->BattleData->MedalCount = 120;
+    player->BattleData->MaxMedalCount = 250;
+    auto* road = Ui().OpenWindow<RizeMainMapMainUI>(RizeMainMapMainUI::WindowPath, UILayer::Common);
+    ASSERT_NE(road, nullptr);
+    Run(8, true);
+    Save("medal_road");
+    EXPECT_GT(Count(0x2a, 0x4f, 0x8c), 3000) << "a map card";
+    EXPECT_GT(Count(0xff, 0xd2, 0x4a, 20), 100) << "the medal bar";
+}
+
+TEST_F(RewardsScreenTest, TheGiftPackBlockAndItsCardWindowRead) {
+    auto* block = RizeMainGiftPackInShopUI::CreateInSlot(Ui(), Ui().LayerRoot(UILayer::Common));
+    ASSERT_NE(block, nullptr);
+    Run(4, true);
+    Save("gift_pack_block");
+    EXPECT_GT(Count(0xc0, 0x40, 0x40), 1000) << "the bonus tags";
+    block->OnInformation(block->InformationButtonImage());
+    Run(6, true);
+    Save("gift_card_info");
+    EXPECT_NE(block->CardWindow(), nullptr);
+}
+
+}  // namespace
+}  // namespace tarvane_rewards_test
