@@ -33,6 +33,7 @@
 #include "lobby/guide/GuideExecuteAction.h"
 #include "platform/engine/assets/Resources.h"
 #include "platform/engine/canvas/RectTransform.h"
+#include "platform/engine/input/EventSystem.h"
 #include "platform/engine/prefs/Prefs.h"
 #include "platform/engine/scene/Camera.h"
 #include "platform/engine/system/Application.h"
@@ -327,6 +328,56 @@ TEST_F(GuideScreenTest, InABattleTheMergeHintLinksTwoEqualTowersAndEnergyIsToppe
     EXPECT_NEAR(pointer->UI()->transform().Position().x, expected.x, 1e-3f);
     EXPECT_NEAR(pointer->UI()->transform().Position().y, expected.y, 1e-3f);
     pointer->Cleanup();
+}
+
+}  // namespace
+}  // namespace DIDadezazev
+
+namespace DIDadezazev {
+namespace {
+
+TEST_F(GuideScreenTest, InTheEntryBattleATapThroughTheMaskBuysATowerAndMovesTheGuideOn) {
+    Game& game = BuildStartScene(world, MakeGameStartup());
+    auto& entry = world.CreateGameObject("PveBattleEntry").AddComponent<PveBattleEntry>();
+    entry.GameRoot = &game;
+    entry.LevelId = 3;
+    BattleManager* driver = nullptr;
+    for (int i = 0; i < 600 && driver == nullptr; ++i) {
+        Steps(1);
+        driver = entry.Driver();
+    }
+    ASSERT_NE(driver, nullptr) << "the battle scene did not start";
+    Framework* framework = Framework::Instance();
+    ASSERT_NE(framework, nullptr);
+    GuideManager* manager = framework->SubsystemContainer()->Subsystem<GuideManager>();
+    ASSERT_NE(manager, nullptr);
+    UIManager* ui = framework->UIManager();
+    GuideDirectMaskUI* mask = nullptr;
+    for (int i = 0; i < 300 && (mask == nullptr || mask->Target() == nullptr); ++i) {
+        Steps(1);
+        mask = ui->FindWindow<GuideDirectMaskUI>(GuideDirectMaskUI::PrefabPath);
+    }
+    ASSERT_NE(mask, nullptr) << "the entry battle's first step did not mask the screen";
+    ASSERT_NE(mask->Target(), nullptr);
+    ASSERT_NE(manager->CurrentGuide(), nullptr);
+    EXPECT_EQ(manager->CurrentGuide()->GuideID, 1);
+    Steps(10);
+    _window.SaveScreenshot((fs::path(TARVANE_BINARY_DIR) / "guide_entry_battle.bmp").string());
+
+    // Energy for the card, then a tap on the card through the hole.
+    driver->DebugAddEnergy(200);
+    Steps(10);
+    const std::int32_t used = driver->BattlePlayer()->UseCardCount;
+    const platform::engine::Vector3 at = game.UICamera->WorldToScreenPoint(mask->Target()->Position());
+    auto& events = platform::engine::EventSystem::Of(world);
+    events.PointerDown(0, {at.x, at.y});
+    Steps(1);
+    events.PointerUp(0, {at.x, at.y});
+    Steps(30);
+    EXPECT_EQ(driver->BattlePlayer()->UseCardCount, used + 1) << "the tap did not reach the tower card";
+    const auto& steps = manager->CurrentGuide()->StepList;
+    EXPECT_TRUE(steps.at(0)->IsCompleted());
+    EXPECT_TRUE(steps.at(1)->IsRunning()) << "the second tower step did not start";
 }
 
 }  // namespace
