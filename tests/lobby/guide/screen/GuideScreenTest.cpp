@@ -382,3 +382,46 @@ TEST_F(GuideScreenTest, InTheEntryBattleATapThroughTheMaskBuysATowerAndMovesTheG
 
 }  // namespace
 }  // namespace DIDadezazev
+
+namespace DIDadezazev {
+namespace {
+
+TEST_F(GuideScreenTest, TheFirstNicknameStepEndsWhenTheNicknameWindowCloses) {
+    Framework* framework = StartFramework();
+    ASSERT_NE(framework, nullptr);
+    Routine registering = framework->SubsystemContainer()->RegisterSubsystem<GuideManager>();
+    for (int i = 0; i < 60 && !registering.Done(); ++i)
+        Steps(1);
+    GuideManager* manager = framework->SubsystemContainer()->Subsystem<GuideManager>();
+    ASSERT_NE(manager, nullptr);
+    framework->ShareDataManager()->Data<CommonShareData>()->SetPlayerData(
+        std::make_shared<Common::PlayerData>());
+    const auto run = [&] {
+        auto made =
+            std::make_unique<GuideExecuteAction>(step(9, GuideStepType::Execute, Trigger::EnterLevel, "",
+                                                      Action::FirstChangeName, "", Trigger::ExecuteEnd, ""),
+                                                 manager);
+        made->StartExecute();
+        return made;
+    };
+    auto action = run();
+    auto* window = framework->UIManager()->FindWindow<WindowUI>("Common/Common_ChangeName");
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(action->Window(), nullptr);  // not the step's to close
+    Steps(30);
+    _window.SaveScreenshot((fs::path(TARVANE_BINARY_DIR) / "guide_first_name.bmp").string());
+    EXPECT_FALSE(action->IsExecuteFinished());
+    window->Close();
+    Steps(30);
+    EXPECT_TRUE(action->IsExecuteFinished());
+    // A window that closes after its step is gone reaches nothing.
+    auto second = run();
+    auto* again = framework->UIManager()->FindWindow<WindowUI>("Common/Common_ChangeName");
+    ASSERT_NE(again, nullptr);
+    second.reset();
+    again->Close();
+    Steps(30);
+}
+
+}  // namespace
+}  // namespace DIDadezazev
