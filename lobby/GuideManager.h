@@ -94,6 +94,9 @@ public:
     // The running guide, or none.
     const Guide* CurrentGuide() const { return _current_guide; }
 
+    // Builds the guides anew from step records in table order (start-up does it from the
+    // guide-step table); no guide is current afterwards and the queue is empty.
+    void BuildGuides(const std::vector<std::shared_ptr<const TarvaneGuideStepConfig>>& records);
     // The guides in the order their ids first occur in the table.
     const std::vector<std::unique_ptr<Guide>>& Guides() const { return _guide_list; }
     const Guide* FindGuide(std::int32_t guide_id) const;
@@ -108,8 +111,8 @@ protected:
     void on_millisecond_tick(std::int64_t ms) override;
 
 private:
-    void build_guides();
     bool trigger(const GuideEvent& event);
+    void cleanup_steps();
     void on_guide_began(Guide* guide);
     void on_guide_end(Guide* guide);
     void send_guide_data();

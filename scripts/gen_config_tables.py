@@ -626,17 +626,82 @@ def shop():
     )
 
 
+# ---- tutorial (the guide-step table) ----
+# Step kinds, trigger kinds and actions by their table numbers.
+GUIDE_EXECUTE, GUIDE_BEGAN, GUIDE_END = 0, 1, 2
+(T_EXECUTE_END, T_LIFE_TIME, T_STEP_END, T_BUTTON_CLICKED, T_ENTER_LEVEL, T_UNIT_DEATH, T_MERGE, T_WAVE_BEGAN,
+ T_ENABLE_MERGE, T_EXIT_LEVEL, T_ENABLE_OPEN_PVE_TREASURE, T_OPEN_PVE_TREASURE) = range(12)
+T_MAIN_TAB_OPEN_CARD, T_TOGGLE_SELECTED = 18, 20
+(A_NONE, A_DIRECT, A_DIRECT_UNIT, A_OPEN_WINDOW, A_CONTROL_GAME, A_GUIDE_MERGE, A_BUTTON_MASK, A_ENSURE_ENERGY,
+ A_FIRST_CHANGE_NAME) = range(9)
+GUIDE_FIRST_BATTLE, GUIDE_FIRST_CHEST, GUIDE_CARD_TAB = 1, 2, 3
+# The windows the guides point at: template paths, element paths below the window, and the
+# analytics path of a control ("window object/parent/control").
+BATTLE_MAIN = "BattleMain/BattleMain"
+TOWER_CARD = "Content/PlayerControlPanel/CardGroup/Content/Card_Tower/Content"
+HERO_CARD = "Content/PlayerControlPanel/CardGroup/Content/Card_Hero/Content"
+TOWER_CARD_CLICK = "BattleMain/Card_Tower/Content"
+HERO_CARD_CLICK = "BattleMain/Card_Hero/Content"
+LOBBY_MAIN = "RizeMain/RizeMain"
+PVE_TREASURE_BOX = "Content/PanelContainer/PvePanel/GradesBox/PVETreasureBox"
+PVE_TREASURE_BOX_CLICK = "RizeMain/GradesBox/PVETreasureBox"
+CARD_TAB = "Content/BottomTabContainer/TabContainer/CardTab"
+CARD_TAB_SELECTED = "RizeMain/TabContainer/CardTab"
+CARD_PANEL = "Content/PanelContainer/CardPanel"
+HERO_KIND_TAB = CARD_PANEL + "/BagContainer/TabContainer/ProducerTab"
+HERO_KIND_TAB_SELECTED = "RizeMain/TabContainer/ProducerTab"
+DECK_ROWS = CARD_PANEL + "/PrepareContainer"
+CHEST_WINDOW = "Common/Common_RewardBox"
+CHEST_PICTURE = "RewardBoxGroup/RewardBox"
+CHEST_TAP_CLICK = "Common_RewardBox/MaskButton"
+
+
 def guide_steps():
-    def row(step_id, step_type, began_type, began_param, end_type, end_param):
-        return {"ID": step_id, "GuideID": 1, "StepType": step_type, "BeganTriggerType": began_type,
-                "BeganTriggerParam": began_param, "ExecuteActionType": 0, "ExecuteActionParam": "",
-                "EndTriggerType": end_type, "EndTriggerParam": end_param}
-    began, execute, end = 1, 0, 2
-    enter_level, step_end, life_time, wave_began = 4, 2, 1, 7
+    def row(step_id, guide_id, step_type, began, action, end):
+        (began_type, began_param), (action_type, *fields), (end_type, end_param) = began, action, end
+        return {"ID": step_id, "GuideID": guide_id, "StepType": step_type, "BeganTriggerType": began_type,
+                "BeganTriggerParam": began_param, "ExecuteActionType": action_type,
+                "ExecuteActionParam": "#".join(fields), "EndTriggerType": end_type, "EndTriggerParam": end_param}
+
+    def after(step_id):
+        return T_STEP_END, str(step_id)
+
+    def at_once():
+        return T_EXECUTE_END, ""
+
+    def clicked(path):
+        return T_BUTTON_CLICKED, path
+
+    def wait(ms):
+        return T_LIFE_TIME, str(ms)
+
+    battle, chest, cards = GUIDE_FIRST_BATTLE, GUIDE_FIRST_CHEST, GUIDE_CARD_TAB
     return table(
-        row(1, began, enter_level, str(GUIDE_LEVEL), life_time, "2000"),
-        row(2, execute, step_end, "1", wave_began, "202"),
-        row(3, end, step_end, "2", life_time, "1000"),
+        # The entry battle: build two towers, merge them, build a hero.
+        row(101, battle, GUIDE_BEGAN, (T_ENTER_LEVEL, str(GUIDE_LEVEL)),
+            (A_BUTTON_MASK, BATTLE_MAIN, TOWER_CARD, "Tap the tower card to build a tower"), clicked(TOWER_CARD_CLICK)),
+        row(102, battle, GUIDE_EXECUTE, after(101),
+            (A_BUTTON_MASK, BATTLE_MAIN, TOWER_CARD, "Build a second tower"), clicked(TOWER_CARD_CLICK)),
+        row(103, battle, GUIDE_EXECUTE, (T_ENABLE_MERGE, "Tower"),
+            (A_GUIDE_MERGE, "Tower", "Drag a tower onto its twin to merge them"), (T_MERGE, "Tower")),
+        row(104, battle, GUIDE_EXECUTE, after(103),
+            (A_BUTTON_MASK, BATTLE_MAIN, HERO_CARD, "Heroes send soldiers across: build one"), clicked(HERO_CARD_CLICK)),
+        row(105, battle, GUIDE_END, after(104), (A_NONE,), wait(1500)),
+        # The first lobby visit: the PVE chest the entry battle's stones pay for.
+        row(201, chest, GUIDE_BEGAN, (T_ENABLE_OPEN_PVE_TREASURE, ""),
+            (A_BUTTON_MASK, LOBBY_MAIN, PVE_TREASURE_BOX, "Your soul stones open this chest: tap it"),
+            clicked(PVE_TREASURE_BOX_CLICK)),
+        row(202, chest, GUIDE_EXECUTE, after(201), (A_NONE,), (T_OPEN_PVE_TREASURE, "")),
+        row(203, chest, GUIDE_END, after(202), (A_DIRECT, CHEST_WINDOW, CHEST_PICTURE), clicked(CHEST_TAP_CLICK)),
+        # The card tab, once the first chest has unlocked it.
+        row(301, cards, GUIDE_BEGAN, (T_MAIN_TAB_OPEN_CARD, ""),
+            (A_BUTTON_MASK, LOBBY_MAIN, CARD_TAB, "New: your cards. Open the card tab"),
+            (T_TOGGLE_SELECTED, CARD_TAB_SELECTED)),
+        row(302, cards, GUIDE_EXECUTE, after(301),
+            (A_BUTTON_MASK, LOBBY_MAIN, HERO_KIND_TAB, "Towers and heroes each have their own cards"),
+            (T_TOGGLE_SELECTED, HERO_KIND_TAB_SELECTED)),
+        row(303, cards, GUIDE_END, after(302),
+            (A_BUTTON_MASK, LOBBY_MAIN, DECK_ROWS, "Your deck: tap a card below to put it in"), wait(3000)),
     )
 
 

@@ -1,5 +1,6 @@
 #include "lobby/guide/GuideDirectUI.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "battle_client/view/BattleUnitDisplay.h"
@@ -22,6 +23,31 @@ constexpr float kFadeInSeconds = 0.25f;
 constexpr float kFadeOutSeconds = 0.15f;
 constexpr float kPauseSeconds = 1.0f;
 constexpr float kSlideSpeed = 3.2f;
+constexpr float kInfoMinTextWidth = 120.0f;
+constexpr float kInfoMaxTextWidth = 900.0f;
+constexpr float kInfoMinTextHeight = 44.0f;
+constexpr float kInfoPaddingX = 28.0f;
+constexpr float kInfoPaddingY = 20.0f;
+}  // namespace
+
+namespace {
+// Shifts the box sideways so that it lies inside the top rectangle above it (the interface root).
+void keep_on_screen(RectTransform& box) {
+    const RectTransform* root = nullptr;
+    for (platform::engine::Transform* t = box.Parent(); t != nullptr; t = t->Parent())
+        if (auto* rect = dynamic_cast<const RectTransform*>(t)) root = rect;
+    if (root == nullptr) return;
+    const auto bounds = root->GetWorldCorners();
+    const auto corners = box.GetWorldCorners();
+    float shift = 0.0f;
+    if (corners[0].x < bounds[0].x)
+        shift = bounds[0].x - corners[0].x;
+    else if (corners[2].x > bounds[2].x)
+        shift = bounds[2].x - corners[2].x;
+    if (shift == 0.0f) return;
+    const Vector3 position = box.Position();
+    box.SetPosition({position.x + shift, position.y, position.z});
+}
 }  // namespace
 
 void RefreshGuideInfo(RectTransform* info, platform::engine::Text* info_text, const std::string& text,
@@ -35,10 +61,18 @@ void RefreshGuideInfo(RectTransform* info, platform::engine::Text* info_text, co
     info->SetAnchoredPosition({0.0f, offset_height});
     if (info_text != nullptr) {
         info_text->SetText(text);
-        if (auto* label = dynamic_cast<RectTransform*>(&info_text->transform()))
+        if (auto* label = dynamic_cast<RectTransform*>(&info_text->transform())) {
+            // The box follows the label, the label its text (one line, up to the widest box).
+            const Vector2 preferred = info_text->PreferredSize();
+            const Vector2 size{std::clamp(preferred.x, kInfoMinTextWidth, kInfoMaxTextWidth),
+                               std::max(preferred.y, kInfoMinTextHeight)};
+            label->SetSizeDelta(size);
             platform::engine::LayoutRebuilder::ForceRebuildLayoutImmediate(*label);
+            info->SetSizeDelta({size.x + 2.0f * kInfoPaddingX, size.y + 2.0f * kInfoPaddingY});
+        }
     }
     platform::engine::LayoutRebuilder::ForceRebuildLayoutImmediate(*info);
+    keep_on_screen(*info);
 }
 
 void GuideDirectUI::on_create() {

@@ -1,0 +1,99 @@
+#!/usr/bin/env python3
+"""Writes the tutorial's own templates.
+
+Output (committed):
+  assets/Prefab/Tarvane/UI/Guide/Guide_FingerMerge.json   merge hint: a finger that slides between two units
+  assets/Prefab/Tarvane/UI/Guide/Guide_MaskFinger.json    mask window: dark screen with a hole over the target,
+                                                          a finger and an info box
+
+The plain pointer "Guide/Guide_Finger" is the battle windows' template (scripts/gen_battle_windows.py);
+`finger_parts()` below is what a pointer with an info box holds, should that template take it over.
+
+Layout is for the portrait canvas of 1080 x 1920 units. Run from anywhere:
+python3 scripts/gen_lobby_guide_windows.py
+"""
+import pathlib
+import sys
+
+ROOT = pathlib.Path(__file__).resolve().parent.parent
+sys.path.insert(0, str(ROOT / "scripts"))
+import gen_battle_windows as w  # noqa: E402
+
+GUIDE = w.UI / "Guide"
+FINGER = "#fff27aff"
+SHADE = "#000000b4"
+BOX = "#1c2233f0"
+BOX_EDGE = "#ffd24aff"
+# Big enough to cover the canvas from any hole position.
+COVER = 6000
+RIM = 6
+
+
+def finger(pos=(40, -60)):
+    """A pointing finger just below and right of its node's origin: one image, so the merge hint
+    fades all of it."""
+    return w.node("Finger", pos, (56, 110), [{"Type": "Image", "Color": FINGER, "RaycastTarget": False}])
+
+
+def info_box():
+    """The info box above the target; the pointer code sizes it to its text."""
+    text = w.text_comp("", 34, w.WHITE)
+    text["RichText"] = True
+    edge = w.image("Edge", BOX_EDGE, (0, 0), (0, 6))
+    edge["Rect"].update({"AnchorMin": [0, 0], "AnchorMax": [1, 0], "Pivot": [0.5, 0]})
+    background = w.stretch("Background", [{"Type": "Image", "Color": BOX, "RaycastTarget": False}], [
+        w.node("InfoText", (0, 0), (500, 56), [text]),
+        edge,
+    ])
+    return w.node("Info", (0, 80), (560, 96), children=[background], active=False, pivot=(0.5, 0))
+
+
+def finger_parts():
+    return [finger(), info_box()]
+
+
+def finger_merge():
+    return {"Name": "Guide_FingerMerge", "Layer": 5, "Rect": {"SizeDelta": [120, 120], "AnchoredPosition": [0, 0]},
+            "Children": finger_parts()}
+
+
+def shade(name, anchor_min, anchor_max, pivot, size):
+    n = w.image(name, SHADE, (0, 0), size)
+    n["Rect"].update({"AnchorMin": list(anchor_min), "AnchorMax": list(anchor_max), "Pivot": list(pivot)})
+    return n
+
+
+def edge(name, anchor_min, anchor_max, pivot, size):
+    n = w.image(name, BOX_EDGE, (0, 0), size)
+    n["Rect"].update({"AnchorMin": list(anchor_min), "AnchorMax": list(anchor_max), "Pivot": list(pivot)})
+    return n
+
+
+def mask_finger():
+    # The hole carries the four shades around it, so the dark part follows the hole wherever it goes.
+    circle = w.node("Circle", (0, 0), (200, 200), [{"Type": "Image", "Color": "#ffffff00", "RaycastTarget": False}], [
+        shade("ShadeTop", (0, 1), (1, 1), (0.5, 0), (2 * COVER, COVER)),
+        shade("ShadeBottom", (0, 0), (1, 0), (0.5, 1), (2 * COVER, COVER)),
+        shade("ShadeLeft", (0, 0), (0, 1), (1, 0.5), (COVER, 0)),
+        shade("ShadeRight", (1, 0), (1, 1), (0, 0.5), (COVER, 0)),
+        # A gold frame just outside the hole, so a dark target still stands out.
+        edge("EdgeTop", (0, 1), (1, 1), (0.5, 0), (2 * RIM, RIM)),
+        edge("EdgeBottom", (0, 0), (1, 0), (0.5, 1), (2 * RIM, RIM)),
+        edge("EdgeLeft", (0, 0), (0, 1), (1, 0.5), (RIM, 0)),
+        edge("EdgeRight", (1, 0), (1, 1), (0, 0.5), (RIM, 0)),
+    ])
+    # Catches every touch on the screen; the window lets those inside the hole through.
+    blocker = w.stretch("Mask", [{"Type": "Image", "Color": "#00000001", "RaycastTarget": True}])
+    mask_root = w.stretch("MaskRoot", children=[blocker, circle])
+    info_root = w.node("InfoRoot", (0, 0), (0, 0), children=finger_parts())
+    return w.window("Guide_MaskFinger", [mask_root, info_root])
+
+
+def main():
+    w.write(GUIDE / "Guide_FingerMerge.json", finger_merge())
+    w.write(GUIDE / "Guide_MaskFinger.json", mask_finger())
+    print("tutorial templates written")
+
+
+if __name__ == "__main__":
+    main()

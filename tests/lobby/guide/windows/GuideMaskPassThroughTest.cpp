@@ -1,0 +1,104 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "lobby/guide/GuideDirectMaskUI.h"
+#include "tests/platform/engine/canvas/UiScene.h"
+
+namespace DIDadezazev {
+namespace {
+
+using platform::engine::GameObject;
+using platform::engine::PointerEventData;
+using platform::engine::RectTransform;
+using platform::engine::Vector2;
+
+// Writes "<object>:<event>" for every pointer event it receives.
+class PointerLog : public platform::engine::Behaviour,
+                   public platform::engine::IPointerDownHandler,
+                   public platform::engine::IPointerUpHandler,
+                   public platform::engine::IPointerClickHandler {
+public:
+    std::shared_ptr<std::vector<std::string>> Lines;
+    void OnPointerDown(PointerEventData&) override { write("down"); }
+    void OnPointerUp(PointerEventData&) override { write("up"); }
+    void OnPointerClick(PointerEventData&) override { write("click"); }
+
+private:
+    void write(const char* kind) { Lines->push_back(gameObject().Name() + ":" + kind); }
+};
+
+// A panel with a button in it, a second button elsewhere, and over everything the mask: a
+// full-screen catcher and a hole over the first button.
+class GuideMaskPassThroughTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        panel = &scene.Node("Panel", {0.0f, 0.0f}, {600.0f, 400.0f});
+        log_on(*panel);
+        button = &scene.Panel("Button", {100.0f, 50.0f}, {200.0f, 100.0f}, panel).rectTransform();
+        log_on(*button);
+        other = &scene.Panel("Other", {0.0f, -600.0f}, {200.0f, 100.0f}).rectTransform();
+        log_on(*other);
+
+        mask_root = &scene.Node("MaskRoot", {0.0f, 0.0f}, {1080.0f, 1920.0f});
+        catcher = &scene.Panel("Mask", {0.0f, 0.0f}, {1080.0f, 1920.0f}, mask_root).rectTransform();
+        hole = &scene.Node("Circle", {100.0f, 50.0f}, {200.0f, 100.0f}, mask_root);
+        handler = &mask_root->gameObject().AddComponent<GuideDirectMaskUI::MaskHandler>();
+        handler->PassIgnoreSet = {&mask_root->gameObject(), &catcher->gameObject()};
+        handler->PassFilter = hole;
+        handler->UICamera = scene.camera;
+        handler->UIRoot = scene.root;
+        platform::engine::CanvasUpdate::Of(scene.world).Rebuild();
+    }
+    void log_on(RectTransform& rect) { rect.gameObject().AddComponent<PointerLog>().Lines = lines; }
+
+    platform::engine::testing::UiScene scene;
+    std::shared_ptr<std::vector<std::string>> lines = std::make_shared<std::vector<std::string>>();
+    RectTransform* panel = nullptr;
+    RectTransform* button = nullptr;
+    RectTransform* other = nullptr;
+    RectTransform* mask_root = nullptr;
+    RectTransform* catcher = nullptr;
+    RectTransform* hole = nullptr;
+    GuideDirectMaskUI::MaskHandler* handler = nullptr;
+};
+
+TEST_F(GuideMaskPassThroughTest, ATouchInTheHoleReachesEveryElementUnderItParentFirst) {
+    scene.Click({120.0f, 60.0f});
+    EXPECT_EQ(*lines, (std::vector<std::string>{"Panel:down", "Button:down", "Panel:up", "Button:up",
+                                                "Panel:click", "Button:click"}));
+}
+
+TEST_F(GuideMaskPassThroughTest, ATouchOutsideTheHoleReachesNothing) {
+    scene.Click({0.0f, -600.0f});     // on the other button
+    scene.Click({-200.0f, -100.0f});  // on the panel, outside the hole
+    EXPECT_TRUE(lines->empty());
+}
+
+TEST_F(GuideMaskPassThroughTest, IgnoredAndInactiveElementsReceiveNothing) {
+    handler->PassIgnoreSet.insert(&panel->gameObject());
+    scene.Click({120.0f, 60.0f});
+    // The ignored panel is skipped, its child still tested.
+    EXPECT_EQ(*lines, (std::vector<std::string>{"Button:down", "Button:up", "Button:click"}));
+    lines->clear();
+    button->gameObject().SetActive(false);
+    scene.Click({120.0f, 60.0f});
+    EXPECT_TRUE(lines->empty());
+}
+
+TEST_F(GuideMaskPassThroughTest, AnElementAHandlerHidesOnTheWayGetsNothingMore) {
+    // A click that closes what lies under the mask: the pass goes on over what is left.
+    struct Hider : public platform::engine::Behaviour, public platform::engine::IPointerClickHandler {
+        GameObject* victim = nullptr;
+        void OnPointerClick(PointerEventData&) override { victim->SetActive(false); }
+    };
+    panel->gameObject().AddComponent<Hider>().victim = &button->gameObject();
+    scene.Click({120.0f, 60.0f});
+    EXPECT_EQ(*lines, (std::vector<std::string>{"Panel:down", "Button:down", "Panel:up", "Button:up",
+                                                "Panel:click"}));
+}
+
+}  // namespace
+}  // namespace DIDadezazev
