@@ -161,10 +161,13 @@ def main_window():
 
 def guide_finger():
     return {"Name": "Guide_Finger", "Layer": 5, "Rect": {"SizeDelta": [120, 120], "AnchoredPosition": [0, 0]},
-            "Children": [
-                image("finger", "#fff27aff", (40, -60), (60, 110)),
-                image("tip", "#ffffffff", (40, 0), (36, 36)),
-            ]}
+            "Children": guide_finger_parts()}
+
+
+def guide_finger_parts():
+    # The tutorial's pointer parts (finger and info box) are drawn by the tutorial's own generator.
+    import gen_lobby_guide_windows  # noqa: E402 (it imports this module)
+    return gen_lobby_guide_windows.finger_parts()
 
 
 # ---- centre windows ----

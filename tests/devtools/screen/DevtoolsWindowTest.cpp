@@ -26,6 +26,7 @@
 #include "framework/subsystem/SubsystemContainer.h"
 #include "framework/ui/UIManager.h"
 #include "framework/ui/widgets/TarvaneToggle.h"
+#include "lobby/GuideManager.h"
 #include "lobby/login/TarvaneLoginUI.h"
 #include "lobby/scene/TarvaneSingleModeScene.h"
 #include "platform/engine/assets/Resources.h"
@@ -192,6 +193,9 @@ TEST_F(DevtoolsWindowTest, TheEntryTheLoginTabAndSingleModeEnterTheGameByClicks)
     auto* battle_window =
         framework->UIManager()->FindWindow<TarvaneBattleMainUI>(TarvaneBattleMainUI::WindowPath);
     if (battle_window == nullptr) return;  // a known player lands in the lobby instead
+    // The entry battle's tutorial masks everything but its target; the strip is tried without it.
+    if (auto* guide = framework->SubsystemContainer()->Subsystem<GuideManager>()) guide->ForceQuitGuide();
+    Steps(world, 5);
     auto* strip = battle_window->DebugControllerUI();
     ASSERT_NE(strip, nullptr) << "the battle window carries the control strip";
     Tap(world, game, *strip->transform().Find("ShowButton"));
