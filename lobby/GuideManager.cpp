@@ -45,9 +45,8 @@ GuideManager::GuideStep::GuideStep(std::shared_ptr<const TarvaneGuideStepConfig>
     }
 }
 
-GuideManager::GuideStep::~GuideStep() {
-    drop_action();
-}
+// The world may be tearing down: what the action opened goes with it, so nothing is closed here.
+GuideManager::GuideStep::~GuideStep() = default;
 
 bool GuideManager::GuideStep::Trigger(const GuideEvent& event) {
     if (IsRunning() && _end_trigger.IsTrigger(event)) {
@@ -179,7 +178,9 @@ GuideManager::GuideManager() = default;
 
 GuideManager::~GuideManager() {
     *_alive = false;
-    // Steps close what their actions opened while the manager is still whole.
+}
+
+void GuideManager::cleanup_steps() {
     for (const auto& guide : _guide_list)
         for (const auto& step : guide->StepList)
             step->Cleanup();
@@ -234,13 +235,16 @@ Routine GuideManager::on_init(ParamList param_list) {
 }
 
 Routine GuideManager::on_cleanup() {
-    // Replies still on their way find the tutorial gone.
+    // Replies still on their way find the tutorial gone; what the steps opened closes while the
+    // window manager is still there.
     *_alive = false;
+    cleanup_steps();
     if (_unsubscribe_bi) std::exchange(_unsubscribe_bi, nullptr)();
     co_await platform::engine::NextFrame();
 }
 
 void GuideManager::BuildGuides(const std::vector<std::shared_ptr<const TarvaneGuideStepConfig>>& records) {
+    cleanup_steps();
     _current_guide = nullptr;
     _event_list.clear();
     _guide_dict.clear();

@@ -112,6 +112,7 @@ protected:
 
 private:
     bool trigger(const GuideEvent& event);
+    void cleanup_steps();
     void on_guide_began(Guide* guide);
     void on_guide_end(Guide* guide);
     void send_guide_data();

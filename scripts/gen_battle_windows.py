@@ -161,10 +161,13 @@ def main_window():
 
 def guide_finger():
     return {"Name": "Guide_Finger", "Layer": 5, "Rect": {"SizeDelta": [120, 120], "AnchoredPosition": [0, 0]},
-            "Children": [
-                image("finger", "#fff27aff", (40, -60), (60, 110)),
-                image("tip", "#ffffffff", (40, 0), (36, 36)),
-            ]}
+            "Children": guide_finger_parts()}
+
+
+def guide_finger_parts():
+    # The tutorial's pointer parts (finger and info box) are drawn by the tutorial's own generator.
+    import gen_lobby_guide_windows  # noqa: E402 (it imports this module)
+    return gen_lobby_guide_windows.finger_parts()
 
 
 # ---- centre windows ----
@@ -463,6 +466,8 @@ def atlases():
         base = colour(i * 0.137)
         icons.append({"Name": str(rid), "Width": 128, "Height": 128, "Color": base})
         icons.append({"Name": f"{rid}_r", "Width": 128, "Height": 128, "Color": colour(i * 0.137, 0.8, 0.7)})
+        # The lobby's reward cells show resources by their shop icon.
+        icons.append({"Name": f"store_{rid}", "Width": 128, "Height": 128, "Color": base})
     write_atlas("IconAtlas", icons)
     frames = []
     for level, (bg, frame) in enumerate([("#5a6070ff", "#a0a8b8ff"), ("#2f5a8aff", "#5fa0ffff"),
@@ -475,7 +480,16 @@ def atlases():
         {"Name": "rize_main_gold_icon", "Width": 96, "Height": 96, "Color": "#ffd24aff"},
         {"Name": "rize_main_diamond_icon", "Width": 96, "Height": 96, "Color": "#6fe0ffff"},
         {"Name": "rize_main_stone_icon", "Width": 96, "Height": 96, "Color": "#b07fffff"},
-    ])
+    ] + [{"Name": f"bigcard_level{level}_bg", "Width": 200, "Height": 240, "Color": bg}
+         for level, bg in enumerate(["#5a6070ff", "#2f5a8aff", "#5a2f8aff", "#8a6a1fff"], start=1)]
+      + [{"Name": name, "Width": 64, "Height": 64, "Color": col}
+         for name, col in [("hp", "#e05050ff"), ("energy", "#ffd24aff"), ("attack_power", "#ff8a3aff"),
+                           ("defence", "#6f9fd8ff"), ("attack_interval", "#7fd86fff"),
+                           ("attack_range", "#c87fffff")]])
+    write_atlas("RizeMainStoreAtlas", [
+        {"Name": f"store_icon_diamond_{n}", "Width": 160, "Height": 160, "Color": colour(0.53, 0.3 + 0.2 * n, 1.0)}
+        for n in (1, 2, 3)] + [{"Name": "store_icon_coin_2", "Width": 160, "Height": 160, "Color": "#ffd24aff"}])
+    write_atlas("UnitIconAtlas", [{"Name": "lack_resource", "Width": 128, "Height": 128, "Color": "#50505aff"}])
 
 
 def write_atlas(name, sprites):

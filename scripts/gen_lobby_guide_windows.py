@@ -21,19 +21,18 @@ import gen_battle_windows as w  # noqa: E402
 
 GUIDE = w.UI / "Guide"
 FINGER = "#fff27aff"
-FINGER_TIP = "#ffffffff"
 SHADE = "#000000b4"
 BOX = "#1c2233f0"
 BOX_EDGE = "#ffd24aff"
 # Big enough to cover the canvas from any hole position.
 COVER = 6000
+RIM = 6
 
 
 def finger(pos=(40, -60)):
-    """A pointing finger whose tip sits on its node's origin."""
-    return w.node("Finger", pos, (60, 110), [{"Type": "Image", "Color": FINGER, "RaycastTarget": False}], [
-        w.image("Tip", FINGER_TIP, (-16, 46), (28, 28)),
-    ])
+    """A pointing finger just below and right of its node's origin: one image, so the merge hint
+    fades all of it."""
+    return w.node("Finger", pos, (56, 110), [{"Type": "Image", "Color": FINGER, "RaycastTarget": False}])
 
 
 def info_box():
@@ -64,6 +63,12 @@ def shade(name, anchor_min, anchor_max, pivot, size):
     return n
 
 
+def edge(name, anchor_min, anchor_max, pivot, size):
+    n = w.image(name, BOX_EDGE, (0, 0), size)
+    n["Rect"].update({"AnchorMin": list(anchor_min), "AnchorMax": list(anchor_max), "Pivot": list(pivot)})
+    return n
+
+
 def mask_finger():
     # The hole carries the four shades around it, so the dark part follows the hole wherever it goes.
     circle = w.node("Circle", (0, 0), (200, 200), [{"Type": "Image", "Color": "#ffffff00", "RaycastTarget": False}], [
@@ -71,6 +76,11 @@ def mask_finger():
         shade("ShadeBottom", (0, 0), (1, 0), (0.5, 1), (2 * COVER, COVER)),
         shade("ShadeLeft", (0, 0), (0, 1), (1, 0.5), (COVER, 0)),
         shade("ShadeRight", (1, 0), (1, 1), (0, 0.5), (COVER, 0)),
+        # A gold frame just outside the hole, so a dark target still stands out.
+        edge("EdgeTop", (0, 1), (1, 1), (0.5, 0), (2 * RIM, RIM)),
+        edge("EdgeBottom", (0, 0), (1, 0), (0.5, 1), (2 * RIM, RIM)),
+        edge("EdgeLeft", (0, 0), (0, 1), (1, 0.5), (RIM, 0)),
+        edge("EdgeRight", (1, 0), (1, 1), (0, 0.5), (RIM, 0)),
     ])
     # Catches every touch on the screen; the window lets those inside the hole through.
     blocker = w.stretch("Mask", [{"Type": "Image", "Color": "#00000001", "RaycastTarget": True}])

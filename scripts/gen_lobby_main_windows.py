@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Writes the lobby main window templates: the main window with its top bar, tab row and panels
-(battle and PVE idle panels in full; the shop and card panels from their own generators'
-store_panel() / card_panel() when those generators are present, else a plain placeholder), the settings window, the
+(battle and PVE idle panels in full; the shop and card panels spawn their own content
+templates into their empty nodes), the settings window, the
 choose-one map reward window and the two idle reward windows, plus their sprite atlas.
 
 Output (committed):
@@ -10,7 +10,6 @@ Output (committed):
 
 Portrait canvas of 1080 x 1920 units. Run from anywhere: python3 scripts/gen_lobby_main_windows.py
 """
-import importlib
 import pathlib
 import sys
 
@@ -179,23 +178,9 @@ def placeholder_panel(name, title, colour=BG_MAIN):
     ])
 
 
-def external_panel(module_name, function_names, name, title, colour):
-    """The panel content from its own generator when that is present (its root renamed to the
-    panel's node and stretched over the panel area), else a placeholder."""
-    try:
-        module = importlib.import_module(module_name)
-    except ImportError:
-        return placeholder_panel(name, title, colour)
-    for function_name in function_names:
-        build = getattr(module, function_name, None)
-        if build is None:
-            continue
-        panel = build()
-        panel["Name"] = name
-        panel["Rect"] = {"AnchorMin": [0, 0], "AnchorMax": [1, 1], "SizeDelta": [0, 0], "AnchoredPosition": [0, 0]}
-        panel.pop("Active", None)
-        return panel
-    return placeholder_panel(name, title, colour)
+def content_slot(name, colour):
+    """The node of a panel that spawns its own content template (the shop and card panels)."""
+    return stretch(name, [{"Type": "Image", "Color": colour, "RaycastTarget": False}])
 
 
 def top_box():
@@ -262,9 +247,10 @@ def main_window():
     bottom = node("BottomTabContainer", (0, TAB_H / 2), (1080, TAB_H),
                   [{"Type": "Image", "Color": "#0d1220ff", "RaycastTarget": False}], [tabs],
                   anchor=((0.5, 0), (0.5, 0)))
+    # The panels fill the area between the top bar and the tab row.
     panels = node("PanelContainer", (0, (TAB_H - TOP_H) / 2), (0, -(TOP_H + TAB_H)), children=[
-        external_panel("gen_lobby_shop_windows", ("shop_panel", "store_panel"), "ShopPanel", "Shop", "#2a2140ff"),
-        external_panel("gen_lobby_cards_windows", ("card_panel",), "CardPanel", "Cards", "#1d2f40ff"),
+        content_slot("ShopPanel", BG_MAIN),
+        content_slot("CardPanel", BG_MAIN),
         pve_panel(),
         battle_panel(),
         placeholder_panel("ActivityPanel", "Coming soon"),

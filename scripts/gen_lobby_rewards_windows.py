@@ -382,9 +382,9 @@ def gift_property_item():
                 node("Icon", (-300, 0), (56, 56), children=[image("Image", "#ffffffff", (0, 0), (50, 50))]),
                 label("Name", "", (-150, 0), (240, 60), 30, WHITE, "MiddleLeft"),
                 node("Value", (150, 0), (360, 60), children=[
-                    label("Text", "", (-80, 0), (180, 60), 30, WHITE, "MiddleRight", bold=True),
-                    label("Increase", "", (50, 0), (100, 60), 28, "#7fff7fff", "MiddleLeft", bold=True),
-                    label("NoticeText", "", (140, 0), (100, 60), 26, GOLD, "MiddleLeft"),
+                    label("Text", "", (-90, 0), (160, 60), 30, WHITE, "MiddleRight", bold=True),
+                    label("Increase", "", (40, 0), (80, 60), 28, "#7fff7fff", "MiddleLeft", bold=True),
+                    label("NoticeText", "", (135, 0), (90, 60), 26, GOLD, "MiddleLeft"),
                 ]),
             ]}
 

@@ -265,6 +265,17 @@ void TarvanePlayerControlPanel::OnRefreshGuideSign(bool active,
 
 // ---- main window ----
 
+namespace {
+TarvaneBattleMainUI::DebugControllerFactory& debug_controller_factory() {
+    static TarvaneBattleMainUI::DebugControllerFactory factory;
+    return factory;
+}
+}  // namespace
+
+void TarvaneBattleMainUI::SetDebugControllerFactory(DebugControllerFactory factory) {
+    debug_controller_factory() = std::move(factory);
+}
+
 void TarvaneBattleMainUI::on_create() {
     Property().UseCommonAnimation = false;
     _content = dynamic_cast<platform::engine::RectTransform*>(transform().Find("Content"));
@@ -275,6 +286,9 @@ void TarvaneBattleMainUI::on_create() {
                    const std::shared_ptr<Battle::BattleCurrentCard>& card,
                    platform::engine::Vector2 point) { on_deploy(player, status, card, point); }));
     _info_text = find_component<platform::engine::Text>("Content/BattleInfoText");
+    // Made before Init, so that its own creation has found its controls when Init binds it.
+    if (debug_controller_factory() && _content != nullptr)
+        _debug_controller_ui = record_create(debug_controller_factory()(UIManager(), *_content), true);
     RefreshBattleInfo(nullptr, 0, 0, nullptr);
     if (_info_text != nullptr) _info_text->gameObject().SetActive(false);
     AdaptScreen(static_cast<float>(platform::engine::Screen::Width()),
@@ -302,6 +316,7 @@ void TarvaneBattleMainUI::Init(std::shared_ptr<CommonShareData> common_data,
     _battle_manager = platform::engine::Handle<BattleManager>(battle_manager);
     Sync();
     if (BattleManager* live = driver()) _context = live->Context;
+    if (IBattleDebugControllerUI* controller = _debug_controller_ui.Get()) controller->Init(battle_manager);
 }
 
 BattleManager* TarvaneBattleMainUI::driver() const {

@@ -121,11 +121,22 @@ private:
     platform::engine::Vector3 _origin_scale{1.0f, 1.0f, 1.0f};
 };
 
+// A developer control strip the battle window may carry; the developer tools, a layer above, make
+// it. The window binds it to its battle driver in Init.
+class IBattleDebugControllerUI : public BaseUI {
+public:
+    virtual void Init(BattleManager* battle_manager) = 0;
+};
+
 // The battle's heads-up window: the control panel and a hidden frame-timing read-out.
 class TarvaneBattleMainUI : public WindowUI {
 public:
     using DeployStatus = TarvanePlayerControlPanel::DeployStatus;
     static constexpr const char* WindowPath = "BattleMain/BattleMain";
+    // Builds the developer strip under the window's content (none: the window has no strip).
+    using DebugControllerFactory = std::function<IBattleDebugControllerUI*(
+        DIDadezazev::UIManager*, platform::engine::Transform& content)>;
+    static void SetDebugControllerFactory(DebugControllerFactory factory);
 
     void Init(std::shared_ptr<CommonShareData> common_data, std::shared_ptr<BattleShareData> data,
               BattleManager* battle_manager);
@@ -140,6 +151,7 @@ public:
 
     TarvanePlayerControlPanel* ControlPanel() const { return _control_panel; }
     platform::engine::Text* InfoText() const { return _info_text; }
+    IBattleDebugControllerUI* DebugControllerUI() const { return _debug_controller_ui.Get(); }
 
 protected:
     void on_create() override;
@@ -158,6 +170,7 @@ private:
     std::shared_ptr<Battle::BattleContext> _context;
     platform::engine::RectTransform* _content = nullptr;
     Event<float, float>::Handler _screen_handler;
+    platform::engine::Handle<IBattleDebugControllerUI> _debug_controller_ui;
 };
 
 }  // namespace DIDadezazev

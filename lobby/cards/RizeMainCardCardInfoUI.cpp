@@ -284,6 +284,8 @@ void RizeMainCardCardInfoUI::on_upgrade_clicked() {
     request->ResourceId = _resource_config->ID;
     protocol->Send<Protocol::S2C_UpgradeResource>(
         request, weak_callback([this](const std::shared_ptr<Protocol::S2C_UpgradeResource>& reply) {
+            // A window on its way out takes no reply.
+            if (State() == WindowState::CloseAnimation || State() == WindowState::Closed) return;
             if (reply->Result != Common::Result_Success) {
                 LobbyMainCommon::Toast(*this, LobbyMainCommon::ResultName(reply->Result));
                 return;

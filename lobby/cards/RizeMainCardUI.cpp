@@ -62,7 +62,8 @@ void RizeMainCardUI::on_create() {
                 const auto type_row = configs->Tables().Config<TarvaneResourceTypeConfig>(row->Type);
                 if (type_row)
                     it->second.MaxPrepareSeatCount = type_row->MaxPrepareSeatCount;
-                else
+                else if (row->Type == static_cast<std::int32_t>(TabType::Producer) ||
+                         row->Type == static_cast<std::int32_t>(TabType::Tower))
                     Logger::Error(Format("RizeMainCardUI: not found resource type row {0}", row->Type));
             }
             it->second.ResourceConfigList.push_back(row);
@@ -86,6 +87,9 @@ void RizeMainCardUI::on_create() {
     measure();
     if (_bag_content_rect != nullptr)
         _bag_content_rect->SetSizeWithCurrentAnchors(platform::engine::RectAxis::Vertical, _content_height);
+    Transform* tab_container = transform().Find("BagContainer/TabContainer");
+    auto* kind_group =
+        tab_container ? tab_container->gameObject().GetComponent<platform::engine::ToggleGroup>() : nullptr;
     for (const TabType kind : kKinds) {
         const std::string path = std::string("BagContainer/TabContainer/") +
                                  (kind == TabType::Producer ? "ProducerTab" : "TowerTab");
@@ -95,6 +99,7 @@ void RizeMainCardUI::on_create() {
                                              on_tab_changed(kind, selected);
                                          }));
         if (toggle == nullptr) continue;
+        if (kind_group != nullptr) toggle->SetGroup(kind_group);
         if (toggle->CheckGraphic() != nullptr) toggle->CheckGraphic()->gameObject().SetActive(false);
         _tab_dict.emplace_back(kind, toggle);
     }
@@ -162,6 +167,8 @@ void RizeMainCardUI::create_pages() {
 
 void RizeMainCardUI::Show() {
     BaseUI::Show();
+    // Sizes taken at creation may predate the first fit of the canvas to the screen.
+    measure();
     refresh();
     if (Toggle* producer = KindToggle(TabType::Producer)) producer->SetIsOn(true);
     reset_scroll_view();

@@ -25,6 +25,13 @@ public:
     static inline const std::string TemplatePath = "RizeMain/RizeMain_CardPanel";
 
     void Init(float bottom_height) { _main_bottom_height = bottom_height; }
+    // The two entries of the main window's panel table for the card tab.
+    static RizeMainUI::PanelUI* CreatePanel(RizeMainUI& window, platform::engine::Transform* t) {
+        return window.CreatePanel<RizeMainCardUI>(t);
+    }
+    static void InitWithTabHeight(RizeMainUI::PanelUI& panel, float bottom_height) {
+        if (auto* card = dynamic_cast<RizeMainCardUI*>(&panel)) card->Init(bottom_height);
+    }
     void Show() override;
     void OnScreenSizeChanged(platform::engine::RectTransform* content, float width, float height) override;
 
@@ -36,6 +43,7 @@ public:
     const TabData* FindTabData(TabType type) const;
     bool Deploying() const { return _deploying_config != nullptr; }
     float ContentHeight() const { return _content_height; }
+    float ViewportHeight() const { return _viewport_height; }
     std::int32_t ActivePrepareGroupId() const { return _active_prepare_group_id; }
     platform::engine::Toggle* PageToggle(std::int32_t index) const;
     platform::engine::Toggle* KindToggle(TabType type) const;

@@ -52,6 +52,11 @@ platform::engine::Toggle* RizeMainGiftPackInShopUI::Toggle(ToggleType type) cons
     return it == _toggle_dict.end() ? nullptr : it->second;
 }
 
+RizeMainGiftPackInShopUI* RizeMainGiftPackInShopUI::CreateInSlot(DIDadezazev::UIManager& ui_manager,
+                                                                 platform::engine::Transform* slot) {
+    return slot ? ui_manager.CreateUI<RizeMainGiftPackInShopUI>(TemplatePath, slot) : nullptr;
+}
+
 void RizeMainGiftPackInShopUI::on_create() {
     if (Framework() && Framework()->ShareDataManager())
         _common_data = Framework()->ShareDataManager()->Data<CommonShareData>();

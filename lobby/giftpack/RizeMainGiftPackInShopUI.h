@@ -55,6 +55,10 @@ public:
     // "+{0}%" with the discount in whole percent, halves to the even neighbour.
     static std::string SaleTagText(float discount);
 
+    // The block spawned from its template into the shop's slot (it lives as long as the slot's object).
+    static RizeMainGiftPackInShopUI* CreateInSlot(DIDadezazev::UIManager& ui_manager,
+                                                  platform::engine::Transform* slot);
+
     void Refresh();
     // Selects the next pack's tab (as a pointer-up on the bottom description does).
     void MoveToNext();

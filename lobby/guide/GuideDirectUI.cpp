@@ -30,6 +30,26 @@ constexpr float kInfoPaddingX = 28.0f;
 constexpr float kInfoPaddingY = 20.0f;
 }  // namespace
 
+namespace {
+// Shifts the box sideways so that it lies inside the top rectangle above it (the interface root).
+void keep_on_screen(RectTransform& box) {
+    const RectTransform* root = nullptr;
+    for (platform::engine::Transform* t = box.Parent(); t != nullptr; t = t->Parent())
+        if (auto* rect = dynamic_cast<const RectTransform*>(t)) root = rect;
+    if (root == nullptr) return;
+    const auto bounds = root->GetWorldCorners();
+    const auto corners = box.GetWorldCorners();
+    float shift = 0.0f;
+    if (corners[0].x < bounds[0].x)
+        shift = bounds[0].x - corners[0].x;
+    else if (corners[2].x > bounds[2].x)
+        shift = bounds[2].x - corners[2].x;
+    if (shift == 0.0f) return;
+    const Vector3 position = box.Position();
+    box.SetPosition({position.x + shift, position.y, position.z});
+}
+}  // namespace
+
 void RefreshGuideInfo(RectTransform* info, platform::engine::Text* info_text, const std::string& text,
                       float offset_height) {
     if (info == nullptr) return;
@@ -52,6 +72,7 @@ void RefreshGuideInfo(RectTransform* info, platform::engine::Text* info_text, co
         }
     }
     platform::engine::LayoutRebuilder::ForceRebuildLayoutImmediate(*info);
+    keep_on_screen(*info);
 }
 
 void GuideDirectUI::on_create() {

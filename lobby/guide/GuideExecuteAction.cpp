@@ -17,9 +17,9 @@
 #include "framework/sharedata/ShareDataManager.h"
 #include "framework/ui/UIManager.h"
 #include "lobby/GuideManager.h"
+#include "lobby/cards/RizeMainChangeNameUI.h"
 #include "lobby/guide/GuideDirectMaskUI.h"
 #include "lobby/guide/GuideDirectUI.h"
-#include "lobby/guide/GuideWiring.h"
 #include "platform/engine/canvas/RectTransform.h"
 #include "platform/text/Format.h"
 #include "platform/text/NumberParse.h"
@@ -80,9 +80,7 @@ GuideExecuteAction::GuideExecuteAction(std::shared_ptr<const TarvaneGuideStepCon
                                        GuideManager* guide_manager)
     : _step_config(std::move(step_config)), _guide_manager(guide_manager) {}
 
-GuideExecuteAction::~GuideExecuteAction() {
-    Cleanup();
-}
+GuideExecuteAction::~GuideExecuteAction() = default;
 
 WindowUI* GuideExecuteAction::Window() const {
     return _window.Get();
@@ -361,13 +359,12 @@ void GuideExecuteAction::ensure_energy(const std::vector<std::string>& fields) {
 }
 
 void GuideExecuteAction::first_change_name() {
-    const auto& open = GetGuideHooks().OpenFirstChangeName;
-    WindowUI* window = open ? open() : nullptr;
-    if (window == nullptr) {
-        Logger::Error(Format("GuideExecuteAction Error: Config[{0}] the nickname window cannot open",
-                             _step_config->ID));
-        return;
-    }
+    UIManager* ui = ui_manager();
+    auto* window =
+        ui ? ui->OpenWindow<RizeMainChangeNameUI>(RizeMainChangeNameUI::WindowPath, UILayer::Common)
+           : nullptr;
+    if (window == nullptr) return;
+    window->HideClose();
     // The window outlives the step: the callback reaches the action only through the shared state.
     std::weak_ptr<State> state = _state;
     window->OnWindowClose.AddListener([state](WindowUI&) {

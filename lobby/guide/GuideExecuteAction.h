@@ -54,6 +54,7 @@ class GuideExecuteAction {
 public:
     GuideExecuteAction(std::shared_ptr<const TarvaneGuideStepConfig> step_config,
                        GuideManager* guide_manager);
+    // Leaves what it opened alone: the owner calls Cleanup while the window manager lives.
     virtual ~GuideExecuteAction();
     GuideExecuteAction(const GuideExecuteAction&) = delete;
     GuideExecuteAction& operator=(const GuideExecuteAction&) = delete;

@@ -7,15 +7,11 @@
 
 namespace DIDadezazev {
 
-class WindowUI;
-
 // What the tutorial takes from the layers above the lobby, installed by the start-up wiring.
 struct GuideHooks {
     // Subscribes a handler to every record the analytics hub adds; answers the unsubscriber.
     std::function<std::function<void()>(std::function<void(const std::shared_ptr<BI>&)>)>
         SubscribeAnalyticsRecords;
-    // Opens the first-nickname window with its close button hidden (none: no such window).
-    std::function<WindowUI*()> OpenFirstChangeName;
 };
 void SetGuideHooks(GuideHooks hooks);
 const GuideHooks& GetGuideHooks();

@@ -7,23 +7,12 @@
 #include "framework/ui/UIManager.h"
 #include "lobby/GuideManager.h"
 #include "lobby/LobbyManager.h"
+#include "lobby/cards/RizeMainChangeNameUI.h"
 #include "lobby/guide/GuideEvent.h"
+#include "lobby/medalroad/RizeMainMapMainUI.h"
+#include "lobby/pass/RizeMainBattlePassMain.h"
 #include "lobby/playtimes/BattleMainInsufficientUI.h"
 #include "lobby/rewards/RizeMainOpenChestUI.h"
-
-// Windows of other lobby folders; linked in as soon as they are part of the build.
-#if __has_include("lobby/pass/RizeMainBattlePassMain.h")
-#include "lobby/pass/RizeMainBattlePassMain.h"
-#define TARVANE_LOBBY_HAS_PASS_WINDOW 1
-#endif
-#if __has_include("lobby/medalroad/RizeMainMapMainUI.h")
-#include "lobby/medalroad/RizeMainMapMainUI.h"
-#define TARVANE_LOBBY_HAS_MAP_WINDOW 1
-#endif
-#if __has_include("lobby/cards/RizeMainChangeNameUI.h")
-#include "lobby/cards/RizeMainChangeNameUI.h"
-#define TARVANE_LOBBY_HAS_NAME_WINDOW 1
-#endif
 
 namespace DIDadezazev {
 
@@ -73,21 +62,13 @@ LobbyMainLinks defaults() {
         if (window != nullptr) window->Init(is_pvp);
         return window;
     };
-#ifdef TARVANE_LOBBY_HAS_PASS_WINDOW
-    links.OpenBattlePass = [](UIManager* ui) -> WindowUI* {
-        return ui ? ui->OpenWindow<RizeMainBattlePassMain>(RizeMainBattlePassMain::WindowPath) : nullptr;
-    };
-#endif
-#ifdef TARVANE_LOBBY_HAS_MAP_WINDOW
+    links.OpenBattlePass = [](UIManager* ui) -> WindowUI* { return RizeMainBattlePassMain::Open(ui); };
     links.OpenMapRoad = [](UIManager* ui) -> WindowUI* {
         return ui ? ui->OpenWindow<RizeMainMapMainUI>(RizeMainMapMainUI::WindowPath) : nullptr;
     };
-#endif
-#ifdef TARVANE_LOBBY_HAS_NAME_WINDOW
     links.OpenChangeName = [](UIManager* ui) -> WindowUI* {
         return ui ? ui->OpenWindow<RizeMainChangeNameUI>(RizeMainChangeNameUI::WindowPath) : nullptr;
     };
-#endif
     return links;
 }
 

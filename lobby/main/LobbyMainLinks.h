@@ -16,8 +16,8 @@ class WindowUI;
 
 // What the main window and its panels reach in lobby services and windows built beside them
 // (matching and PVE entry, the tutorial queue, the chest reveal, the out-of-plays offer, the pass,
-// medal-road and nickname windows). The defaults call the lobby manager, the tutorial and the
-// reward and play-times windows; an unset entry does nothing. Tests replace entries to observe.
+// medal-road and nickname windows). The defaults call the lobby manager, the tutorial and those
+// windows; an unset entry does nothing. Tests replace entries to observe the calls.
 struct LobbyMainLinks {
     using Rewards = std::vector<std::shared_ptr<Common::RewardData>>;
     using PlayerDataPtr = std::shared_ptr<Common::PlayerData>;

@@ -23,7 +23,4 @@ struct RizeMainPanelEntry {
 // The tabs in the main window's order: Shop, Card, PveIdle, Battle, Activity.
 const std::vector<RizeMainPanelEntry>& RizeMainPanelTable();
 
-// Stands in for a panel that is not linked in yet: shows and hides its node, nothing else.
-class RizeMainPlaceholderPanelUI : public RizeMainUI::PanelUI {};
-
 }  // namespace DIDadezazev

@@ -2,18 +2,12 @@
 
 #include "battle_client/windows/TarvaneResourceItem.h"
 #include "lobby/main/LobbyMainCommon.h"
-
-// The medal road's own choice tile, once its folder is part of the build.
-#if __has_include("lobby/medalroad/RizeMainMapWidgets.h")
 #include "lobby/medalroad/RizeMainMapWidgets.h"
-#define TARVANE_LOBBY_HAS_MAP_CHOICE_TILE 1
-#endif
 
 namespace DIDadezazev {
 
 namespace {
 MapChoiceItemFactory default_factory() {
-#ifdef TARVANE_LOBBY_HAS_MAP_CHOICE_TILE
     return [](RizeMianMapChooseRewardUI& window, platform::engine::Transform* parent, std::int32_t reward_id,
               std::int32_t index, std::shared_ptr<const TarvaneResourceConfig> config,
               std::function<void(std::int32_t, std::int32_t)> claim) -> BaseUI* {
@@ -21,9 +15,6 @@ MapChoiceItemFactory default_factory() {
         if (item != nullptr) item->Show(reward_id, index, config, std::move(claim));
         return item;
     };
-#else
-    return {};
-#endif
 }
 
 MapChoiceItemFactory& factory() {

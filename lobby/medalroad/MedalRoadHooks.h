@@ -11,9 +11,8 @@ namespace DIDadezazev {
 
 class UIManager;
 
-// The windows of other lobby areas that the medal road opens: the choose-one reward window and
-// the card information window. The lobby wiring installs them; unset, the road logs and does
-// nothing.
+// Replacements for the windows of other lobby areas that the medal road opens (the choose-one
+// reward window and the card information window); unset, the road opens the lobby's own.
 struct MedalRoadHooks {
     using ClaimReward = std::function<void(std::int32_t reward_id, std::int32_t index)>;
     std::function<void(UIManager&, std::int32_t reward_id, const RewardDataList&, ClaimReward)>

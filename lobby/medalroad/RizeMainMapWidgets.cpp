@@ -8,6 +8,7 @@
 #include "framework/sharedata/CommonShareData.h"
 #include "framework/sharedata/ShareDataManager.h"
 #include "framework/ui/UIManager.h"
+#include "lobby/cards/RizeMainCardCardInfoUI.h"
 #include "lobby/main/RizeMianMapChooseRewardUI.h"
 #include "lobby/medalroad/MedalRoadHooks.h"
 #include "lobby/medalroad/RizeMainMapCardRowUI.h"

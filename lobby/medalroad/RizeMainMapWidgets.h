@@ -9,6 +9,7 @@
 #include "framework/config/records/TarvaneBattleMapRewardConfig.h"
 #include "framework/config/records/TarvaneResourceConfig.h"
 #include "framework/ui/BaseUI.h"
+#include "lobby/main/RizeMainUI.h"
 #include "lobby/rewards/RewardCardTile.h"
 #include "lobby/rewards/RewardTypes.h"
 #include "platform/engine/canvas/Graphic.h"
@@ -21,7 +22,7 @@ class CommonShareData;
 class ConfigManager;
 
 // A map card of the road: name, entry medal count and the cards the map unlocks, rarest first.
-class RizeMainMapItemUI : public BaseUI {
+class RizeMainMapItemUI : public RizeMainUI::PanelUI {
 public:
     static constexpr const char* TemplatePath = "RizeMain/RizeMain_MapItem";
     static constexpr int card_columns = 4;

@@ -20,6 +20,8 @@ void RizeMainStoreUI::on_create() {
     _scroll_view = find_component<platform::engine::ScrollRect>("ScrollView", &root);
     _content = find_component<platform::engine::RectTransform>(ContentPath, &root);
     _gift_pack_slot = root.Find(GiftPackSlotPath);
+    if (_gift_pack_slot != nullptr && UIManager() != nullptr)
+        _gift_pack = RizeMainGiftPackInShopUI::CreateInSlot(*UIManager(), _gift_pack_slot);
     ShopConfigList coin_list;
     ShopConfigList chest_list;
     if (DIDadezazev::Framework* framework = Framework())
@@ -35,6 +37,10 @@ void RizeMainStoreUI::on_create() {
     _coin_group = create_ui<RizeMainStoreCoinGroup>(root.Find(std::string(ContentPath) + "/CoinGroup"));
     if (_coin_group != nullptr) _coin_group->Init(coin_list);
     if (_content != nullptr) platform::engine::LayoutRebuilder::ForceRebuildLayoutImmediate(*_content);
+}
+
+void RizeMainStoreUI::Refresh() {
+    if (_gift_pack != nullptr) _gift_pack->Refresh();
 }
 
 void RizeMainStoreUI::ScrollTo(Common::CurrencyID currency) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "lobby/giftpack/RizeMainGiftPackInShopUI.h"
 #include "lobby/main/RizeMainUI.h"
 #include "lobby/shop/RizeMainStoreGroups.h"
 #include "schemas/Common.msg.h"
@@ -22,7 +23,7 @@ public:
     // The gift-pack block's place; the gift-pack code fills it.
     static constexpr const char* GiftPackSlotPath = "ScrollView/Viewport/Content/GiftPackGroup";
 
-    void Refresh() override {}
+    void Refresh() override;
     void OnBackgroundClicked() override {}
     // Every currency shows the top of the content.
     void ScrollTo(Common::CurrencyID currency);
@@ -43,6 +44,8 @@ private:
     platform::engine::Transform* _gift_pack_slot = nullptr;
     RizeMainStoreCoinGroup* _coin_group = nullptr;
     RizeMainStoreTreasureGroup* _treasure_group = nullptr;
+    // Lives under the slot, so as long as this panel.
+    RizeMainGiftPackInShopUI* _gift_pack = nullptr;
 };
 
 }  // namespace DIDadezazev

@@ -224,11 +224,20 @@ protected:
     platform::engine::Camera* _camera = nullptr;
 };
 
-// The node whose colour tells a panel apart, and the colour it is drawn in.
+platform::engine::Transform* find_named(platform::engine::Transform& root, const std::string& name) {
+    if (root.gameObject().Name() == name) return &root;
+    for (platform::engine::Transform* child : root.Children())
+        if (platform::engine::Transform* found = child ? find_named(*child, name) : nullptr) return found;
+    return nullptr;
+}
+
+// A node of the panel's own content whose colour tells the panel apart, and that colour.
 bool probe_of(RizeMainUI::PanelUI& panel, Tab tab, platform::engine::Transform*& node,
               platform::engine::Color& colour) {
-    const char* path = tab == Tab::Battle || tab == Tab::PveIdle ? "ButtonBox/BattleButton" : "";
-    node = *path ? panel.transform().Find(path) : &panel.transform();
+    const char* name = tab == Tab::Shop   ? "TreasureGroup"
+                       : tab == Tab::Card ? "BagContainer"
+                                          : "BattleButton";
+    node = find_named(panel.transform(), name);
     if (node == nullptr) return false;
     auto* image = node->gameObject().GetComponent<platform::engine::Image>();
     if (image == nullptr) return false;
@@ -257,11 +266,18 @@ TEST_F(LobbyMainWindowTest, EachBottomTabShowsItsPanel) {
         const Shot shot = Capture(name);
         platform::engine::Transform* node = nullptr;
         platform::engine::Color colour;
-        if (probe_of(*entry->TabPanelUI, tab, node, colour)) {
-            // Near the node's lower-left corner, clear of its labels.
-            EXPECT_TRUE(near_colour(shot.At(ScreenOf(*node, 0.06f, 0.1f)), colour))
-                << std::hex << shot.At(ScreenOf(*node, 0.06f, 0.1f));
-        }
+        ASSERT_TRUE(probe_of(*entry->TabPanelUI, tab, node, colour))
+            << "the panel shows no content of its own";
+        // The node's own colour fills a good part of its place on the screen.
+        const auto low = ScreenOf(*node, 0.0f, 0.0f);
+        const auto high = ScreenOf(*node, 1.0f, 1.0f);
+        int matching = 0;
+        int all = 0;
+        for (int y = static_cast<int>(low.y); y < static_cast<int>(high.y); y += 2)
+            for (int x = static_cast<int>(low.x); x < static_cast<int>(high.x); x += 2, ++all)
+                if (near_colour(shot.At({static_cast<float>(x), static_cast<float>(y)}), colour)) ++matching;
+        EXPECT_GT(all, 0);
+        EXPECT_GT(matching, all / 50) << matching << " of " << all;
         // The tab button is drawn wide and highlighted; the panel changed the picture.
         EXPECT_GT(shot.Differing(previous), shot.width * shot.height / 50);
         previous = shot;

@@ -76,7 +76,19 @@ void walk(const Json& node, const std::string& path, const std::string& parent, 
     }
 }
 
-// Every window template under the interface folder, by its path ("RizeMain/RizeMain").
+// Panels whose content is a template of its own, moved under the panel's node when the panel is
+// made: (window, panel node, content template).
+struct EmbeddedPanel {
+    const char* Window;
+    const char* Panel;
+    const char* Content;
+};
+constexpr EmbeddedPanel kEmbeddedPanels[] = {
+    {"RizeMain/RizeMain", "Content/PanelContainer/CardPanel", "RizeMain/RizeMain_CardPanel"},
+};
+
+// Every window template under the interface folder, by its path ("RizeMain/RizeMain"), with the
+// content of its embedded panels in place.
 std::map<std::string, WindowTemplate> window_templates() {
     std::map<std::string, WindowTemplate> templates;
     for (const auto& entry : fs::recursive_directory_iterator(kTemplates)) {
@@ -88,6 +100,20 @@ std::map<std::string, WindowTemplate> window_templates() {
         fs::path relative = fs::relative(entry.path(), kTemplates);
         relative.replace_extension();
         templates[relative.generic_string()] = window;
+    }
+    for (const EmbeddedPanel& embedded : kEmbeddedPanels) {
+        const auto window = templates.find(embedded.Window);
+        const auto content = templates.find(embedded.Content);
+        if (window == templates.end() || content == templates.end()) continue;
+        const TemplateNode* panel = window->second.Find(embedded.Panel);
+        if (panel == nullptr) continue;
+        const std::string panel_path = panel->Path;
+        const std::string panel_name = panel->Name;
+        for (TemplateNode node : content->second.Nodes) {
+            if (node.Path == node.Name) node.Parent = panel_name;
+            node.Path = panel_path + "/" + node.Path;
+            window->second.Nodes.push_back(node);
+        }
     }
     return templates;
 }
@@ -129,8 +155,15 @@ protected:
             absent.insert(window);
             return;
         }
-        EXPECT_NE(found->second.Find(element), nullptr)
-            << "step " << step.ID << ": no " << element << " in " << window;
+        if (found->second.Find(element) != nullptr) return;
+        for (const EmbeddedPanel& embedded : kEmbeddedPanels) {
+            if (window == embedded.Window && element.rfind(std::string(embedded.Panel) + "/", 0) == 0 &&
+                !templates.count(embedded.Content)) {
+                absent.insert(embedded.Content);
+                return;
+            }
+        }
+        ADD_FAILURE() << "step " << step.ID << ": no " << element << " in " << window;
     }
     void check_control(const TarvaneGuideStepConfig& step, const std::string& path, const char* component) {
         const std::string root = path.substr(0, path.find('/'));
@@ -143,6 +176,15 @@ protected:
         if (!root_known) {
             absent.insert(root);
             return;
+        }
+        // A control in a panel whose content template is not in this tree yet.
+        for (const EmbeddedPanel& embedded : kEmbeddedPanels) {
+            const auto window = templates.find(embedded.Window);
+            if (window != templates.end() && window->second.RootName == root &&
+                !templates.count(embedded.Content)) {
+                absent.insert(embedded.Content);
+                return;
+            }
         }
         ADD_FAILURE() << "step " << step.ID << ": no " << component << " answers to " << path;
     }

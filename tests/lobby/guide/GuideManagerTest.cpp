@@ -14,6 +14,7 @@
 #include "lobby/guide/GuideExecuteAction.h"
 #include "lobby/guide/GuideWiring.h"
 #include "net/FakeProtocolServer.h"
+#include "platform/engine/system/Application.h"
 #include "schemas/Lobby.msg.h"
 #include "tests/support/net/NetFixture.h"
 
@@ -73,6 +74,8 @@ class GuideManagerTest : public tarvane_test_support::NetFixture {
 protected:
     void SetUp() override {
         NetFixture::SetUp();
+        // The start-up copies the packed archives to the persistent folder: keep it in the test's own.
+        platform::engine::Application::SetPersistentDataPath((prefs_folder / "persistent").string());
         context.ConfigRegistry = std::make_shared<ConfigRegistry>();
         context.StorageRegistry = std::make_shared<StorageRegistry>();
         SetGuideHooks({});

@@ -2,6 +2,8 @@
 // stone rate, claims with their time-outs, and the chest boxes' guards.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <nlohmann/json.hpp>
 #include "framework/config/ConfigManager.h"
 #include "framework/config/records/TarvaneBattleWaveConfig.h"
@@ -333,6 +335,66 @@ TEST_F(IdleTabTest, PveChestBarAndOutOfPlays) {
     player->BattleData->PveData->PvePlayTimes = 2;
     explore->onClick.Invoke();
     EXPECT_EQ(pve_requests, 1);
+}
+
+TEST_F(IdleTabTest, OpenedPveChestSyncsTheRecordAndRevealsWithItsReason) {
+    CountingLobbyServer& server = StartAt(kNow);
+    server.On<Protocol::C2S_OpenPVETreasureChest>([&server](const Protocol::C2S_OpenPVETreasureChest&) {
+        Protocol::S2C_OpenPVETreasureChest reply;
+        reply.Result = Common::Result_Success;
+        auto stones = std::make_shared<Common::ResourceData>();
+        stones->Id = Common::CurrencyID_PVEStone;
+        stones->Count = 1;
+        reply.ResourceDict.Set(stones->Id, stones);
+        auto reward = std::make_shared<Common::RewardData>();
+        reward->Id = 1;
+        reward->Count = 40;
+        reply.RewardList.push_back(reward);
+        reply.BattleData = std::make_shared<Common::BattleData>();
+        reply.BattleData->CurrentMapId = 1;
+        reply.BattleData->PveData = std::make_shared<Common::PVEData>();
+        server.Send(reply);
+    });
+    struct Reveal {
+        std::size_t rewards = 0;
+        std::int32_t reason = 0;
+        std::int32_t level = 0;
+        std::int32_t stones_before = 0;
+    };
+    std::vector<Reveal> reveals;
+    GetLobbyMainLinks().OpenChestReveal = [&](UIManager*, LobbyMainLinks::Rewards rewards,
+                                              LobbyMainLinks::PlayerDataPtr before, std::int32_t reason,
+                                              std::int32_t level, bool) -> WindowUI* {
+        std::shared_ptr<Common::ResourceData> stones;
+        before->ResourceDict.TryGetValue(Common::CurrencyID_PVEStone, stones);
+        reveals.push_back({rewards.size(), reason, level, stones ? stones->Count : -1});
+        return nullptr;
+    };
+    guide_running = true;
+    auto player = MakePlayer();
+    SetPlayer(player);
+    RizeMainUI* window = OpenMain();
+    ASSERT_NE(window, nullptr);
+    RizeMainPveIdleUI* idle = idle_panel(*window);
+    const std::string text = idle->TreasureText()->GetText();
+    const int price = std::stoi(text.substr(text.find('/') + 1));
+    SetCurrency(*player, Common::CurrencyID_PVEStone, price);
+    guide_triggers.clear();
+    idle->transform()
+        .Find("GradesBox/PVETreasureBox")
+        ->gameObject()
+        .GetComponent<platform::engine::Button>()
+        ->onClick.Invoke();
+    Frames(10);
+    EXPECT_EQ(server.Count<Protocol::C2S_OpenPVETreasureChest>(), 1);
+    ASSERT_EQ(reveals.size(), 1u);
+    EXPECT_EQ(reveals[0].rewards, 1u);
+    EXPECT_EQ(reveals[0].reason, 2);
+    EXPECT_EQ(reveals[0].level, 4);
+    EXPECT_EQ(reveals[0].stones_before, price);
+    EXPECT_EQ(idle->TreasureText()->GetText(), "1/" + std::to_string(price));
+    EXPECT_NE(std::find(guide_triggers.begin(), guide_triggers.end(), MainGuideTrigger::OpenPVETreasure),
+              guide_triggers.end());
 }
 
 }  // namespace

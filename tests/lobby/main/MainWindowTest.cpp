@@ -243,3 +243,25 @@ TEST_F(SettingWindowTest, RowsToggleAudioAndStorageAndSlidersDoNothing) {
 
 }  // namespace
 }  // namespace lobby_main_test
+
+namespace lobby_main_test {
+namespace {
+
+TEST_F(MainWindowTest, StoneAmountOpensTheShopEvenWhileItsTabIsHidden) {
+    Start();
+    SetPlayer(MakePlayer());  // nothing unlocked: no tab row
+    RizeMainUI* window = OpenMain();
+    ASSERT_NE(window, nullptr);
+    RizeMainTopBoxUI* top = window->TopUI();
+    EXPECT_FALSE(top->DiamondButton()->Interactable());
+    EXPECT_FALSE(top->DiamondPlus()->gameObject().IsActiveSelf());
+    auto* stone = top->transform().Find("StoneAmount")->gameObject().GetComponent<platform::engine::Button>();
+    ASSERT_NE(stone, nullptr);
+    stone->onClick.Invoke();
+    Frames(2);
+    EXPECT_EQ(window->CurrentBottomTab(), Tab::Shop);
+    EXPECT_TRUE(window->FindTab(Tab::Shop)->TabPanelUI->gameObject().IsActiveSelf());
+}
+
+}  // namespace
+}  // namespace lobby_main_test

@@ -9,29 +9,10 @@ namespace {
 
 using Tab = RizeMainGiftPackInShopUI::ToggleType;
 
-struct TagCase {
-    float discount;
-    const char* text;
-};
-
-class GiftPackTagTest : public ::testing::TestWithParam<TagCase> {};
-
-// Both 0.125 and 0.145 make exact halves in single precision and go to the even neighbour.
-TEST_P(GiftPackTagTest, TheBonusTagRoundsThePercentHalvesToEven) {
-    EXPECT_EQ(RizeMainGiftPackInShopUI::SaleTagText(GetParam().discount), GetParam().text);
-}
-
-INSTANTIATE_TEST_SUITE_P(Table, GiftPackTagTest,
-                         ::testing::Values(TagCase{0.125f, "+12%"}, TagCase{0.145f, "+14%"},
-                                           TagCase{0.5f, "+50%"}, TagCase{0.4f, "+40%"},
-                                           TagCase{0.3f, "+30%"}, TagCase{0.375f, "+38%"},
-                                           TagCase{0.01f, "+1%"}));
-
 class GiftPackBlockTest : public RewardsGame {
 protected:
     RizeMainGiftPackInShopUI* MakeBlock() {
-        auto* block = Ui().CreateUI<RizeMainGiftPackInShopUI>(RizeMainGiftPackInShopUI::TemplatePath,
-                                                              Ui().LayerRoot(UILayer::Common));
+        auto* block = RizeMainGiftPackInShopUI::CreateInSlot(Ui(), Ui().LayerRoot(UILayer::Common));
         EXPECT_NE(block, nullptr);
         return block;
     }

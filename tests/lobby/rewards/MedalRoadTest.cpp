@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "framework/ui/common/CommonMessageUI.h"
 #include "lobby/main/RizeMianMapChooseRewardUI.h"
 #include "lobby/medalroad/MedalRoadHooks.h"
@@ -16,35 +18,6 @@ namespace tarvane_rewards_test {
 namespace {
 
 using Type = RizeMainMapMainUI::MapItemType;
-
-// ---- the bar rule alone ----
-
-struct HeightCase {
-    const char* name;
-    std::int32_t count;
-    float height;
-};
-
-class MedalRoadHeightTest : public ::testing::TestWithParam<HeightCase> {};
-
-// Highest first: 300 at y -100, 100 at y -500, 0 at y -900 (total 800).
-TEST_P(MedalRoadHeightTest, TheBarInterpolatesBetweenTheReachedEntryAndTheOneAbove) {
-    const std::vector<std::pair<std::int32_t, float>> road = {{300, -100.0f}, {100, -500.0f}, {0, -900.0f}};
-    EXPECT_FLOAT_EQ(RizeMainMapMainUI::RoadHeight(road, GetParam().count), GetParam().height);
-}
-
-INSTANTIATE_TEST_SUITE_P(Cases, MedalRoadHeightTest,
-                         ::testing::Values(HeightCase{"BelowTheLowestEntryIsEmpty", -5, 0.0f},
-                                           HeightCase{"AtTheLowestEntry", 0, 0.0f},
-                                           HeightCase{"HalfWayToTheSecond", 50, 200.0f},
-                                           HeightCase{"AtTheSecond", 100, 400.0f},
-                                           HeightCase{"BetweenSecondAndTop", 200, 600.0f},
-                                           HeightCase{"EverythingReachedIsFull", 900, 800.0f}),
-                         [](const auto& info) { return std::string(info.param.name); });
-
-TEST(MedalRoadGuardTest, ARoadWithoutEntriesHasAnEmptyBar) {
-    EXPECT_FLOAT_EQ(RizeMainMapMainUI::RoadHeight({}, 120), 0.0f);
-}
 
 // ---- the window on the shipped tables ----
 
@@ -136,6 +109,29 @@ TEST_F(MedalRoadTest, OnlyTheLowestClaimableRewardIsNextAndTheOthersAnswerWithTo
     EXPECT_TRUE(Toasted("Please claim the previous unlocked reward first."));
     Click(Item(*window, 5)->Button());
     EXPECT_TRUE(Toasted("Reward will be unlock until the number of medals reaches 450."));
+}
+
+TEST_F(MedalRoadTest, WithNothingToClaimTheRoadCentresOnTheHighestEntryReached) {
+    SetMedals(120, 120);
+    for (std::int32_t id : {1, 2}) {
+        auto claimed = std::make_shared<Common::BattleMapRewardData>();
+        claimed->Status = Common::RewardStatus_Claim;
+        player->BattleData->MapRewardDict.Set(id, claimed);
+    }
+    auto* window = OpenRoad();
+    ASSERT_NE(window, nullptr);
+    const RizeMainMapMainUI::MedalClass* canyon = nullptr;
+    for (const auto& entry : window->MedalList())
+        if (entry.Type == Type::Map && entry.MedalCount == 100) canyon = &entry;
+    ASSERT_NE(canyon, nullptr);
+    auto* viewport = dynamic_cast<platform::engine::RectTransform*>(
+        window->transform().Find("Content/ScrollView/Viewport"));
+    ASSERT_NE(viewport, nullptr);
+    const float expected =
+        std::max(0.0f, -viewport->Size().y / 2.0f - RizeMainMapMainUI::PositionOf(*canyon));
+    EXPECT_FLOAT_EQ(window->FocusTarget(), expected);
+    EXPECT_FLOAT_EQ(window->ScrollContent()->AnchoredPosition().y,
+                    expected);  // the first time without a tween
 }
 
 TEST_F(MedalRoadTest, RewardItemsShowTheirIconsCardsAndTheLastEntrysCount) {

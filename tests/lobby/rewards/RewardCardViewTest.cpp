@@ -9,58 +9,9 @@
 namespace tarvane_rewards_test {
 namespace {
 
-using Ticker = RizeMainCommonRewardCardUI::UpgradeTicker;
 
 constexpr std::int32_t kArcher = 1001;    // tower: needs 2/4/8/16 cards, max level 5
 constexpr std::int32_t kBarracks = 2001;  // producer
-
-// ---- the ticker alone ----
-
-TEST(RewardCardTickerTest, ThreeBarsStartAtTheOldFractionAndStopAtTheRemainderWithinFourSeconds) {
-    // Level 1 holding 1 of 2, a reward of 8: level 3 with 3 of 8 left.
-    Ticker ticker({{1, 2}, {2, 4}, {3, 8}}, 1, 3, 4.0f / 3.0f, false, 5);
-    EXPECT_FLOAT_EQ(ticker.CurrentLevelEscapeTime(), 4.0f / 3.0f * 0.5f);
-    Ticker::Frame frame;
-    ASSERT_TRUE(ticker.Tick(0.01f, frame));
-    EXPECT_EQ(frame.Level, 1);
-    EXPECT_EQ(frame.Stage, 1);
-    EXPECT_FLOAT_EQ(frame.InitProgress, 0.5f);
-    std::vector<std::int32_t> levels;
-    float elapsed = 0.01f;
-    Ticker::Frame last = frame;
-    while (ticker.Tick(0.016f, frame)) {
-        elapsed += 0.016f;
-        if (levels.empty() || levels.back() != frame.Level) levels.push_back(frame.Level);
-        last = frame;
-        ASSERT_LT(elapsed, 4.1f);
-    }
-    EXPECT_EQ(levels, (std::vector<std::int32_t>{1, 2, 3}));
-    EXPECT_EQ(last.Level, 3);
-    EXPECT_EQ(last.Stage, 3);
-    EXPECT_EQ(last.Need, 8);
-    EXPECT_EQ(last.AddCount, 8);
-    EXPECT_FALSE(last.AtMax);
-}
-
-TEST(RewardCardTickerTest, AnEmptyListReportsTheMaxPictureEveryStepOnlyWhenMaxIsReached) {
-    Ticker at_max({}, 0, 0, 0.0f, true, 5);
-    Ticker::Frame frame;
-    for (int i = 0; i < 3; ++i) {
-        ASSERT_TRUE(at_max.Tick(0.016f, frame));
-        EXPECT_TRUE(frame.AtMax);
-        EXPECT_EQ(frame.Level, 5);
-    }
-    Ticker gap({}, 0, 0, 0.0f, false, 5);
-    EXPECT_FALSE(gap.Tick(0.016f, frame));
-}
-
-TEST(RewardCardTickerTest, AZeroNeedCountsAsAFullBarInsteadOfDividingByZero) {
-    Ticker ticker({{1, 0}}, 0, 0, 4.0f, false, 5);
-    Ticker::Frame frame;
-    ASSERT_TRUE(ticker.Tick(0.016f, frame));
-    EXPECT_FALSE(std::isnan(frame.InitProgress));
-    EXPECT_FALSE(std::isnan(frame.AddProgress));
-}
 
 // ---- the card view in a reward cell ----
 

@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "battle/context/BattleContext.h"
+#include "battle_client/display/IBattleDisplayServices.h"
+#include "battle_client/windows/BattleWindowHooks.h"
 #include "framework/sharedata/BattleShareData.h"
 #include "framework/sharedata/CommonShareData.h"
 #include "framework/sharedata/ShareDataManager.h"
@@ -319,6 +321,62 @@ TEST_F(GuideActionsTest, AForcedQuitClosesEveryWindowAndPointerOfTheGuide) {
     EXPECT_EQ(game.UI().FindWindow<WindowUI>("Test/Plain"), nullptr);
     EXPECT_EQ(finger(), nullptr);
     EXPECT_EQ(manager->CurrentGuide(), nullptr);
+}
+
+}  // namespace
+}  // namespace DIDadezazev
+
+namespace DIDadezazev {
+namespace {
+
+TEST_F(GuideActionsTest, AGuideStillRunningWhenTheGameShutsDownLeavesQuietly) {
+    open_target();
+    manager->BuildGuides({
+        record({1, GuideStepType::Began, Trigger::EnterLevel, "3", Action::ButtonMask,
+                "Test/GuideTarget#Content/Button#Tap", Trigger::ButtonClicked, "Nowhere/A/B"}),
+        record({2, GuideStepType::End, Trigger::EnterLevel, "3", Action::Direct,
+                "Test/GuideTarget#Content/Other", Trigger::ButtonClicked, "Nowhere/A/B"}),
+    });
+    manager->AddTriggerEvent(GuideEvent(Trigger::EnterLevel, "3"));
+    frames(3);
+    EXPECT_NE(game.UI().FindWindow<GuideDirectMaskUI>(GuideDirectMaskUI::PrefabPath), nullptr);
+    // The world is torn down with the mask open and the tutorial never cleaned up.
+}
+
+}  // namespace
+}  // namespace DIDadezazev
+
+namespace DIDadezazev {
+namespace {
+
+TEST_F(GuideActionsTest, TheBattleReachesTheTutorialOnceConnected) {
+    BattleWindowHooks window_hooks;
+    int opened = 0;
+    window_hooks.OpenCardInfo = [&](const std::shared_ptr<const TarvaneResourceConfig>&, bool, bool) {
+        ++opened;
+    };
+    SetBattleWindowHooks(window_hooks);
+    ConnectGuideToBattle();
+    const BattleWindowHooks& connected = GetBattleWindowHooks();
+    ASSERT_TRUE(connected.HasMergeGuide);
+    ASSERT_TRUE(connected.OpenCardInfo);
+    connected.OpenCardInfo(nullptr, false, false);
+    EXPECT_EQ(opened, 1);
+
+    // The battle display's triggers land in the tutorial's queue.
+    MakeFrameworkDisplayServices(*game.framework)
+        ->AddGuideTrigger(static_cast<std::int32_t>(Trigger::Merge), "All");
+    EXPECT_EQ(manager->PendingEventCount(), 1u);
+
+    // The battle's card widgets hide their own finger while a merge hint is up.
+    EXPECT_FALSE(connected.HasMergeGuide());
+    auto hint = run(Action::GuideMerge, "Tower");
+    EXPECT_TRUE(connected.HasMergeGuide());
+    hint->Cleanup();
+    frames(2);
+    EXPECT_FALSE(connected.HasMergeGuide());
+    SetBattleWindowHooks({});
+    SetGuideTriggerSink({});
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include <string>
 #include <thread>
 
+#include "lobby/giftpack/RizeMainGiftPackInShopUI.h"
 #include "lobby/medalroad/RizeMainMapMainUI.h"
 #include "lobby/rewards/RizeMainCommonRewardUI.h"
 #include "lobby/rewards/RizeMainOpenChestUI.h"
@@ -195,6 +196,18 @@ TEST_F(RewardsScreenTest, TheMedalRoadShowsMapsRewardsAndTheBars) {
     Save("medal_road");
     EXPECT_GT(Count(0x2a, 0x4f, 0x8c), 3000) << "a map card";
     EXPECT_GT(Count(0xff, 0xd2, 0x4a, 20), 100) << "the medal bar";
+}
+
+TEST_F(RewardsScreenTest, TheGiftPackBlockAndItsCardWindowRead) {
+    auto* block = RizeMainGiftPackInShopUI::CreateInSlot(Ui(), Ui().LayerRoot(UILayer::Common));
+    ASSERT_NE(block, nullptr);
+    Run(4, true);
+    Save("gift_pack_block");
+    EXPECT_GT(Count(0xc0, 0x40, 0x40), 1000) << "the bonus tags";
+    block->OnInformation(block->InformationButtonImage());
+    Run(6, true);
+    Save("gift_card_info");
+    EXPECT_NE(block->CardWindow(), nullptr);
 }
 
 }  // namespace

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <vector>
+
+#include "framework/subsystem/Subsystem.h"
+#include "framework/ui/WindowUI.h"
+#include "platform/engine/scene/Handle.h"
+
+namespace DIDadezazev {
+
+class TarvaneDebugEntry;
+
+// Puts the developer tools into the game: the battle window gets its control strip, and the
+// developer panel's entry button appears on the login window, the lobby main window and the
+// battle window (opening the panel on the Login, Main and Battle tab respectively). A window
+// whose template already has a "DebugEntry" node gets the button there; the windows of the table
+// without one get the entry template spawned on the layer above the windows (a window sorts above
+// plain nodes of its own layer), removed when the window goes. Registered by the app; a build
+// without it has no developer tools on screen.
+class DevtoolsManager : public Subsystem {
+public:
+    struct EntryPlace {
+        const char* WindowPath;
+        int DebugScene;  // TarvaneDebugPanelUI::DebugScene
+    };
+    static const std::vector<EntryPlace>& EntryPlaces();
+
+    // Attaches the entry to the open windows that should carry one (run every tick).
+    void AttachEntries();
+    // The entry attached for the window, or none.
+    TarvaneDebugEntry* EntryFor(const WindowUI& window) const;
+
+protected:
+    Routine on_init(ParamList param_list) override;
+    Routine on_cleanup() override;
+    void on_tick(float dt) override;
+
+private:
+    struct Attached {
+        platform::engine::Handle<WindowUI> Window;
+        // The entry spawned beside the window (none when it sits in the window's own template).
+        platform::engine::Handle<BaseUI> Entry;
+    };
+    std::vector<Attached> _attached;
+};
+
+}  // namespace DIDadezazev

@@ -1,0 +1,145 @@
+#include <gtest/gtest.h>
+
+#include "devtools/DevtoolsManager.h"
+#include "devtools/battle/TarvaneBattleDebugControllerUI.h"
+#include "platform/engine/canvas/Selectable.h"
+#include "platform/engine/canvas/Text.h"
+#include "platform/engine/canvas/Toggle.h"
+#include "tests/battle_client/windows/support/WindowsGame.h"
+
+namespace tarvane_windows_test {
+namespace {
+
+constexpr std::int32_t kPvpLevel = 1;
+constexpr std::int32_t kPveLevel = 2;
+
+platform::engine::Button* button(TarvaneBattleDebugControllerUI& ui, const std::string& path) {
+    auto* node = ui.transform().Find(path);
+    return node ? node->gameObject().GetComponent<platform::engine::Button>() : nullptr;
+}
+platform::engine::Toggle* toggle(TarvaneBattleDebugControllerUI& ui, const std::string& name) {
+    auto* node = ui.transform().Find("Content/ToggleGroup/" + name);
+    return node ? node->gameObject().GetComponent<platform::engine::Toggle>() : nullptr;
+}
+std::string speed_text(TarvaneBattleDebugControllerUI& ui) {
+    auto* node = ui.transform().Find("Content/BattleSpeed/SpeedText");
+    return node ? node->gameObject().GetComponent<platform::engine::Text>()->GetText() : "";
+}
+
+class BattleDebugControllerTest : public WindowsGame {
+protected:
+    void SetUp() override {
+        WindowsGame::SetUp();
+        TarvaneBattleMainUI::SetDebugControllerFactory(
+            [](UIManager* ui, platform::engine::Transform& content) -> IBattleDebugControllerUI* {
+                return ui->CreateUI<TarvaneBattleDebugControllerUI>(
+                    TarvaneBattleDebugControllerUI::TemplatePath, &content);
+            });
+    }
+    void TearDown() override {
+        TarvaneBattleMainUI::SetDebugControllerFactory({});
+        WindowsGame::TearDown();
+    }
+    TarvaneBattleDebugControllerUI& controller() {
+        auto* main = Window<TarvaneBattleMainUI>();
+        EXPECT_NE(main, nullptr);
+        auto* strip =
+            main ? dynamic_cast<TarvaneBattleDebugControllerUI*>(main->DebugControllerUI()) : nullptr;
+        EXPECT_NE(strip, nullptr);
+        return *strip;
+    }
+    void click(TarvaneBattleDebugControllerUI& ui, const std::string& path) {
+        auto* b = button(ui, path);
+        ASSERT_NE(b, nullptr) << path;
+        if (b->IsInteractable()) b->onClick.Invoke();
+    }
+};
+
+TEST_F(BattleDebugControllerTest, TheSpeedIndexStaysInItsRangeAndDrivesTheBattleSpeed) {
+    StartBattle(kPveLevel);
+    auto& strip = controller();
+    EXPECT_EQ(strip.BattleSpeedIndex(), 3);
+    EXPECT_EQ(speed_text(strip), "x1");
+    EXPECT_FLOAT_EQ(Driver()->BattleSpeed, 1.0f);
+
+    const std::vector<std::string> labels = {"x0.1", "x0.25", "x0.5", "x1", "x2", "x4", "x8", "x16", "x32"};
+    click(strip, "Content/BattleSpeed/MinButton");
+    for (std::size_t i = 0; i < labels.size(); ++i) {
+        EXPECT_EQ(strip.BattleSpeedIndex(), static_cast<std::int32_t>(i));
+        EXPECT_EQ(speed_text(strip), labels[i]);
+        EXPECT_FLOAT_EQ(Driver()->BattleSpeed, TarvaneBattleDebugControllerUI::BattleSpeedList[i]);
+        click(strip, "Content/BattleSpeed/AddButton");
+    }
+    EXPECT_EQ(strip.BattleSpeedIndex(), 8) << "Add at the top does nothing";
+    EXPECT_FALSE(button(strip, "Content/BattleSpeed/AddButton")->Interactable());
+    EXPECT_FALSE(button(strip, "Content/BattleSpeed/MaxButton")->Interactable());
+    EXPECT_TRUE(button(strip, "Content/BattleSpeed/SubButton")->Interactable());
+    click(strip, "Content/BattleSpeed/MinButton");
+    click(strip, "Content/BattleSpeed/SubButton");
+    EXPECT_EQ(strip.BattleSpeedIndex(), 0);
+    EXPECT_FALSE(button(strip, "Content/BattleSpeed/SubButton")->Interactable());
+    EXPECT_FALSE(button(strip, "Content/BattleSpeed/MinButton")->Interactable());
+    click(strip, "Content/BattleSpeed/MaxButton");
+    EXPECT_EQ(speed_text(strip), "x32");
+}
+
+TEST_F(BattleDebugControllerTest, ThePlayToggleStopsLogicFramesAndTheAIToggleAddsARobotInPve) {
+    StartBattle(kPveLevel);
+    auto& strip = controller();
+    auto* play = toggle(strip, "PlayToggle");
+    ASSERT_NE(play, nullptr);
+    EXPECT_TRUE(play->IsOn()) << "set from the driver by Init";
+    play->SetIsOn(false);
+    EXPECT_FALSE(Driver()->IsPlaying);
+    EXPECT_EQ(strip.transform()
+                  .Find("Content/ToggleGroup/PlayToggle/Text")
+                  ->gameObject()
+                  .GetComponent<platform::engine::Text>()
+                  ->GetText(),
+              "Pausing");
+    const std::int32_t frames = Context().GameRecord->FrameCount;
+    Frames(30);
+    EXPECT_EQ(Context().GameRecord->FrameCount, frames);
+
+    toggle(strip, "AIToggle")->SetIsOn(true);
+    EXPECT_TRUE(Driver()->HasAI(Common::BattleCamp_Camp_2));
+    toggle(strip, "PausePVEWaveToggle")->SetIsOn(true);
+    EXPECT_TRUE(Context().PausePVEWave);
+    toggle(strip, "DebugCollisionToggle")->SetIsOn(true);
+    EXPECT_TRUE(Driver()->IsDebugCollision);
+}
+
+TEST_F(BattleDebugControllerTest, TheAIAndWavePauseTogglesChangeNothingInPvp) {
+    StartBattle(kPvpLevel);
+    auto& strip = controller();
+    const bool had_ai = Driver()->HasAI(Common::BattleCamp_Camp_2);
+    auto* ai = toggle(strip, "AIToggle");
+    ai->SetIsOn(!had_ai);
+    EXPECT_EQ(Driver()->HasAI(Common::BattleCamp_Camp_2), had_ai);
+    EXPECT_EQ(ai->IsOn(), !had_ai) << "the toggle keeps the position the user gave it";
+    toggle(strip, "PlayerAIToggle")->SetIsOn(true);
+    EXPECT_FALSE(Driver()->HasAI(Common::BattleCamp_Camp_1));
+    toggle(strip, "PausePVEWaveToggle")->SetIsOn(true);
+    EXPECT_FALSE(Context().PausePVEWave);
+}
+
+TEST_F(BattleDebugControllerTest, HideAndShowSwapTheContentAndTheirButtons) {
+    StartBattle(kPveLevel);
+    auto& strip = controller();
+    click(strip, "ShowButton");
+    EXPECT_TRUE(strip.transform().Find("Content")->gameObject().IsActiveSelf());
+    EXPECT_TRUE(strip.transform().Find("HideButton")->gameObject().IsActiveSelf());
+    EXPECT_FALSE(strip.transform().Find("ShowButton")->gameObject().IsActiveSelf());
+    click(strip, "HideButton");
+    EXPECT_FALSE(strip.transform().Find("Content")->gameObject().IsActiveSelf());
+    EXPECT_TRUE(strip.transform().Find("ShowButton")->gameObject().IsActiveSelf());
+}
+
+TEST(BattleDebugControllerLabel, FactorsReadInTheirShortestForm) {
+    EXPECT_EQ(TarvaneBattleDebugControllerUI::SpeedLabel(0.1f), "x0.1");
+    EXPECT_EQ(TarvaneBattleDebugControllerUI::SpeedLabel(0.25f), "x0.25");
+    EXPECT_EQ(TarvaneBattleDebugControllerUI::SpeedLabel(32.0f), "x32");
+}
+
+}  // namespace
+}  // namespace tarvane_windows_test

@@ -1,0 +1,568 @@
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
+
+#include "app/startup/GameServices.h"
+#include "battle_client/scene/TarvaneBattleScene.h"
+#include "devtools/DevtoolsManager.h"
+#include "devtools/panel/DebugPanelRequests.h"
+#include "devtools/panel/TarvaneDebugEntry.h"
+#include "devtools/panel/TarvaneDebugPanelUI.h"
+#include "framework/config/ConfigManager.h"
+#include "framework/config/records/TarvaneResourceConfig.h"
+#include "framework/root/Framework.h"
+#include "framework/root/Game.h"
+#include "framework/root/StartScene.h"
+#include "framework/scene/SceneManager.h"
+#include "framework/sharedata/CommonShareData.h"
+#include "framework/sharedata/ShareDataManager.h"
+#include "framework/storage/FakeServerDataBaseStorage.h"
+#include "framework/storage/StorageManager.h"
+#include "framework/subsystem/SubsystemContainer.h"
+#include "framework/ui/UIManager.h"
+#include "framework/ui/common/CommonMessageUI.h"
+#include "framework/ui/widgets/TarvaneToggle.h"
+#include "lobby/TarvaneLoginScene.h"
+#include "lobby/login/TarvaneLoginUI.h"
+#include "lobby/rewards/RizeMainOpenChestUI.h"
+#include "lobby/scene/TarvaneSingleModeScene.h"
+#include "net/NetManager.h"
+#include "net/ProtocolManager.h"
+#include "platform/engine/assets/Resources.h"
+#include "platform/engine/canvas/InputField.h"
+#include "platform/engine/canvas/Toggle.h"
+#include "platform/engine/prefs/Prefs.h"
+#include "platform/engine/scene/FrameHost.h"
+#include "platform/engine/scene/World.h"
+#include "platform/engine/system/Application.h"
+#include "platform/engine/system/Device.h"
+#include "schemas/Debug.msg.h"
+#include "schemas/Login.msg.h"
+#include "server/TarvaneFakeProtocolServer.h"
+#include "server/progression/CommonExtension.h"
+#include "tests/support/LogCapture.h"
+
+namespace DIDadezazev {
+namespace {
+
+using Panel = TarvaneDebugPanelUI;
+using DebugScene = TarvaneDebugPanelUI::DebugScene;
+using platform::engine::Prefs;
+
+constexpr const char* kUuid = "devtools-panel-test-device";
+
+// The game as the executable runs it headless, logged in on the in-process host.
+class DebugPanelTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        folder = std::filesystem::temp_directory_path() /
+                 ("tarvane-devtools-" + std::to_string(::getpid()) + "-" +
+                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::remove_all(folder);
+        Prefs::SetFolder(folder);
+        Prefs::DeleteAll();
+        const std::filesystem::path packaged = platform::engine::PackagedAssets::Locate();
+        ASSERT_FALSE(packaged.empty()) << "the build's packaged assets are missing";
+        platform::engine::PackagedAssets::Use(packaged);
+        platform::engine::Application::SetPersistentDataPath((folder / "persistent").string());
+        platform::engine::Device::ResetOverrides();
+        platform::engine::Device::SetUniqueIdentifier(kUuid);
+        game = &BuildStartScene(world, MakeGameStartup());
+        frames(120);
+        ASSERT_TRUE(game->InitGameRoutine().Done());
+    }
+    void TearDown() override {
+        platform::engine::Device::ResetOverrides();
+        std::filesystem::remove_all(folder);
+    }
+    void frames(int count) {
+        for (int i = 0; i < count; ++i)
+            world.RunFrame(platform::engine::FrameHost::FixedFrameSeconds);
+    }
+    Framework& framework() const { return *game->Framework(); }
+    ProtocolManager& dispatcher() const {
+        return *dynamic_cast<NetManager*>(framework().NetManager())->ProtocolManager();
+    }
+    std::shared_ptr<CommonShareData> common() const {
+        return framework().ShareDataManager()->Data<CommonShareData>();
+    }
+    TarvaneFakeProtocolServer& host() const {
+        return *dispatcher().GetFakeProtocolServer<TarvaneFakeProtocolServer>();
+    }
+    // The server's own record of the player.
+    std::shared_ptr<Common::PlayerData> server_player() const {
+        auto table = framework().StorageManager()->Storage<FakeServerDataBaseStorage>();
+        const auto* row = table->ClientInfoDict().Find(kUuid);
+        return row ? (*row)->PlayerData : nullptr;
+    }
+
+    void login() {
+        const platform::engine::Routine attaching =
+            dispatcher().ConnectFakeProtocolServer<TarvaneFakeProtocolServer>();
+        for (int i = 0; i < 100 && !attaching.Done(); ++i)
+            frames(1);
+        ASSERT_TRUE(attaching.Done());
+        std::shared_ptr<Protocol::S2C_Login> reply;
+        auto c2s = std::make_shared<Protocol::C2S_Login>();
+        c2s->Uuid = kUuid;
+        dispatcher().Send<Protocol::S2C_Login>(
+            c2s, [&](const std::shared_ptr<Protocol::S2C_Login>& s2c) { reply = s2c; });
+        for (int i = 0; i < 50 && !reply; ++i)
+            frames(1);
+        ASSERT_TRUE(reply);
+        dispatcher().TokenPropertyName = "Token";
+        dispatcher().InsertToken = reply->Token;
+        common()->SetPlayerData(reply->PlayerData);
+        common()->OnReceivedServerTimestamp(reply->Timestamp);
+        frames(2);
+    }
+
+    Panel* open(DebugScene tab) {
+        auto* panel = framework().UIManager()->OpenWindow<Panel>(Panel::WindowPath);
+        EXPECT_NE(panel, nullptr) << [this] {
+            std::string errors;
+            for (const auto& line : log.Texts())
+                if (line.rfind("[I]", 0) != 0) errors += line + "\n";
+            return errors;
+        }();
+        if (panel) panel->Refresh(tab);
+        return panel;
+    }
+    static std::string caption(BaseUI* ui) {
+        if (auto* plain = dynamic_cast<Panel::TarvaneDebugButtonUI*>(ui)) return plain->Caption();
+        if (auto* input = dynamic_cast<Panel::TarvaneDebugInputButtonUI*>(ui)) return input->Caption();
+        return "?";
+    }
+    static std::vector<std::string> captions(Panel& panel) {
+        std::vector<std::string> list;
+        for (BaseUI* ui : panel.DebugButtonList())
+            list.push_back(caption(ui));
+        return list;
+    }
+    static BaseUI* widget(Panel& panel, const std::string& name) {
+        for (BaseUI* ui : panel.DebugButtonList())
+            if (caption(ui) == name) return ui;
+        return nullptr;
+    }
+    // Types the texts into the widget's inputs and presses its button.
+    void run(Panel& panel, const std::string& name, const std::string& text1 = "",
+             const std::string& text2 = "") {
+        BaseUI* ui = widget(panel, name);
+        ASSERT_NE(ui, nullptr) << name;
+        const auto type = [&](const char* path, const std::string& text) {
+            if (auto* node = ui->transform().Find(path))
+                node->gameObject().GetComponent<platform::engine::InputField>()->SetText(text);
+        };
+        type("InputField", text1);
+        type("InputField2", text2);
+        platform::engine::Transform* button_node = dynamic_cast<Panel::TarvaneDebugButtonUI*>(ui)
+                                                       ? &ui->transform()
+                                                       : ui->transform().Find("DebugButton");
+        button_node->gameObject().GetComponent<platform::engine::Button>()->onClick.Invoke();
+    }
+    bool toasted(const std::string& text) const {
+        auto* toasts = framework().UIManager()->FindWindow<CommonMessageUI>();
+        if (toasts == nullptr) return false;
+        for (CommonMessageUI::Message* message : toasts->Messages())
+            if (message->EqualMessage(text)) return true;
+        return false;
+    }
+    template <class T>
+    std::shared_ptr<std::vector<std::shared_ptr<T>>> record() {
+        auto list = std::make_shared<std::vector<std::shared_ptr<T>>>();
+        dispatcher().RegisterProtocolListener<T>(std::function<void(const std::shared_ptr<T>&)>(
+            [list](const std::shared_ptr<T>& m) { list->push_back(m); }));
+        return list;
+    }
+
+    std::filesystem::path folder;
+    platform::engine::World world;
+    Game* game = nullptr;
+    tarvane_test_support::LogCapture log;
+};
+
+TEST_F(DebugPanelTest, TabSwitchesLeaveExactlyTheSelectedTabsWidgetsInOrder) {
+    Panel* panel = open(DebugScene::Main);
+    ASSERT_NE(panel, nullptr);
+    const std::vector<std::string> main_tab = {
+        "ResetStorage",    "ResourceID",      "SoulStone",  "Diamond",         "BP_Medal",
+        "Medal",           "PVPTimes",        "PVETimes",   "AppointAreaName", "Timestamp",
+        "ResumeTimestamp", "ClearDailyTimes", "IgnoreRuler"};
+    EXPECT_EQ(captions(*panel), main_tab);
+    const std::vector<std::string> net_tab = {"StartUDP", "UDPPing"};
+    const std::vector<std::string> login_tab = {"SingleMode", "LocalServer", "DebugServer", "ReleaseServer"};
+    for (int round = 0; round < 2; ++round) {
+        panel->Refresh(DebugScene::Net);
+        EXPECT_EQ(captions(*panel), net_tab);
+        panel->Refresh(DebugScene::Login);
+        EXPECT_EQ(captions(*panel), login_tab);
+        frames(1);
+        EXPECT_EQ(panel->transform().Find("Content/ButtonList/Viewport/Content")->ChildCount(),
+                  login_tab.size())
+            << "the old widgets' objects are gone";
+    }
+    panel->Refresh(DebugScene::Login);
+    EXPECT_EQ(captions(*panel), login_tab) << "selecting the selected tab changes nothing";
+    panel->Refresh(DebugScene::Battle);
+    EXPECT_EQ(captions(*panel),
+              (std::vector<std::string>{"Win", "Fail", "Unit", "Statistics", "AddEnergy", "ExceptLog"}));
+    panel->Refresh(DebugScene::Common);
+    EXPECT_EQ(captions(*panel).size(), 9u);
+    for (const DebugScene tab :
+         {DebugScene::Login, DebugScene::Main, DebugScene::Battle, DebugScene::Common, DebugScene::Net})
+        ASSERT_NE(panel->Tab(tab), nullptr);
+    EXPECT_TRUE(panel->Tab(DebugScene::Common)->GetToggle()->IsOn());
+    EXPECT_FALSE(panel->Tab(DebugScene::Main)->GetToggle()->IsOn());
+}
+
+TEST_F(DebugPanelTest, TheEntryOpensThePanelOnItsTab) {
+    auto* common_root = framework().UIManager()->LayerRoot(UILayer::Common);
+    auto* entry =
+        framework().UIManager()->CreateUI<TarvaneDebugEntry>(TarvaneDebugEntry::TemplatePath, common_root);
+    ASSERT_NE(entry, nullptr);
+    entry->Init(DebugScene::Net);
+    entry->transform()
+        .Find("Button")
+        ->gameObject()
+        .GetComponent<platform::engine::Button>()
+        ->onClick.Invoke();
+    auto* panel = framework().UIManager()->FindWindow<Panel>(Panel::WindowPath);
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(captions(*panel), (std::vector<std::string>{"StartUDP", "UDPPing"}));
+}
+
+TEST_F(DebugPanelTest, InputsPassOnlyTheirAsciiCharacters) {
+    using Input = Panel::TarvaneDebugInputButtonUI;
+    EXPECT_EQ(Input::KeepAscii(""), "");
+    EXPECT_EQ(Input::KeepAscii("1\xC3\xA9"
+                               "23"),
+              "123")
+        << "an accented letter between digits";
+    EXPECT_EQ(Input::KeepAscii("\xE4\xB8\xAD\xE6\x96\x87"), "");
+    EXPECT_EQ(Input::KeepAscii("ab c"), "ab c");
+
+    login();
+    Panel* panel = open(DebugScene::Main);
+    // Only the typed digits reach the command, the placeholder never does.
+    run(*panel, "Diamond",
+        "7\xE4\xB8\xAD"
+        "5");
+    frames(5);
+    EXPECT_EQ(common()->PlayerData()->ResourceDict.At(Common::CurrencyID_Diamond)->Count, 75);
+    panel = open(DebugScene::Main);
+    run(*panel, "AppointAreaName", "");
+    EXPECT_EQ(common()->AppointAreaName(), "");
+}
+
+TEST_F(DebugPanelTest, ANumberInputThatIsNotANumberToastsAndSendsNothing) {
+    login();
+    auto sent = record<Protocol::S2C_DebugResource>();
+    struct Case {
+        const char* widget;
+        const char* text1;
+        const char* text2;
+        const char* refusal;
+    };
+    const Case cases[] = {
+        {"ResourceID", "abc", "5", "Value Must Int"},
+        {"ResourceID", "201001", "5x", "Value Must Int"},
+        {"Diamond", "", "", "Value Must Int"},
+        {"Medal", "1.5", "", "Value Must Int"},
+        {"Timestamp", "soon", "", "Please input timestamp(seconds)"},
+        {"IgnoreRuler", "y", "", "IgnoreRuler Was Int"},
+    };
+    for (const Case& c : cases) {
+        Panel* panel = open(DebugScene::Main);
+        run(*panel, c.widget, c.text1, c.text2);
+        frames(2);
+        EXPECT_TRUE(toasted(c.refusal)) << c.widget << " " << c.text1;
+        EXPECT_EQ(framework().UIManager()->FindWindow<Panel>(Panel::WindowPath), panel)
+            << "the panel stays open";
+    }
+    EXPECT_TRUE(sent->empty());
+    EXPECT_EQ(framework().UIManager()->NetBlockTimes(), 0);
+}
+
+TEST_F(DebugPanelTest, FiveCopiesOfALockedTowerUnlockItAtItsBaseLevelAndAutoUpgrade) {
+    login();
+    const auto& tables = framework().ConfigManager()->Tables();
+    std::shared_ptr<const TarvaneResourceConfig> tower;
+    for (const auto& row : tables.ConfigList<TarvaneResourceConfig>()) {
+        const auto held = common()->PlayerData()->ResourceDict.Find(row->ID);
+        if (row->Type == Common::ResourceType_Tower && (held == nullptr || !(*held)->Unlock)) {
+            tower = row;
+            break;
+        }
+    }
+    ASSERT_TRUE(tower) << "the shipped tables have a tower card a new player lacks";
+    // What the rules make of 4 copies at the base level.
+    auto expected = std::make_shared<Common::ResourceData>();
+    expected->Id = tower->ID;
+    expected->Unlock = true;
+    expected->Level = tower->BaseLevel;
+    expected->Count = 4;
+    auto scratch = common()->PlayerData()->Clone();
+    Server::CommonExtension::CheckAutoUpgrade(*scratch, *expected, *tower, tables);
+
+    Panel* panel = open(DebugScene::Main);
+    run(*panel, "ResourceID", std::to_string(tower->ID), "5");
+    EXPECT_EQ(framework().UIManager()->FindWindow<Panel>(Panel::WindowPath), nullptr) << "the command closes";
+    EXPECT_FALSE(common()->PlayerData()->ResourceDict.Find(tower->ID) &&
+                 (*common()->PlayerData()->ResourceDict.Find(tower->ID))->Unlock)
+        << "nothing changes before the server answers";
+    frames(5);
+    for (const auto& player : {common()->PlayerData(), server_player()}) {
+        ASSERT_TRUE(player);
+        const auto* entry = player->ResourceDict.Find(tower->ID);
+        ASSERT_TRUE(entry);
+        EXPECT_TRUE((*entry)->Unlock);
+        EXPECT_EQ((*entry)->Level, expected->Level);
+        EXPECT_EQ((*entry)->Count, expected->Count);
+    }
+    EXPECT_TRUE(toasted("SetResource Success: " + std::to_string(tower->ID) + "=>5"));
+
+    // No copies: sent as asked, nothing unlocked.
+    const auto entry = DebugPanelRequests::MakeResourceEntry(*common()->PlayerData(), 999999, 0, tables);
+    EXPECT_EQ(entry->Count, 0);
+    EXPECT_FALSE(entry->Unlock);
+}
+
+TEST_F(DebugPanelTest, MedalPlaysAndClockCommandsChangeTheServerRecordAndTheClientCopy) {
+    login();
+    Panel* panel = open(DebugScene::Main);
+    run(*panel, "Medal", "350");
+    frames(5);
+    EXPECT_EQ(server_player()->BattleData->MedalCount, 350);
+    EXPECT_EQ(common()->PlayerData()->BattleData->MedalCount, 350);
+    EXPECT_EQ(common()->PlayerData()->BattleData->MaxMedalCount, server_player()->BattleData->MaxMedalCount);
+    EXPECT_GE(common()->PlayerData()->BattleData->MaxMedalCount, 350);
+
+    panel = open(DebugScene::Main);
+    run(*panel, "PVPTimes", " 3 ");
+    frames(5);
+    panel = open(DebugScene::Main);
+    run(*panel, "PVETimes", "7");
+    frames(5);
+    EXPECT_EQ(server_player()->BattleData->PvpDailyPlayTimes, 3);
+    EXPECT_EQ(server_player()->BattleData->PveData->PvePlayTimes, 7);
+    EXPECT_EQ(common()->PlayerData()->BattleData->PvpDailyPlayTimes, 3);
+    EXPECT_EQ(common()->PlayerData()->BattleData->PveData->PvePlayTimes, 7);
+
+    panel = open(DebugScene::Main);
+    run(*panel, "BP_Medal", "40");
+    frames(5);
+    EXPECT_EQ(common()->PlayerData()->BattlePassData->BpCoin, server_player()->BattlePassData->BpCoin);
+
+    panel = open(DebugScene::Main);
+    run(*panel, "Timestamp", "2000000000");
+    frames(5);
+    EXPECT_GE(common()->GetServerTimestamp(), 2'000'000'000'000);
+    EXPECT_LT(common()->GetServerTimestamp(), 2'000'000'010'000);
+    panel = open(DebugScene::Main);
+    run(*panel, "ResumeTimestamp");
+    frames(5);
+    EXPECT_LT(common()->GetServerTimestamp(), 2'000'000'000'000);
+}
+
+TEST_F(DebugPanelTest, AHostWithDebugOffRefusesEveryCheatAndTheClientCopyStays) {
+    login();
+    host().AllowDebug = false;
+    const auto before = common()->PlayerData()->Clone();
+    const auto server_before = server_player()->Clone();
+    const std::int64_t clock_before = common()->GetServerTimestamp();
+    const char* commands[][3] = {{"ResourceID", "2", "999"}, {"Diamond", "999", ""}, {"BP_Medal", "999", ""},
+                                 {"Medal", "999", ""},       {"PVPTimes", "9", ""},  {"PVETimes", "9", ""},
+                                 {"Timestamp", "100", ""}};
+    for (const auto& command : commands) {
+        Panel* panel = open(DebugScene::Main);
+        run(*panel, command[0], command[1], command[2]);
+        frames(5);
+    }
+    EXPECT_TRUE(*common()->PlayerData() == *before);
+    EXPECT_TRUE(*server_player() == *server_before);
+    EXPECT_GE(common()->GetServerTimestamp(), clock_before);
+    EXPECT_FALSE(toasted("Success"));
+    EXPECT_FALSE(toasted("SetResource Success: 2=>999"));
+}
+
+TEST_F(DebugPanelTest, AReplyForARecordReplacedMeanwhileIsDropped) {
+    login();
+    Panel* panel = open(DebugScene::Main);
+    run(*panel, "Diamond", "4321");
+    // A new login replaces the record before the reply is dispatched.
+    auto replaced = common()->PlayerData()->Clone();
+    common()->SetPlayerData(replaced);
+    frames(5);
+    EXPECT_NE(replaced->ResourceDict.At(Common::CurrencyID_Diamond)->Count, 4321);
+    EXPECT_EQ(server_player()->ResourceDict.At(Common::CurrencyID_Diamond)->Count, 4321);
+}
+
+TEST_F(DebugPanelTest, TheBattleAndLoginTabsOutsideTheirScenesOnlyToast) {
+    login();
+    Panel* panel = open(DebugScene::Battle);
+    run(*panel, "Win");
+    run(*panel, "AddEnergy", "10");
+    EXPECT_TRUE(toasted("Only usable on BattleScene!"));
+    EXPECT_EQ(framework().UIManager()->FindWindow<Panel>(Panel::WindowPath), panel) << "the panel stays open";
+    panel->Refresh(DebugScene::Login);
+    frames(2);
+    EXPECT_NE(framework().UIManager()->FindWindow<Panel>(Panel::WindowPath), nullptr);
+}
+
+TEST_F(DebugPanelTest, TheChestTestLogsTotalsAndGrantsNothing) {
+    login();
+    const auto before = common()->PlayerData()->Clone();
+    Panel* panel = open(DebugScene::Common);
+    run(*panel, "PvpTreasureTest", "0");
+    EXPECT_EQ(framework().UIManager()->FindWindow<Panel>(Panel::WindowPath), nullptr);
+    for (const auto& line : log.Texts())
+        EXPECT_EQ(line.find("]: ["), std::string::npos) << line;
+    panel = open(DebugScene::Common);
+    run(*panel, "PvpTreasureTest", "200");
+    EXPECT_TRUE(*common()->PlayerData() == *before);
+}
+
+TEST_F(DebugPanelTest, FromTheLoginWindowTheEntryAndTheSingleModeCommandEnterTheGame) {
+    const platform::engine::Routine registering =
+        framework().SubsystemContainer()->RegisterSubsystem<DevtoolsManager>();
+    frames(3);
+    ASSERT_TRUE(registering.Done());
+    auto* login_window = framework().UIManager()->FindWindow<TarvaneLoginUI>(TarvaneLoginUI::WindowPath);
+    ASSERT_NE(login_window, nullptr);
+    frames(2);
+    auto* devtools = framework().SubsystemContainer()->Subsystem<DevtoolsManager>();
+    ASSERT_NE(devtools, nullptr);
+    auto* entry = devtools->EntryFor(*login_window);
+    ASSERT_NE(entry, nullptr) << "the login window carries the entry";
+    auto* entry_node = &entry->transform();
+    EXPECT_EQ(entry->DebugScene(), DebugScene::Login);
+    entry_node->Find("Button")->gameObject().GetComponent<platform::engine::Button>()->onClick.Invoke();
+    auto* panel = framework().UIManager()->FindWindow<Panel>(Panel::WindowPath);
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(captions(*panel),
+              (std::vector<std::string>{"SingleMode", "LocalServer", "DebugServer", "ReleaseServer"}));
+    run(*panel, "SingleMode");
+    // A new player is put straight into the tutorial battle; a known one gets the lobby scene.
+    const auto in_game = [&] {
+        BaseScene* scene = framework().SceneManager()->CurrentScene();
+        return dynamic_cast<TarvaneSingleModeScene*>(scene) != nullptr ||
+               dynamic_cast<TarvaneBattleScene*>(scene) != nullptr;
+    };
+    for (int i = 0; i < 900 && !in_game(); ++i)
+        frames(1);
+    EXPECT_TRUE(in_game());
+    EXPECT_TRUE(common()->PlayerData());
+    EXPECT_NE(dispatcher().GetFakeProtocolServer(), nullptr);
+}
+
+TEST_F(DebugPanelTest, TheHostStoresAnEntryUnderItsKeyAndKeepsPlaysAskedToStay) {
+    login();
+    std::shared_ptr<Protocol::S2C_DebugResource> resources;
+    auto c2s = std::make_shared<Protocol::C2S_DebugResource>();
+    auto entry = std::make_shared<Common::ResourceData>();
+    entry->Id = 1;
+    entry->Count = 77;
+    c2s->ResourceDict.Set(Common::CurrencyID_Diamond, entry);
+    dispatcher().Send<Protocol::S2C_DebugResource>(
+        c2s, [&](const std::shared_ptr<Protocol::S2C_DebugResource>& s2c) { resources = s2c; });
+    frames(5);
+    ASSERT_TRUE(resources);
+    EXPECT_EQ(resources->Result, Common::Result_Success);
+    EXPECT_EQ((*server_player()->ResourceDict.Find(Common::CurrencyID_Diamond))->Count, 77);
+
+    const auto battle_before = server_player()->BattleData->Clone();
+    std::shared_ptr<Protocol::S2C_DebugPvpPveTimes> times;
+    auto keep = std::make_shared<Protocol::C2S_DebugPvpPveTimes>();
+    keep->PvpTimes = -1;
+    keep->PveTimes = -1;
+    dispatcher().Send<Protocol::S2C_DebugPvpPveTimes>(
+        keep, [&](const std::shared_ptr<Protocol::S2C_DebugPvpPveTimes>& s2c) { times = s2c; });
+    frames(5);
+    ASSERT_TRUE(times && times->BattleData);
+    EXPECT_EQ(times->Result, Common::Result_Success);
+    EXPECT_TRUE(times->BattleData->Equals(*battle_before));
+}
+
+TEST_F(DebugPanelTest, TheRewardWindowsShowTheFixedRewardsOnACopyOfTheRecord) {
+    login();
+    const auto record = common()->PlayerData();
+    const auto before = record->Clone();
+    for (const char* command : {"OnlyRewardBox", "RewardBox", "SingleReward"}) {
+        Panel* panel = open(DebugScene::Common);
+        run(*panel, command);
+        frames(3);
+        auto* window =
+            framework().UIManager()->FindWindow<RizeMainOpenChestUI>(RizeMainOpenChestUI::WindowPath);
+        ASSERT_NE(window, nullptr) << command;
+        EXPECT_EQ(window->RewardList().size(), std::string(command) == "SingleReward" ? 2u : 19u) << command;
+        for (int i = 0; i < 40; ++i) {
+            window->OnMaskClicked();
+            frames(3);
+            window =
+                framework().UIManager()->FindWindow<RizeMainOpenChestUI>(RizeMainOpenChestUI::WindowPath);
+            if (window == nullptr) break;
+        }
+        if (window != nullptr) window->Close();
+        frames(30);
+    }
+    EXPECT_EQ(common()->PlayerData(), record);
+    EXPECT_TRUE(record->Equals(*before)) << "the reveal never writes into the player's own record";
+}
+
+TEST_F(DebugPanelTest, SettingsCommandsSetTheirFlagsAndTheNetTabNamesAMissingServer) {
+    Panel* panel = open(DebugScene::Main);
+    run(*panel, "IgnoreRuler", "2");
+    EXPECT_TRUE(common()->IgnoreRuler());
+    panel = open(DebugScene::Main);
+    EXPECT_EQ(dynamic_cast<Panel::TarvaneDebugInputButtonUI*>(widget(*panel, "IgnoreRuler"))->Placeholder(),
+              "1")
+        << "the placeholder shows the current value";
+    run(*panel, "IgnoreRuler", "0");
+    EXPECT_FALSE(common()->IgnoreRuler());
+    panel = open(DebugScene::Main);
+    run(*panel, "AppointAreaName", "eu-west");
+    EXPECT_EQ(common()->AppointAreaName(), "eu-west");
+
+    panel = open(DebugScene::Battle);
+    run(*panel, "ExceptLog", "0");
+    EXPECT_FALSE(dispatcher().IsLogExcept);
+    EXPECT_EQ(framework().UIManager()->FindWindow<Panel>(Panel::WindowPath), nullptr);
+
+    panel = open(DebugScene::Net);
+    run(*panel, "StartUDP", "999");
+    run(*panel, "StartUDP", "x");
+    run(*panel, "UDPPing", "y");
+    frames(2);
+    EXPECT_TRUE(toasted("Not Found Battle Server: 999"));
+    EXPECT_TRUE(toasted("BattleServerID Must Int"));
+    EXPECT_TRUE(toasted("Tag Must Int"));
+    EXPECT_EQ(framework().UIManager()->FindWindow<Panel>(Panel::WindowPath), panel)
+        << "the Net tab stays open";
+}
+
+TEST(DebugPanelParse, IntegersTakeSignAndSurroundingSpaceOnly) {
+    struct Case {
+        const char* text;
+        bool ok;
+        std::int32_t value;
+    };
+    const Case cases[] = {
+        {"12", true, 12},  {" -7 ", true, -7}, {"+3", true, 3},          {"", false, 0},
+        {"1 2", false, 0}, {"0x10", false, 0}, {"2147483648", false, 0}, {"-2147483648", true, INT32_MIN},
+        {"-", false, 0}};
+    for (const Case& c : cases) {
+        std::int32_t value = 0;
+        EXPECT_EQ(DebugPanelRequests::TryParseInt32(c.text, value), c.ok) << c.text;
+        if (c.ok) {
+            EXPECT_EQ(value, c.value) << c.text;
+        }
+    }
+    std::int64_t big = 0;
+    EXPECT_TRUE(DebugPanelRequests::TryParseInt64("2000000000", big));
+    EXPECT_EQ(big * 1000, 2'000'000'000'000);
+}
+
+}  // namespace
+}  // namespace DIDadezazev

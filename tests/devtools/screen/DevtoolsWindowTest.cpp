@@ -1,0 +1,216 @@
+// The developer panel in a real SDL window under an Xvfb server of the test's own: from the login
+// window, the entry button, the Login tab and its single-mode command enter the game by clicks.
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <SDL.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <thread>
+
+#include "app/startup/GameServices.h"
+#include "battle_client/scene/TarvaneBattleScene.h"
+#include "battle_client/windows/TarvaneBattleMainUI.h"
+#include "devtools/DevtoolsManager.h"
+#include "devtools/panel/TarvaneDebugEntry.h"
+#include "devtools/panel/TarvaneDebugPanelUI.h"
+#include "framework/root/Framework.h"
+#include "framework/root/Game.h"
+#include "framework/root/StartScene.h"
+#include "framework/scene/SceneManager.h"
+#include "framework/subsystem/SubsystemContainer.h"
+#include "framework/ui/UIManager.h"
+#include "framework/ui/widgets/TarvaneToggle.h"
+#include "lobby/GuideManager.h"
+#include "lobby/login/TarvaneLoginUI.h"
+#include "lobby/scene/TarvaneSingleModeScene.h"
+#include "platform/engine/assets/Resources.h"
+#include "platform/engine/canvas/Text.h"
+#include "platform/engine/prefs/Prefs.h"
+#include "platform/engine/scene/Camera.h"
+#include "platform/engine/scene/World.h"
+#include "platform/engine/system/Application.h"
+#include "platform/sdl/SdlWindow.h"
+
+namespace DIDadezazev {
+namespace {
+
+namespace fs = std::filesystem;
+
+// An Xvfb server on the first free display number; stopped with the test.
+class XServer {
+public:
+    bool TryStart(std::string& why) {
+        for (int display = 140; display < 180; ++display) {
+            if (fs::exists("/tmp/.X11-unix/X" + std::to_string(display)) ||
+                fs::exists("/tmp/.X" + std::to_string(display) + "-lock"))
+                continue;
+            const pid_t pid = ::fork();
+            if (pid < 0) break;
+            if (pid == 0) {
+                const std::string name = ":" + std::to_string(display);
+                ::execlp("Xvfb", "Xvfb", name.c_str(), "-screen", "0", "720x1280x24", "-nolisten", "tcp",
+                         static_cast<char*>(nullptr));
+                ::_exit(127);
+            }
+            for (int i = 0; i < 100; ++i) {
+                if (fs::exists("/tmp/.X11-unix/X" + std::to_string(display))) {
+                    _pid = pid;
+                    _display = ":" + std::to_string(display);
+                    return true;
+                }
+                int status = 0;
+                if (::waitpid(pid, &status, WNOHANG) == pid) {
+                    why = "Xvfb exited at start (is the xvfb package installed?)";
+                    return false;
+                }
+                std::this_thread::sleep_for(std::chrono::milliseconds(50));
+            }
+            ::kill(pid, SIGTERM);
+            ::waitpid(pid, nullptr, 0);
+        }
+        why = "no X display could be started";
+        return false;
+    }
+    ~XServer() {
+        if (_pid > 0) {
+            ::kill(_pid, SIGTERM);
+            ::waitpid(_pid, nullptr, 0);
+        }
+    }
+    const std::string& Display() const { return _display; }
+
+private:
+    pid_t _pid = -1;
+    std::string _display;
+};
+
+constexpr float kFrame = 1.0f / 60.0f;
+
+class DevtoolsWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::string why;
+        if (!_x.TryStart(why)) GTEST_SKIP() << "window test skipped: " << why;
+        ::setenv("DISPLAY", _x.Display().c_str(), 1);
+        ::setenv("SDL_AUDIODRIVER", "dummy", 1);
+        ::setenv("SDL_RENDER_DRIVER", "software", 1);
+        const fs::path packaged = platform::engine::PackagedAssets::Locate();
+        ASSERT_FALSE(packaged.empty()) << "the build's packaged assets are missing";
+        platform::engine::PackagedAssets::Use(packaged);
+        _data = fs::temp_directory_path() / ("tarvane-window-devtools-" + std::to_string(::getpid()));
+        fs::remove_all(_data);
+        platform::engine::Prefs::SetFolder(_data / "prefs");
+        platform::engine::Application::SetPersistentDataPath((_data / "persistent").string());
+        std::string error;
+        ASSERT_TRUE(_window.TryOpen("Tarvane", error)) << error;
+    }
+    void TearDown() override { fs::remove_all(_data); }
+
+    void Steps(platform::engine::World& world, int frames) {
+        for (int i = 0; i < frames; ++i)
+            _window.Step(world, kFrame);
+    }
+    void Mouse(Uint32 type, platform::engine::Vector2 screen) {
+        const platform::engine::Vector2 at = _window.ScreenToWindow(screen);
+        SDL_Event event{};
+        event.type = type;
+        event.button.button = SDL_BUTTON_LEFT;
+        event.button.x = static_cast<Sint32>(at.x);
+        event.button.y = static_cast<Sint32>(at.y);
+        event.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+        SDL_PushEvent(&event);
+    }
+    // A tap on the middle of a user-interface node.
+    void Tap(platform::engine::World& world, const Game& game, platform::engine::Transform& node) {
+        const auto p = game.UICamera->WorldToScreenPoint(node.Position());
+        Mouse(SDL_MOUSEBUTTONDOWN, {p.x, p.y});
+        Steps(world, 2);
+        Mouse(SDL_MOUSEBUTTONUP, {p.x, p.y});
+        Steps(world, 2);
+    }
+
+    XServer _x;
+    platform::sdl::SdlWindow _window;
+    fs::path _data;
+};
+
+TEST_F(DevtoolsWindowTest, TheEntryTheLoginTabAndSingleModeEnterTheGameByClicks) {
+    platform::engine::World world;
+    Game& game = BuildStartScene(world, MakeGameStartup());
+    Framework* framework = nullptr;
+    TarvaneLoginUI* login = nullptr;
+    for (int i = 0; i < 900 && login == nullptr; ++i) {
+        _window.Step(world, kFrame);
+        framework = game.Framework();
+        if (framework && framework->UIManager())
+            login = framework->UIManager()->FindWindow<TarvaneLoginUI>(TarvaneLoginUI::WindowPath);
+    }
+    ASSERT_NE(login, nullptr) << "the login window did not open";
+    const platform::engine::Routine registering =
+        framework->SubsystemContainer()->RegisterSubsystem<DevtoolsManager>();
+    Steps(world, 90);
+    ASSERT_TRUE(registering.Done());
+    auto* devtools = framework->SubsystemContainer()->Subsystem<DevtoolsManager>();
+    ASSERT_NE(devtools, nullptr);
+    auto* entry_ui = devtools->EntryFor(*login);
+    ASSERT_NE(entry_ui, nullptr) << "the login window carries the entry";
+    platform::engine::Transform* entry = entry_ui->transform().Find("Button");
+    _window.SaveScreenshot((fs::path(TARVANE_BINARY_DIR) / "devtools_login_entry.bmp").string());
+
+    Tap(world, game, *entry);
+    Steps(world, 30);
+    auto* panel = framework->UIManager()->FindWindow<TarvaneDebugPanelUI>(TarvaneDebugPanelUI::WindowPath);
+    ASSERT_NE(panel, nullptr) << "the entry did not open the panel";
+    ASSERT_EQ(panel->DebugButtonList().size(), 4u) << "the panel opens on the Login tab";
+    _window.SaveScreenshot((fs::path(TARVANE_BINARY_DIR) / "devtools_panel_login.bmp").string());
+    panel->Refresh(TarvaneDebugPanelUI::DebugScene::Main);
+    Steps(world, 5);
+    _window.SaveScreenshot((fs::path(TARVANE_BINARY_DIR) / "devtools_panel_main.bmp").string());
+
+    // Back to the Login tab by tapping its toggle, then the single-mode command.
+    Tap(world, game, panel->Tab(TarvaneDebugPanelUI::DebugScene::Login)->transform());
+    Steps(world, 5);
+    ASSERT_EQ(panel->DebugButtonList().size(), 4u);
+    Tap(world, game, panel->DebugButtonList().front()->transform());
+    const auto in_game = [&] {
+        BaseScene* scene = framework->SceneManager()->CurrentScene();
+        return dynamic_cast<TarvaneSingleModeScene*>(scene) != nullptr ||
+               dynamic_cast<TarvaneBattleScene*>(scene) != nullptr;
+    };
+    for (int i = 0; i < 1200 && !in_game(); ++i)
+        _window.Step(world, kFrame);
+    EXPECT_TRUE(in_game()) << "single mode did not leave the login scene";
+    Steps(world, 60);
+    _window.SaveScreenshot((fs::path(TARVANE_BINARY_DIR) / "devtools_in_game.bmp").string());
+
+    // In the battle the strip opens from its own button and the entry gives the Battle tab.
+    auto* battle_window =
+        framework->UIManager()->FindWindow<TarvaneBattleMainUI>(TarvaneBattleMainUI::WindowPath);
+    if (battle_window == nullptr) return;  // a known player lands in the lobby instead
+    // The entry battle's tutorial masks everything but its target; the strip is tried without it.
+    if (auto* guide = framework->SubsystemContainer()->Subsystem<GuideManager>()) guide->ForceQuitGuide();
+    Steps(world, 5);
+    auto* strip = battle_window->DebugControllerUI();
+    ASSERT_NE(strip, nullptr) << "the battle window carries the control strip";
+    Tap(world, game, *strip->transform().Find("ShowButton"));
+    Steps(world, 5);
+    EXPECT_TRUE(strip->transform().Find("Content")->gameObject().IsActiveSelf());
+    _window.SaveScreenshot((fs::path(TARVANE_BINARY_DIR) / "devtools_battle_strip.bmp").string());
+    auto* battle_entry = devtools->EntryFor(*battle_window);
+    ASSERT_NE(battle_entry, nullptr);
+    Tap(world, game, *battle_entry->transform().Find("Button"));
+    Steps(world, 30);
+    panel = framework->UIManager()->FindWindow<TarvaneDebugPanelUI>(TarvaneDebugPanelUI::WindowPath);
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(panel->DebugButtonList().size(), 6u) << "the Battle tab";
+    _window.SaveScreenshot((fs::path(TARVANE_BINARY_DIR) / "devtools_panel_battle.bmp").string());
+}
+
+}  // namespace
+}  // namespace DIDadezazev

@@ -1,0 +1,175 @@
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
+
+#include "app/startup/GameServices.h"
+#include "devtools/singlemode/TarvaneSingleModeUI.h"
+#include "devtools/singlemode/TarvaneSingleUnitEditorConfig.h"
+#include "framework/config/ConfigManager.h"
+#include "framework/root/Framework.h"
+#include "framework/root/Game.h"
+#include "framework/root/StartScene.h"
+#include "framework/ui/UIManager.h"
+#include "platform/engine/assets/Resources.h"
+#include "platform/engine/prefs/Prefs.h"
+#include "platform/engine/scene/FrameHost.h"
+#include "platform/engine/scene/World.h"
+#include "platform/engine/system/Application.h"
+#include "platform/engine/system/Device.h"
+#include "server/progression/CommonExtension.h"
+
+namespace DIDadezazev {
+namespace {
+
+using platform::engine::Prefs;
+
+class PrepareEditorTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        folder = std::filesystem::temp_directory_path() /
+                 ("tarvane-editor-" + std::to_string(::getpid()) + "-" +
+                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::remove_all(folder);
+        Prefs::SetFolder(folder);
+        Prefs::DeleteAll();
+        const std::filesystem::path packaged = platform::engine::PackagedAssets::Locate();
+        ASSERT_FALSE(packaged.empty()) << "the build's packaged assets are missing";
+        platform::engine::PackagedAssets::Use(packaged);
+        platform::engine::Application::SetPersistentDataPath((folder / "persistent").string());
+        platform::engine::Device::ResetOverrides();
+        game = &BuildStartScene(world, MakeGameStartup());
+        for (int i = 0; i < 120; ++i)
+            world.RunFrame(platform::engine::FrameHost::FixedFrameSeconds);
+        ASSERT_TRUE(game->InitGameRoutine().Done());
+        player = std::make_shared<Common::PlayerData>();
+        TarvaneRizeModeMainUI::init_player_resource(*player, tables());
+        panel = ui().CreateUI<TarvaneSingleModePlayerUI>(TarvaneSingleModePlayerUI::TemplatePath,
+                                                         ui().LayerRoot(UILayer::Common));
+        ASSERT_NE(panel, nullptr);
+        panel->Init(player);
+    }
+    void TearDown() override {
+        platform::engine::Device::ResetOverrides();
+        std::filesystem::remove_all(folder);
+    }
+    UIManager& ui() const { return *game->Framework()->UIManager(); }
+    const IConfigSource& tables() const { return game->Framework()->ConfigManager()->Tables(); }
+    TarvaneSingleModePrepareContainerUI& editor() const { return *panel->Player(); }
+    TarvaneSingleModeCellContainerUI& seats(Common::ResourceType type) const {
+        return *editor().Row(type)->CellContainer();
+    }
+    std::shared_ptr<Common::PrepareData> deck(Common::ResourceType type) const {
+        return *Server::CommonExtension::GetCurrentPrepareGroup(*player)->PrepareDict.Find(type);
+    }
+    std::size_t shown_bag_cells() const {
+        std::size_t n = 0;
+        for (auto* cell : editor().BagCells())
+            n += cell->gameObject().IsActiveSelf() ? 1 : 0;
+        return n;
+    }
+
+    std::filesystem::path folder;
+    platform::engine::World world;
+    Game* game = nullptr;
+    std::shared_ptr<Common::PlayerData> player;
+    TarvaneSingleModePlayerUI* panel = nullptr;
+};
+
+TEST_F(PrepareEditorTest, RowsShowTheirTypeAndHideSeatsBeyondTheTypesCount) {
+    EXPECT_EQ(editor().Row(Common::ResourceType_Tower)->ResourceName(), "Tower");
+    EXPECT_EQ(editor().Row(Common::ResourceType_Producer)->ResourceName(), "Producer");
+    const auto& towers = seats(Common::ResourceType_Tower).CellList();
+    const auto& producers = seats(Common::ResourceType_Producer).CellList();
+    ASSERT_EQ(towers.size(), 7u);
+    const auto max_of = [&](Common::ResourceType type) {
+        return editor().ResourceDataDict().at(type).MaxPrepareSeatCount;
+    };
+    for (std::size_t k = 0; k < towers.size(); ++k)
+        EXPECT_EQ(towers[k]->gameObject().IsActiveSelf(),
+                  static_cast<std::int32_t>(k) < max_of(Common::ResourceType_Tower))
+            << k;
+    for (std::size_t k = 0; k < producers.size(); ++k)
+        EXPECT_EQ(producers[k]->gameObject().IsActiveSelf(),
+                  static_cast<std::int32_t>(k) < max_of(Common::ResourceType_Producer))
+            << k;
+    EXPECT_FALSE(panel->CellBag()->gameObject().IsActiveSelf()) << "the bag waits for a seat";
+}
+
+TEST_F(PrepareEditorTest, ASeatChosenAndACardPlacedChangeOnlyTheGivenRecord) {
+    const auto before = player->Clone();
+    const std::int32_t old_reference = (*deck(Common::ResourceType_Tower)->CellDict.Find(1))->ReferenceId;
+    const auto& towers = seats(Common::ResourceType_Tower).CellList();
+    towers[1]->Click();
+    EXPECT_EQ(editor().ActiveId(), 1);
+    EXPECT_TRUE(panel->CellBag()->gameObject().IsActiveSelf());
+    EXPECT_TRUE(towers[1]->ActiveShown());
+    EXPECT_FALSE(towers[0]->ActiveShown());
+    const auto& configs = editor().ResourceDataDict().at(Common::ResourceType_Tower).ResourceConfigList;
+    ASSERT_EQ(shown_bag_cells(), configs.size());
+    const auto& placed = configs[configs[3]->ID == old_reference ? 4 : 3];
+    editor().BagCells()[configs[3]->ID == old_reference ? 4 : 3]->Click();
+    EXPECT_EQ((*deck(Common::ResourceType_Tower)->CellDict.Find(1))->ReferenceId, placed->ID);
+    EXPECT_TRUE(towers[1]->ItemShown());
+    const auto before_cell = Server::CommonExtension::GetCurrentPrepareGroup(*before)
+                                 ->PrepareDict.At(Common::ResourceType_Tower)
+                                 ->CellDict.At(1);
+    EXPECT_EQ(before_cell->ReferenceId, old_reference) << "a copy taken before is not touched";
+    EXPECT_FALSE(player->Equals(*before));
+}
+
+TEST_F(PrepareEditorTest, ABagRefreshedForASmallerTypeKeepsItsCellsAndHidesTheRest) {
+    editor().SetActiveType(Common::ResourceType_Tower);
+    const std::size_t towers = editor().BagCells().size();
+    editor().SetActiveType(Common::ResourceType_Producer);
+    const std::size_t producers =
+        editor().ResourceDataDict().at(Common::ResourceType_Producer).ResourceConfigList.size();
+    ASSERT_LT(producers, towers);
+    EXPECT_EQ(editor().BagCells().size(), towers);
+    EXPECT_EQ(shown_bag_cells(), producers);
+}
+
+TEST_F(PrepareEditorTest, ASeatWithNoCardOrAnUnknownCardShowsNoIcon) {
+    const auto& towers = seats(Common::ResourceType_Tower).CellList();
+    (*deck(Common::ResourceType_Tower)->CellDict.Find(0))->ReferenceId = 0;
+    (*deck(Common::ResourceType_Tower)->CellDict.Find(2))->ReferenceId = 999999;
+    seats(Common::ResourceType_Producer).CellList()[0]->Click();  // any seat refresh redraws both rows
+    EXPECT_FALSE(towers[0]->ItemShown());
+    EXPECT_FALSE(towers[2]->ItemShown());
+    EXPECT_FALSE(towers[0]->ResourceConfig);
+}
+
+TEST_F(PrepareEditorTest, TheModeWindowFillsTheDecksOfANewRecord) {
+    auto fresh = std::make_shared<Common::PlayerData>();
+    TarvaneRizeModeMainUI::init_player_resource(*fresh, tables());
+    for (const auto& row : tables().ConfigList<TarvaneResourceConfig>()) {
+        if (row->OpenLevel != Common::OpenLevel_All) continue;
+        const auto* entry = fresh->ResourceDict.Find(row->ID);
+        ASSERT_TRUE(entry) << row->ID;
+        EXPECT_TRUE((*entry)->Unlock);
+        EXPECT_EQ((*entry)->Level, 1);
+    }
+    const auto group = Server::CommonExtension::GetCurrentPrepareGroup(*fresh);
+    const auto* tower_seats = group->PrepareDict.Find(Common::ResourceType_Tower);
+    ASSERT_TRUE(tower_seats);
+    std::int32_t filled = 0;
+    for (const auto& [index, cell] : (*tower_seats)->CellDict)
+        filled += cell->ReferenceId != 0 ? 1 : 0;
+    EXPECT_GT(filled, 0);
+}
+
+}  // namespace
+}  // namespace DIDadezazev
+
+namespace DIDadezazev {
+namespace {
+
+TEST(UnitEditorRecords, AUnitDefaultsToFrameSprites) {
+    TarvaneSingleUnitEditorConfig_Unit unit;
+    EXPECT_EQ(unit.Style, TarvaneSingleUnitEditorConfig_Style_FrameComponent);
+    EXPECT_TRUE(unit.ComponentList.empty());
+}
+
+}  // namespace
+}  // namespace DIDadezazev

@@ -1,0 +1,216 @@
+#pragma once
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "framework/root/Framework.h"
+#include "framework/root/StartScene.h"
+#include "framework/sharedata/CommonShareData.h"
+#include "framework/sharedata/ShareDataManager.h"
+#include "framework/subsystem/SubsystemContainer.h"
+#include "framework/ui/UIManager.h"
+#include "framework/ui/common/CommonMessageUI.h"
+#include "lobby/CommonManager.h"
+#include "lobby/cards/RizeMainCardUI.h"
+#include "lobby/common/LobbyServiceHooks.h"
+#include "net/FakeProtocolServer.h"
+#include "net/NetManager.h"
+#include "net/ProtocolManager.h"
+#include "platform/engine/assets/Resources.h"
+#include "platform/engine/canvas/Canvas.h"
+#include "platform/engine/canvas/RectTransform.h"
+#include "platform/engine/prefs/Prefs.h"
+#include "platform/engine/scene/World.h"
+#include "platform/engine/system/Application.h"
+#include "platform/engine/system/Screen.h"
+#include "schemas/Lobby.msg.h"
+#include "schemas/Login.msg.h"
+#include "server/host/TarvaneFakeProtocolServer.h"
+
+namespace lobby_cards_test {
+
+using namespace DIDadezazev;
+
+class Host : public Module<platform::engine::Component> {
+public:
+    Framework* Driven = nullptr;
+    void Update(float dt) override {
+        if (Driven != nullptr) Driven->TickDrive(static_cast<std::int64_t>(dt * 1000.0f + 0.5f));
+    }
+};
+
+// The game's start scene and framework on the build's packed assets, the common lobby service,
+// and a lobby server in the network's place: the in-process host or a scripted stand-in. The
+// first-time-experience steps the windows send are recorded.
+class CardsFixture : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+        for (char& c : name)
+            if (c == '/') c = '_';
+        folder = std::filesystem::temp_directory_path() /
+                 ("tarvane-lobby-cards-" + std::to_string(::getpid()) + "-" + name);
+        std::filesystem::remove_all(folder);
+        std::filesystem::create_directories(folder);
+#ifdef TARVANE_PACKAGED_DIR
+        const auto packaged = platform::engine::PackagedAssets::Locate(TARVANE_PACKAGED_DIR);
+#else
+        const auto packaged = platform::engine::PackagedAssets::Locate();
+#endif
+        ASSERT_FALSE(packaged.empty()) << "the build's packaged assets are missing";
+        platform::engine::PackagedAssets::Use(packaged);
+        platform::engine::Application::SetPersistentDataPath((folder / "persistent").string());
+        platform::engine::Prefs::SetFolder(folder / "prefs");
+        platform::engine::Screen::SetSize(540, 960);
+        LobbyServiceHooks hooks;
+        hooks.SendFTEEvent = [this](std::int32_t step, const std::string&, const std::string&) {
+            fte_steps.push_back(step);
+        };
+        SetLobbyServiceHooks(hooks);
+    }
+    void TearDown() override {
+        SetLobbyServiceHooks({});
+        std::filesystem::remove_all(folder);
+    }
+
+    void Start() {
+        host = &world.CreateGameObject("Host").AddComponent<Host>();
+        const Game& game = BuildStartScene(world, {}, {.WithSplash = false, .ActivateGame = false});
+        FrameworkContext context = game.BuildContext();
+        context.NetModule = ModuleFactory::Of<NetManager>();
+        context.ProtocolWaitTime = 1.0f;
+        framework = &host->Create<Framework>();
+        host->Driven = framework;
+        RunUntil(framework->Init(context, host));
+        RunUntil(framework->SubsystemContainer()->RegisterSubsystem<CommonManager>());
+    }
+
+    // Starts with the in-process lobby server and logs a new player in.
+    TarvaneFakeProtocolServer& StartWithHost(const std::string& uuid = "cards-player") {
+        Start();
+        RunUntil(dispatcher().ConnectFakeProtocolServer<TarvaneFakeProtocolServer>());
+        auto& server = *dispatcher().GetFakeProtocolServer<TarvaneFakeProtocolServer>();
+        std::shared_ptr<Protocol::S2C_Login> reply;
+        dispatcher().RegisterProtocolListener<Protocol::S2C_Login>(
+            std::function<void(const std::shared_ptr<Protocol::S2C_Login>&)>(
+                [&reply](const std::shared_ptr<Protocol::S2C_Login>& m) { reply = m; }));
+        auto login = std::make_shared<Protocol::C2S_Login>();
+        login->Uuid = uuid;
+        dispatcher().Send(login);
+        EXPECT_TRUE(FramesUntil([&] { return reply != nullptr; }));
+        if (reply) {
+            dispatcher().TokenPropertyName = "Token";
+            dispatcher().InsertToken = reply->Token;
+            common_data()->SetPlayerData(reply->PlayerData->Clone());
+        }
+        return server;
+    }
+
+    // The card tab on a full-screen node of the Common layer, as the main window makes it.
+    RizeMainCardUI& OpenCardTab(float bottom_height = 180.0f) {
+        // Headless, nothing fits the canvas to the screen each frame: do it once here.
+        if (auto* canvas = platform::engine::Canvas::Of(UI().LayerRoot(UILayer::Common)->gameObject()))
+            if (auto* root = canvas->RootCanvas()) root->FitToScreen();
+        auto& node = world.CreateGameObject("CardPanel");
+        auto& rect = node.EnsureRectTransform();
+        rect.SetParent(UI().LayerRoot(UILayer::Common), false);
+        rect.SetAnchorMin({0, 0});
+        rect.SetAnchorMax({1, 1});
+        rect.SetSizeDelta({0, 0});
+        RizeMainCardUI* panel = UI().CreateUI<RizeMainCardUI>(&rect);
+        EXPECT_NE(panel, nullptr);
+        panel->Init(bottom_height);
+        panel->Show();
+        Frame();
+        return *panel;
+    }
+
+    void Frame(float seconds = 0.016f) {
+        world.RunFrame(seconds);
+    }
+    void Frames(int count) {
+        for (int i = 0; i < count; ++i)
+            Frame();
+    }
+    void RunUntil(const platform::engine::Routine& routine, int max_frames = 600) {
+        for (int i = 0; i < max_frames && !routine.Done(); ++i)
+            Frame();
+        ASSERT_TRUE(routine.Done());
+    }
+    bool FramesUntil(const std::function<bool()>& condition, int max_frames = 300) {
+        for (int i = 0; i < max_frames && !condition(); ++i)
+            Frame();
+        return condition();
+    }
+
+    ProtocolManager& dispatcher() const {
+        return *dynamic_cast<NetManager*>(framework->NetManager())->ProtocolManager();
+    }
+    UIManager& UI() const {
+        return *framework->UIManager();
+    }
+    std::shared_ptr<CommonShareData> common_data() const {
+        return framework->ShareDataManager()->Data<CommonShareData>();
+    }
+    std::shared_ptr<Common::PlayerData> player() const {
+        return common_data()->PlayerData();
+    }
+
+    bool HasToast(const std::string& text) const {
+        auto* toast = UI().FindWindow<CommonMessageUI>();
+        if (toast == nullptr) return false;
+        for (auto* message : toast->Messages())
+            if (message->EqualMessage(text)) return true;
+        return false;
+    }
+
+    // Presses the button at path below start the way a tap does.
+    static bool Press(platform::engine::Transform& start, const std::string& path) {
+        platform::engine::Transform* node = path.empty() ? &start : start.Find(path);
+        auto* button = node ? node->gameObject().GetComponent<platform::engine::Button>() : nullptr;
+        if (button == nullptr || !button->IsInteractable()) return false;
+        button->onClick.Invoke();
+        return true;
+    }
+
+    std::filesystem::path folder;
+    platform::engine::World world;
+    Host* host = nullptr;
+    Framework* framework = nullptr;
+    std::vector<std::int32_t> fte_steps;
+};
+
+// A lobby server stand-in that answers the card tab's two requests with a chosen result.
+class RefusingLobbyServer : public FakeProtocolServer {
+public:
+    void OnRegisterProtocolReceiver() override {
+        RegisterProtocolListener<Protocol::C2S_UpdatePrepareCell>(
+            std::function<void(const std::shared_ptr<Protocol::C2S_UpdatePrepareCell>&)>(
+                [this](const std::shared_ptr<Protocol::C2S_UpdatePrepareCell>& c2s) {
+                    Placements.push_back(c2s->Clone());
+                    Protocol::S2C_UpdatePrepareCell s2c;
+                    s2c.Result = Answer;
+                    Send(s2c);
+                }));
+        RegisterProtocolListener<Protocol::C2S_SetActivePrepareGroupID>(
+            std::function<void(const std::shared_ptr<Protocol::C2S_SetActivePrepareGroupID>&)>(
+                [this](const std::shared_ptr<Protocol::C2S_SetActivePrepareGroupID>& c2s) {
+                    ++Switches;
+                    Protocol::S2C_SetActivePrepareGroupID s2c;
+                    s2c.Result = Answer;
+                    s2c.ActivePrepareGroupId = c2s->ActivePrepareGroupId;
+                    Send(s2c);
+                }));
+    }
+    Common::Result Answer = Common::Result_ParamError;
+    std::vector<std::shared_ptr<Protocol::C2S_UpdatePrepareCell>> Placements;
+    int Switches = 0;
+};
+
+}  // namespace lobby_cards_test
