@@ -2,6 +2,7 @@
 
 #include "app/startup/LobbyWiring.h"
 
+#include "devtools/DevtoolsManager.h"
 #include "framework/root/Framework.h"
 #include "framework/subsystem/SubsystemContainer.h"
 #include "lobby/CommonManager.h"
@@ -56,7 +57,8 @@ GameStartup MakeGameStartup() {
     startup.InitNet = init_net;
     startup.LobbySubsystems = {ModuleFactory::Of<AdsManager>(),        ModuleFactory::Of<GuideManager>(),
                                ModuleFactory::Of<CommonManager>(),     ModuleFactory::Of<LoginManager>(),
-                               ModuleFactory::Of<AppleLoginManager>(), ModuleFactory::Of<LobbyManager>()};
+                               ModuleFactory::Of<AppleLoginManager>(), ModuleFactory::Of<LobbyManager>(),
+                               ModuleFactory::Of<DevtoolsManager>()};
     startup.FakeProtocolServer = ModuleFactory::Of<TarvaneFakeProtocolServer>();
     return startup;
 }

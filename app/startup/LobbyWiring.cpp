@@ -10,6 +10,7 @@
 #include "framework/subsystem/SubsystemContainer.h"
 #include "framework/ui/UIManager.h"
 #include "lobby/GuideManager.h"
+#include "lobby/cards/RizeMainCardCardInfoUI.h"
 #include "lobby/common/LobbySceneChange.h"
 #include "lobby/common/LobbyServiceHooks.h"
 #include "lobby/flow/BattleFlowInstall.h"
@@ -140,6 +141,13 @@ void install_battle_hooks() {
     InstallBattleFlow();
     BattleWindowHooks windows;
     windows.SendItemChange = send_item_change;
+    // The window manager exists only once the game runs, so it is looked up at the tap.
+    windows.OpenCardInfo = [](const std::shared_ptr<const TarvaneResourceConfig>& config, bool base_card,
+                              bool red_card) {
+        Framework* framework = Framework::Instance();
+        if (framework == nullptr || framework->UIManager() == nullptr) return;
+        MakeBattleOpenCardInfoHook (*framework->UIManager())(config, base_card, red_card);
+    };
     SetBattleWindowHooks(std::move(windows));
     SetGuideTriggerSink({});
     // The tutorial takes the battle's triggers and answers the merge-hint question; it keeps the
