@@ -3,11 +3,15 @@
 
 Each table is one JSON object from record id (decimal text) to record; member order is table order.
 Rows are kept small and self-consistent: every id that one table names exists in the table it
-points into. scripts/gen_lobby_rows.py adds further lobby cards to these tables, so run it after
-this one. Run from anywhere: python3 scripts/gen_config_tables.py
+points into. The lobby's further cards come from scripts/gen_lobby_rows.py, which this script
+runs after writing its own tables. Run from anywhere: python3 scripts/gen_config_tables.py
 """
 import json
 import pathlib
+import sys
+
+sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
+import gen_lobby_rows as lobby_rows  # noqa: E402
 
 ROOT = pathlib.Path(__file__).resolve().parent.parent / "assets" / "Config"
 
@@ -98,16 +102,18 @@ def robots():
 
 
 def lobby_servers():
-    # Loopback placeholders; a deployment replaces addresses and the service-kit secret.
-    def row(server_id, port):
+    # Loopback placeholders; a deployment replaces addresses and the service-kit secret. Row 201 is
+    # the one the client's service kit reads: no host there by default, so analytics stay local
+    # until a deployment names one.
+    def row(server_id, port, bi_host):
         return {
             "ID": server_id, "VersionType": 0, "ServiceName": "lobby", "RobotIDRegion": server_id * 1000,
             "Address": address("127.0.0.1", port), "RPCAddress": address("127.0.0.1", port + 10),
             "OutRPCAddress": address("127.0.0.1", port + 20), "GMAddress": address("127.0.0.1", port + 30),
             "ProjectName": "Tarvane", "MongoDBAddress": "mongodb://127.0.0.1:27017",
-            "BIHost": "http://127.0.0.1:8301", "BISecret": "placeholder-bi-secret",
+            "BIHost": bi_host, "BISecret": "placeholder-bi-secret",
         }
-    return table(row(101, 8101), row(201, 8201))
+    return table(row(101, 8101, "http://127.0.0.1:8301"), row(201, 8201, ""))
 
 
 # --- Config/Common ---------------------------------------------------------------------------
@@ -271,10 +277,11 @@ def waves():
     for map_id, (_, count) in PVP_CHAINS.items():
         if map_id != 1:
             rows += [pvp_wave(map_id, index, count) for index in range(1, count + 1)]
-    # Entry tutorial: a few goblins, fixed.
+    # Entry tutorial: a few goblins, fixed. Clearing the last wave opens the first PVE chest, so
+    # the new player's first battle is followed by the chest window and then the settle window.
     rows += [
         row(201, [202], 0, WAVE_FIXED, [v6(GOBLIN, 3, 60, 100, 0, 0)], 2.5, [], 0, 1, 6),
-        row(202, [0], 0, WAVE_FIXED, [v6(GOBLIN, 5, 80, 100, 0, 0)], 2.0, [], 0, 1, 6),
+        row(202, [0], 0, WAVE_FIXED, [v6(GOBLIN, 5, 80, 100, 0, 0)], 2.0, [], FIRST_PASS_CHESTS[0], 1, 6),
     ]
     return table(*rows)
 
@@ -748,7 +755,10 @@ def main():
         path = ROOT / f"{name}.json"
         path.parent.mkdir(parents=True, exist_ok=True)
         path.write_text(json.dumps(build(), indent=2, ensure_ascii=False) + "\n")
-    print(f"wrote {len(TABLES)} tables under {ROOT}")
+    # The lobby's extra cards belong to the committed tables too; adding them here keeps one run
+    # of this script equal to what is committed.
+    lobby_rows.main()
+    print(f"wrote {len(TABLES)} tables under {ROOT}, with the lobby's extra cards")
 
 
 if __name__ == "__main__":

@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <map>
+#include <set>
 #include <string>
 
 #include "app/startup/GameServices.h"
@@ -41,6 +42,7 @@
 #include "server/TarvaneFakeProtocolServer.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/flow/LobbyFlowDriver.h"
+#include "tests/support/tutorial/TutorialPlayer.h"
 
 namespace DIDadezazev {
 namespace {
@@ -48,6 +50,11 @@ namespace {
 using platform::engine::Device;
 using platform::engine::Prefs;
 using tarvane_test_support::LobbyFlowDriver;
+using tarvane_test_support::TutorialPlayer;
+
+// The guides of the tutorial table: the entry battle, the first chest, the card tab.
+constexpr std::int32_t kBattleGuide = 1;
+constexpr std::int32_t kFirstChestGuide = 2;
 
 // Counts what the flow hands to the analytics: first-time steps and battle results.
 struct AnalyticsSpy {
@@ -98,19 +105,14 @@ protected:
         spy.Install();
         flow =
             std::make_unique<LobbyFlowDriver>(*game->Framework(), [this](float dt) { world.RunFrame(dt); });
+        tutorial = std::make_unique<TutorialPlayer>(*game->Framework());
     }
     void TearDown() override {
         RecordProperty("tutorial_guide_seen", guide_seen ? "yes" : "no");
         RecordProperty("chest_window", chest_seen ? "shown" : "not shown (no chest window template)");
         RecordProperty("main_window", main_window_missing ? "missing (no main window template)" : "shown");
-        // A guide still running when the world goes closes its windows from the tutorial's
-        // destructor, after the framework has gone; it is ended while the game still runs.
-        if (game && game->Framework())
-            if (auto* guide = framework().SubsystemContainer()->Subsystem<GuideManager>();
-                guide && guide->CurrentGuide()) {
-                guide->ForceQuitGuide();
-                flow->RunUntil([] { return false; }, 3);
-            }
+        // A guide may still run here: the world goes with it, which must end cleanly.
+        tutorial.reset();
         flow.reset();
         Device::ResetOverrides();
         std::filesystem::remove_all(folder);
@@ -119,6 +121,45 @@ protected:
     ProtocolManager* dispatcher() const {
         auto* net = dynamic_cast<NetManager*>(framework().NetManager());
         return net ? net->ProtocolManager() : nullptr;
+    }
+
+    bool battle_over() const {
+        BattleManager* driver = running_battle();
+        return driver == nullptr || !driver->Context->Battle ||
+               driver->Context->Battle->Status != Battle::BattleStatus_Playing;
+    }
+
+    // Plays the running battle to its end as a player: every tutorial step is followed, and while
+    // no guide runs the first affordable card is bought every few frames. False when the battle
+    // has not ended within max_frames.
+    bool play_battle_following_guides(int max_frames, float dt) {
+        for (int i = 0; i < max_frames; ++i) {
+            if (battle_over()) return true;
+            const bool guided = tutorial->Follow();
+            guide_seen = guide_seen || guided;
+            if (!guided && i % 4 == 0) buy_first_affordable_card();
+            world.RunFrame(dt);
+        }
+        return battle_over();
+    }
+    void buy_first_affordable_card() {
+        BattleManager* driver = running_battle();
+        const auto& player = driver ? driver->BattlePlayer() : nullptr;
+        if (!player) return;
+        for (const auto& current : player->CurrentCardList) {
+            if (!current || !current->Card || current->IsSellOut) continue;
+            if (Battle::BattleExtension::CalculateCardPrice(player, current->Card) > player->Energy) continue;
+            driver->RequireBuyCard(player, current, Battle::BattleFixedLocationType_None, 0);
+            return;
+        }
+    }
+    // Runs frames with the tutorial player until no guide has run for two seconds.
+    void follow_guides_until_quiet(int max_frames) {
+        int quiet = 0;
+        for (int i = 0; i < max_frames && quiet < 120; ++i) {
+            quiet = tutorial->Follow() ? 0 : quiet + 1;
+            world.RunFrame(1.0f / 60.0f);
+        }
     }
 
     BattleManager* running_battle() const {
@@ -140,8 +181,7 @@ protected:
         std::vector<std::shared_ptr<Protocol::S2C_ExitPVE>> replies;
         const auto listener = dispatcher()->RegisterProtocolListener<Protocol::S2C_ExitPVE>(
             [&](const std::shared_ptr<Protocol::S2C_ExitPVE>& s2c) { replies.push_back(s2c); });
-        ASSERT_TRUE(flow->PlayBattleToEnd(60 * 60 * 20, 0.05f)) << "the PVE battle did not end";
-        guide_seen = guide_seen || flow->SawGuide();
+        ASSERT_TRUE(play_battle_following_guides(60 * 60 * 20, 0.05f)) << "the PVE battle did not end";
         TarvaneBattleMainSettlePVE* settle = nullptr;
         ASSERT_TRUE(flow->RunUntil(
             [&] {
@@ -231,6 +271,7 @@ protected:
     Game* game = nullptr;
     AnalyticsSpy spy;
     std::unique_ptr<LobbyFlowDriver> flow;
+    std::unique_ptr<TutorialPlayer> tutorial;
 };
 
 TEST_F(LobbyFlowTest, SingleModeRunsFromLoginThroughAPveAndAPvpBattleBackToTheLobby) {
@@ -253,9 +294,29 @@ TEST_F(LobbyFlowTest, SingleModeRunsFromLoginThroughAPveAndAPvpBattleBackToTheLo
         << "the tutorial battle did not start";
     ASSERT_NE(dispatcher()->GetFakeProtocolServer(), nullptr);
 
-    // The tutorial level opens no first-pass chest: only its result window shows.
-    ASSERT_NO_FATAL_FAILURE(play_pve_to_settle(false));
+    // The tutorial battle, played as its guide leads: clearing it opens the first-pass chest, whose
+    // window comes before the result window.
+    ASSERT_NO_FATAL_FAILURE(play_pve_to_settle(true));
+    EXPECT_TRUE(chest_seen) << "no chest window after the tutorial battle";
+    EXPECT_TRUE(tutorial->CompletedGuides().contains(kBattleGuide))
+        << "the entry battle's guide was not played through";
     ASSERT_NO_FATAL_FAILURE(exit_to_lobby(RizeMainUI::BottomTabType::PveIdle));
+
+    // In the lobby the first-chest guide leads to the PVE chest the battle's stones pay for; it
+    // and any guide after it are followed as far as they go.
+    follow_guides_until_quiet(60 * 60);
+    const std::set<std::int32_t> completed = tutorial->CompletedGuides();
+    EXPECT_TRUE(completed.contains(kFirstChestGuide)) << "the first-chest guide was not played through";
+    EXPECT_FALSE(tutorial->ForcedGuides().contains(kBattleGuide));
+    EXPECT_FALSE(tutorial->ForcedGuides().contains(kFirstChestGuide));
+    std::string forced;
+    for (const auto& [guide, step] : tutorial->ForcedGuides())
+        forced += std::to_string(guide) + " at step " + std::to_string(step) + "; ";
+    RecordProperty("guides_ended_by_force", forced.empty() ? "none" : forced);
+    std::string followed;
+    for (const std::int32_t step : tutorial->FollowedSteps())
+        followed += std::to_string(step) + " ";
+    RecordProperty("tutorial_steps_followed", followed);
 
     // A PVE run from the lobby reaches a new wave level: the chest window first, then the result.
     ASSERT_NO_FATAL_FAILURE(press_lobby_battle_button(RizeMainUI::BottomTabType::PveIdle));
@@ -282,8 +343,7 @@ TEST_F(LobbyFlowTest, SingleModeRunsFromLoginThroughAPveAndAPvpBattleBackToTheLo
     int pushed_results = 0;
     const auto result_listener = dispatcher()->RegisterProtocolListener<Protocol::S2C_OnBattleResult>(
         [&](const std::shared_ptr<Protocol::S2C_OnBattleResult>&) { ++pushed_results; });
-    ASSERT_TRUE(flow->PlayBattleToEnd(60 * 60 * 20, 1.0f / 60.0f)) << "the PVP battle did not end";
-    RecordProperty("pvp_battle_frames", std::to_string(flow->LastBattleFrames()));
+    ASSERT_TRUE(play_battle_following_guides(60 * 60 * 20, 1.0f / 60.0f)) << "the PVP battle did not end";
     TarvaneBattleMainSettlePVP* pvp_settle = nullptr;
     ASSERT_TRUE(flow->RunUntil(
         [&] {
@@ -324,7 +384,7 @@ TEST_F(LobbyFlowTest, AnUnansweredExitRequestIsSentAgainAndALateSecondReplySettl
     tarvane_test_support::LogCapture log;
     // With the in-process server switched off the requests go nowhere.
     server->SetEnable(false);
-    ASSERT_TRUE(flow->PlayBattleToEnd(60 * 60 * 20, 0.05f));
+    ASSERT_TRUE(play_battle_following_guides(60 * 60 * 20, 0.05f));
     ASSERT_TRUE(flow->RunUntil(
         [&] { return count_lines_starting(log, "[I]> ProtocolManager.Send: C2S_ExitPVE") >= 2; }, 120, 0.25f))
         << "the exit request was not sent again";
@@ -346,13 +406,32 @@ TEST_F(LobbyFlowTest, AnUnansweredExitRequestIsSentAgainAndALateSecondReplySettl
     server->SetEnable(true);
 }
 
+// The world can go while a guide runs with its mask open over the battle: what the guide opened
+// goes with the world, and nothing is closed through a framework that is already gone.
+TEST_F(LobbyFlowTest, TheWorldGoesCleanlyWhileAGuideRunsWithItsMaskOpen) {
+    ASSERT_NO_FATAL_FAILURE(enter_tutorial_battle());
+    GuideManager* guides = tutorial->Guides();
+    ASSERT_NE(guides, nullptr);
+    ASSERT_TRUE(flow->RunUntil(
+        [&] {
+            const auto* guide = guides->CurrentGuide();
+            if (guide == nullptr) return false;
+            for (const auto* step : guide->RunningStepList())
+                if (step->ExecuteAction() && step->ExecuteAction()->Window()) return true;
+            return false;
+        },
+        600))
+        << "the entry battle's guide did not open its mask";
+    // TearDown leaves the guide running; the fixture's world is destroyed with it.
+}
+
 // A refused battle end tells the player so and offers the way back to the lobby.
 TEST_F(LobbyFlowTest, ARefusedExitRequestShowsAMessageWhoseButtonLeadsBackToTheLobby) {
     ASSERT_NO_FATAL_FAILURE(enter_tutorial_battle());
     auto* server = dispatcher()->GetFakeProtocolServer<TarvaneFakeProtocolServer>();
     ASSERT_NE(server, nullptr);
     server->SetEnable(false);
-    ASSERT_TRUE(flow->PlayBattleToEnd(60 * 60 * 20, 0.05f));
+    ASSERT_TRUE(play_battle_following_guides(60 * 60 * 20, 0.05f));
     flow->RunUntil([] { return false; }, 5);
     auto reply = std::make_shared<Protocol::S2C_ExitPVE>();
     reply->Result = Common::Result_PlayerStateError;

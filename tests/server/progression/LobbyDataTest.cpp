@@ -201,6 +201,33 @@ TEST_F(LobbyDataTest, WavesNameExistingRows) {
     }
 }
 
+// A new player's first battle is the entry tutorial: clearing it must open a first-pass chest, or
+// the chest window never follows that battle. Every draw of the chest gives something.
+TEST_F(LobbyDataTest, TheEntryTutorialEndsWithAFirstPassChest) {
+    const auto level =
+        tables->Config<TarvaneBattleLevelConfig>(tables->SingleConfig<TarvaneConfig>()->EntryGuideLevelID);
+    ASSERT_NE(level, nullptr);
+    const auto chain = Chain(*level);
+    ASSERT_FALSE(chain.empty());
+    const auto& last = chain.back();
+    SCOPED_TRACE(last->ID);
+    // A new player (wave level 0) reaching the last wave steps the wave level and opens its chest.
+    const auto chest = tables->Config<TarvaneTreasureChestConfig>(last->FirstPassTreasureID);
+    ASSERT_NE(chest, nullptr) << last->FirstPassTreasureID;
+    EXPECT_EQ(chest->Level, Common::TreasureChestLevel_Pve);
+    std::int32_t weights = 0;
+    for (const IntV4& entry : chest->RewardList)
+        weights += entry.V3;
+    const std::int32_t draws = chest->RandomType == 0 ? weights : 1;
+    for (std::int32_t draw = 0; draw < draws; ++draw) {
+        ScriptedRandom random({draw});
+        Server::RewardList rewards;
+        EXPECT_TRUE(
+            Server::TreasureExtension::TryOpenTreasureChest(random, chest->ID, 1, *tables, rewards, 0))
+            << "draw " << draw;
+    }
+}
+
 // Each map plays its own levels, and PVE on every map carries the wave level (and the idle reward
 // that follows the reached wave) further than the map before it.
 TEST_F(LobbyDataTest, EveryMapHasItsOwnLevelsAndAPveLadderToClimb) {

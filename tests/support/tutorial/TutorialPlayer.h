@@ -1,0 +1,262 @@
+#pragma once
+
+#include <algorithm>
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "battle/core/BattleExtension.h"
+#include "battle/frame/BattleMergeGroup.h"
+#include "battle_client/driver/BattleManager.h"
+#include "battle_client/scene/TarvaneBattleScene.h"
+#include "framework/root/Framework.h"
+#include "framework/scene/SceneManager.h"
+#include "framework/subsystem/SubsystemContainer.h"
+#include "framework/ui/UIManager.h"
+#include "lobby/GuideManager.h"
+#include "lobby/guide/GuideDirectMaskUI.h"
+#include "lobby/guide/GuideDirectUI.h"
+#include "lobby/guide/GuideExecuteAction.h"
+#include "platform/engine/canvas/Canvas.h"
+#include "platform/engine/canvas/RectTransform.h"
+#include "platform/engine/canvas/Selectable.h"
+#include "platform/engine/canvas/Toggle.h"
+#include "platform/engine/scene/Transform.h"
+
+namespace tarvane_test_support {
+
+// Follows the running tutorial guide the way a player would, one frame at a time: taps what the
+// mask's hole or the finger points at (the control there, or the topmost control under it), and
+// does the merge that the merge hint shows. A guide whose running steps wait longer than the
+// patience for something the player cannot do is ended and remembered as ended by force. A test
+// with a real window passes its own tap (a mouse click at the target's centre).
+class TutorialPlayer {
+public:
+    using Tap = std::function<bool(platform::engine::RectTransform& target)>;
+
+    explicit TutorialPlayer(DIDadezazev::Framework& framework, int patience_frames = 60 * 20, Tap tap = {})
+        : _framework(framework), _patience(patience_frames), _tap(std::move(tap)) {}
+
+    // Called once a frame, before the frame runs. True while a guide is running.
+    bool Follow();
+
+    // Guides seen running, in the order they began.
+    const std::vector<std::int32_t>& SeenGuides() const { return _seen; }
+    // Guides that ended with their end step done (not ended by force, by us or by the game).
+    std::set<std::int32_t> CompletedGuides() const;
+    // Guides this player had to end by force, with the step that could not be followed.
+    const std::map<std::int32_t, std::int32_t>& ForcedGuides() const { return _forced; }
+    // Steps this player acted on, in order.
+    const std::vector<std::int32_t>& FollowedSteps() const { return _followed; }
+
+    DIDadezazev::GuideManager* Guides() const {
+        return _framework.SubsystemContainer()->Subsystem<DIDadezazev::GuideManager>();
+    }
+
+    // The control a tap at the centre of the target reaches: the target's own control or one of
+    // its parents' up to the window, else the window's topmost active control whose rectangle
+    // holds the target's centre (the window covers what lies below it).
+    static platform::engine::Selectable* ControlAt(platform::engine::RectTransform& target,
+                                                   platform::engine::Transform& window);
+
+private:
+    using Step = DIDadezazev::GuideManager::GuideStep;
+
+    // Acts on the step once; true when it did something a player does.
+    bool act(const Step& step);
+    bool tap(platform::engine::RectTransform* target, platform::engine::Transform& window);
+    static bool covers(const platform::engine::RectTransform& rect,
+                       const platform::engine::Transform& target);
+    // The step's window (its first field) and the element below it (its second).
+    DIDadezazev::WindowUI* step_window(const Step& step, platform::engine::RectTransform*& element) const;
+    bool merge(const std::string& kind);
+
+    DIDadezazev::Framework& _framework;
+    int _patience;
+    Tap _tap;
+    int _waited = 0;
+    std::int32_t _last_guide = 0;
+    std::vector<std::int32_t> _seen;
+    std::map<std::int32_t, std::int32_t> _forced;
+    std::vector<std::int32_t> _followed;
+    // Step id -> frame count when it was last acted on (a tap that did not end the step is retried).
+    std::map<std::int32_t, int> _acted_at;
+    int _frame = 0;
+};
+
+inline bool TutorialPlayer::Follow() {
+    ++_frame;
+    DIDadezazev::GuideManager* guides = Guides();
+    const DIDadezazev::GuideManager::Guide* guide = guides ? guides->CurrentGuide() : nullptr;
+    if (guide == nullptr) {
+        _waited = 0;
+        return false;
+    }
+    if (guide->GuideID != _last_guide) {
+        _last_guide = guide->GuideID;
+        _waited = 0;
+        if (std::find(_seen.begin(), _seen.end(), guide->GuideID) == _seen.end())
+            _seen.push_back(guide->GuideID);
+    }
+    bool acted = false;
+    std::int32_t waiting_step = 0;
+    for (const Step* step : guide->RunningStepList()) {
+        if (step == nullptr || !step->IsRunning()) continue;
+        waiting_step = step->Config->ID;
+        const auto last = _acted_at.find(step->Config->ID);
+        // A step acted on gets half a second to see the effect before the tap is repeated.
+        if (last != _acted_at.end() && _frame - last->second < 30) continue;
+        if (!act(*step)) continue;
+        _acted_at[step->Config->ID] = _frame;
+        if (_followed.empty() || _followed.back() != step->Config->ID) _followed.push_back(step->Config->ID);
+        acted = true;
+    }
+    _waited = acted ? 0 : _waited + 1;
+    if (_waited > _patience) {
+        _forced[guide->GuideID] = waiting_step;
+        guides->ForceQuitGuide();
+        _waited = 0;
+        return false;
+    }
+    return true;
+}
+
+inline std::set<std::int32_t> TutorialPlayer::CompletedGuides() const {
+    std::set<std::int32_t> completed;
+    DIDadezazev::GuideManager* guides = Guides();
+    if (guides == nullptr) return completed;
+    // A forced end resets the steps; an end reached by play leaves the end step done.
+    for (const auto& guide : guides->Guides())
+        if (guide->EndStep() != nullptr && guide->EndStep()->IsCompleted() &&
+            !_forced.contains(guide->GuideID))
+            completed.insert(guide->GuideID);
+    return completed;
+}
+
+inline bool TutorialPlayer::act(const Step& step) {
+    using Type = DIDadezazev::GuideExecuteActionType;
+    DIDadezazev::GuideExecuteAction* action = step.ExecuteAction();
+    const auto type = static_cast<Type>(step.Config->ExecuteActionType);
+    platform::engine::RectTransform* element = nullptr;
+    switch (type) {
+        case Type::ButtonMask: {
+            auto* mask = action ? dynamic_cast<DIDadezazev::GuideDirectMaskUI*>(action->Window()) : nullptr;
+            DIDadezazev::WindowUI* window = step_window(step, element);
+            return mask != nullptr && window != nullptr && tap(mask->Target(), window->transform());
+        }
+        case Type::Direct: {
+            // The finger sits on its target, found again from the step's own fields.
+            auto* finger = action ? dynamic_cast<DIDadezazev::GuideDirectUI*>(action->UI()) : nullptr;
+            DIDadezazev::WindowUI* window = step_window(step, element);
+            return finger != nullptr && window != nullptr && tap(element, window->transform());
+        }
+        case Type::GuideMerge: {
+            const auto fields = DIDadezazev::SplitGuideActionParam(step.Config->ExecuteActionParam);
+            return !fields.empty() && merge(fields[0]);
+        }
+        default:
+            // Nothing to do but wait: the step ends on its own (a time, another step, an event).
+            return false;
+    }
+}
+
+inline DIDadezazev::WindowUI* TutorialPlayer::step_window(const Step& step,
+                                                          platform::engine::RectTransform*& element) const {
+    element = nullptr;
+    const auto fields = DIDadezazev::SplitGuideActionParam(step.Config->ExecuteActionParam);
+    auto* ui = _framework.UIManager();
+    DIDadezazev::WindowUI* window =
+        ui && fields.size() >= 2 ? ui->FindWindow<DIDadezazev::WindowUI>(fields[0]) : nullptr;
+    if (window != nullptr)
+        element = dynamic_cast<platform::engine::RectTransform*>(window->transform().Find(fields[1]));
+    return window;
+}
+
+// A node stretched over the whole of its parent, where the parent holds the target: it lies under
+// the target wherever the layout has placed them.
+inline bool TutorialPlayer::covers(const platform::engine::RectTransform& rect,
+                                   const platform::engine::Transform& target) {
+    const auto min = rect.AnchorMin(), max = rect.AnchorMax(), size = rect.SizeDelta();
+    if (min.x != 0.0f || min.y != 0.0f || max.x != 1.0f || max.y != 1.0f || size.x != 0.0f || size.y != 0.0f)
+        return false;
+    for (const platform::engine::Transform* node = &target; node != nullptr; node = node->Parent())
+        if (node == rect.Parent()) return true;
+    return false;
+}
+
+inline platform::engine::Selectable* TutorialPlayer::ControlAt(platform::engine::RectTransform& target,
+                                                               platform::engine::Transform& window) {
+    using platform::engine::Selectable;
+    for (platform::engine::Transform* node = &target; node != nullptr; node = node->Parent()) {
+        if (auto* control = node->gameObject().GetComponent<Selectable>();
+            control && control->IsInteractable())
+            return control;
+        if (node == &window) break;
+    }
+    platform::engine::Vector3 centre{0.0f, 0.0f, 0.0f};
+    for (const auto& corner : target.GetWorldCorners())
+        centre = {centre.x + corner.x / 4.0f, centre.y + corner.y / 4.0f, centre.z + corner.z / 4.0f};
+    // Depth first in drawing order: the last hit is drawn on top.
+    Selectable* topmost = nullptr;
+    std::vector<platform::engine::Transform*> pending{&window};
+    while (!pending.empty()) {
+        platform::engine::Transform* node = pending.back();
+        pending.pop_back();
+        if (!node->gameObject().IsActiveInHierarchy()) continue;
+        auto* rect = dynamic_cast<platform::engine::RectTransform*>(node);
+        auto* control = node->gameObject().GetComponent<Selectable>();
+        if (rect && control && control->IsInteractable() &&
+            (rect->ContainsWorldPoint(centre) || covers(*rect, target)))
+            topmost = control;
+        for (std::size_t i = node->ChildCount(); i-- > 0;)
+            pending.push_back(node->GetChild(i));
+    }
+    return topmost;
+}
+
+inline bool TutorialPlayer::tap(platform::engine::RectTransform* target,
+                                platform::engine::Transform& window) {
+    if (target == nullptr || !target->gameObject().IsActiveInHierarchy()) return false;
+    if (_tap) return _tap(*target);
+    platform::engine::Selectable* control = ControlAt(*target, window);
+    if (auto* button = dynamic_cast<platform::engine::Button*>(control)) {
+        button->onClick.Invoke();
+        return true;
+    }
+    if (auto* toggle = dynamic_cast<platform::engine::Toggle*>(control)) {
+        toggle->SetIsOn(true);
+        return true;
+    }
+    return false;
+}
+
+inline bool TutorialPlayer::merge(const std::string& kind) {
+    using Location = DIDadezazev::Battle::BattleFixedLocationType;
+    auto* scenes = _framework.SceneManager();
+    auto* scene = scenes ? dynamic_cast<DIDadezazev::TarvaneBattleScene*>(scenes->CurrentScene()) : nullptr;
+    DIDadezazev::BattleManager* driver = scene ? scene->BattleManager() : nullptr;
+    if (driver == nullptr || !driver->Context || !driver->BattlePlayer()) return false;
+    std::vector<Location> types;
+    if (kind == "Tower" || kind == "All") types.push_back(DIDadezazev::Battle::BattleFixedLocationType_Tower);
+    if (kind == "Producer" || kind == "All")
+        types.push_back(DIDadezazev::Battle::BattleFixedLocationType_Producer);
+    for (const Location type : types) {
+        std::vector<DIDadezazev::Battle::BattleMergeGroup> groups;
+        if (!DIDadezazev::Battle::BattleExtension::TryGetEnableMergeLocation(driver->BattlePlayer(), type,
+                                                                             *driver->Context, groups))
+            continue;
+        for (const auto& group : groups) {
+            if (group.LocationList.size() < 2 || !group.LocationList[0] || !group.LocationList[1]) continue;
+            // The hint links two equal units of one group; a player drags one onto the other.
+            driver->RequireMerge(driver->BattlePlayer(), type, group.LocationList[0]->Id,
+                                 group.LocationList[1]->Id);
+            return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace tarvane_test_support
