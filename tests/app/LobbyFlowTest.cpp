@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <map>
 #include <set>
@@ -55,6 +56,7 @@ using tarvane_test_support::TutorialPlayer;
 // The guides of the tutorial table: the entry battle, the first chest, the card tab.
 constexpr std::int32_t kBattleGuide = 1;
 constexpr std::int32_t kFirstChestGuide = 2;
+constexpr std::int32_t kCardTabGuide = 3;
 
 // Counts what the flow hands to the analytics: first-time steps and battle results.
 struct AnalyticsSpy {
@@ -111,6 +113,14 @@ protected:
         RecordProperty("tutorial_guide_seen", guide_seen ? "yes" : "no");
         RecordProperty("chest_window", chest_seen ? "shown" : "not shown (no chest window template)");
         RecordProperty("main_window", main_window_missing ? "missing (no main window template)" : "shown");
+        std::string forced;
+        for (const auto& [guide, step] : tutorial->ForcedGuides())
+            forced += std::to_string(guide) + " at step " + std::to_string(step) + "; ";
+        RecordProperty("guides_ended_by_force", forced.empty() ? "none" : forced);
+        std::string followed;
+        for (const std::int32_t step : tutorial->FollowedSteps())
+            followed += std::to_string(step) + " ";
+        RecordProperty("tutorial_steps_followed", followed);
         // A guide may still run here: the world goes with it, which must end cleanly.
         tutorial.reset();
         flow.reset();
@@ -309,14 +319,6 @@ TEST_F(LobbyFlowTest, SingleModeRunsFromLoginThroughAPveAndAPvpBattleBackToTheLo
     EXPECT_TRUE(completed.contains(kFirstChestGuide)) << "the first-chest guide was not played through";
     EXPECT_FALSE(tutorial->ForcedGuides().contains(kBattleGuide));
     EXPECT_FALSE(tutorial->ForcedGuides().contains(kFirstChestGuide));
-    std::string forced;
-    for (const auto& [guide, step] : tutorial->ForcedGuides())
-        forced += std::to_string(guide) + " at step " + std::to_string(step) + "; ";
-    RecordProperty("guides_ended_by_force", forced.empty() ? "none" : forced);
-    std::string followed;
-    for (const std::int32_t step : tutorial->FollowedSteps())
-        followed += std::to_string(step) + " ";
-    RecordProperty("tutorial_steps_followed", followed);
 
     // A PVE run from the lobby reaches a new wave level: the chest window first, then the result.
     ASSERT_NO_FATAL_FAILURE(press_lobby_battle_button(RizeMainUI::BottomTabType::PveIdle));
@@ -324,6 +326,19 @@ TEST_F(LobbyFlowTest, SingleModeRunsFromLoginThroughAPveAndAPvpBattleBackToTheLo
         << "the PVE battle did not start";
     ASSERT_NO_FATAL_FAILURE(play_pve_to_settle(true));
     ASSERT_NO_FATAL_FAILURE(exit_to_lobby(RizeMainUI::BottomTabType::PveIdle));
+    // The first chest has unlocked the card tab: its guide, as far as it goes.
+    follow_guides_until_quiet(60 * 60);
+    // Its hero-tab step cannot be followed when the card panel opens on that tab already (a tap
+    // on a selected tab changes nothing); the guide is then ended there.
+    const auto& followed = tutorial->FollowedSteps();
+    EXPECT_NE(std::find(followed.begin(), followed.end(), 301), followed.end())
+        << "the card tab was not opened";
+    if (const auto forced = tutorial->ForcedGuides().find(kCardTabGuide);
+        forced != tutorial->ForcedGuides().end()) {
+        EXPECT_EQ(forced->second, 302);
+    }
+    RecordProperty("card_tab_guide",
+                   tutorial->CompletedGuides().contains(kCardTabGuide) ? "played through" : "not begun");
 
     // A PVP match against a robot, through the matching window.
     const int pvp_results_before = spy.fte_steps[FTEStep::PvpWin] + spy.fte_steps[FTEStep::PvpLose];

@@ -141,6 +141,11 @@ inline bool TutorialPlayer::act(const Step& step) {
     DIDadezazev::GuideExecuteAction* action = step.ExecuteAction();
     const auto type = static_cast<Type>(step.Config->ExecuteActionType);
     platform::engine::RectTransform* element = nullptr;
+    // A mask or finger whose step ends on anything but a tap is only read (it ends on its own).
+    const auto ends_on = static_cast<DIDadezazev::GuideTriggerType>(step.Config->EndTriggerType);
+    const bool waits_for_tap = ends_on == DIDadezazev::GuideTriggerType::ButtonClicked ||
+                               ends_on == DIDadezazev::GuideTriggerType::ToggleSelected;
+    if ((type == Type::ButtonMask || type == Type::Direct) && !waits_for_tap) return false;
     switch (type) {
         case Type::ButtonMask: {
             auto* mask = action ? dynamic_cast<DIDadezazev::GuideDirectMaskUI*>(action->Window()) : nullptr;
@@ -226,7 +231,8 @@ inline bool TutorialPlayer::tap(platform::engine::RectTransform* target,
         button->onClick.Invoke();
         return true;
     }
-    if (auto* toggle = dynamic_cast<platform::engine::Toggle*>(control)) {
+    // A tab already selected stays as it is: the tap changes nothing.
+    if (auto* toggle = dynamic_cast<platform::engine::Toggle*>(control); toggle && !toggle->IsOn()) {
         toggle->SetIsOn(true);
         return true;
     }

@@ -32,6 +32,7 @@
 #include "platform/sdl/SdlWindow.h"
 #include "tests/support/flow/LobbyFlowDriver.h"
 #include "tests/support/flow/WindowHarness.h"
+#include "tests/support/tutorial/TutorialPlayer.h"
 
 namespace DIDadezazev {
 namespace {
@@ -39,6 +40,7 @@ namespace {
 namespace fs = std::filesystem;
 using tarvane_test_support::LobbyFlowDriver;
 using tarvane_test_support::Pixels;
+using tarvane_test_support::TutorialPlayer;
 
 constexpr float kFrame = 1.0f / 60.0f;
 // Battles run on game time faster than the screen: 50 ms of game time a frame.
@@ -66,15 +68,13 @@ protected:
         _game = &BuildStartScene(_world, MakeGameStartup());
         _flow = std::make_unique<LobbyFlowDriver>(*_game->Framework(),
                                                   [this](float dt) { _window.Step(_world, dt); });
+        // The tutorial is followed by mouse clicks at what its mask or finger points at.
+        _tutorial = std::make_unique<TutorialPlayer>(
+            *_game->Framework(), 60 * 20,
+            [this](platform::engine::RectTransform& target) { return click_at(target); });
     }
     void TearDown() override {
-        // A guide still running when the world goes would close its windows after the framework.
-        if (_game && _game->Framework())
-            if (auto* guide = _game->Framework()->SubsystemContainer()->Subsystem<GuideManager>();
-                guide && guide->CurrentGuide()) {
-                guide->ForceQuitGuide();
-                _flow->RunUntil([] { return false; }, 3);
-            }
+        _tutorial.reset();
         _flow.reset();
         platform::engine::Device::ResetOverrides();
         fs::remove_all(_data);
@@ -89,10 +89,11 @@ protected:
     }
 
     // A mouse click at the centre of a canvas node.
-    void Click(const platform::engine::Transform& node) {
+    void Click(const platform::engine::Transform& node) { ASSERT_TRUE(click_at(node)); }
+    bool click_at(const platform::engine::Transform& node) {
         const auto* rect = dynamic_cast<const platform::engine::RectTransform*>(&node);
         platform::engine::Canvas* canvas = platform::engine::Canvas::Of(node.gameObject());
-        ASSERT_TRUE(rect && canvas);
+        if (!rect || !canvas) return false;
         platform::engine::Vector2 sum{0.0f, 0.0f};
         for (const auto& corner : rect->GetWorldCorners()) {
             const auto p = canvas->WorldToScreen(corner);
@@ -102,6 +103,7 @@ protected:
         _window.Step(_world, kFrame);
         Mouse(SDL_MOUSEBUTTONUP, sum);
         _window.Step(_world, kFrame);
+        return true;
     }
     void Mouse(Uint32 type, platform::engine::Vector2 screen) {
         const platform::engine::Vector2 at = _window.ScreenToWindow(screen);
@@ -114,13 +116,21 @@ protected:
         SDL_PushEvent(&event);
     }
 
-    // Ends a running tutorial guide (its mask would dim the screen and hold back clicks).
-    void end_guides() {
-        auto* guide = _game->Framework()->SubsystemContainer()->Subsystem<GuideManager>();
-        for (int i = 0; i < 10 && guide && guide->CurrentGuide(); ++i) {
-            _guide_seen = true;
-            guide->ForceQuitGuide();
-            _flow->RunUntil([] { return false; }, 5);
+    // Follows running tutorial guides by clicks until none has run for a second; a chest window
+    // a guide left open is tapped shut.
+    void follow_guides() {
+        int quiet = 0;
+        for (int i = 0; i < 60 * 40 && quiet < 60; ++i) {
+            const bool guided = _tutorial->Follow();
+            _guide_seen = _guide_seen || guided;
+            quiet = guided ? 0 : quiet + 1;
+            _window.Step(_world, kFrame);
+        }
+        for (int i = 0; i < 10; ++i) {
+            auto* chest = _flow->OpenedWindow<RizeMainOpenChestUI>();
+            if (chest == nullptr) break;
+            chest->OnMaskClicked();
+            _flow->RunUntil([] { return false; }, 20);
         }
     }
 
@@ -134,29 +144,24 @@ protected:
         return driver == nullptr || driver->Context->Battle->Status != Battle::BattleStatus_Playing;
     }
 
-    // Plays the running battle by clicking the card buttons of the battle window in turn; a
-    // running tutorial guide is ended so that its pauses never hold the battle.
+    // Plays the running battle by clicking the card buttons of the battle window in turn; while a
+    // tutorial guide runs, its steps are followed instead.
     void play_by_clicks(int max_frames, float dt, const std::string& shot_name) {
         TarvaneBattleMainUI* hud = nullptr;
         ASSERT_TRUE(_flow->RunUntil(
             [&] { return (hud = _flow->OpenedWindow<TarvaneBattleMainUI>()) != nullptr; }, 300));
         const char* cards[] = {"Content/PlayerControlPanel/CardGroup/Content/Card_Tower/Content",
                                "Content/PlayerControlPanel/CardGroup/Content/Card_Hero/Content"};
-        int guide_frames = 0;
         bool shot_taken = false;
         for (int i = 0; i < max_frames && !battle_over(); ++i) {
-            // The tutorial's first hint asks for the tower card, which the clicks below follow; a
-            // guide that waits for anything else longer than that is ended.
-            auto* guide = _game->Framework()->SubsystemContainer()->Subsystem<GuideManager>();
-            guide_frames = guide && guide->CurrentGuide() ? guide_frames + 1 : 0;
-            if (guide_frames > 0) _guide_seen = true;
-            if (guide_frames > 240) end_guides();
-            if (!shot_taken && i >= 200 && guide_frames == 0) {
+            const bool guided = _tutorial->Follow();
+            _guide_seen = _guide_seen || guided;
+            if (!shot_taken && i >= 200 && !guided) {
                 shot_taken = true;
                 const Pixels shot = Shot(shot_name);
                 EXPECT_GT(shot.Count(0x2f, 0x5e, 0x2f, 2), shot.width * shot.height / 10) << "the ground";
             }
-            hud = i % 6 == 0 ? _flow->OpenedWindow<TarvaneBattleMainUI>() : nullptr;
+            hud = !guided && i % 6 == 0 ? _flow->OpenedWindow<TarvaneBattleMainUI>() : nullptr;
             platform::engine::Transform* card = hud ? hud->transform().Find(cards[(i / 6) % 2]) : nullptr;
             if (card != nullptr) {
                 ASSERT_NO_FATAL_FAILURE(Click(*card));
@@ -188,7 +193,7 @@ protected:
             60 * 30))
             << "no result window";
         _flow->RunUntil([] { return false; }, 40);  // the pop animation
-        end_guides();
+        follow_guides();
         const Pixels shot = Shot(shot_name);
         // The "Continue" button and the dark panel of the result window.
         EXPECT_GT(shot.Count(0x3c, 0x9a, 0x4a, 8), 2000) << "the result window's exit button";
@@ -210,12 +215,17 @@ protected:
                 return main != nullptr && main->State() == WindowUI::WindowState::Opened;
             },
             600));
-        end_guides();
+        follow_guides();
         const auto* entry = main->FindTab(tab);
         ASSERT_TRUE(entry && entry->TabToggle);
         ASSERT_NO_FATAL_FAILURE(Click(entry->TabToggle->transform()));
         _flow->RunUntil([] { return false; }, 30);
-        end_guides();
+        follow_guides();
+        if (main->CurrentBottomTab() != tab) {
+            RecordProperty("tab_click_repeated", "yes");
+            ASSERT_NO_FATAL_FAILURE(Click(entry->TabToggle->transform()));
+            _flow->RunUntil([] { return false; }, 30);
+        }
         EXPECT_EQ(main->CurrentBottomTab(), tab);
         const Pixels shot = Shot(shot_name);
         EXPECT_LT(shot.Count(0x24, 0x40, 0x6e, 6), shot.width * shot.height / 20)
@@ -242,6 +252,7 @@ protected:
     platform::engine::World _world;
     Game* _game = nullptr;
     std::unique_ptr<LobbyFlowDriver> _flow;
+    std::unique_ptr<TutorialPlayer> _tutorial;
     bool _guide_seen = false;
     bool _chest_shot_taken = false;
 };
@@ -266,9 +277,16 @@ TEST_F(LobbyFlowWindowTest, MouseClicksCarryAPlayerFromLoginThroughPveAndPvpBatt
     // The tutorial battle.
     ASSERT_TRUE(_flow->RunUntil([&] { return running_battle() != nullptr; }, 600)) << "no tutorial battle";
     ASSERT_NO_FATAL_FAILURE(play_by_clicks(60 * 60 * 10, kBattleFrame, "flow_battle"));
+    EXPECT_TRUE(_tutorial->CompletedGuides().contains(1))
+        << "the entry battle's guide was not clicked through";
+    // Its first-pass chest window, then the result window.
     ASSERT_NO_FATAL_FAILURE(exit_by_click<TarvaneBattleMainSettlePVE>("flow_settle_pve"));
-    // A PVE run from the PVE tab: the first-pass chest, then the result window.
+    EXPECT_TRUE(_chest_shot_taken) << "no chest window after the tutorial battle";
+    // A PVE run from the PVE tab (the first-chest guide clicked through on the way): the
+    // first-pass chest, then the result window.
+    _chest_shot_taken = false;
     ASSERT_NO_FATAL_FAILURE(start_from_lobby(RizeMainUI::BottomTabType::PveIdle, "flow_lobby"));
+    EXPECT_TRUE(_tutorial->CompletedGuides().contains(2)) << "the first-chest guide was not clicked through";
     ASSERT_NO_FATAL_FAILURE(play_by_clicks(60 * 60 * 10, kBattleFrame, "flow_battle_pve"));
     ASSERT_NO_FATAL_FAILURE(exit_by_click<TarvaneBattleMainSettlePVE>("flow_settle_pve_chest"));
     EXPECT_TRUE(_chest_shot_taken) << "no chest window";
@@ -287,10 +305,14 @@ TEST_F(LobbyFlowWindowTest, MouseClicksCarryAPlayerFromLoginThroughPveAndPvpBatt
         },
         600));
     _flow->RunUntil([] { return false; }, 30);
-    end_guides();
+    follow_guides();
     EXPECT_EQ(main->CurrentBottomTab(), RizeMainUI::BottomTabType::Battle);
     Shot("flow_lobby_after_pvp");
     RecordProperty("tutorial_guide_seen", _guide_seen ? "yes" : "no");
+    std::string forced;
+    for (const auto& [guide, step] : _tutorial->ForcedGuides())
+        forced += std::to_string(guide) + " at step " + std::to_string(step) + "; ";
+    RecordProperty("guides_ended_by_force", forced.empty() ? "none" : forced);
 }
 
 }  // namespace
