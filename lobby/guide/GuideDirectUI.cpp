@@ -117,7 +117,8 @@ void GuideMergeUI::Init(const BattleUnitDisplay* source, const BattleUnitDisplay
     if (_finger == nullptr) return;
     platform::engine::Transform& finger = _finger->transform();
     finger.SetPosition(s);
-    _finger->SetColor(platform::engine::Color::White().WithAlpha(0.0f));
+    // Only the alpha is animated: the template's colour tells the finger from a blank image.
+    _finger->SetColor(_finger->GetColor().WithAlpha(0.0f));
     const float dx = t.x - s.x;
     const float dy = t.y - s.y;
     const float slide_seconds = std::sqrt(dx * dx + dy * dy) / kSlideSpeed;
