@@ -166,7 +166,7 @@ def purchase_confirmation():
         ]),
     ])
     return dialog("RizeMain_ShopPurchaseConfirmation", "Purchase", (900, 720), [
-        label("Hint", "Buy this pack with diamonds?", (0, 220), (800, 60), 36, WHITE), main, bottom])
+        label("Hint", "Buy this pack with diamonds?", (0, 188), (800, 60), 36, WHITE), main, bottom])
 
 
 # ---- battle pass ----
