@@ -9,6 +9,7 @@
 #include "lobby/GuideManager.h"
 #include "lobby/LobbyManager.h"
 #include "lobby/TarvaneLoginScene.h"
+#include "lobby/scene/TarvaneCommonLoadingScene.h"
 #include "net/AppleLoginManager.h"
 #include "net/LoginManager.h"
 #include "net/NetManager.h"
@@ -53,6 +54,7 @@ GameStartup MakeGameStartup() {
                                ModuleFactory::Of<BISendManager>()};
     startup.ProtocolReceiver = ModuleFactory::Of<ProtocolReceiver>();
     startup.LoginScene = ModuleFactory::Of<TarvaneLoginScene>();
+    startup.LoginLoadingScene = ModuleFactory::Of<TarvaneCommonLoadingScene>();
     startup.SetAnalyticsUserId = set_analytics_user_id;
     startup.InitNet = init_net;
     startup.LobbySubsystems = {ModuleFactory::Of<AdsManager>(),        ModuleFactory::Of<GuideManager>(),

@@ -6,6 +6,7 @@
 #include "battle_client/windows/BattleHpCells.h"
 #include "battle_client/windows/BattleWindowCommon.h"
 #include "framework/ui/UIManager.h"
+#include "platform/engine/canvas/RichText.h"
 #include "platform/text/Format.h"
 
 namespace DIDadezazev {
@@ -39,7 +40,7 @@ void BattleMainPVECenterUI::Init(std::shared_ptr<BattleShareData> data, BattleMa
     if (context && context->Battle && _battle_data)
         _battle_player = BattleExtension::FindPlayer(*context->Battle, _battle_data->BattlePlayerID());
     if (_battle_player && _battle_player->InfoData && _name_text != nullptr)
-        _name_text->SetText(_battle_player->InfoData->Nickname);
+        _name_text->SetText(platform::engine::RichText::Escape(_battle_player->InfoData->Nickname));
     _open_robot_button = register_button("center/collocationgroup/collocationclose",
                                          weak_callback([this] { on_robot(true); }));
     _close_robot_button = register_button("center/collocationgroup/collocationopen",

@@ -9,6 +9,7 @@
 #include "framework/root/Framework.h"
 #include "framework/sharedata/ShareDataManager.h"
 #include "framework/ui/UIManager.h"
+#include "platform/engine/canvas/RichText.h"
 
 namespace DIDadezazev {
 
@@ -91,7 +92,8 @@ void BattleMainPVPCenterUI::Sync() {
     for (const auto& player : context.Battle->PlayerList) {
         if (!player || !player->InfoData) continue;
         const Common::BattleCamp camp = player->InfoData->BattleCamp;
-        if (PlayerStatusUI* status = Status(camp)) status->SetName(player->InfoData->Nickname);
+        if (PlayerStatusUI* status = Status(camp))
+            status->SetName(platform::engine::RichText::Escape(player->InfoData->Nickname));
         set_text(ScoreText(camp), BattleWindowTexts::CenterScoreText(
                                       BattleExtension::CalculateScore(*player->InfoData, context)));
     }
@@ -127,7 +129,7 @@ void BattlePVPRulerUI::PlayerUI::on_create() {
 void BattlePVPRulerUI::PlayerUI::Refresh(const std::shared_ptr<Battle::BattlePlayerInfoData>& info_data,
                                          const Battle::BattleContext& battle_context) {
     if (!info_data) return;
-    set_text(_name_text, info_data->Nickname);
+    set_text(_name_text, platform::engine::RichText::Escape(info_data->Nickname));
     set_text(_kill_text, BattleWindowTexts::TimesText(info_data->KillCount));
     set_text(_card_text, BattleWindowTexts::TimesText(info_data->SummonCount));
     set_text(_arrived_text, BattleWindowTexts::TimesText(info_data->ArrivedCount));
@@ -187,7 +189,8 @@ void BattleMainReadyUI::Init(const std::shared_ptr<BattleShareData>& battle_data
             if (!player || !player->InfoData) continue;
             const bool own = player->InfoData->BattlePlayerId == own_id;
             if (!own && other_shown) continue;
-            set_text(own ? _name_text_2 : _name_text_1, player->InfoData->Nickname);
+            set_text(own ? _name_text_2 : _name_text_1,
+                     platform::engine::RichText::Escape(player->InfoData->Nickname));
             set_text(own ? _medal_count_text_2 : _medal_count_text_1,
                      std::to_string(player->InfoData->MedalCount));
             other_shown = other_shown || !own;

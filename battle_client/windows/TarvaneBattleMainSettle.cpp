@@ -15,6 +15,7 @@
 #include "framework/ui/UIManager.h"
 #include "platform/engine/anim/Animator.h"
 #include "platform/engine/canvas/RectTransform.h"
+#include "platform/engine/canvas/RichText.h"
 #include "platform/engine/system/Screen.h"
 
 namespace DIDadezazev {
@@ -92,7 +93,7 @@ void SettleWindowBase::RefreshDeck(const std::vector<BattleMainSettleItem*>& tow
 
 void SettleWindowBase::RefreshBanner(Text* name, Text* medal, Text* rate,
                                      const std::shared_ptr<Battle::BattlePlayerInfoData>& info) {
-    set_text(name, info ? info->Nickname : std::string());
+    set_text(name, info ? platform::engine::RichText::Escape(info->Nickname) : std::string());
     set_text(medal, info ? std::to_string(info->MedalCount) : std::string());
     set_text(rate, info ? BattleWindowTexts::WinRateText(info->PvpWinnerTimes, info->PvpLoserTimes)
                         : std::string());

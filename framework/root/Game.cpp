@@ -128,9 +128,12 @@ Routine Game::LoadLoginScene() {
     _framework->AudioManager()->SetSoundOpen(common->SoundOpen());
     common.reset();
     const FrameworkContext& context = _framework->Context();
-    co_await _framework->SceneManager()->LoadScene(Startup.LoginScene, ModuleFactory::Of<BaseLoadingScene>(),
-                                                   context.DefaultScenePath, context.DefaultLoadingScenePath,
-                                                   {});
+    const ModuleFactory loading_scene = _login_scene_loaded && Startup.LoginLoadingScene
+                                            ? Startup.LoginLoadingScene
+                                            : ModuleFactory::Of<BaseLoadingScene>();
+    _login_scene_loaded = true;
+    co_await _framework->SceneManager()->LoadScene(
+        Startup.LoginScene, loading_scene, context.DefaultScenePath, context.DefaultLoadingScenePath, {});
     if (Splash != nullptr) Splash->gameObject().SetActive(false);
 }
 

@@ -69,6 +69,7 @@ private:
 
     DIDadezazev::Framework* _framework = nullptr;
     Routine _init_game;
+    bool _login_scene_loaded = false;
 };
 
 }  // namespace DIDadezazev

@@ -25,6 +25,9 @@ struct GameStartup {
     ModuleFactory ProtocolReceiver;
     // The scene class the login-scene load loads.
     ModuleFactory LoginScene;
+    // The loading scene of every later login-scene load (after an error or the developer reset);
+    // the first load at start-up uses the plain one. Unset: always the plain one.
+    ModuleFactory LoginLoadingScene;
     // Hands the guest id to the analytics hub as its user id.
     std::function<void(Framework&, const std::string& uuid)> SetAnalyticsUserId;
     // Tells the message dispatcher which message types it need not warn about.

@@ -56,14 +56,4 @@ std::string NicknameRules::Validate(const std::string& trimmed,
     return "";
 }
 
-std::string EscapeRichText(std::string_view text) {
-    std::string escaped;
-    escaped.reserve(text.size());
-    for (const char c : text) {
-        escaped.push_back(c);
-        if (c == '<') escaped += "\xE2\x80\x8B";
-    }
-    return escaped;
-}
-
 }  // namespace DIDadezazev

@@ -28,8 +28,4 @@ struct NicknameRules {
                                 const std::function<bool(const std::string&)>& censored);
 };
 
-// Text placed into a rich-text label as it is: a zero-width space after each '<' keeps a
-// player's name from opening a tag, and reads the same.
-std::string EscapeRichText(std::string_view text);
-
 }  // namespace DIDadezazev

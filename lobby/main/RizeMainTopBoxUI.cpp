@@ -5,6 +5,7 @@
 #include "framework/ui/UIManager.h"
 #include "lobby/main/LobbyMainCommon.h"
 #include "lobby/main/RizeMainSettingUI.h"
+#include "platform/engine/canvas/RichText.h"
 #include "server/progression/CurrencyExtension.h"
 
 namespace DIDadezazev {
@@ -51,7 +52,8 @@ void RizeMainTopBoxUI::refresh() {
             SetText(label, "");
         return;
     }
-    SetText(_user_name_ui, player->InfoData ? player->InfoData->Nickname : std::string());
+    SetText(_user_name_ui, player->InfoData ? platform::engine::RichText::Escape(player->InfoData->Nickname)
+                                            : std::string());
     SetText(_pvestone_amount_ui,
             std::to_string(Server::CurrencyExtension::GetCurrency(*player, Common::CurrencyID_PVEStone)));
     SetText(_diamond_amount_ui,

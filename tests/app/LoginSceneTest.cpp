@@ -13,7 +13,9 @@
 #include "framework/scene/SceneManager.h"
 #include "framework/storage/CommonStorage.h"
 #include "framework/storage/StorageManager.h"
+#include "framework/ui/UIManager.h"
 #include "lobby/TarvaneLoginScene.h"
+#include "lobby/scene/TarvaneCommonLoadingMask.h"
 #include "platform/engine/prefs/Prefs.h"
 #include "platform/engine/scene/FrameHost.h"
 #include "platform/engine/scene/Handle.h"
@@ -127,6 +129,30 @@ TEST_F(LoginSceneTest, ASecondLoginSceneLoadWhileOneRunsIsRefused) {
     EXPECT_EQ(log.CountOf(platform::engine::LogChannel::Warning), 1u);
     ASSERT_NE(login_scene(), nullptr);
     EXPECT_EQ(game->SceneRoot->ChildCount(), 1u);
+}
+
+// Start-up shows the plain loading scene; a later return to the login scene (after an error)
+// goes behind the black loading mask like every other scene change.
+TEST_F(LoginSceneTest, OnlyALaterLoginSceneLoadRunsBehindTheLoadingMask) {
+    const auto mask_open = [&] {
+        return framework().UIManager() != nullptr &&
+               framework().UIManager()->FindWindow<TarvaneCommonLoadingMask>(
+                   TarvaneCommonLoadingMask::WindowPath) != nullptr;
+    };
+    bool mask_seen = false;
+    for (int i = 0; i < 120; ++i) {
+        frames(1);
+        mask_seen = mask_seen || mask_open();
+    }
+    ASSERT_NE(login_scene(), nullptr);
+    EXPECT_FALSE(mask_seen);
+    game->StartLoadLoginScene();
+    for (int i = 0; i < 120; ++i) {
+        frames(1);
+        mask_seen = mask_seen || mask_open();
+    }
+    EXPECT_TRUE(mask_seen);
+    EXPECT_NE(login_scene(), nullptr);
 }
 
 }  // namespace

@@ -107,4 +107,14 @@ std::string RichText::Strip(std::string_view text) {
     return plain;
 }
 
+std::string RichText::Escape(std::string_view text) {
+    std::string escaped;
+    escaped.reserve(text.size());
+    for (const char c : text) {
+        escaped.push_back(c);
+        if (c == '<') escaped += "\xE2\x80\x8B";
+    }
+    return escaped;
+}
+
 }  // namespace platform::engine

@@ -31,6 +31,9 @@ public:
     static std::vector<TextRun> Parse(std::string_view text, const TextRun& base);
     // The text without its tags.
     static std::string Strip(std::string_view text);
+    // Text shown as it is in a rich-text label (a player's name): a zero-width space after each
+    // '<' keeps it from opening a tag, and it reads the same.
+    static std::string Escape(std::string_view text);
 };
 
 }  // namespace platform::engine

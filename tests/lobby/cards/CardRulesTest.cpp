@@ -259,7 +259,7 @@ TEST(NicknameRules, LengthLimiterKeepsTenTrimmedCharacters) {
 TEST(NicknameRules, EscapedNamesOpenNoTagInARichTextLabel) {
     const std::string name = "<b>Boss</b><color=red>x";
     platform::engine::TextRun base;
-    const auto runs = platform::engine::RichText::Parse(EscapeRichText(name), base);
+    const auto runs = platform::engine::RichText::Parse(platform::engine::RichText::Escape(name), base);
     ASSERT_EQ(runs.size(), 1U);
     EXPECT_TRUE(runs[0].SameLook(base));
     std::string shown = runs[0].Text;
