@@ -113,7 +113,11 @@ void GuideMergeUI::Init(const BattleUnitDisplay* source, const BattleUnitDisplay
     const Vector3 s = to_ui_world(source->transform().Position());
     const Vector3 t = to_ui_world(target->transform().Position());
     transform().SetPosition({(s.x + t.x) * 0.5f, (s.y + t.y) * 0.5f, (s.z + t.z) * 0.5f});
-    refresh_info(info, UnitInfoOffset);
+    // The box goes above the higher of the two units, not above their midpoint: placed there it
+    // would lie over the upper unit whenever the two stand in different rows.
+    const float higher =
+        std::max(transform().InverseTransformPoint(s).y, transform().InverseTransformPoint(t).y);
+    refresh_info(info, std::max(0.0f, higher) + UnitInfoOffset);
     if (_finger == nullptr) return;
     platform::engine::Transform& finger = _finger->transform();
     finger.SetPosition(s);
