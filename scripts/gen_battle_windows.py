@@ -346,9 +346,10 @@ def settle_banner(y):
     ])
 
 
-def reward_item(name, pos, active=True):
+def reward_item(name, pos, active=True, icon_colour="#ffffffff"):
+    # A cell that only ever shows a count keeps no sprite: its icon colour is the picture.
     return node(name, pos, (240, 130), [{"Type": "Image", "Color": PANEL_LIGHT}], [
-        image("Icon", "#ffffffff", (-70, 0), (90, 90), sprite=None),
+        image("Icon", icon_colour, (-70, 0), (90, 90), sprite=None),
         node("Box", (50, 0), (140, 120), children=[
             label("Amount", "x0", (0, 20), (140, 60), 40, WHITE, bold=True),
             label("Increase", "", (-20, -35), (100, 40), 28, "#7fff7fff", active=False),
@@ -395,9 +396,9 @@ def settle_pvp():
         settle_player("CardBox1", 560, "#8a2a2aee"),
         settle_player("CardBox2", -60, "#2a4a9aee"),
         node("RewardBox", (0, -480), (900, 160), [{"Type": "Image", "Color": "#00000000"}], [
-            reward_item("RewardItem_1", (-290, 0)),
-            reward_item("RewardItem_2", (0, 0)),
-            reward_item("RewardItem_3", (290, 0)),
+            reward_item("RewardItem_1", (-290, 0), icon_colour="#ffb82eff"),
+            reward_item("RewardItem_2", (0, 0), icon_colour="#6fe0ffff"),
+            reward_item("RewardItem_3", (290, 0), icon_colour="#c87fffff"),
         ]),
         button("ContinueButton", "Continue", BLUE, (-220, -700), (360, 120), 44),
         button("ExitButton", "Exit", GREEN, (220, -700), (360, 120), 44),

@@ -46,11 +46,12 @@ def input_field(name, pos, size, placeholder=""):
 # ---- entry and panel ----
 
 def debug_entry():
-    # Placed from the centre of the 1080 x 1920 canvas (layer roots need not stretch): near the
-    # top-right corner, clear of the top bars.
-    return node("DebugEntry", (520, 700), (130, 90), children=[
-        button("Button", "Debug", PURPLE, (0, 0), (130, 90), 30),
-    ], pivot=(1, 1))
+    # Placed from the centre of the 1080 x 1920 canvas (layer roots need not stretch): in the
+    # bottom-right corner, right of the lobby's tab buttons and the battle's card buttons, where it
+    # covers no badge, score or button of the game.
+    return node("DebugEntry", (530, -930), (100, 80), children=[
+        button("Button", "Debug", PURPLE, (0, 0), (100, 80), 26),
+    ], pivot=(1, 0))
 
 
 def debug_tab():

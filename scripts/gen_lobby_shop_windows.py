@@ -92,11 +92,12 @@ def offer_block(name, title, chest):
 
 
 def store_panel():
-    content = node("Content", (0, 0), (1000, 1900), [
+    # Tall enough for the level gift pack (820) and both offer blocks (760 each) with the spacing.
+    content = node("Content", (0, 0), (1000, 2400), [
         {"Type": "VerticalLayoutGroup", "Spacing": 30, "ChildAlignment": "UpperCenter",
          "ChildControlWidth": False, "ChildControlHeight": False,
          "ChildForceExpandWidth": False, "ChildForceExpandHeight": False}], [
-        node("GiftPackGroup", (0, 0), (1000, 200), [{"Type": "LayoutElement", "PreferredHeight": 200}]),
+        node("GiftPackGroup", (0, 0), (1040, 820), [{"Type": "LayoutElement", "PreferredHeight": 820}]),
         offer_block("TreasureGroup", "Chests", True),
         offer_block("CoinGroup", "Coins", False),
     ], anchor=TOP, pivot=(0.5, 1))
@@ -165,7 +166,7 @@ def purchase_confirmation():
         ]),
     ])
     return dialog("RizeMain_ShopPurchaseConfirmation", "Purchase", (900, 720), [
-        label("Hint", "Buy this pack with diamonds?", (0, 220), (800, 60), 36, WHITE), main, bottom])
+        label("Hint", "Buy this pack with diamonds?", (0, 188), (800, 60), 36, WHITE), main, bottom])
 
 
 # ---- battle pass ----

@@ -113,11 +113,16 @@ void GuideMergeUI::Init(const BattleUnitDisplay* source, const BattleUnitDisplay
     const Vector3 s = to_ui_world(source->transform().Position());
     const Vector3 t = to_ui_world(target->transform().Position());
     transform().SetPosition({(s.x + t.x) * 0.5f, (s.y + t.y) * 0.5f, (s.z + t.z) * 0.5f});
-    refresh_info(info, UnitInfoOffset);
+    // The box goes above the higher of the two units, not above their midpoint: placed there it
+    // would lie over the upper unit whenever the two stand in different rows.
+    const float higher =
+        std::max(transform().InverseTransformPoint(s).y, transform().InverseTransformPoint(t).y);
+    refresh_info(info, std::max(0.0f, higher) + UnitInfoOffset);
     if (_finger == nullptr) return;
     platform::engine::Transform& finger = _finger->transform();
     finger.SetPosition(s);
-    _finger->SetColor(platform::engine::Color::White().WithAlpha(0.0f));
+    // Only the alpha is animated: the template's colour tells the finger from a blank image.
+    _finger->SetColor(_finger->GetColor().WithAlpha(0.0f));
     const float dx = t.x - s.x;
     const float dy = t.y - s.y;
     const float slide_seconds = std::sqrt(dx * dx + dy * dy) / kSlideSpeed;

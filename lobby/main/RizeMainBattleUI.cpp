@@ -128,6 +128,10 @@ void RizeMainBattleButtonBoxUI::on_create() {
     _battle_button = register_button("BattleButton", weak_callback([this] { on_battle_clicked(); }));
     _battle_progress_text = find_component<Text>("BattleButton/Progresstext");
     _diamond_image = find_component<platform::engine::Image>("BattleButton/DiamondImage");
+    // The template leaves the icon blank; without a sprite it would show as a white square.
+    if (_diamond_image && UIManager())
+        if (auto sprite = UIManager()->FindSprite("RizeMainCardCommonAtlas", "rize_main_diamond_icon"))
+            _diamond_image->SetSprite(std::move(sprite));
     _data = LobbyMainCommon::ShareData(*this);
     if (_data) {
         _listener = Action<CommonShareData::PlayerDataPtr>(
