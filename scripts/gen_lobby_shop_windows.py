@@ -109,7 +109,8 @@ def store_panel():
 
 
 def dialog(name, title, size, children, dim="#000000b0"):
-    content = node("Content", (0, 0), size, [{"Type": "Image", "Color": PANEL}], [
+    # Opaque, unlike the battle's panels: the shop behind would show through the question.
+    content = node("Content", (0, 0), size, [{"Type": "Image", "Color": PANEL[:7] + "ff"}], [
         node("TitleGroup", (0, size[1] / 2 - 70), (size[0], 120), children=[
             label("Title", title, (0, 0), (size[0] - 240, 100), 52, GOLD, bold=True),
             button("CloseButton", "X", "#c04040ff", (size[0] / 2 - 70, 0), (90, 90), 44),
