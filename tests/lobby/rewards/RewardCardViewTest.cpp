@@ -9,7 +9,6 @@
 namespace tarvane_rewards_test {
 namespace {
 
-
 constexpr std::int32_t kArcher = 1001;    // tower: needs 2/4/8/16 cards, max level 5
 constexpr std::int32_t kBarracks = 2001;  // producer
 
