@@ -30,59 +30,13 @@
 #include "platform/engine/scene/World.h"
 #include "platform/engine/system/Application.h"
 #include "platform/sdl/SdlWindow.h"
+#include "tests/support/XServer.h"
 
 namespace DIDadezazev {
 namespace {
 
 namespace fs = std::filesystem;
 using Tab = RizeMainUI::BottomTabType;
-
-class LobbyXServer {
-public:
-    bool TryStart(std::string& why) {
-        for (int display = 180; display < 220; ++display) {
-            if (fs::exists("/tmp/.X11-unix/X" + std::to_string(display)) ||
-                fs::exists("/tmp/.X" + std::to_string(display) + "-lock"))
-                continue;
-            const pid_t pid = ::fork();
-            if (pid < 0) break;
-            if (pid == 0) {
-                const std::string name = ":" + std::to_string(display);
-                ::execlp("Xvfb", "Xvfb", name.c_str(), "-screen", "0", "720x1280x24", "-nolisten", "tcp",
-                         static_cast<char*>(nullptr));
-                ::_exit(127);
-            }
-            for (int i = 0; i < 100; ++i) {
-                if (fs::exists("/tmp/.X11-unix/X" + std::to_string(display))) {
-                    _pid = pid;
-                    _display = ":" + std::to_string(display);
-                    return true;
-                }
-                int status = 0;
-                if (::waitpid(pid, &status, WNOHANG) == pid) {
-                    why = "Xvfb exited at start (is the xvfb package installed?)";
-                    return false;
-                }
-                std::this_thread::sleep_for(std::chrono::milliseconds(50));
-            }
-            ::kill(pid, SIGTERM);
-            ::waitpid(pid, nullptr, 0);
-        }
-        why = "no X display could be started";
-        return false;
-    }
-    ~LobbyXServer() {
-        if (_pid > 0) {
-            ::kill(_pid, SIGTERM);
-            ::waitpid(_pid, nullptr, 0);
-        }
-    }
-    const std::string& Display() const { return _display; }
-
-private:
-    pid_t _pid = -1;
-    std::string _display;
-};
 
 class LobbyHost : public Module<platform::engine::Component> {
 public:
@@ -216,7 +170,7 @@ protected:
         return *_framework;
     }
 
-    LobbyXServer _x;
+    tarvane_test_support::XServer _x;
     platform::sdl::SdlWindow _window;
     fs::path _data;
     platform::engine::World _world;

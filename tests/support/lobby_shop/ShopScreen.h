@@ -16,54 +16,10 @@
 #include "platform/engine/canvas/Canvas.h"
 #include "platform/engine/canvas/RectTransform.h"
 #include "platform/sdl/SdlWindow.h"
+#include "tests/support/XServer.h"
 #include "tests/support/lobby_shop/ShopGame.h"
 
 namespace tarvane_shop_test {
-
-// A private X server for the test: the first free display from :180 on, stopped at the end.
-class ShopXvfb {
-public:
-    bool Start(std::string& error) {
-        for (int display = 180; display < 220; ++display) {
-            if (std::filesystem::exists("/tmp/.X" + std::to_string(display) + "-lock")) continue;
-            const std::string name = ":" + std::to_string(display);
-            _pid = ::fork();
-            if (_pid == 0) {
-                ::execlp("Xvfb", "Xvfb", name.c_str(), "-screen", "0", "720x1280x24", "-nolisten", "tcp",
-                         static_cast<char*>(nullptr));
-                ::_exit(127);
-            }
-            if (_pid < 0) break;
-            const std::string socket = "/tmp/.X11-unix/X" + std::to_string(display);
-            for (int i = 0; i < 100; ++i) {
-                if (std::filesystem::exists(socket)) {
-                    ::setenv("DISPLAY", name.c_str(), 1);
-                    return true;
-                }
-                int status = 0;
-                if (::waitpid(_pid, &status, WNOHANG) == _pid) {
-                    _pid = -1;
-                    break;
-                }
-                std::this_thread::sleep_for(std::chrono::milliseconds(50));
-            }
-            Stop();
-        }
-        error = "Xvfb could not start";
-        return false;
-    }
-    void Stop() {
-        if (_pid > 0) {
-            ::kill(_pid, SIGTERM);
-            ::waitpid(_pid, nullptr, 0);
-        }
-        _pid = -1;
-    }
-    ~ShopXvfb() { Stop(); }
-
-private:
-    pid_t _pid = -1;
-};
 
 struct Rgb {
     int r, g, b;
@@ -75,7 +31,8 @@ protected:
     void SetUp() override {
         ShopGame::SetUp();
         std::string error;
-        if (!xvfb.Start(error)) GTEST_SKIP() << error << "; the window test needs an X server";
+        if (!xvfb.TryStart(error)) GTEST_SKIP() << error << "; the window test needs an X server";
+        ::setenv("DISPLAY", xvfb.Display().c_str(), 1);
         window = std::make_unique<platform::sdl::SdlWindow>();
         if (!window->TryOpen("Tarvane shop window test", error)) {
             window.reset();
@@ -152,7 +109,7 @@ protected:
         SDL_FreeSurface(surface);
     }
 
-    ShopXvfb xvfb;
+    tarvane_test_support::XServer xvfb;
     std::unique_ptr<platform::sdl::SdlWindow> window;
 };
 

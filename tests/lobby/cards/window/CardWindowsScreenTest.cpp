@@ -6,9 +6,11 @@
 #include "lobby/cards/RizeMainCardCardInfoUI.h"
 #include "platform/sdl/SdlWindow.h"
 #include "tests/lobby/cards/CardsFixture.h"
-#include "tests/support/cards/XServer.h"
+#include "tests/support/XServer.h"
 
 namespace lobby_cards_test {
+
+namespace fs = std::filesystem;
 namespace {
 
 class CardWindowsScreen : public CardsFixture {
@@ -41,7 +43,7 @@ protected:
         _window.SaveScreenshot((fs::path(TARVANE_BINARY_DIR) / name).string());
     }
 
-    XServer _x;
+    tarvane_test_support::XServer _x;
     platform::sdl::SdlWindow _window;
 };
 
