@@ -25,11 +25,6 @@ namespace {
 
 constexpr std::int32_t kReasonPveIdle = 11;
 
-std::vector<std::shared_ptr<Common::RewardData>> to_vector(
-    const platform::proto::Repeated<std::shared_ptr<Common::RewardData>>& list) {
-    return {list.begin(), list.end()};
-}
-
 const Common::PVEData* pve_of(const std::shared_ptr<Common::PlayerData>& player) {
     return player && player->BattleData && player->BattleData->PveData ? player->BattleData->PveData.get()
                                                                        : nullptr;
@@ -188,7 +183,7 @@ void RizeMainPveIdleRewardInfoUI::on_claimed(const std::shared_ptr<Common::Playe
     player->BattleData = reply->BattleData;
     LobbyMainCommon::NotifyPlayerChanged(*this);
     if (const auto& open = GetLobbyMainLinks().OpenChestRevealOnlyReward)
-        open(UIManager(), to_vector(reply->RewardList), before, kReasonPveIdle, 0);
+        open(UIManager(), LobbyMainCommon::RewardList(reply->RewardList), before, kReasonPveIdle, 0);
     Close();
 }
 

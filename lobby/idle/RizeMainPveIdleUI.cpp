@@ -13,6 +13,7 @@
 #include "framework/ui/UIManager.h"
 #include "lobby/common/LobbyServiceHooks.h"
 #include "lobby/idle/RizeMainPveIdleRewardInfoUI.h"
+#include "lobby/main/ChestReply.h"
 #include "lobby/main/LobbyMainCommon.h"
 #include "lobby/main/LobbyMainLinks.h"
 #include "lobby/main/LobbyPassProgress.h"
@@ -43,11 +44,6 @@ platform::engine::GameObject* object_at(BaseUI& ui, const std::string& path) {
 float bar_width_of(const RectTransform* parent, const RectTransform* bar) {
     if (parent == nullptr || bar == nullptr) return 0.0f;
     return parent->Size().x - 2.0f * bar->AnchoredPosition().x;
-}
-
-std::vector<std::shared_ptr<Common::RewardData>> to_vector(
-    const platform::proto::Repeated<std::shared_ptr<Common::RewardData>>& list) {
-    return {list.begin(), list.end()};
 }
 
 const Common::PVEData* pve_of(const std::shared_ptr<Common::PlayerData>& player) {
@@ -271,32 +267,8 @@ void RizeMainPveIdleUI::on_treasure_box_clicked() {
 
 void RizeMainPveIdleUI::on_treasure_opened(const std::shared_ptr<Common::PlayerData>& before,
                                            const std::shared_ptr<Protocol::S2C_OpenPVETreasureChest>& reply) {
-    if (!reply) return;
-    if (reply->Result != Common::Result_Success) {
-        LobbyMainCommon::Toast(*this,
-                               "Collect failed, reason: " + LobbyMainCommon::ResultName(reply->Result));
-        return;
-    }
-    const auto player = _data ? _data->PlayerData() : nullptr;
-    if (!player) return;
-    Battle::CommonExtension::Sync(player->ResourceDict, reply->ResourceDict);
-    Battle::CommonExtension::Sync(player->PrepareGroupDict, reply->PrepareGroupDict);
-    player->BattleData = reply->BattleData;
-    const LobbyMainLinks& links = GetLobbyMainLinks();
-    WindowUI* reveal = links.OpenChestReveal
-                           ? links.OpenChestReveal(UIManager(), to_vector(reply->RewardList), before,
-                                                   kReasonPveTreasure, kPveChestLevel, false)
-                           : nullptr;
-    const std::shared_ptr<CommonShareData> data = _data;
-    if (reveal != nullptr)
-        reveal->OnWindowClose.AddListener([data](WindowUI&) {
-            if (data) data->NotifyPropertyChanged(CommonShareData::PlayerDataProperty);
-        });
-    else if (data)
-        data->NotifyPropertyChanged(CommonShareData::PlayerDataProperty);
-    if (links.AddGuideTrigger) links.AddGuideTrigger(Framework(), MainGuideTrigger::OpenPVETreasure);
-    if (const auto& items = GetLobbyServiceHooks().SendItemChange)
-        items(to_vector(reply->CostList), player, kReasonPveTreasure, true);
+    LobbyMainCommon::ApplyChestReply(*this, before, reply, kReasonPveTreasure, kPveChestLevel,
+                                     MainGuideTrigger::OpenPVETreasure);
 }
 
 void RizeMainPveIdleUI::OnScreenSizeChanged(RectTransform* content, float width, float height) {

@@ -19,6 +19,11 @@ float Fraction(std::int64_t have, std::int64_t need) {
     return std::clamp(static_cast<float>(have) / static_cast<float>(need), 0.0f, 1.0f);
 }
 
+std::vector<std::shared_ptr<Common::RewardData>> RewardList(
+    const platform::proto::Repeated<std::shared_ptr<Common::RewardData>>& list) {
+    return {list.begin(), list.end()};
+}
+
 std::shared_ptr<CommonShareData> ShareData(const BaseUI& ui) {
     DIDadezazev::Framework* framework = ui.Framework();
     if (framework == nullptr || framework->ShareDataManager() == nullptr) return nullptr;

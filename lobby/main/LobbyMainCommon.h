@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "framework/config/ConfigManager.h"
 #include "framework/sharedata/CommonShareData.h"
@@ -34,6 +35,9 @@ std::shared_ptr<Common::PlayerData> Player(const BaseUI& ui);
 std::int64_t ServerTime(const BaseUI& ui);
 // Raises the player-record change so every view refreshes at the next shared-data tick.
 void NotifyPlayerChanged(const BaseUI& ui);
+// A reply's reward list as the reveal windows take it.
+std::vector<std::shared_ptr<Common::RewardData>> RewardList(
+    const platform::proto::Repeated<std::shared_ptr<Common::RewardData>>& list);
 // The name a result code is shown by ("LackResource").
 std::string ResultName(std::int32_t result);
 void Toast(const BaseUI& ui, const std::string& text);

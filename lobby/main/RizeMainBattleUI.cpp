@@ -10,6 +10,7 @@
 #include "framework/core/Logger.h"
 #include "framework/ui/UIManager.h"
 #include "lobby/common/LobbyServiceHooks.h"
+#include "lobby/main/ChestReply.h"
 #include "lobby/main/LobbyMainCommon.h"
 #include "lobby/main/LobbyMainLinks.h"
 #include "lobby/main/LobbyPassProgress.h"
@@ -40,11 +41,6 @@ float bar_width_of(const RectTransform* bar_parent, const RectTransform* bar, bo
     if (bar_parent == nullptr || bar == nullptr) return 0.0f;
     const float whole = by_size_delta ? bar_parent->SizeDelta().x : bar_parent->Size().x;
     return whole - 2.0f * bar->AnchoredPosition().x;
-}
-
-std::vector<std::shared_ptr<Common::RewardData>> to_vector(
-    const platform::proto::Repeated<std::shared_ptr<Common::RewardData>>& list) {
-    return {list.begin(), list.end()};
 }
 
 void play_effect(RectTransform* rt, bool visible) {
@@ -289,32 +285,8 @@ void RizeMainBattleGradesBoxUI::on_treasure_clicked() {
 void RizeMainBattleGradesBoxUI::on_treasure_opened(
     const std::shared_ptr<Common::PlayerData>& before,
     const std::shared_ptr<Protocol::S2C_OpenPVPTreasureChest>& reply) {
-    if (!reply) return;
-    if (reply->Result != Common::Result_Success) {
-        LobbyMainCommon::Toast(*this,
-                               "Collect failed, reason: " + LobbyMainCommon::ResultName(reply->Result));
-        return;
-    }
-    const auto player = _data ? _data->PlayerData() : nullptr;
-    if (!player) return;
-    Battle::CommonExtension::Sync(player->ResourceDict, reply->ResourceDict);
-    Battle::CommonExtension::Sync(player->PrepareGroupDict, reply->PrepareGroupDict);
-    player->BattleData = reply->BattleData;
-    const LobbyMainLinks& links = GetLobbyMainLinks();
-    WindowUI* reveal = links.OpenChestReveal
-                           ? links.OpenChestReveal(UIManager(), to_vector(reply->RewardList), before,
-                                                   kReasonPvpTreasure, kPvpChestRevealLevel, false)
-                           : nullptr;
-    const std::shared_ptr<CommonShareData> data = _data;
-    if (reveal != nullptr)
-        reveal->OnWindowClose.AddListener([data](WindowUI&) {
-            if (data) data->NotifyPropertyChanged(CommonShareData::PlayerDataProperty);
-        });
-    else if (data)
-        data->NotifyPropertyChanged(CommonShareData::PlayerDataProperty);
-    if (links.AddGuideTrigger) links.AddGuideTrigger(Framework(), MainGuideTrigger::OpenPVPTreasure);
-    if (const auto& items = GetLobbyServiceHooks().SendItemChange)
-        items(to_vector(reply->CostList), player, kReasonPvpTreasure, true);
+    LobbyMainCommon::ApplyChestReply(*this, before, reply, kReasonPvpTreasure, kPvpChestRevealLevel,
+                                     MainGuideTrigger::OpenPVPTreasure);
 }
 
 // ---- map box ----
