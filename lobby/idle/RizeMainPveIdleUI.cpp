@@ -186,17 +186,8 @@ void RizeMainPveIdleUI::refresh_treasure() {
         full = stones >= chest->ExtraPrice;
     }
     SetActive(_treasure_reminder, full);
-    refresh_claim_effect(_treasure_claim_effect, full);
+    LobbyMainCommon::PlayClaimEffect(_treasure_claim_effect, full);
     if (SetReminderAction) SetReminderAction(RizeMainUI::BottomTabType::PveIdle, "treasure", full);
-}
-
-void RizeMainPveIdleUI::refresh_claim_effect(RectTransform* effect, bool visible) {
-    if (effect == nullptr) return;
-    effect->gameObject().SetActive(visible);
-    if (!visible) return;
-    if (auto* animator = effect->gameObject().GetComponent<platform::engine::Animator>();
-        animator && animator->HasState("ep_UI_Streamer"))
-        animator->Play("ep_UI_Streamer");
 }
 
 void RizeMainPveIdleUI::refresh_battle_pass() {
@@ -204,21 +195,15 @@ void RizeMainPveIdleUI::refresh_battle_pass() {
     ConfigManager* configs = LobbyMainCommon::Configs(*this);
     if (!player || configs == nullptr) return;
     const LobbyPassProgress pass = LobbyPassProgress::Of(*player, *configs);
-    SetActive(_vip_gameobject, player->BattlePassData && player->BattlePassData->VipLevel > 0);
-    SetActive(_bp_reminder, pass.HasClaim);
-    refresh_claim_effect(_battle_pass_claim_effect, pass.HasClaim);
+    LobbyPassBox{_vip_gameobject,
+                 _bp_reminder,
+                 _battle_pass_claim_effect,
+                 _pass_progress_text,
+                 _pass_progress_recttransform,
+                 _total_pass_width}
+        .Show(*player, pass);
     if (SetReminderAction)
         SetReminderAction(RizeMainUI::BottomTabType::PveIdle, "battle_pass", pass.HasClaim);
-    if (pass.HasClaim) {
-        SetText(_pass_progress_text, "Claim Reward");
-        LobbyMainCommon::SetBarWidth(_pass_progress_recttransform, _total_pass_width);
-        return;
-    }
-    const std::int32_t coin = player->BattlePassData ? player->BattlePassData->BpCoin : 0;
-    const std::int32_t need = pass.NextRewardRow ? pass.NextRewardRow->UnlockMedalCount : 0;
-    SetText(_pass_progress_text, platform::text::Format("{0}/{1}", coin, need));
-    LobbyMainCommon::SetBarWidth(_pass_progress_recttransform,
-                                 LobbyMainCommon::Fraction(coin, need) * _total_pass_width);
 }
 
 void RizeMainPveIdleUI::on_claim_clicked() {

@@ -57,7 +57,6 @@ private:
     void refresh_reward_display(int index);
     void refresh_treasure();
     void refresh_battle_pass();
-    void refresh_claim_effect(platform::engine::RectTransform* effect, bool visible);
     void on_claim_clicked();
     void on_explore_clicked();
     void on_treasure_box_clicked();

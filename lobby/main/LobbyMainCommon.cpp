@@ -1,5 +1,7 @@
 #include "lobby/main/LobbyMainCommon.h"
 
+#include "platform/engine/anim/Animator.h"
+
 #include <algorithm>
 
 #include "framework/root/Framework.h"
@@ -17,6 +19,15 @@ void SetBarWidth(platform::engine::RectTransform* bar, float width) {
 float Fraction(std::int64_t have, std::int64_t need) {
     if (need <= 0) return 1.0f;
     return std::clamp(static_cast<float>(have) / static_cast<float>(need), 0.0f, 1.0f);
+}
+
+void PlayClaimEffect(platform::engine::RectTransform* effect, bool visible) {
+    if (effect == nullptr) return;
+    effect->gameObject().SetActive(visible);
+    if (!visible) return;
+    if (auto* animator = effect->gameObject().GetComponent<platform::engine::Animator>();
+        animator && animator->HasState("ep_UI_Streamer"))
+        animator->Play("ep_UI_Streamer");
 }
 
 std::vector<std::shared_ptr<Common::RewardData>> RewardList(

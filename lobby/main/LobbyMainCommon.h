@@ -35,6 +35,8 @@ std::shared_ptr<Common::PlayerData> Player(const BaseUI& ui);
 std::int64_t ServerTime(const BaseUI& ui);
 // Raises the player-record change so every view refreshes at the next shared-data tick.
 void NotifyPlayerChanged(const BaseUI& ui);
+// Shows or hides a box's claim glow; a shown glow plays its "ep_UI_Streamer" state when it has one.
+void PlayClaimEffect(platform::engine::RectTransform* effect, bool visible);
 // A reply's reward list as the reveal windows take it.
 std::vector<std::shared_ptr<Common::RewardData>> RewardList(
     const platform::proto::Repeated<std::shared_ptr<Common::RewardData>>& list);

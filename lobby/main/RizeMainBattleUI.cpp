@@ -43,15 +43,6 @@ float bar_width_of(const RectTransform* bar_parent, const RectTransform* bar, bo
     return whole - 2.0f * bar->AnchoredPosition().x;
 }
 
-void play_effect(RectTransform* rt, bool visible) {
-    if (rt == nullptr) return;
-    rt->gameObject().SetActive(visible);
-    if (!visible) return;
-    if (auto* animator = rt->gameObject().GetComponent<platform::engine::Animator>();
-        animator && animator->HasState("ep_UI_Streamer"))
-        animator->Play("ep_UI_Streamer");
-}
-
 }  // namespace
 
 // ---- panel ----
@@ -228,7 +219,7 @@ void RizeMainBattleGradesBoxUI::RefreshTreasure() {
     }
     SetActive(_treasure_reminder, ready);
     if (_set_remind_action) _set_remind_action(RizeMainUI::BottomTabType::Battle, "treasure", ready);
-    refresh_claim_effect(_treasure_claim_effect, ready);
+    LobbyMainCommon::PlayClaimEffect(_treasure_claim_effect, ready);
 }
 
 void RizeMainBattleGradesBoxUI::RefreshBattlePass() {
@@ -236,25 +227,15 @@ void RizeMainBattleGradesBoxUI::RefreshBattlePass() {
     ConfigManager* configs = LobbyMainCommon::Configs(*this);
     if (!player || configs == nullptr) return;
     const LobbyPassProgress pass = LobbyPassProgress::Of(*player, *configs);
-    SetActive(_vip_gameobject, player->BattlePassData && player->BattlePassData->VipLevel > 0);
-    SetActive(_bp_reminder, pass.HasClaim);
-    refresh_claim_effect(_battle_pass_claim_effect, pass.HasClaim);
+    LobbyPassBox{_vip_gameobject,
+                 _bp_reminder,
+                 _battle_pass_claim_effect,
+                 _pass_progress_text,
+                 _pass_progress_recttransform,
+                 _total_pass_width}
+        .Show(*player, pass);
     if (_set_remind_action)
         _set_remind_action(RizeMainUI::BottomTabType::Battle, "battle_pass", pass.HasClaim);
-    if (pass.HasClaim) {
-        SetText(_pass_progress_text, "Claim Reward");
-        LobbyMainCommon::SetBarWidth(_pass_progress_recttransform, _total_pass_width);
-        return;
-    }
-    const std::int32_t coin = player->BattlePassData ? player->BattlePassData->BpCoin : 0;
-    const std::int32_t need = pass.NextRewardRow ? pass.NextRewardRow->UnlockMedalCount : 0;
-    SetText(_pass_progress_text, platform::text::Format("{0}/{1}", coin, need));
-    LobbyMainCommon::SetBarWidth(_pass_progress_recttransform,
-                                 LobbyMainCommon::Fraction(coin, need) * _total_pass_width);
-}
-
-void RizeMainBattleGradesBoxUI::refresh_claim_effect(RectTransform* rt, bool visible) {
-    play_effect(rt, visible);
 }
 
 void RizeMainBattleGradesBoxUI::on_battle_pass_clicked() {

@@ -56,7 +56,6 @@ protected:
 
 private:
     void on_player_data_modify(const CommonShareData::PlayerDataPtr& player_data);
-    void refresh_claim_effect(platform::engine::RectTransform* rt, bool visible);
     void on_battle_pass_clicked();
     void on_treasure_clicked();
     void on_treasure_opened(const std::shared_ptr<Common::PlayerData>& before,
