@@ -48,10 +48,9 @@ void WindowUI::Open() {
     stop_animation();
     const Handle<WindowUI> self(this);
     if (animation_node() != nullptr && UIManager() != nullptr) {
-        gameObject().SetActive(true);
         // The window's canvas may turn a plain node into a user-interface node (a new transform),
         // so the animation node is looked at again afterwards.
-        refresh_order();
+        activate();
         if (Transform* node = animation_node()) {
             _animation = UIManager()->PlayCommonOpenAnimation(*node, [self] {
                 if (WindowUI* window = self.Get()) window->real_open();
@@ -72,15 +71,21 @@ void WindowUI::Open() {
 void WindowUI::real_open() {
     if (_state != WindowState::OpenAnimation || IsDestroyed()) return;
     _delay_call_id = 0;
-    gameObject().SetActive(true);
-    refresh_order();
-    GetOrCreateComponent<GraphicRaycaster>(gameObject());
+    activate();
     on_open();
     // on_open may have closed the window.
     if (_state != WindowState::OpenAnimation) return;
     _state = WindowState::Opened;
     add_bi(BI_UIEventType::WindowOpened, this);
     _ignore_sound = false;
+}
+
+// A window is never on screen without its pointer receiver: taps on it must not reach what lies
+// below.
+void WindowUI::activate() {
+    gameObject().SetActive(true);
+    refresh_order();
+    GetOrCreateComponent<GraphicRaycaster>(gameObject());
 }
 
 void WindowUI::refresh_order() {
@@ -137,7 +142,9 @@ void WindowUI::real_close() {
 
 void WindowUI::Show() {
     on_show();
-    _state = WindowState::Opened;
+    // A window not yet opened keeps its pending opening: completing it is what shows the window
+    // and gives it its pointer receiver.
+    if (_state != WindowState::None && _state != WindowState::OpenAnimation) _state = WindowState::Opened;
     add_bi(BI_UIEventType::WindowShow, this);
     play_sound(audio_context().WindowShow);
 }

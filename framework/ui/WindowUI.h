@@ -45,6 +45,8 @@ public:
 
     void Open();
     void Close();
+    // Marks a fresh presentation of an open or hidden window; a window whose opening is still
+    // pending stays in it until the opening completes.
     void Show() override;
     void Hide() override;
     // The window tick: on_tick while Opened, else nothing.
@@ -70,6 +72,7 @@ private:
     void init_window(const std::string& window_path, UILayer ui_layer);
     void real_open();
     void real_close();
+    void activate();
     void refresh_order();
     void refresh_particle_system_sorting(int sorting_order);
     platform::engine::Transform* animation_node() const;

@@ -126,6 +126,14 @@ void SdlWindow::HandleEvent(engine::World& world, const SDL_Event& event) {
             events.PointerMove(0, _mapping.WindowToScreen(static_cast<float>(event.motion.x),
                                                           static_cast<float>(event.motion.y)));
             break;
+        case SDL_MOUSEWHEEL: {
+            if (event.wheel.which == SDL_TOUCH_MOUSEID) break;
+            const float flip = event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.0f : 1.0f;
+            events.Scroll(_mapping.WindowToScreen(static_cast<float>(event.wheel.mouseX),
+                                                  static_cast<float>(event.wheel.mouseY)),
+                          event.wheel.preciseY * flip);
+            break;
+        }
         case SDL_FINGERDOWN:
         case SDL_FINGERMOTION:
         case SDL_FINGERUP: {

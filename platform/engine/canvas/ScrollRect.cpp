@@ -142,6 +142,23 @@ void ScrollRect::OnEndDrag(PointerEventData&) {
     _dragging = false;
 }
 
+void ScrollRect::OnScroll(PointerEventData& data) {
+    RectTransform* content = _content.Get();
+    if (content == nullptr || !IsActiveAndEnabled() || _dragging) return;
+    record_start();
+    const float distance = data.ScrollDelta.y * ScrollSensitivity;
+    Vector2 delta;
+    if (Vertical)
+        delta.y = -distance;
+    else if (Horizontal)
+        delta.x = distance;
+    else
+        return;
+    const Vector2 wanted = content->AnchoredPosition() + delta;
+    content->SetAnchoredPosition(wanted + clamp_offset(delta));
+    NotifyIfMoved();
+}
+
 // The first look only records where the content starts; nothing has moved yet.
 void ScrollRect::record_start() {
     if (_reported_once || _content.Get() == nullptr) return;

@@ -12,19 +12,22 @@ enum class MovementType { Unrestricted, Elastic, Clamped };
 // per axis: 0 shows the content's left or bottom edge, 1 its right or top edge. Elastic content
 // is held inside its bounds like Clamped (no spring-back animation), and a released drag stops
 // at once (no inertia). onValueChanged reports every change of the normalized position, however
-// the content moved (drag, code, tween); changes made outside a drag are reported by the canvas
+// the content moved (drag, wheel, code, tween); changes made outside a drag are reported by the canvas
 // update of the frame.
 class ScrollRect : public Behaviour,
                    public IInitializePotentialDragHandler,
                    public IBeginDragHandler,
                    public IDragHandler,
-                   public IEndDragHandler {
+                   public IEndDragHandler,
+                   public IScrollHandler {
 public:
     Event<Vector2> onValueChanged;
 
     bool Horizontal = true;
     bool Vertical = true;
     MovementType Movement = MovementType::Elastic;
+    // Content units one wheel click moves.
+    float ScrollSensitivity = 60.0f;
 
     RectTransform* Content() const { return _content.Get(); }
     void SetContent(RectTransform* content) { _content = content; }
@@ -44,6 +47,9 @@ public:
     void OnBeginDrag(PointerEventData& data) override;
     void OnDrag(PointerEventData& data) override;
     void OnEndDrag(PointerEventData& data) override;
+    // The wheel moves the content along the scrolling axis (vertical first), held inside its
+    // bounds.
+    void OnScroll(PointerEventData& data) override;
 
     // Reports a position change not yet reported (the canvas update calls this every frame).
     void NotifyIfMoved();

@@ -167,6 +167,15 @@ void EventSystem::PointerUp(int pointer_id, Vector2 screen) {
     data._drag = nullptr;
 }
 
+void EventSystem::Scroll(Vector2 screen, float clicks) {
+    PointerEventData data;
+    data.Position = data.PressPosition = screen;
+    data.ScrollDelta = {0.0f, clicks};
+    data.PointerCurrentRaycast = raycast(screen);
+    ExecuteEvents::ExecuteHierarchy<IScrollHandler>(data.PointerCurrentRaycast.gameObject(),
+                                                    &IScrollHandler::OnScroll, data);
+}
+
 void EventSystem::TextInput(std::string_view utf8) {
     ExecuteEvents::Execute<IKeyboardHandler>(_selected.Get(), &IKeyboardHandler::OnTextInput, utf8);
 }

@@ -17,8 +17,9 @@ namespace platform::engine {
 // down handler (else click handler) above the target; a move beyond DragThreshold from the press
 // point begins a drag on the nearest drag handler, which cancels the click when the two differ;
 // release sends up to the pressed object, click when released over the same handler, then drop
-// and end of drag. With multi-touch off (Input::MultiTouchEnabled) only the first pointer down
-// counts until it is released.
+// and end of drag. The wheel goes to the nearest scroll handler under the pointer. With
+// multi-touch off (Input::MultiTouchEnabled) only the first pointer down counts until it is
+// released.
 //
 // Per-frame polling for scene input: a press or release reported between two frames (or during a
 // frame) counts as "this frame" for the next frame that runs.
@@ -35,6 +36,9 @@ public:
     void PointerDown(int pointer_id, Vector2 screen);
     void PointerMove(int pointer_id, Vector2 screen);
     void PointerUp(int pointer_id, Vector2 screen);
+    // The mouse wheel turned by `clicks` with the pointer at the point: goes to the nearest scroll
+    // handler above the topmost target there.
+    void Scroll(Vector2 screen, float clicks);
     // Text typed on the keyboard (or the on-screen one) and editing keys, for the selected object.
     void TextInput(std::string_view utf8);
     void KeyDown(Key key);

@@ -35,6 +35,9 @@ public:
     Vector2 PressPosition;
     // Movement since the previous event of this pointer.
     Vector2 Delta;
+    // Wheel clicks of a scroll event: positive y moves the content down, as turning a mouse wheel
+    // away from the player does.
+    Vector2 ScrollDelta;
     RaycastResult PointerCurrentRaycast;
     RaycastResult PointerPressRaycast;
     bool EligibleForClick = false;
@@ -99,6 +102,13 @@ class IDropHandler {
 public:
     virtual ~IDropHandler() = default;
     virtual void OnDrop(PointerEventData& data) = 0;
+};
+
+// The mouse wheel over an object.
+class IScrollHandler {
+public:
+    virtual ~IScrollHandler() = default;
+    virtual void OnScroll(PointerEventData& data) = 0;
 };
 
 enum class Key { Backspace, Return, Escape };

@@ -8,6 +8,7 @@
 #include "platform/engine/scene/Renderer.h"
 #include "tests/framework/ui/UITestSupport.h"
 #include "tests/support/LogCapture.h"
+#include "tests/support/PointerDriver.h"
 
 namespace DIDadezazev::ui_test {
 namespace {
@@ -182,6 +183,45 @@ TEST_F(WindowLifecycleTest, HideKeepsTheWindowRegisteredAndOpenWindowOpensItAgai
     game.Frames(30);
     EXPECT_EQ(window->State(), State::Opened);
     EXPECT_EQ(window->hooks, (std::vector<std::string>{"create", "open", "hide", "show", "hide", "open"}));
+}
+
+// A window that marks a fresh presentation while its opening is still pending (as the card
+// information windows do right after being opened).
+TEST_F(WindowLifecycleTest, AWindowShownWhileOpeningStillOpensAndTakesTheTapsOnIt) {
+    OtherWindow* below = open_settled<OtherWindow>(kPlain);
+    int below_taps = 0;
+    below->register_button("Button", [&] { ++below_taps; });
+    tarvane_test_support::PointerDriver pointer(game.world);
+    ASSERT_TRUE(pointer.Tap(*below->transform().Find("Button")));
+    ASSERT_EQ(below_taps, 1);
+
+    for (const bool animated : {true, false}) {
+        SCOPED_TRACE(animated ? "with pop animation" : "without animation");
+        TestWindow* window =
+            animated ? ui().OpenWindow<TestWindow>(kAnimated) : ui().OpenWindow<StillWindow>(kAnimated);
+        window->Show();
+        EXPECT_EQ(window->State(), State::OpenAnimation);
+        game.Frames(30);
+        EXPECT_EQ(window->State(), State::Opened);
+        EXPECT_EQ(window->hooks, (std::vector<std::string>{"create", "show", "open"}));
+        // The window covers the button below: the tap lands on the window and nothing under it.
+        EXPECT_TRUE(pointer.Tap(window->transform()));
+        EXPECT_EQ(below_taps, 1);
+        window->Close();
+        game.Frames(30);
+    }
+}
+
+TEST_F(WindowLifecycleTest, AWindowTakesTapsFromTheStartOfItsPopAnimation) {
+    OtherWindow* below = open_settled<OtherWindow>(kPlain);
+    int below_taps = 0;
+    below->register_button("Button", [&] { ++below_taps; });
+    TestWindow* window = ui().OpenWindow<TestWindow>(kAnimated);
+    game.Frames(10);  // well into the pop
+    ASSERT_EQ(window->State(), State::OpenAnimation);
+    tarvane_test_support::PointerDriver pointer(game.world);
+    EXPECT_TRUE(pointer.Tap(window->transform()));
+    EXPECT_EQ(below_taps, 0);
 }
 
 TEST_F(WindowLifecycleTest, EachOpeningLiftsAWindowAboveEverythingOnItsLayer) {

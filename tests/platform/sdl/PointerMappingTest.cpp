@@ -4,9 +4,16 @@
 
 #include <SDL.h>
 
+#include <array>
+#include <vector>
+
+#include "platform/engine/canvas/Canvas.h"
+#include "platform/engine/canvas/Graphic.h"
+#include "platform/engine/canvas/RectTransform.h"
 #include "platform/engine/input/EventSystem.h"
 #include "platform/engine/scene/World.h"
 #include "platform/engine/system/Application.h"
+#include "platform/engine/system/Screen.h"
 #include "platform/sdl/SdlWindow.h"
 
 namespace platform::sdl {
@@ -86,6 +93,42 @@ TEST_F(WindowEventTest, MouseCopiesOfTouchesAreSkippedAndFingersGetTheirOwnPoint
     finger.type = SDL_FINGERUP;
     Send(finger);
     EXPECT_FALSE(events.GetPointer(1));
+}
+
+// Records the wheel events that reach an object under the whole screen.
+class WheelRecorder : public engine::Behaviour, public engine::IScrollHandler {
+public:
+    void OnScroll(engine::PointerEventData& data) override {
+        Seen.push_back({data.Position.x, data.Position.y, data.ScrollDelta.y});
+    }
+    std::vector<std::array<float, 3>> Seen;
+};
+
+TEST_F(WindowEventTest, TheMouseWheelReachesTheScrollHandlerUnderTheMouse) {
+    engine::GameObject& canvas_object = world.CreateGameObject("UIRoot");
+    engine::RectTransform& root = canvas_object.EnsureRectTransform();
+    auto& canvas = canvas_object.AddComponent<engine::Canvas>();
+    canvas.SetRenderMode(engine::RenderMode::ScreenSpaceOverlay);
+    canvas_object.AddComponent<engine::GraphicRaycaster>();
+    engine::Screen::SetSize(540, 960);
+    engine::GameObject& pad = world.CreateGameObject("Pad", &root);
+    pad.EnsureRectTransform().SetSizeDelta({2000, 2000});
+    pad.AddComponent<engine::Image>();
+    auto& recorder = pad.AddComponent<WheelRecorder>();
+
+    SDL_Event wheel{};
+    wheel.type = SDL_MOUSEWHEEL;
+    wheel.wheel.mouseX = 100;
+    wheel.wheel.mouseY = 60;
+    wheel.wheel.y = 2;
+    wheel.wheel.preciseY = 2.0f;
+    Send(wheel);
+    wheel.wheel.direction = SDL_MOUSEWHEEL_FLIPPED;  // a flipped wheel reports the other sign
+    Send(wheel);
+    wheel.wheel.which = SDL_TOUCH_MOUSEID;
+    Send(wheel);
+    const std::vector<std::array<float, 3>> expected{{100.0f, 900.0f, 2.0f}, {100.0f, 900.0f, -2.0f}};
+    EXPECT_EQ(recorder.Seen, expected);
 }
 
 TEST_F(WindowEventTest, ClosingTheWindowAsksTheEngineToQuit) {

@@ -112,6 +112,34 @@ TEST_F(PointerTest, MovingPastTheThresholdTurnsAPressIntoADragOfTheScrollView) {
     EXPECT_FALSE(scroll.IsDragging());
 }
 
+TEST_F(PointerTest, TheWheelScrollsTheListUnderThePointerWithinItsBounds) {
+    Image& viewport = ui.Panel("ScrollView", {0, 0}, {400, 400});
+    ScrollRect& scroll = viewport.gameObject().AddComponent<ScrollRect>();
+    scroll.Horizontal = false;
+    scroll.Movement = MovementType::Clamped;
+    RectTransform& content = ui.Node("Content", {0, 0}, {400, 1200}, &viewport.transform());
+    content.SetPivot({0.5f, 1.0f});
+    content.SetAnchoredPosition({0, 200});  // its top at the viewport's top
+    scroll.SetContent(&content);
+    button("Cell", {0, -50}, {200, 100}, clicked, &content);
+    ui.Panel("Elsewhere", {0, 700}, {200, 200});
+    const float sensitivity = scroll.ScrollSensitivity;
+
+    // Turning the wheel towards the player shows what lies further down, over a cell too.
+    ui.Events().Scroll(UiScene::Screen({0, 150}), -2.0f);
+    EXPECT_NEAR(content.AnchoredPosition().y, 200.0f + 2.0f * sensitivity, 0.01f);
+    ui.Events().Scroll(UiScene::Screen({0, 0}), 1.0f);
+    EXPECT_NEAR(content.AnchoredPosition().y, 200.0f + sensitivity, 0.01f);
+    // Past either end the content stops at its bound; off the list the wheel does nothing.
+    ui.Events().Scroll(UiScene::Screen({0, 0}), 100.0f);
+    EXPECT_NEAR(content.AnchoredPosition().y, 200.0f, 0.01f);
+    ui.Events().Scroll(UiScene::Screen({0, 0}), -100.0f);
+    EXPECT_NEAR(content.AnchoredPosition().y, 1000.0f, 0.01f);
+    ui.Events().Scroll(UiScene::Screen({0, 700}), 3.0f);
+    EXPECT_NEAR(content.AnchoredPosition().y, 1000.0f, 0.01f);
+    EXPECT_TRUE(clicked.empty());
+}
+
 TEST_F(PointerTest, AnEventTriggerSeesTheWholeGesture) {
     Image& pad = ui.Panel("Pad", {0, 0}, {300, 300});
     EventTrigger& trigger = pad.gameObject().AddComponent<EventTrigger>();
