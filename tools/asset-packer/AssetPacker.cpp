@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "platform/engine/system/Files.h"
+#include "platform/text/Base64.h"
 #include "platform/text/TextTools.h"
 #include "tools/asset-packer/AssetVersionFileTemporary.h"
 
@@ -98,11 +99,46 @@ bool AssetPacker::try_add_archive(const std::string& path, const std::vector<fs:
             }
         }
         if (!Files::TryReadAllBytes(file, entry.Bytes, error)) return false;
+        if (entry.Type == "spriteatlas" && !try_embed_atlas_images(file, entry.Bytes, error)) return false;
         const std::string asset_path = archive.Name.substr(0, archive.Name.size() - 3);
         _archive_of_asset[asset_path.empty() ? entry.Name : asset_path + "/" + entry.Name] = archive.Name;
         archive.Entries.push_back(std::move(entry));
     }
     _archives.push_back(std::move(archive));
+    return true;
+}
+
+bool AssetPacker::try_embed_atlas_images(const fs::path& atlas, std::vector<std::uint8_t>& bytes,
+                                         std::string& error) const {
+    auto json = nlohmann::ordered_json::parse(bytes.begin(), bytes.end(), nullptr, false);
+    if (json.is_discarded() || !json.is_object() || !json.contains("Sprites") || !json["Sprites"].is_array())
+        return true;  // the game's own parser reports a malformed atlas where it is loaded
+    bool embedded = false;
+    for (nlohmann::ordered_json& sprite : json["Sprites"]) {
+        if (!sprite.is_object() || !sprite.contains("Image")) continue;
+        const nlohmann::ordered_json& image = sprite["Image"];
+        const fs::path source =
+            image.is_string() ? _options.AssetRoot / image.get<std::string>() : fs::path();
+        // Only files inside the asset tree: an atlas names its images, it cannot reach elsewhere.
+        const std::string relative =
+            image.is_string() ? fs::path(image.get<std::string>()).lexically_normal().generic_string() : "";
+        if (relative.empty() || relative.starts_with("..") || fs::path(relative).is_absolute()) {
+            error = atlas.string() + ": sprite \"Image\" must name a file under the asset folder";
+            return false;
+        }
+        std::vector<std::uint8_t> png;
+        if (!Files::TryReadAllBytes(source, png, error)) {
+            error = atlas.string() + ": " + error;
+            return false;
+        }
+        sprite.erase("Image");
+        sprite["Png"] = platform::text::EncodeBase64(std::span<const std::uint8_t>(png));
+        embedded = true;
+    }
+    if (embedded) {
+        const std::string text = json.dump();
+        bytes.assign(text.begin(), text.end());
+    }
     return true;
 }
 

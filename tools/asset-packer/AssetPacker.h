@@ -58,6 +58,10 @@ public:
 private:
     bool try_add_archive(const std::string& path, const std::vector<std::filesystem::path>& files,
                          std::string& error);
+    // A sprite atlas's entries that name an image file ("Image", from the asset root) get its bytes
+    // embedded ("Png", Base64), so the packed atlas is whole in itself.
+    bool try_embed_atlas_images(const std::filesystem::path& atlas, std::vector<std::uint8_t>& bytes,
+                                std::string& error) const;
     void find_dependencies();
     bool try_build_version_data(std::string& error);
     bool try_write_archives(std::string& error) const;

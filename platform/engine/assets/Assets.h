@@ -108,8 +108,12 @@ private:
 };
 
 // A named list of sprites, from a ".spriteatlas" file:
-//     {"Sprites": [{"Name": "btn_ok", "Width": 64, "Height": 32, "Color": "#3080ffff"}, ...]}
-// Width and Height default to 1, Color to opaque white ("#rrggbb" or "#rrggbbaa").
+//     {"Sprites": [{"Name": "btn_ok", "Width": 64, "Height": 32, "Color": "#3080ffff"},
+//                  {"Name": "coin", "Png": "<Base64 of a PNG>"}, ...]}
+// A "Color" sprite is a plain rectangle: Width and Height default to 1, Color to opaque white
+// ("#rrggbb" or "#rrggbbaa"). A "Png" sprite is that image, at its own size unless Width/Height say
+// otherwise. In the source tree an entry names its image file instead ("Image": "Sprite/Icon/coin.png",
+// from the asset root); the asset packer embeds it as "Png".
 class SpriteAtlas : public Asset {
 public:
     static constexpr const char* KindName = "sprite atlas";

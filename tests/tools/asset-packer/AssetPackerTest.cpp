@@ -8,6 +8,7 @@
 #include "framework/resources/AssetVersionData.h"
 #include "framework/resources/AssetVersionFile.h"
 #include "platform/engine/assets/AssetArchive.h"
+#include "platform/engine/assets/Assets.h"
 #include "platform/engine/system/Files.h"
 
 namespace DIDadezazev {
@@ -95,6 +96,38 @@ TEST_F(AssetPackerTest, EveryFolderHoldingFilesBecomesOneArchiveNamedByItsLowerC
     EXPECT_NE(common.Find("common", "spriteatlas"), nullptr);
     EXPECT_NE(read_archive(".ab").Find("badwords", "txt"), nullptr);
     EXPECT_NE(read_archive("audio/sound.ab").Find("click", "wav"), nullptr);
+}
+
+TEST_F(AssetPackerTest, AnAtlasGetsTheImagesItNamesEmbeddedAndCannotReachOutsideTheAssets) {
+    const std::string png("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR\0\0\0\x10\0\0\0\x08\x08\x06\0\0\0", 29);
+    write("Sprite/Icon/coin.png", png);
+    write(
+        "Sprite/Atlas/IconAtlas.spriteatlas",
+        R"({"Sprites":[{"Name":"coin","Image":"Sprite/Icon/coin.png"},{"Name":"plain","Color":"#102030"}]})");
+    std::string error;
+    AssetPacker pack = packer();
+    ASSERT_TRUE(pack.TryPack(error)) << error;
+    const AssetArchive atlas = read_archive("sprite/atlas.ab");
+    const platform::engine::AssetArchiveEntry* entry = atlas.Find("iconatlas", "spriteatlas");
+    ASSERT_NE(entry, nullptr);
+    std::vector<std::shared_ptr<platform::engine::Sprite>> sprites;
+    ASSERT_TRUE(platform::engine::SpriteAtlas::TryParseSprites(
+        std::string_view(reinterpret_cast<const char*>(entry->Bytes.data()), entry->Bytes.size()), sprites,
+        error))
+        << error;
+    ASSERT_EQ(sprites.size(), 2u);
+    ASSERT_NE(sprites[0]->Png(), nullptr);
+    EXPECT_EQ(std::string(sprites[0]->Png()->begin(), sprites[0]->Png()->end()), png);
+    EXPECT_EQ(sprites[0]->Width(), 16);
+    EXPECT_EQ(sprites[1]->Png(), nullptr);
+
+    for (const char* image : {"Sprite/Icon/none.png", "../outside.png", "/etc/passwd"}) {
+        write("Sprite/Atlas/IconAtlas.spriteatlas",
+              std::string(R"({"Sprites":[{"Name":"coin","Image":")") + image + R"("}]})");
+        AssetPacker broken = packer();
+        EXPECT_FALSE(broken.TryPack(error)) << image;
+        EXPECT_NE(error.find("IconAtlas.spriteatlas"), std::string::npos) << error;
+    }
 }
 
 TEST_F(AssetPackerTest, WrittenRecordsReadBackWithTheDependenciesTemplatesName) {

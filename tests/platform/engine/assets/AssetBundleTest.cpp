@@ -14,6 +14,7 @@
 #include "platform/engine/canvas/LayoutGroup.h"
 #include "platform/engine/scene/World.h"
 #include "platform/engine/system/Application.h"
+#include "platform/text/Base64.h"
 #include "tests/support/LogCapture.h"
 
 namespace platform::engine {
@@ -126,6 +127,48 @@ TEST(AssetBundleTest, SpriteAtlasTextIsCheckedMemberByMember) {
     ASSERT_TRUE(
         SpriteAtlas::TryParseSprites(R"({"Sprites":[{"Name":"a","Color":"#102030"}]})", sprites, error));
     EXPECT_EQ(sprites[0]->Rgba(), 0x102030FFu);
+}
+
+// The start of a PNG of that size: signature and IHDR chunk, all the parser reads.
+std::string png_header_base64(std::uint32_t width, std::uint32_t height) {
+    std::string bytes("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR", 16);
+    for (std::uint32_t value : {width, height})
+        for (int shift = 24; shift >= 0; shift -= 8)
+            bytes.push_back(static_cast<char>((value >> shift) & 0xFF));
+    bytes.append("\x08\x06\0\0\0", 5);
+    return platform::text::EncodeBase64(std::string_view(bytes));
+}
+
+TEST(AssetBundleTest, AnAtlasSpriteCarriesAnEmbeddedImageOrAPlainColour) {
+    const std::string png = png_header_base64(40, 24);
+    const std::string not_png = platform::text::EncodeBase64(std::string_view("GIF89a, not a PNG at all"));
+    const std::pair<std::string, bool> cases[] = {
+        {R"({"Sprites":[{"Name":"coin","Png":")" + png + R"("}]})", true},
+        {R"({"Sprites":[{"Name":"coin","Png":")" + png + R"(","Width":20,"Height":12}]})", true},
+        {R"({"Sprites":[{"Name":"coin","Png":"***"}]})", false},
+        {R"({"Sprites":[{"Name":"coin","Png":")" + not_png + R"("}]})", false},
+        {R"({"Sprites":[{"Name":"coin","Png":7}]})", false},
+        {R"({"Sprites":[{"Name":"coin","Png":")" + png + R"(","Color":"#102030"}]})", false},
+        {R"({"Sprites":[{"Name":"coin","Image":"Sprite/Icon/coin.png"}]})", false},
+    };
+    for (const auto& [text, valid] : cases) {
+        std::vector<std::shared_ptr<Sprite>> sprites;
+        std::string error;
+        EXPECT_EQ(SpriteAtlas::TryParseSprites(text, sprites, error), valid) << text;
+        if (!valid) {
+            EXPECT_FALSE(error.empty()) << text;
+        }
+    }
+    std::vector<std::shared_ptr<Sprite>> sprites;
+    std::string error;
+    ASSERT_TRUE(SpriteAtlas::TryParseSprites(
+        R"({"Sprites":[{"Name":"a","Png":")" + png + R"("},{"Name":"b","Png":")" + png + R"(","Width":20}]})",
+        sprites, error));
+    ASSERT_NE(sprites[0]->Png(), nullptr);
+    EXPECT_EQ(sprites[0]->Width(), 40);
+    EXPECT_EQ(sprites[0]->Height(), 24);
+    EXPECT_EQ(sprites[1]->Width(), 20);
+    EXPECT_EQ(sprites[1]->Height(), 24);
 }
 
 TEST(AssetBundleTest, LoadFromFileReportsAMissingOrMalformedFile) {
