@@ -79,6 +79,8 @@ Routine BattleManager::on_init(ParamList param_list) {
         Logger::Error(
             platform::text::Format("BattleManager on_init: no client status of player {0}", player_id));
         _client_status = std::make_shared<Protocol::SyncFrameClientStatus>();
+        _client_status->ClientFrameId = -1;
+        _client_status->ServerFrameId = -1;
         Context->GameRecord->ClientStatusDict.Set(player_id, _client_status);
     }
     _last_received_s2c = nullptr;
