@@ -42,6 +42,17 @@ void report_error(BattleContext& context, const std::string& line) {
     context.AddEventLog(line);
 }
 
+// A client that has run no frame and holds no server frame. With 0 there, frame 0 would count as
+// confirmed before the server ran it, and the commands the server files in frame 0 (a first
+// upload's operations) would never be sent, as the server sends only the frames after the one a
+// client holds: the client's copy would part from the server's at once.
+std::shared_ptr<Protocol::SyncFrameClientStatus> new_client_status() {
+    auto status = std::make_shared<Protocol::SyncFrameClientStatus>();
+    status->ClientFrameId = -1;
+    status->ServerFrameId = -1;
+    return status;
+}
+
 std::shared_ptr<Protocol::GameRecord> new_game_record(IRandom& seed_random) {
     auto record = std::make_shared<Protocol::GameRecord>();
     record->RecordId = 0;
@@ -293,8 +304,7 @@ std::shared_ptr<BattleContext> BattleExtension::GenerateBattleContext(
     for (std::size_t i = 0; i < battle->PlayerList.size(); ++i) {
         const auto player = battle->PlayerList[i];
         InitCurrentCard(player, level_type, *context);
-        record->ClientStatusDict.Set(player->InfoData->BattlePlayerId,
-                                     std::make_shared<Protocol::SyncFrameClientStatus>());
+        record->ClientStatusDict.Set(player->InfoData->BattlePlayerId, new_client_status());
     }
     return context;
 }

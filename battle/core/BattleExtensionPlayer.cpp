@@ -1,5 +1,4 @@
-#include <limits>
-
+#include "battle/common/SaturatingInt.h"
 #include "battle/core/BattleExtension.h"
 
 namespace DIDadezazev::Battle {
@@ -11,13 +10,6 @@ BattleExtension::PlayerPtr first_player(const Battle& battle, const Predicate& m
     for (const auto& player : battle.PlayerList)
         if (player->InfoData && matches(*player->InfoData)) return player;
     return nullptr;
-}
-
-std::int32_t saturating_add(std::int32_t a, std::int32_t b) {
-    const std::int64_t sum = static_cast<std::int64_t>(a) + b;
-    if (sum > std::numeric_limits<std::int32_t>::max()) return std::numeric_limits<std::int32_t>::max();
-    if (sum < std::numeric_limits<std::int32_t>::min()) return std::numeric_limits<std::int32_t>::min();
-    return static_cast<std::int32_t>(sum);
 }
 
 }  // namespace
@@ -38,8 +30,8 @@ BattleExtension::PlayerPtr BattleExtension::FindPlayer(const Battle& battle, Com
 
 void BattleExtension::EarnEnergy(const PlayerPtr& battle_player, std::int32_t energy) {
     if (!battle_player) return;
-    battle_player->Energy = saturating_add(battle_player->Energy, energy);
-    battle_player->TotalEarnEnergy = saturating_add(battle_player->TotalEarnEnergy, energy);
+    battle_player->Energy = SaturatingAdd(battle_player->Energy, energy);
+    battle_player->TotalEarnEnergy = SaturatingAdd(battle_player->TotalEarnEnergy, energy);
 }
 
 }  // namespace DIDadezazev::Battle

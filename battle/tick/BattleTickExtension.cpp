@@ -3,6 +3,7 @@
 
 #include "battle/ai/BattleAI.h"
 #include "battle/common/CommonExtension.h"
+#include "battle/common/SaturatingInt.h"
 #include "battle/context/BattleContext.h"
 #include "battle/core/BattleEnumText.h"
 #include "battle/core/BattleExtension.h"
@@ -88,7 +89,7 @@ void tick_supply_energy(Battle& battle, Fix64 dt, BattleContext&) {
     CommonExtension::Reset(timer);
     // A plain supply: it is not earned energy, so total_earn_energy stays.
     for (const auto& player : battle.PlayerList)
-        player->Energy += battle.BattleLevel->SupplyEnergy;
+        player->Energy = SaturatingAdd(player->Energy, battle.BattleLevel->SupplyEnergy);
 }
 
 void tick_remove(Battle& battle, Fix64, BattleContext& context) {

@@ -108,15 +108,17 @@ bool has_product_row(const CastStep& step) {
     return false;
 }
 
+// Without a product row nothing is released, but the target is still searched and locked: the
+// lock steers the unit's next swings like any other.
 void release(const CastStep& step, const std::shared_ptr<BattleAffect>& affect) {
-    if (!has_product_row(step)) return;
+    const bool can_produce = has_product_row(step);
     UnitPtr target = step.resolve_lock();
     if (!target && step.search(target)) BattleExtension::SetLockTarget(step.unit, step.cast, target);
-    if (target)
+    if (target && can_produce)
         BattleExtension::ProduceProduct(step.context, step.cast->ProductId, step.cast->Power, affect,
                                         step.unit, target);
     const std::int32_t extra = Property::GetValue(step.cast->TargetCount).ToInt() - 1;
-    if (extra < 1 || !step.filter) return;
+    if (!can_produce || extra < 1 || !step.filter) return;
     const auto others = step.context.GetUnitListInRange(*step.filter, Property::GetValue(step.cast->Range),
                                                         step.unit, {step.cast->LockUnit});
     for (std::size_t i = 0; i < others.size() && i < static_cast<std::size_t>(extra); ++i)

@@ -36,10 +36,15 @@ std::shared_ptr<BattleWave> current_wave(const BattlePlayer& player, const Battl
     return battle_level.WaveList[index];
 }
 
-// A delay of 0 has nothing to wait for and has arrived at once (the scheduler alone would never
-// fire on it, and a PVE battle with such a wave could not be won).
-bool delay_passed(const std::shared_ptr<Common::SchedulerFix64>& delay, Fix64 dt) {
-    return CommonExtension::Tick(delay, dt) || CommonExtension::IsArrived(delay);
+// A timer with a period of 0 or less never fires. Where nothing else can end the wait, it has
+// nothing to wait for and counts as arrived at once: otherwise the waves would stop for good and
+// a PVE battle with such a wave could not be won.
+bool has_no_period(const Common::SchedulerFix64& timer) {
+    return timer.Value <= 0;
+}
+
+bool timer_passed(const std::shared_ptr<Common::SchedulerFix64>& timer, Fix64 dt) {
+    return CommonExtension::Tick(timer, dt) || has_no_period(*timer);
 }
 
 bool is_pve(const Battle& battle) {
@@ -78,13 +83,13 @@ void BattleTickExtension::tick_current_wave(const PlayerPtr& player, Fix64 dt,
                                             const BattleLevel& battle_level, BattleContext& context,
                                             bool& all_wave_produce_complete) {
     all_wave_produce_complete = false;
-    if (!delay_passed(ensure(player->EnergySourcePrepareTime), dt)) return;
+    if (!timer_passed(ensure(player->EnergySourcePrepareTime), dt)) return;
     const auto wave = current_wave(*player, battle_level);
     if (!wave) return;
     auto& wave_data = *player->WaveData;
     if (wave_data.WaveProduceIndex >= wave->ProduceDataList.Count()) {
         all_wave_produce_complete = true;
-    } else if (CommonExtension::Tick(ensure(wave_data.WaveProduceInterval), dt)) {
+    } else if (timer_passed(ensure(wave_data.WaveProduceInterval), dt)) {
         const auto& produce_data = wave->ProduceDataList[wave_data.WaveProduceIndex];
         ++wave_data.WaveProduceIndex;
         if (produce_data) produce_wave_unit(player, *produce_data, context);
@@ -146,13 +151,16 @@ bool BattleTickExtension::tick_next_wave(const PlayerPtr& player, Fix64 dt, cons
     const BattleFrameCache& frame_cache = frame_cache_of(context);
     if (!flag_of(frame_cache.WaveProduceCompleteDict, camp)) return false;
     auto& wave_data = *ensure(player->WaveData);
-    const bool delay_arrived = delay_passed(ensure(wave_data.WaveDelay), dt);
+    const bool delay_arrived = CommonExtension::Tick(ensure(wave_data.WaveDelay), dt);
     bool go_on = delay_arrived;
     if (flag_of(frame_cache.WaveClearDict, camp)) {
-        const bool clear_arrived = delay_passed(ensure(wave_data.WaveClearDelay), dt);
+        const bool clear_arrived = CommonExtension::Tick(ensure(wave_data.WaveClearDelay), dt);
         go_on = delay_arrived || clear_arrived;
     }
-    if (!go_on) return false;
+    // Either delay alone still ends the wait when it has a period: a wave with no delay but a
+    // clear delay waits for the clear delay.
+    const bool no_wait = has_no_period(*wave_data.WaveDelay) && has_no_period(*wave_data.WaveClearDelay);
+    if (!go_on && !no_wait) return false;
     if (wave_data.WaveIndex >= battle_level.WaveList.Count() - 1) {
         wave_use_up = true;
         return true;

@@ -5,6 +5,7 @@
 
 #include "battle/common/CommonExtension.h"
 #include "battle/core/BattleExtension.h"
+#include "battle/frame/FrameSyncReceipt.h"
 #include "battle_client/display/BattleDisplayManager.h"
 #include "framework/config/records/TarvaneConfig.h"
 #include "framework/core/Logger.h"
@@ -78,6 +79,8 @@ Routine BattleManager::on_init(ParamList param_list) {
         Logger::Error(
             platform::text::Format("BattleManager on_init: no client status of player {0}", player_id));
         _client_status = std::make_shared<Protocol::SyncFrameClientStatus>();
+        _client_status->ClientFrameId = -1;
+        _client_status->ServerFrameId = -1;
         Context->GameRecord->ClientStatusDict.Set(player_id, _client_status);
     }
     _last_received_s2c = nullptr;
@@ -236,21 +239,7 @@ void BattleManager::OnSyncFrameCmd(const std::shared_ptr<Protocol::S2C_SyncFrame
         return;
     }
     if (!_environment.Data || s2c->RoomId != _environment.Data->BattleRoomID()) return;
-    if (s2c->ServerFrameId > _client_status->ServerFrameId) {
-        const std::int32_t prev = _client_status->ServerFrameId;
-        _client_status->ClientFrameId = s2c->ReceiveClientFrameId;
-        _client_status->ServerFrameId = s2c->ServerFrameId;
-        for (const auto& cmd : s2c->CmdList) {
-            if (!cmd || cmd->FrameId <= prev) continue;
-            std::shared_ptr<Protocol::FrameCmdGroup> group;
-            if (!Context->GameRecord->FrameCmdGroupDict.TryGetValue(cmd->FrameId, group) || !group) {
-                group = std::make_shared<Protocol::FrameCmdGroup>();
-                group->FrameId = cmd->FrameId;
-                Context->GameRecord->FrameCmdGroupDict.Set(cmd->FrameId, group);
-            }
-            group->CmdList.Add(cmd);
-        }
-    }
+    Battle::FrameSyncReceipt::FileNewerFrames(*Context->GameRecord, *_client_status, *s2c);
     if (_last_received_s2c && _last_received_s2c->Timestamp >= s2c->Timestamp) return;
     _last_received_s2c = s2c;
     if (s2c->SyncFrameType == Protocol::SyncFrameType_Wait && _environment.FrameChannel) {

@@ -128,6 +128,21 @@ TEST_F(UnitManagerTest, ALimitedLifeOfTenSecondsRemovesAHundredHpUnitAtTenSecond
     EXPECT_EQ(watcher_unit->Data().Target.Get(), nullptr);
 }
 
+// In quarter seconds the loss is 2.5 points a tick: whole points are dealt and the half point is
+// carried to the next tick.
+TEST_F(UnitManagerTest, ALimitedLifeCarriesTheFractionOfAPointToTheNextTick) {
+    auto config = unit_config(100);
+    config->LifeDuration = 10.0f;
+    Unit* mortal = produce(config, red, 0.0f, 0.0f);
+    std::vector<int> hp;
+    for (int tick_index = 0; tick_index < 4; ++tick_index) {
+        tick(0.25f);
+        hp.push_back(mortal->Data().Hp.Value());
+    }
+    EXPECT_EQ(hp, (std::vector<int>{98, 95, 93, 90}));
+    EXPECT_FLOAT_EQ(mortal->Data().LifeDamage, 0.0f);
+}
+
 TEST_F(UnitManagerTest, ScansPickTheNearestLaterOnTiesAndKeepATargetInRange) {
     auto config = unit_config(100);
     config->AttackRange = 5.0f;

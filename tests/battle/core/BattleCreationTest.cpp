@@ -38,6 +38,11 @@ TEST(BattleCreationTest, PveOpponentComesFirstAndIsBuiltFromTheHumansData) {
     EXPECT_EQ(players[1]->InfoData->BattlePlayerId, 1);
     EXPECT_EQ(players[1]->InfoData->BattleCamp, Common::BattleCamp_Camp_1);
     EXPECT_EQ(context->GameRecord->ClientStatusDict.Count(), 2);
+    // No client has run or been sent a frame yet, frame 0 included.
+    for (const auto& [id, status] : context->GameRecord->ClientStatusDict) {
+        EXPECT_EQ(status->ClientFrameId, -1) << id;
+        EXPECT_EQ(status->ServerFrameId, -1) << id;
+    }
 }
 
 TEST(BattleCreationTest, PvpPlayersFollowTheDataOrder) {

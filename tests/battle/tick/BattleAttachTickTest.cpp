@@ -41,7 +41,8 @@ TEST_F(BattleAttachTickTest, KnockBackPushesAlongThePathUpToThePreviousPoint) {
         std::int32_t x, speed;
         std::vector<std::int32_t> after_each_frame;
     };
-    const Case cases[] = {{15, 3, {12, 10, 10}}, {12, 3, {10, 10}}, {18, 1, {17, 16}}};
+    // A unit already behind the previous point has no room and is not pulled forward to it.
+    const Case cases[] = {{15, 3, {12, 10, 10}}, {12, 3, {10, 10}}, {18, 1, {17, 16}}, {8, 3, {8, 8}}};
     for (const Case& c : cases) {
         auto unit = soldier(c.x);
         unit->Property->AttachProperty->AttachEffectDict.Set(2, shove(2, c.speed, 100));

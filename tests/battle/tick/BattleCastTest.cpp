@@ -188,15 +188,22 @@ TEST_F(BattleCastTest, ShortIntervalStartsTheNextSwingDuringTheBackSwing) {
     EXPECT_EQ(tower->Property->Attack->BackSwing->EscapeValue, 0);
 }
 
+// Only the products need the row: the release still searches and locks a new target when the
+// locked one is gone.
 TEST_F(BattleCastTest, MissingProductRowIsLoggedAndTheSwingGoesOn) {
     EventLog log(*context);
     enemy(1, 20);
     tower->Property->Attack = cast_of(BattleAffectType_Hurt, 1);
     tower->Property->Attack->ProductId = 12345;
-    frame();
+    frame();  // front swing at enemy 1
+    ASSERT_EQ(tower->Property->Attack->LockUnit->UnitId, 1);
+    battle->ClassifyGroupList.back()->UnitList.Clear();
+    enemy(2, 30);
     frame();
     EXPECT_TRUE(products().empty());
     EXPECT_EQ(tower->Status, BattleUnitStatus_BackSwing);
+    EXPECT_EQ(tower->Property->Attack->LockUnit->UnitId, 2);
+    EXPECT_EQ(tower->LockUnit->UnitId, 2);
     ASSERT_FALSE(log.lines.empty());
     EXPECT_NE(log.lines.back().find("not found product_config: 12345"), std::string::npos);
 }

@@ -28,14 +28,21 @@ protected:
     std::vector<std::string> log;
 };
 
+// The point 10 away with an arrived distance of 2: a step of 8 leaves exactly the arrived
+// distance, which counts as reached.
 TEST_F(BattleMovementTest, PointWithinArrivedDistanceCountsAsReached) {
-    battle->BattleMap->LinkPathArrivedDistance = 2;
-    auto unit = walker(9, 0, 0);
-    walk(*unit, {{0, 0}, {10, 0}, {20, 0}}, 1);
-    BattleTickExtension::tick_movement(unit, Fix64(1), *context, true);
-    EXPECT_EQ(unit->Movement->DataIndex, 2);
-    EXPECT_EQ(x_of(*unit), Fix64(9));  // not placed on the reached point
-    EXPECT_EQ(unit->Movement->Status, BattleMovementStatus_Moving);
+    struct Case {
+        std::int32_t speed, data_index;
+    };
+    for (const Case c : {Case{9, 2}, Case{8, 2}, Case{7, 1}}) {
+        battle->BattleMap->LinkPathArrivedDistance = 2;
+        auto unit = walker(c.speed, 0, 0);
+        walk(*unit, {{0, 0}, {10, 0}, {20, 0}}, 1);
+        BattleTickExtension::tick_movement(unit, Fix64(1), *context, true);
+        EXPECT_EQ(unit->Movement->DataIndex, c.data_index) << "speed " << c.speed;
+        EXPECT_EQ(x_of(*unit), Fix64(c.speed));  // not placed on the reached point
+        EXPECT_EQ(unit->Movement->Status, BattleMovementStatus_Moving);
+    }
 }
 
 TEST_F(BattleMovementTest, OvershootCarriesLeftoverTimeToTheNextPoint) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "battle/ai/BattleAI.h"
 #include "battle/property/BattlePropertyExtension.h"
 #include "battle/tick/BattleTickExtension.h"
@@ -77,6 +79,16 @@ TEST_F(BattleTickTest, SupplyEnergyIsPaidEachPeriodWithoutCountingAsEarned) {
         EXPECT_EQ(player(camp)->Energy, 103);
         EXPECT_EQ(player(camp)->TotalEarnEnergy, 0);
     }
+}
+
+// A debug operation may fill the energy to the int32 limit; the supply then stops there.
+TEST_F(BattleTickTest, SupplyEnergyStopsAtTheEndOfTheRange) {
+    const auto camp1 = player(Common::BattleCamp_Camp_1);
+    BattleExtension::EarnEnergy(camp1, std::numeric_limits<std::int32_t>::max());
+    for (int i = 0; i < 8; ++i)
+        tick();
+    EXPECT_EQ(camp1->Energy, std::numeric_limits<std::int32_t>::max());
+    EXPECT_EQ(player(Common::BattleCamp_Camp_2)->Energy, 106);
 }
 
 struct LimitCase {

@@ -123,7 +123,8 @@ TEST_F(BattleWaveTest, NextWaveEarnsStonesAndTheLastWaveWinsOnceCleared) {
     EXPECT_EQ(battle->Status, BattleStatus_Camp_1_Win);
 }
 
-// A start delay, wave delay or clear delay of 0 has arrived at once; the battle can be won.
+// A start delay of 0, or a wave with neither a delay nor a clear delay, has nothing to wait for;
+// the battle can be won.
 TEST_F(BattleWaveTest, ZeroDelaysArriveAtOnce) {
     struct Case {
         std::int32_t start_delay, wave_delay;
@@ -140,6 +141,52 @@ TEST_F(BattleWaveTest, ZeroDelaysArriveAtOnce) {
         EXPECT_EQ(human->WaveData->WaveIndex, 1) << c.start_delay << "/" << c.wave_delay;
         EXPECT_EQ(battle->Status, BattleStatus_Camp_1_Win) << c.start_delay << "/" << c.wave_delay;
     }
+}
+
+// The first wave's one unit comes in frame 1, so its production is complete from frame 2; the
+// monsters are gone from frame `cleared_from` on. A delay of 0 never arrives by itself: the
+// other delay decides, and only a wave without either advances as soon as it is complete.
+TEST_F(BattleWaveTest, TheWaveAdvancesWhenADelayWithAPeriodArrives) {
+    struct Case {
+        std::int32_t delay, clear_delay, cleared_from, advance_frame;
+    };
+    const Case cases[] = {
+        {0, 3, 4, 6},  // no delay: the clear delay counts from the frame the wave is cleared
+        {3, 0, 2, 4},  // no clear delay: the delay, although cleared at once
+        {0, 0, 9, 2},  // neither: as soon as production is complete
+        {2, 5, 2, 3},  // the delay first
+        {5, 1, 2, 2},  // the clear delay first
+    };
+    for (const Case& c : cases) {
+        battle = two_player_battle(Common::LevelType_PVE);
+        context = context_of(battle, game_record(1));
+        battle->BattlePrepareScheduler = scheduler(1);
+        human = battle->PlayerList[0];
+        human->EnergySourcePrepareTime = scheduler(0);
+        auto first = wave(1, 1, 1, 0);
+        first->Delay = Fix64(c.delay).Raw();
+        first->ClearDelay = Fix64(c.clear_delay).Raw();
+        start({first, wave(2, 1, 1, 9)});
+        std::int32_t advanced = 0;
+        for (std::int32_t i = 1; i <= 10 && advanced == 0; ++i) {
+            frame(i >= c.cleared_from);
+            if (human->WaveData->WaveIndex == 1) advanced = i;
+        }
+        EXPECT_EQ(advanced, c.advance_frame) << c.delay << "/" << c.clear_delay;
+    }
+}
+
+// Like a delay, an interval of 0 never fires by itself; with nothing else to wait for, the wave
+// makes one unit in every frame.
+TEST_F(BattleWaveTest, AZeroIntervalProducesOneUnitEveryFrame) {
+    human->EnergySourcePrepareTime = scheduler(0);
+    start({wave(1, 3, 0, 9), wave(2, 0, 1, 9)});
+    std::vector<std::int32_t> produced;
+    for (int i = 0; i < 4; ++i) {
+        frame();
+        produced.push_back(human->WaveData->WaveProduceIndex);
+    }
+    EXPECT_EQ(produced, (std::vector<std::int32_t>{1, 2, 3, 3}));
 }
 
 TEST_F(BattleWaveTest, EmptyDrawIsLoggedNotProduced) {

@@ -109,6 +109,61 @@ TEST(BattleDisplaySync, AUnitMadeAndRemovedInOneBatchNeverGetsAView) {
     EXPECT_EQ(f.Display()->LastSyncStats().Created, 0);
 }
 
+// A new unit snaps every view synced after it in its group: a moved tower behind a new first unit
+// is placed at once, one before a new last unit glides.
+TEST(BattleDisplaySync, ANewUnitPlacesTheLaterViewsOfItsGroupAtOnce) {
+    for (const bool new_first : {true, false}) {
+        BattleClientFixture f;
+        f.Start(kPveLevel);
+        auto towers = group_of(f, Battle::Tower_Camp_1);
+        auto moved = fake_unit(Battle::Tower_Camp_1, 990, 101, 0, 0);
+        towers->UnitList.Add(moved);
+        f.Display()->Sync(true);
+        moved->ColliderInfo->Collider->Rect->Position->X = Fix64(300).Raw();
+        auto added = fake_unit(Battle::Tower_Camp_1, 991, 101, 100, 0);
+        if (new_first)
+            towers->UnitList.Insert(0, added);
+        else
+            towers->UnitList.Add(added);
+        f.Display()->Sync(false);
+        BattleUnitDisplay* view = nullptr;
+        ASSERT_TRUE(f.Display()->TryGetUnitDisplay(*moved, view));
+        EXPECT_FLOAT_EQ(view->transform().LocalPosition().x, new_first ? 3.0f : 0.0f) << new_first;
+    }
+}
+
+// A gone unit shows its energy drop only when it was an enemy killed by anything but a wave
+// monster.
+TEST(BattleDisplaySync, AKilledEnemyShowsItsEnergyDrop) {
+    struct Case {
+        Battle::BattleClassifyID unit, killer;
+        std::size_t drops;
+    };
+    const Case cases[] = {
+        {Battle::Tower_Camp_2, Battle::Soldier_Camp_1, 1},
+        {Battle::Tower_Camp_2, Battle::LevelSoldier_Camp_1, 0},
+        {Battle::Tower_Camp_1, Battle::Soldier_Camp_2, 0},  // the local camp's own unit
+        {Battle::Tower_Camp_2, Battle::Classify_None, 0},   // no killer: removed, not killed
+    };
+    for (const Case& c : cases) {
+        BattleClientFixture f;
+        f.Start(kPveLevel);
+        auto group = group_of(f, c.unit);
+        auto unit = fake_unit(c.unit, 995, 101, 0, 0);
+        group->UnitList.Add(unit);
+        f.Display()->Sync(true);
+        if (c.killer != Battle::Classify_None) {
+            unit->KillerUnit = std::make_shared<Battle::BattleUnitTarget>();
+            unit->KillerUnit->ClassifyId = c.killer;
+        }
+        unit->Status = Battle::BattleUnitStatus_WaitRemoveByDeath;
+        group->UnitList.RemoveAt(group->UnitList.size() - 1);
+        f.Display()->Sync(false);
+        EXPECT_EQ(f.Display()->FloatingTextCount(), c.drops)
+            << static_cast<int>(c.unit) << " by " << static_cast<int>(c.killer);
+    }
+}
+
 TEST(BattleDisplayEvents, FloatingTextsRemoveThemselves) {
     BattleClientFixture f;
     f.Start(kPveLevel);

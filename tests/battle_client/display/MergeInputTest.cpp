@@ -93,6 +93,21 @@ TEST(MergeInput, PreviewFollowsTheTarget) {
     EXPECT_TRUE(dragged->gameObject().IsActiveSelf());  // a failed drop leaves the unit visible
 }
 
+// At the maximum merge level an equal target is not previewed, but the drop still asks for the
+// merge: the simulation decides.
+TEST(MergeInput, AnEqualUnitAtTheMaximumLevelShowsNoPreviewButTheDropStillAsks) {
+    MergeFixture f;
+    f.Context().Battle->BattleConfigPool->CommonConfig->MaxMergeLevel = 1;
+    f.Display()->InputStep(true, true, false, f.sign("sign_Tower_1"));
+    BattleUnitDisplay* dragged = f.Display()->MergingUnitDisplay();
+    ASSERT_NE(dragged, nullptr);
+    f.Display()->InputStep(false, true, false, f.sign("sign_Tower_2"));
+    EXPECT_EQ(f.Display()->MergingPreviewUnitDisplay(), nullptr);
+    EXPECT_FALSE(dragged->InMergingPreview());
+    f.Display()->InputStep(false, false, true, f.sign("sign_Tower_2"));
+    EXPECT_EQ(f.merges(), 1);
+}
+
 TEST(MergeInput, PausedOrEndedBattlesReadNoInput) {
     MergeFixture f;
     f.driver->ChangePlayingStatus(false);

@@ -3,11 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <vector>
 
 #include "battle/context/BattleContext.h"
 #include "battle/core/BattleExtension.h"
+#include "battle/frame/FrameSyncReceipt.h"
 #include "framework/config/ConfigManager.h"
 #include "framework/config/ConfigRegistry.h"
 #include "framework/config/records/TarvaneConfig.h"
@@ -23,6 +25,7 @@
 #include "server/host/TarvaneFakeProtocolServer.h"
 #include "server/progression/TreasureExtension.h"
 #include "tests/support/net/NetFixture.h"
+#include "tools/battle-harness/harness/BattleStateHash.h"
 
 namespace tarvane_test_support {
 
@@ -100,12 +103,17 @@ protected:
     std::int64_t clock_ms = 1'800'000'000'000;
 };
 
-// The client's copy of a PVP battle: files the command groups it is sent, runs every frame the
-// server has run, and acknowledges what it ran. Drops a share of the syncs in both directions.
+// The client's copy of a PVP battle, run like the battle driver: files what the server sends by
+// the driver's own receipt rule, runs at most 8 confirmed frames at a time, uploads the frame it
+// ran and the server frame it holds. Loses and swaps a share of the messages each way (a lost
+// upload loses its operations, as a lost datagram does) and keeps each frame's state hash.
 class LoopbackBattleClient {
 public:
+    static constexpr std::int32_t MaxFramesPerTick = 8;
+
+    // player_id names the local player (the first one when empty).
     LoopbackBattleClient(const S2C_EnterBattle& enter, std::shared_ptr<const IConfigSource> config,
-                         std::int32_t drop_percent, std::int32_t seed)
+                         std::int32_t drop_percent, std::int32_t seed, const std::string& player_id = {})
         : _context(std::make_shared<Battle::BattleContext>(config,
                                                            Server::TreasureExtension::BattleDropOpener(),
                                                            enter.Battle->Clone(), enter.GameRecord->Clone())),
@@ -115,62 +123,150 @@ public:
         const auto game = config->SingleConfig<TarvaneConfig>();
         _delta_time =
             platform::fix64::Fix64(game ? game->LogicFrameMillisecond : 0) / platform::fix64::Fix64(1000);
+        const auto& players = _context->Battle->PlayerList;
+        _player = player_id.empty() || players.empty()
+                      ? (players.empty() ? nullptr : players[0])
+                      : Battle::BattleExtension::FindPlayer(*_context->Battle, player_id);
+        const std::int32_t own = _player && _player->InfoData ? _player->InfoData->BattlePlayerId : 0;
+        if (!_context->GameRecord->ClientStatusDict.TryGetValue(own, _status) || !_status) {
+            _status = std::make_shared<SyncFrameClientStatus>();
+            _context->GameRecord->ClientStatusDict.Set(own, _status);
+        }
     }
 
     Battle::BattleContext& Context() { return *_context; }
+    const std::shared_ptr<Battle::BattlePlayer>& Player() const { return _player; }
+    // Also swaps this share of the messages with the one after them, each way.
+    void SetReorderPercent(std::int32_t percent) { _reorder_percent = percent; }
+
     std::int32_t ReceivedSyncs = 0;
     std::int32_t DroppedSyncs = 0;
+    std::int32_t ReorderedSyncs = 0;
+    std::int32_t DroppedUploads = 0;
+    std::int32_t LostOperations = 0;
+    std::int32_t ReorderedUploads = 0;
+    // The state hash after each frame the client ran, by the frame count it reached.
+    std::map<std::int32_t, std::uint64_t> FrameHashes;
 
+    // The listener of the frame syncs, then the driver's frames.
     void OnSyncFrame(const S2C_SyncFrameCmd& s2c) {
         if (drop()) {
             ++DroppedSyncs;
             return;
         }
-        ++ReceivedSyncs;
-        auto& record = *_context->GameRecord;
-        // Groups of frames not run yet replace the local ones: a group the server has run is final.
-        std::vector<std::int32_t> replaced;
-        for (const auto& cmd : s2c.CmdList) {
-            if (cmd->FrameId < record.FrameCount || cmd->FrameId > s2c.ServerFrameId) continue;
-            if (std::find(replaced.begin(), replaced.end(), cmd->FrameId) == replaced.end()) {
-                auto group = std::make_shared<FrameCmdGroup>();
-                group->FrameId = cmd->FrameId;
-                record.FrameCmdGroupDict.Set(cmd->FrameId, group);
-                replaced.push_back(cmd->FrameId);
-            }
-            // The list runs newest group first, each group's commands in their order.
-            record.FrameCmdGroupDict.At(cmd->FrameId)->CmdList.Add(cmd->Clone());
+        if (!_held_sync && reorder()) {
+            _held_sync = std::make_shared<S2C_SyncFrameCmd>(s2c);
+            ++ReorderedSyncs;
+            return;
         }
-        while (record.FrameCount <= s2c.ServerFrameId &&
-               _context->Battle->Status == Battle::BattleStatus_Playing)
-            Battle::BattleExtension::TickDrive(*_context, delta_time());
-        _server_frame = std::max(_server_frame, std::min(s2c.ServerFrameId, record.FrameCount - 1));
+        receive(s2c);
+        if (auto held = std::move(_held_sync)) receive(*held);
+        RunFrames();
     }
 
-    // The next upload, or none when the loopback drops it.
-    std::shared_ptr<C2S_SyncFrameCmd> NextSync(std::vector<std::shared_ptr<Operation>> operations = {}) {
+    // The confirmed frames not run yet, at most 8.
+    void RunFrames() {
+        auto& record = *_context->GameRecord;
+        for (std::int32_t i = 0; i < MaxFramesPerTick && record.FrameCount <= _status->ServerFrameId &&
+                                 _context->Battle->Status == Battle::BattleStatus_Playing;
+             ++i) {
+            Battle::BattleExtension::TickDrive(*_context, _delta_time);
+            FrameHashes[record.FrameCount] = _hasher.Hash(*_context);
+        }
+    }
+
+    // What reaches the server of this tick's upload, in arrival order: none, this one, or this one
+    // and an earlier one held back.
+    std::vector<std::shared_ptr<C2S_SyncFrameCmd>> NextUploads(
+        const std::vector<std::shared_ptr<Operation>>& operations = {}) {
+        RunFrames();
+        const bool playing = _context->Battle->Status == Battle::BattleStatus_Playing;
         auto c2s = std::make_shared<C2S_SyncFrameCmd>();
         c2s->RoomId = _room_id;
-        c2s->ClientFrameId = ++_client_frame;
-        c2s->ReceiveServerFrameId = _server_frame;
-        for (auto& operation : operations)
-            c2s->OptList.Add(operation);
-        if (operations.empty() && drop()) return nullptr;
-        return c2s;
+        c2s->ClientFrameId = _context->GameRecord->FrameCount - (playing ? 1 : 0);
+        c2s->ReceiveServerFrameId = _status->ServerFrameId;
+        _queue.insert(_queue.end(), operations.begin(), operations.end());
+        if (playing) {
+            for (auto& operation : _queue)
+                c2s->OptList.Add(operation);
+            _queue.clear();
+        }
+        std::vector<std::shared_ptr<C2S_SyncFrameCmd>> arriving;
+        if (drop()) {
+            ++DroppedUploads;
+            LostOperations += static_cast<std::int32_t>(c2s->OptList.size());
+        } else if (!_held_upload && reorder()) {
+            _held_upload = c2s;
+            ++ReorderedUploads;
+        } else {
+            arriving.push_back(c2s);
+        }
+        if (_held_upload && _held_upload != c2s) arriving.push_back(std::move(_held_upload));
+        return arriving;
+    }
+
+    // The next upload alone (none when lost or held back).
+    std::shared_ptr<C2S_SyncFrameCmd> NextSync(
+        const std::vector<std::shared_ptr<Operation>>& operations = {}) {
+        auto arriving = NextUploads(operations);
+        return arriving.empty() ? nullptr : arriving.front();
+    }
+
+    // What a player would do now: buy the first hand card that is affordable, and merge two equal
+    // units of a location type when there are any.
+    std::vector<std::shared_ptr<Operation>> PlayerOperations() const {
+        std::vector<std::shared_ptr<Operation>> operations;
+        if (!_player || _context->Battle->Status != Battle::BattleStatus_Playing) return operations;
+        const auto& hand = _player->CurrentCardList;
+        for (std::size_t slot = 0; slot < hand.size(); ++slot) {
+            const auto& current = hand[slot];
+            if (!current || current->IsSellOut || !current->Card ||
+                _player->Energy < Battle::BattleExtension::CalculateCardPrice(_player, current->Card))
+                continue;
+            auto use = std::make_shared<Operation>();
+            use->Type = OperationType_UseCard;
+            use->CardIndex = static_cast<std::int32_t>(slot);
+            operations.push_back(use);
+            break;
+        }
+        for (const auto type :
+             {Battle::BattleFixedLocationType_Tower, Battle::BattleFixedLocationType_Producer}) {
+            std::vector<Battle::BattleMergeGroup> groups;
+            if (!Battle::BattleExtension::TryGetEnableMergeLocation(_player, type, *_context, groups))
+                continue;
+            if (groups.empty() || groups[0].LocationList.size() < 2) continue;
+            auto merge = std::make_shared<Operation>();
+            merge->Type = OperationType_Merge;
+            merge->FixedLocationType = type;
+            merge->FixedLocationId = groups[0].LocationList[0]->Id;
+            merge->TargetFixedLocationId = groups[0].LocationList[1]->Id;
+            operations.push_back(merge);
+            break;
+        }
+        return operations;
     }
 
 private:
-    platform::fix64::Fix64 delta_time() const { return _delta_time; }
+    void receive(const S2C_SyncFrameCmd& s2c) {
+        if (s2c.RoomId != _room_id) return;
+        ++ReceivedSyncs;
+        Battle::FrameSyncReceipt::FileNewerFrames(*_context->GameRecord, *_status, s2c);
+    }
     bool drop() { return _drop_percent > 0 && _random.Next(0, 100) < _drop_percent; }
+    bool reorder() { return _reorder_percent > 0 && _random.Next(0, 100) < _reorder_percent; }
 
     std::shared_ptr<Battle::BattleContext> _context;
     std::int32_t _room_id;
     std::int32_t _drop_percent;
+    std::int32_t _reorder_percent = 0;
     platform::random::Random _random;
-    std::int32_t _client_frame = 0;
-    // Nothing run yet: frame 0's group is asked for too.
-    std::int32_t _server_frame = -1;
     platform::fix64::Fix64 _delta_time;
+    std::shared_ptr<Battle::BattlePlayer> _player;
+    std::shared_ptr<SyncFrameClientStatus> _status;
+    std::vector<std::shared_ptr<Operation>> _queue;
+    std::shared_ptr<S2C_SyncFrameCmd> _held_sync;
+    std::shared_ptr<C2S_SyncFrameCmd> _held_upload;
+    BattleHarness::BattleStateHasher _hasher;
 };
 
 }  // namespace tarvane_test_support
