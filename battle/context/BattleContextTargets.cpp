@@ -42,7 +42,7 @@ bool try_get_path_progress(const BattleUnit& unit, std::int32_t& data_index, Fix
     const auto& position = unit.ColliderInfo->Collider->Rect->Position;
     if (!point || !position) return false;
     data_index = movement->DataIndex;
-    remaining = BattleCollisionExtension::Length(*BattleCollisionExtension::Sub(*position, *point));
+    remaining = (FixVector::Of(*position) - FixVector::Of(*point)).Length();
     return true;
 }
 

@@ -50,7 +50,7 @@ std::vector<int32_t> ids_of(const BattleUnitCache::UnitList& units) {
 }
 
 std::vector<int32_t> keys_of(const BattleUnitCache& cache, BattleClassifyID classify_id) {
-    std::shared_ptr<BattleUnitCache::UnitDict> dict;
+    const BattleUnitCache::UnitDict* dict = nullptr;
     if (!cache.TryGetUnitDict(classify_id, dict)) return {};
     return dict->Keys();
 }
@@ -152,7 +152,8 @@ TEST(BattleUnitCacheTest, LookupsThatFindNothingAnswerNull) {
     EXPECT_TRUE(cache.TryGetUnit(target, unit));
     EXPECT_EQ(unit->Id, 1);
 
-    std::shared_ptr<BattleUnitCache::UnitDict> dict = std::make_shared<BattleUnitCache::UnitDict>();
+    BattleUnitCache::UnitDict other;
+    const BattleUnitCache::UnitDict* dict = &other;
     EXPECT_FALSE(cache.TryGetUnitDict(kTower2, dict));
     EXPECT_EQ(dict, nullptr);
 }
