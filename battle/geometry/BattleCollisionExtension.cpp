@@ -1,5 +1,7 @@
 #include "battle/geometry/BattleCollisionExtension.h"
 
+#include <algorithm>
+
 #include "framework/core/Logger.h"
 #include "platform/text/Format.h"
 
@@ -211,6 +213,30 @@ platform::fix64::Fix64 BattleCollisionExtension::Distance(const BattleCollider& 
     Logger::Error(platform::text::Format("Distance error unknow collider type: {0}, {1}",
                                          type_name(source.Type), type_name(target.Type)));
     return length(from.position - to.position);
+}
+
+// Distance(source, target) <= range, the same answer with less work: between circles far apart
+// the root is not taken. With both centre differences below 2^14 and both radii below 2^14 no step of
+// Distance saturates, and its root is at least the larger difference less one (each truncated
+// square loses less than one step, which the floor of the root turns into at most one unit); so a
+// gap whose lower bound is already beyond the range is beyond it.
+bool BattleCollisionExtension::WithinDistance(const BattleCollider& source, const BattleCollider& target,
+                                              Fix64 range) {
+    if (is_circle(target.Type) && source.Rect && target.Rect) {
+        const Shape from = shape_of(source);
+        const Shape to = shape_of(target);
+        const Point d = to.position - from.position;
+        constexpr std::int64_t kLimit = std::int64_t{1} << 46;
+        const std::int64_t dx = d.x.Raw(), dy = d.y.Raw();
+        const std::int64_t rs = from.radius().Raw(), rt = to.radius().Raw();
+        if (dx > -kLimit && dx < kLimit && dy > -kLimit && dy < kLimit && rs > -kLimit && rs < kLimit &&
+            rt > -kLimit && rt < kLimit) {
+            const std::int64_t larger = std::max(dx < 0 ? -dx : dx, dy < 0 ? -dy : dy);
+            if (larger - Fix64::One.Raw() - rs - rt > range.Raw()) return false;
+        }
+        return length(d) - from.radius() - to.radius() <= range;
+    }
+    return Distance(source, target) <= range;
 }
 
 bool BattleCollisionExtension::Check(const BattleCollider& source, const BattleCollider& target) {

@@ -51,6 +51,8 @@ public:
     // source's centre point; to a circle between centres minus both size.x (negative when they
     // overlap).
     static Fix64 Distance(const BattleCollider& source, const BattleCollider& target);
+    // Distance(source, target) <= range.
+    static bool WithinDistance(const BattleCollider& source, const BattleCollider& target, Fix64 range);
     // Strict overlap: touching circles and rectangles sharing an edge do not overlap.
     static bool Check(const BattleCollider& source, const BattleCollider& target);
 

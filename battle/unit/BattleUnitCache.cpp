@@ -61,15 +61,72 @@ void BattleUnitCache::UnitDict::Set(int32_t unit_id, const UnitPtr& unit) {
     _ascending = false;
 }
 
-BattleUnitCache::BattleUnitCache(const Battle& battle) {
+// Builds the entries of one group's list. Units that were entered before in the same place (same
+// record under the same id, ids growing along both lists) move over from the old entries instead of
+// taking a new share; what is left of the old entries (units removed since) is let go.
+void BattleUnitCache::UnitDict::Refill(const platform::proto::Repeated<UnitPtr>& units) {
+    // Most frames only append to a group, or change nothing: the old entries are then a prefix.
+    std::size_t same = 0;
+    const std::size_t limit = std::min(units.size(), _entries.size());
+    while (same < limit && _entries[same].second == units[same] && _entries[same].first == units[same]->Id)
+        ++same;
+    if (same == _entries.size()) {
+        for (std::size_t i = same; i < units.size(); ++i)
+            Set(units[i]->Id, units[i]);
+        return;
+    }
+    std::vector<Entry> old = std::move(_entries);
+    const bool old_ascending = _ascending;
+    _entries = std::move(_spare);
+    _entries.clear();
+    _entries.reserve(units.size());
+    _ascending = true;
+    std::size_t next_old = 0;
+    for (const auto& unit : units) {
+        const int32_t id = unit->Id;
+        const bool appends = _ascending && (_entries.empty() || id > _entries.back().first);
+        if (appends && old_ascending) {
+            while (next_old < old.size() && old[next_old].first < id)
+                ++next_old;
+            if (next_old < old.size() && old[next_old].first == id && old[next_old].second == unit) {
+                _entries.push_back(std::move(old[next_old++]));
+                continue;
+            }
+        }
+        Set(id, unit);
+    }
+    old.clear();
+    _spare = std::move(old);
+}
+
+BattleUnitCache::BattleUnitCache(const Battle& battle, BattleUnitCache* previous) {
     for (const auto& group : battle.ClassifyGroupList) {
         // A later group of the same classify id replaces the earlier one's map in its place.
-        UnitDict& unit_dict = require_dict(group->ClassifyId);
-        unit_dict = UnitDict();
-        unit_dict.Reserve(group->UnitList.size());
-        for (const auto& unit : group->UnitList)
-            unit_dict.Set(unit->Id, unit);
+        if (UnitDict* present = find_dict(group->ClassifyId)) {
+            *present = UnitDict();
+            present->Refill(group->UnitList);
+            continue;
+        }
+        std::unique_ptr<UnitDict> unit_dict = previous ? previous->take_dict(group->ClassifyId) : nullptr;
+        if (!unit_dict) unit_dict = std::make_unique<UnitDict>();
+        unit_dict->Refill(group->UnitList);
+        add_dict(group->ClassifyId, std::move(unit_dict));
     }
+}
+
+std::unique_ptr<BattleUnitCache::UnitDict> BattleUnitCache::take_dict(BattleClassifyID classify_id) {
+    for (auto& [group_id, unit_dict] : _groups)
+        if (group_id == classify_id && unit_dict) return std::move(unit_dict);
+    return nullptr;
+}
+
+BattleUnitCache::UnitDict& BattleUnitCache::add_dict(BattleClassifyID classify_id,
+                                                     std::unique_ptr<UnitDict> unit_dict) {
+    _groups.emplace_back(classify_id, std::move(unit_dict));
+    const auto id = static_cast<int32_t>(classify_id);
+    if (id >= 0 && id < kDirectIds)
+        _direct[static_cast<std::size_t>(id)] = static_cast<uint16_t>(_groups.size());
+    return *_groups.back().second;
 }
 
 BattleUnitCache::UnitDict* BattleUnitCache::find_dict(BattleClassifyID classify_id) const {
@@ -85,11 +142,7 @@ BattleUnitCache::UnitDict* BattleUnitCache::find_dict(BattleClassifyID classify_
 
 BattleUnitCache::UnitDict& BattleUnitCache::require_dict(BattleClassifyID classify_id) {
     if (UnitDict* present = find_dict(classify_id)) return *present;
-    _groups.emplace_back(classify_id, std::make_unique<UnitDict>());
-    const auto id = static_cast<int32_t>(classify_id);
-    if (id >= 0 && id < kDirectIds)
-        _direct[static_cast<std::size_t>(id)] = static_cast<uint16_t>(_groups.size());
-    return *_groups.back().second;
+    return add_dict(classify_id, std::make_unique<UnitDict>());
 }
 
 void BattleUnitCache::AddUnit(const std::shared_ptr<BattleUnit>& unit) {

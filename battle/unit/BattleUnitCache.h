@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/proto/Repeated.h"
 #include "schemas/Battle.msg.h"
 
 namespace DIDadezazev::Battle {
@@ -35,19 +36,23 @@ public:
 
         const UnitPtr* Find(int32_t unit_id) const;
         void Set(int32_t unit_id, const UnitPtr& unit);
-        void Reserve(std::size_t count) { _entries.reserve(count); }
+        // The units of a group's list, in its order (see the constructor).
+        void Refill(const platform::proto::Repeated<UnitPtr>& units);
 
     private:
         static constexpr std::size_t kMissing = static_cast<std::size_t>(-1);
         std::size_t position_of(int32_t unit_id) const;
 
         std::vector<Entry> _entries;
+        std::vector<Entry> _spare;  // storage for the next Refill
         bool _ascending = true;
     };
 
     // Indexes Battle.classify_group_list: groups and units in list order; a later entry with the
-    // same id replaces the earlier one in its place.
-    explicit BattleUnitCache(const Battle& battle);
+    // same id replaces the earlier one in its place. A previous index that nothing else holds may
+    // lend its storage (it is left empty): units it already held in the same places are carried
+    // over without taking new shares of them.
+    explicit BattleUnitCache(const Battle& battle, BattleUnitCache* previous = nullptr);
 
     // Enters a unit under its classify id and id (replacing an entry with the same ids in place).
     void AddUnit(const std::shared_ptr<BattleUnit>& unit);
@@ -78,6 +83,8 @@ private:
     void collect_overlaps(BattleClassifyID classify_id, const BattleUnit& source, UnitList& units) const;
     UnitDict* find_dict(BattleClassifyID classify_id) const;
     UnitDict& require_dict(BattleClassifyID classify_id);
+    UnitDict& add_dict(BattleClassifyID classify_id, std::unique_ptr<UnitDict> unit_dict);
+    std::unique_ptr<UnitDict> take_dict(BattleClassifyID classify_id);
 
     // In first-entry order of the classify ids; each map has its own storage, so a map handed out
     // stays where it is while later classify ids are entered.
