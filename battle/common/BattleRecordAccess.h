@@ -43,6 +43,15 @@ inline std::shared_ptr<BattleVector2> ensure_position_of(const BattleUnit& unit)
     return rect->Position;
 }
 
+// The same as a plain pointer, for a step that only writes the centre's values.
+inline BattleVector2* ensure_position_record(const BattleUnit& unit) {
+    if (!unit.ColliderInfo || !unit.ColliderInfo->Collider || !unit.ColliderInfo->Collider->Rect)
+        return nullptr;
+    auto& rect = *unit.ColliderInfo->Collider->Rect;
+    if (!rect.Position) rect.Position = std::make_shared<BattleVector2>();
+    return rect.Position.get();
+}
+
 // A new reference to the unit (classify id and id), as the records name units.
 inline std::shared_ptr<BattleUnitTarget> target_of(const std::shared_ptr<BattleUnit>& unit) {
     auto target = std::make_shared<BattleUnitTarget>();

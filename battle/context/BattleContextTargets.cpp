@@ -18,7 +18,7 @@ const BattleCollider* collider_of(const BattleUnit& unit) {
 // A unit without a collider is nowhere, so it is never within any range.
 bool in_range(const BattleCollider& source, const BattleUnit& unit, Fix64 range) {
     const BattleCollider* collider = collider_of(unit);
-    return collider && BattleCollisionExtension::Distance(source, *collider) <= range;
+    return collider && BattleCollisionExtension::WithinDistance(source, *collider, range);
 }
 
 std::shared_ptr<BattleClassifyGroup> find_group(const ::DIDadezazev::Battle::Battle& battle,
@@ -42,7 +42,7 @@ bool try_get_path_progress(const BattleUnit& unit, std::int32_t& data_index, Fix
     const auto& position = unit.ColliderInfo->Collider->Rect->Position;
     if (!point || !position) return false;
     data_index = movement->DataIndex;
-    remaining = BattleCollisionExtension::Length(*BattleCollisionExtension::Sub(*position, *point));
+    remaining = (FixVector::Of(*position) - FixVector::Of(*point)).Length();
     return true;
 }
 

@@ -147,7 +147,10 @@ void BattleExtension::TickDrive(BattleContext& context, Fix64 dt) {
 }
 
 void BattleExtension::InitCache(BattleContext& context) {
-    context.UnitCache = std::make_shared<BattleUnitCache>(*context.Battle);
+    // The new index reuses the storage of the last one when nothing else holds that one.
+    const std::shared_ptr<BattleUnitCache> previous = std::move(context.UnitCache);
+    BattleUnitCache* const recycled = previous && previous.use_count() == 1 ? previous.get() : nullptr;
+    context.UnitCache = std::make_shared<BattleUnitCache>(*context.Battle, recycled);
     context.FrameCache = std::make_shared<BattleFrameCache>();
 }
 

@@ -88,7 +88,7 @@ void BattleExtension::Upgrade(const UnitPtr& unit, std::int32_t increase_level, 
 
 std::int32_t BattleExtension::MaxMergeLevel(Common::BattleCamp battle_camp, BattleUnitType unit_type,
                                             const BattleContext& context) {
-    std::shared_ptr<BattleUnitCache::UnitDict> units;
+    const BattleUnitCache::UnitDict* units = nullptr;
     if (!context.UnitCache || !context.UnitCache->TryGetUnitDict(Combine(battle_camp, unit_type), units))
         return 0;
     std::int32_t max_level = 0;

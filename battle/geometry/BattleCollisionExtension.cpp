@@ -1,5 +1,7 @@
 #include "battle/geometry/BattleCollisionExtension.h"
 
+#include <algorithm>
+
 #include "framework/core/Logger.h"
 #include "platform/text/Format.h"
 
@@ -9,42 +11,21 @@ namespace {
 
 using Fix64 = platform::fix64::Fix64;
 
-// Working value of a vector; records are only made for results.
-struct Point {
-    Fix64 x;
-    Fix64 y;
-};
+using Point = FixVector;
 
 Point point_of(const BattleVector2& vector) {
-    return {Fix64::FromRaw(vector.X), Fix64::FromRaw(vector.Y)};
+    return FixVector::Of(vector);
 }
-
 Point point_of(const std::shared_ptr<BattleVector2>& vector) {
-    return vector ? point_of(*vector) : Point{Fix64::Zero, Fix64::Zero};
+    return FixVector::Of(vector);
 }
 
 std::shared_ptr<BattleVector2> record_of(const Point& point) {
-    auto vector = std::make_shared<BattleVector2>();
-    vector->X = point.x.Raw();
-    vector->Y = point.y.Raw();
-    return vector;
+    return point.ToRecord();
 }
 
-Point operator+(const Point& a, const Point& b) {
-    return {a.x + b.x, a.y + b.y};
-}
-Point operator-(const Point& a, const Point& b) {
-    return {a.x - b.x, a.y - b.y};
-}
-Point operator*(const Point& a, Fix64 factor) {
-    return {a.x * factor, a.y * factor};
-}
-
-Fix64 square_length(const Point& p) {
-    return p.x * p.x + p.y * p.y;
-}
 Fix64 length(const Point& p) {
-    return Fix64::Sqrt(square_length(p));
+    return p.Length();
 }
 
 // One rectangle or circle, read from a collider whose sub-records may be missing (treated as zero).
@@ -175,10 +156,13 @@ platform::fix64::Fix64 BattleCollisionExtension::Length(const BattleVector2& vec
 }
 
 std::shared_ptr<BattleVector2> BattleCollisionExtension::Normalize(const BattleVector2& vector) {
-    const Point p = point_of(vector);
-    const Fix64 len = length(p);
-    if (len <= Fix64::Zero) return record_of({Fix64::Zero, Fix64::Zero});
-    return record_of({p.x / len, p.y / len});
+    return record_of(Normalize(point_of(vector)));
+}
+
+FixVector BattleCollisionExtension::Normalize(const FixVector& vector) {
+    const Fix64 len = vector.Length();
+    if (len <= Fix64::Zero) return {Fix64::Zero, Fix64::Zero};
+    return {vector.x / len, vector.y / len};
 }
 
 std::shared_ptr<BattleVector2> BattleCollisionExtension::MinPosition(const BattleRect& rect) {
@@ -194,7 +178,7 @@ std::shared_ptr<BattleVector2> BattleCollisionExtension::MoveTowards(const Battl
                                                                      Fix64 max_distance) {
     const Point start = point_of(from);
     const Point d = point_of(to) - start;
-    const Fix64 sq = square_length(d);
+    const Fix64 sq = d.SquareLength();
     if (sq == Fix64::Zero || (max_distance >= Fix64::Zero && sq <= max_distance * max_distance))
         return record_of(point_of(to));
     const Fix64 len = Fix64::Sqrt(sq);
@@ -204,12 +188,16 @@ std::shared_ptr<BattleVector2> BattleCollisionExtension::MoveTowards(const Battl
 std::shared_ptr<BattleVector2> BattleCollisionExtension::MoveTowardsDelta(const BattleVector2& from,
                                                                           const BattleVector2& to,
                                                                           Fix64 max_distance) {
-    const Point d = point_of(to) - point_of(from);
-    const Fix64 sq = square_length(d);
-    if (sq == Fix64::Zero || (max_distance >= Fix64::Zero && sq <= max_distance * max_distance))
-        return record_of(d);
+    return record_of(MoveTowardsDelta(point_of(from), point_of(to), max_distance));
+}
+
+FixVector BattleCollisionExtension::MoveTowardsDelta(const FixVector& from, const FixVector& to,
+                                                     Fix64 max_distance) {
+    const Point d = to - from;
+    const Fix64 sq = d.SquareLength();
+    if (sq == Fix64::Zero || (max_distance >= Fix64::Zero && sq <= max_distance * max_distance)) return d;
     const Fix64 len = Fix64::Sqrt(sq);
-    return record_of({(d.x / len) * max_distance, (d.y / len) * max_distance});
+    return {(d.x / len) * max_distance, (d.y / len) * max_distance};
 }
 
 std::string BattleCollisionExtension::ToStringValue(const BattleVector2& vector) {
@@ -225,6 +213,30 @@ platform::fix64::Fix64 BattleCollisionExtension::Distance(const BattleCollider& 
     Logger::Error(platform::text::Format("Distance error unknow collider type: {0}, {1}",
                                          type_name(source.Type), type_name(target.Type)));
     return length(from.position - to.position);
+}
+
+// Distance(source, target) <= range, the same answer with less work: between circles far apart
+// the root is not taken. With both centre differences below 2^14 and both radii below 2^14 no step of
+// Distance saturates, and its root is at least the larger difference less one (each truncated
+// square loses less than one step, which the floor of the root turns into at most one unit); so a
+// gap whose lower bound is already beyond the range is beyond it.
+bool BattleCollisionExtension::WithinDistance(const BattleCollider& source, const BattleCollider& target,
+                                              Fix64 range) {
+    if (is_circle(target.Type) && source.Rect && target.Rect) {
+        const Shape from = shape_of(source);
+        const Shape to = shape_of(target);
+        const Point d = to.position - from.position;
+        constexpr std::int64_t kLimit = std::int64_t{1} << 46;
+        const std::int64_t dx = d.x.Raw(), dy = d.y.Raw();
+        const std::int64_t rs = from.radius().Raw(), rt = to.radius().Raw();
+        if (dx > -kLimit && dx < kLimit && dy > -kLimit && dy < kLimit && rs > -kLimit && rs < kLimit &&
+            rt > -kLimit && rt < kLimit) {
+            const std::int64_t larger = std::max(dx < 0 ? -dx : dx, dy < 0 ? -dy : dy);
+            if (larger - Fix64::One.Raw() - rs - rt > range.Raw()) return false;
+        }
+        return length(d) - from.radius() - to.radius() <= range;
+    }
+    return Distance(source, target) <= range;
 }
 
 bool BattleCollisionExtension::Check(const BattleCollider& source, const BattleCollider& target) {

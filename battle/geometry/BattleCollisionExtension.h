@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "battle/geometry/FixVector.h"
 #include "platform/fix64/Fix64.h"
 #include "schemas/Battle.msg.h"
 
@@ -33,6 +34,7 @@ public:
     static Fix64 Length(const BattleVector2& vector);
     // The zero vector for a zero-length vector.
     static Vector Normalize(const BattleVector2& vector);
+    static FixVector Normalize(const FixVector& vector);
     // The corners of a rectangle: position -/+ size * 0.5.
     static Vector MinPosition(const BattleRect& rect);
     static Vector MaxPosition(const BattleRect& rect);
@@ -41,6 +43,7 @@ public:
     static Vector MoveTowards(const BattleVector2& from, const BattleVector2& to, Fix64 max_distance);
     // The step that MoveTowards takes; the whole remaining difference when it is in reach.
     static Vector MoveTowardsDelta(const BattleVector2& from, const BattleVector2& to, Fix64 max_distance);
+    static FixVector MoveTowardsDelta(const FixVector& from, const FixVector& to, Fix64 max_distance);
     // "x,y" with both as single floats.
     static std::string ToStringValue(const BattleVector2& vector);
 
@@ -48,6 +51,8 @@ public:
     // source's centre point; to a circle between centres minus both size.x (negative when they
     // overlap).
     static Fix64 Distance(const BattleCollider& source, const BattleCollider& target);
+    // Distance(source, target) <= range.
+    static bool WithinDistance(const BattleCollider& source, const BattleCollider& target, Fix64 range);
     // Strict overlap: touching circles and rectangles sharing an edge do not overlap.
     static bool Check(const BattleCollider& source, const BattleCollider& target);
 

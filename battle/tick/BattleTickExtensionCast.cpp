@@ -191,13 +191,13 @@ void knock_back(const UnitPtr& unit, const BattleAttachEffect& effect, Fix64 dt)
         return;
     auto& position = *unit->ColliderInfo->Collider->Rect->Position;
     const Fix64 step = Fix64::FromRaw(effect.SpecialAdvanceParam) * dt;
-    const auto away = Geometry::Sub(position, *target);
-    Fix64 room = Geometry::Length(*Geometry::Sub(*previous, *target)) - Geometry::Length(*away);
+    const FixVector from = FixVector::Of(position);
+    const FixVector toward = FixVector::Of(*target);
+    const FixVector away = from - toward;
+    Fix64 room = (FixVector::Of(*previous) - toward).Length() - away.Length();
     if (room < Fix64::Zero) room = Fix64::Zero;
     const Fix64 move = step > room ? room : step;
-    const auto moved = Geometry::Add(position, *Geometry::Scale(*Geometry::Normalize(*away), move));
-    position.X = moved->X;
-    position.Y = moved->Y;
+    (from + Geometry::Normalize(away) * move).StoreIn(position);
 }
 
 bool tick_effect(const UnitPtr& unit, const BattleAttachEffect& effect, Fix64 dt) {

@@ -12,11 +12,6 @@ namespace {
 using platform::fix64::Fix64;
 using Geometry = BattleCollisionExtension;
 
-void move_to(BattleVector2& position, const BattleVector2& target) {
-    position.X = target.X;
-    position.Y = target.Y;
-}
-
 void arrive(const BattleTickExtension::UnitPtr& unit, BattleContext& context, bool remove_on_arrived) {
     if (remove_on_arrived)
         BattleExtension::SetStatus(unit, BattleUnitStatus_WaitRemoveByArrived, nullptr, context);
@@ -67,14 +62,12 @@ void tick_follow(const BattleTickExtension::UnitPtr& unit, Fix64 dt, BattleConte
     auto& movement = *unit->Movement;
     std::shared_ptr<BattleUnit> chased;
     if (context.UnitCache && context.UnitCache->TryGetUnit(movement.TargetUnit, chased)) {
-        const auto chased_position = ensure_position_of(*chased);
-        if (chased_position) {
-            auto point = std::make_shared<BattleVector2>();
-            move_to(*point, *chased_position);
+        if (const BattleVector2* chased_position = ensure_position_record(*chased)) {
+            const FixVector point = FixVector::Of(*chased_position);
             if (movement.DataList.empty())
-                movement.DataList.Add(point);
+                movement.DataList.Add(point.ToRecord());
             else
-                movement.DataList[0] = point;
+                StoreVector(movement.DataList[0], point);
         }
     }
     // Never created without its point; with none there is nothing to chase.
@@ -97,12 +90,13 @@ void tick_position(const BattleTickExtension::UnitPtr& unit, Fix64 dt, BattleCon
 void tick_direction(const BattleTickExtension::UnitPtr& unit, Fix64 dt, BattleContext& context) {
     auto& movement = *unit->Movement;
     if (movement.DataList.empty() || !movement.DataList[0]) return log_empty_data_list(*unit, context);
-    const auto position = ensure_position_of(*unit);
+    BattleVector2* const position = ensure_position_record(*unit);
     if (!position) return;
     const Fix64 speed =
         unit->Property ? BattlePropertyExtension::GetValue(unit->Property->MoveSpeed) : Fix64::Zero;
-    movement.LastMoveDelta = Geometry::Scale(*movement.DataList[0], speed * dt);
-    move_to(*position, *Geometry::Add(*position, *movement.LastMoveDelta));
+    const FixVector delta = FixVector::Of(*movement.DataList[0]) * (speed * dt);
+    StoreVector(movement.LastMoveDelta, delta);
+    (FixVector::Of(*position) + delta).StoreIn(*position);
 }
 
 }  // namespace
@@ -111,20 +105,27 @@ bool BattleTickExtension::tick_movement_to_target_position(const UnitPtr& unit, 
                                                            const BattleVector2& target_position,
                                                            Fix64 arrived_distance, Fix64& least_dt) {
     least_dt = Fix64::Zero;
-    const auto position = ensure_position_of(*unit);
+    BattleVector2* const position = ensure_position_record(*unit);
     if (!position || !unit->Movement) return false;
     const Fix64 speed =
         unit->Property ? BattlePropertyExtension::GetValue(unit->Property->MoveSpeed) : Fix64::Zero;
-    const auto to_target = Geometry::Sub(target_position, *position);
-    const Fix64 distance = Geometry::Length(*to_target);
+    const FixVector from = FixVector::Of(*position);
+    const FixVector target = FixVector::Of(target_position);
+    const FixVector to_target = target - from;
+    const Fix64 square_distance = to_target.SquareLength();
+    const Fix64 distance = Fix64::Sqrt(square_distance);
     const Fix64 reach = speed * dt;
     if (reach <= distance) {
-        unit->Movement->LastMoveDelta = Geometry::MoveTowardsDelta(*position, target_position, reach);
-        move_to(*position, *Geometry::Add(*position, *unit->Movement->LastMoveDelta));
+        // MoveTowardsDelta(from, target, reach), reusing the root just taken of the same sum.
+        FixVector delta = to_target;
+        if (square_distance != Fix64::Zero && (reach < Fix64::Zero || square_distance > reach * reach))
+            delta = {(to_target.x / distance) * reach, (to_target.y / distance) * reach};
+        StoreVector(unit->Movement->LastMoveDelta, delta);
+        (from + delta).StoreIn(*position);
         return reach >= distance - arrived_distance;
     }
-    unit->Movement->LastMoveDelta = to_target;
-    move_to(*position, target_position);
+    StoreVector(unit->Movement->LastMoveDelta, to_target);
+    target.StoreIn(*position);
     // reach > distance >= 0 implies a positive speed, so the division is safe.
     least_dt = (reach - distance) / speed;
     if (least_dt < Fix64::Zero) least_dt = Fix64::Zero;

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <functional>
 #include <iterator>
+#include <memory>
 #include <optional>
 #include <stdexcept>
 #include <utility>
@@ -16,7 +17,8 @@ namespace platform::proto {
 // A map field: a dictionary that keeps insertion order. Setting a key already present keeps its
 // place; a removed key loses its place and is appended when set again. Lookups are O(1) (a
 // linear scan while the map is small, then a hash table of slot numbers). Message values are shared
-// references and never null.
+// references and never null. The entries live behind one pointer, so an empty map (most maps of a
+// battle record) is one word and allocates nothing.
 template <class K, class V>
 class OrderedMap {
 public:
@@ -72,15 +74,9 @@ public:
     using const_iterator = basic_iterator<true>;
 
     OrderedMap() = default;
-    OrderedMap(const OrderedMap& other) = default;
-    OrderedMap(OrderedMap&& other) noexcept
-        : _slots(std::move(other._slots)),
-          _index(std::move(other._index)),
-          _index_used(std::exchange(other._index_used, 0)),
-          _count(std::exchange(other._count, 0)) {
-        other._slots.clear();
-        other._index.clear();
-    }
+    OrderedMap(const OrderedMap& other)
+        : _data(other._data && other._data->count > 0 ? std::make_unique<Data>(*other._data) : nullptr) {}
+    OrderedMap(OrderedMap&& other) noexcept = default;
     // The entries hold a const key, so assignment rebuilds rather than assigning element-wise.
     OrderedMap& operator=(const OrderedMap& other) {
         if (this != &other) {
@@ -90,36 +86,30 @@ public:
         return *this;
     }
     OrderedMap& operator=(OrderedMap&& other) noexcept {
-        if (this != &other) {
-            OrderedMap moved(std::move(other));
-            swap(moved);
-        }
+        if (this != &other) _data = std::move(other._data);
         return *this;
     }
-    void swap(OrderedMap& other) noexcept {
-        _slots.swap(other._slots);
-        _index.swap(other._index);
-        std::swap(_index_used, other._index_used);
-        std::swap(_count, other._count);
+    void swap(OrderedMap& other) noexcept { _data.swap(other._data); }
+
+    iterator begin() { return _data ? iterator(&_data->slots, 0) : iterator(); }
+    iterator end() { return _data ? iterator(&_data->slots, _data->slots.size()) : iterator(); }
+    const_iterator begin() const { return _data ? const_iterator(&_data->slots, 0) : const_iterator(); }
+    const_iterator end() const {
+        return _data ? const_iterator(&_data->slots, _data->slots.size()) : const_iterator();
     }
 
-    iterator begin() { return iterator(&_slots, 0); }
-    iterator end() { return iterator(&_slots, _slots.size()); }
-    const_iterator begin() const { return const_iterator(&_slots, 0); }
-    const_iterator end() const { return const_iterator(&_slots, _slots.size()); }
-
-    std::size_t size() const { return _count; }
-    bool empty() const { return _count == 0; }
-    std::int32_t Count() const { return static_cast<std::int32_t>(_count); }
+    std::size_t size() const { return _data ? _data->count : 0; }
+    bool empty() const { return size() == 0; }
+    std::int32_t Count() const { return static_cast<std::int32_t>(size()); }
 
     bool ContainsKey(const K& key) const { return find_slot(key) != kMissing; }
     V* Find(const K& key) {
         const std::size_t slot = find_slot(key);
-        return slot == kMissing ? nullptr : &_slots[slot]->second;
+        return slot == kMissing ? nullptr : &_data->slots[slot]->second;
     }
     const V* Find(const K& key) const {
         const std::size_t slot = find_slot(key);
-        return slot == kMissing ? nullptr : &_slots[slot]->second;
+        return slot == kMissing ? nullptr : &_data->slots[slot]->second;
     }
     bool TryGetValue(const K& key, V& value) const {
         const V* found = Find(key);
@@ -143,7 +133,7 @@ public:
         check_not_null(value);
         const std::size_t slot = find_slot(key);
         if (slot != kMissing)
-            _slots[slot]->second = std::move(value);
+            _data->slots[slot]->second = std::move(value);
         else
             append(key, std::move(value));
     }
@@ -157,22 +147,22 @@ public:
     bool Remove(const K& key) {
         const std::size_t slot = find_slot(key);
         if (slot == kMissing) return false;
-        if (indexed()) _index[index_position(key)] = kTombstone;
-        _slots[slot].reset();
-        --_count;
+        Data& data = *_data;
+        if (data.indexed()) data.index[index_position(key)] = kTombstone;
+        data.slots[slot].reset();
+        --data.count;
         return true;
     }
-    void Clear() {
-        _slots.clear();
-        _index.clear();
-        _index_used = 0;
-        _count = 0;
-    }
+    void Clear() { _data.reset(); }
     void clear() { Clear(); }
+    // Room for count entries without moving them again.
+    void reserve(std::size_t count) {
+        if (count > 0) mutable_data().slots.reserve(count);
+    }
 
     std::vector<K> Keys() const {
         std::vector<K> keys;
-        keys.reserve(_count);
+        keys.reserve(size());
         for (const value_type& entry : *this)
             keys.push_back(entry.first);
         return keys;
@@ -187,7 +177,7 @@ public:
 
     // Same keys with equal values, in any order.
     bool Equals(const OrderedMap& other) const {
-        if (_count != other._count) return false;
+        if (size() != other.size()) return false;
         for (const value_type& entry : *this) {
             const V* match = other.Find(entry.first);
             if (!match || !ValueEquals(entry.second, *match)) return false;
@@ -208,100 +198,118 @@ private:
     static constexpr std::size_t kMissing = static_cast<std::size_t>(-1);
     static constexpr std::size_t kLinearLimit = 8;
 
-    static void check_not_null(const V& value) {
-        if constexpr (IsSharedPtr<V>::value) {
-            if (!value) throw std::invalid_argument("value");
-        }
-    }
-    bool indexed() const { return _slots.size() > kLinearLimit; }
-
-    std::size_t find_slot(const K& key) const {
-        if (!indexed()) {
-            for (std::size_t i = 0; i < _slots.size(); ++i)
-                if (_slots[i] && _slots[i]->first == key) return i;
-            return kMissing;
-        }
-        const std::size_t position = index_position(key);
-        return position == kMissing ? kMissing : _index[position] - 1;
-    }
-
-    void append(const K& key, V value) {
-        if (_slots.size() - _count > _count && _slots.size() - _count >= kLinearLimit) compact();
-        _slots.emplace_back(std::in_place, key, std::move(value));
-        ++_count;
-        if (_slots.size() == kLinearLimit + 1)
-            rebuild_index();
-        else if (indexed())
-            index_insert(key, _slots.size() - 1);
-    }
-
-    void compact() {
-        std::vector<Slot> live;
-        live.reserve(_count * 2);
-        for (Slot& slot : _slots)
-            if (slot) live.emplace_back(std::move(slot));
-        _slots = std::move(live);
-        rebuild_index();
-    }
-
     // The index is an open-addressing table of slot numbers (plus one; 0 = free), probed linearly
     // from the key's hash: one allocation for the whole map instead of one per key. It only maps
     // keys to slots; the order of the entries is the slots' order, whatever the hashes are.
     static constexpr std::uint32_t kFree = 0;
     static constexpr std::uint32_t kTombstone = static_cast<std::uint32_t>(-1);
 
+    struct Data {
+        std::vector<Slot> slots;
+        std::vector<std::uint32_t> index;
+        std::size_t index_used = 0;  // table entries not free: keys and tombstones
+        std::size_t count = 0;
+
+        bool indexed() const { return slots.size() > kLinearLimit; }
+    };
+
+    static void check_not_null(const V& value) {
+        if constexpr (IsSharedPtr<V>::value) {
+            if (!value) throw std::invalid_argument("value");
+        }
+    }
+
+    Data& mutable_data() {
+        if (!_data) _data = std::make_unique<Data>();
+        return *_data;
+    }
+
+    std::size_t find_slot(const K& key) const {
+        if (!_data) return kMissing;
+        const Data& data = *_data;
+        if (!data.indexed()) {
+            for (std::size_t i = 0; i < data.slots.size(); ++i)
+                if (data.slots[i] && data.slots[i]->first == key) return i;
+            return kMissing;
+        }
+        const std::size_t position = index_position(key);
+        return position == kMissing ? kMissing : data.index[position] - 1;
+    }
+
+    void append(const K& key, V value) {
+        Data& data = mutable_data();
+        if (data.slots.size() - data.count > data.count && data.slots.size() - data.count >= kLinearLimit)
+            compact();
+        data.slots.emplace_back(std::in_place, key, std::move(value));
+        ++data.count;
+        if (data.slots.size() == kLinearLimit + 1)
+            rebuild_index();
+        else if (data.indexed())
+            index_insert(key, data.slots.size() - 1);
+    }
+
+    void compact() {
+        Data& data = *_data;
+        std::vector<Slot> live;
+        live.reserve(data.count * 2);
+        for (Slot& slot : data.slots)
+            if (slot) live.emplace_back(std::move(slot));
+        data.slots = std::move(live);
+        rebuild_index();
+    }
+
     std::size_t home_of(const K& key) const {
         const auto hash = static_cast<std::uint64_t>(std::hash<K>{}(key)) * 0x9E3779B97F4A7C15ULL;
-        return static_cast<std::size_t>(hash >> 32) & (_index.size() - 1);
+        return static_cast<std::size_t>(hash >> 32) & (_data->index.size() - 1);
     }
 
     // The table position that holds key, or kMissing.
     std::size_t index_position(const K& key) const {
-        const std::size_t mask = _index.size() - 1;
+        const Data& data = *_data;
+        const std::size_t mask = data.index.size() - 1;
         for (std::size_t position = home_of(key);; position = (position + 1) & mask) {
-            const std::uint32_t entry = _index[position];
+            const std::uint32_t entry = data.index[position];
             if (entry == kFree) return kMissing;
-            if (entry != kTombstone && _slots[entry - 1]->first == key) return position;
+            if (entry != kTombstone && data.slots[entry - 1]->first == key) return position;
         }
     }
 
     // For a key not in the table.
     void index_insert(const K& key, std::size_t slot) {
-        if ((_index_used + 1) * 2 > _index.size()) {
+        Data& data = *_data;
+        if ((data.index_used + 1) * 2 > data.index.size()) {
             rebuild_index();  // the new slot is among the ones it enters
             return;
         }
-        const std::size_t mask = _index.size() - 1;
+        const std::size_t mask = data.index.size() - 1;
         std::size_t position = home_of(key);
-        while (_index[position] != kFree && _index[position] != kTombstone)
+        while (data.index[position] != kFree && data.index[position] != kTombstone)
             position = (position + 1) & mask;
-        if (_index[position] == kFree) ++_index_used;
-        _index[position] = static_cast<std::uint32_t>(slot + 1);
+        if (data.index[position] == kFree) ++data.index_used;
+        data.index[position] = static_cast<std::uint32_t>(slot + 1);
     }
 
     void rebuild_index() {
-        _index.clear();
-        _index_used = 0;
-        if (!indexed()) return;
+        Data& data = *_data;
+        data.index.clear();
+        data.index_used = 0;
+        if (!data.indexed()) return;
         std::size_t capacity = 16;
-        while (capacity < 2 * (_count + 1))
+        while (capacity < 2 * (data.count + 1))
             capacity *= 2;
-        _index.assign(capacity, kFree);
+        data.index.assign(capacity, kFree);
         const std::size_t mask = capacity - 1;
-        for (std::size_t i = 0; i < _slots.size(); ++i) {
-            if (!_slots[i]) continue;
-            std::size_t position = home_of(_slots[i]->first);
-            while (_index[position] != kFree)
+        for (std::size_t i = 0; i < data.slots.size(); ++i) {
+            if (!data.slots[i]) continue;
+            std::size_t position = home_of(data.slots[i]->first);
+            while (data.index[position] != kFree)
                 position = (position + 1) & mask;
-            _index[position] = static_cast<std::uint32_t>(i + 1);
-            ++_index_used;
+            data.index[position] = static_cast<std::uint32_t>(i + 1);
+            ++data.index_used;
         }
     }
 
-    std::vector<Slot> _slots;
-    std::vector<std::uint32_t> _index;
-    std::size_t _index_used = 0;  // table entries not free: keys and tombstones
-    std::size_t _count = 0;
+    std::unique_ptr<Data> _data;
 };
 
 }  // namespace platform::proto

@@ -231,6 +231,54 @@ TEST(BattleCollisionExtensionTest, DistanceTable) {
     }
 }
 
+// The range test skips the root between far circles; it must answer exactly as Distance <= range,
+// also right at its bound, for rectangles, negative radii and differences beyond its limit.
+TEST(BattleCollisionExtensionTest, WithinDistanceAgreesWithDistance) {
+    const int64_t offsets[] = {0,
+                               1,
+                               77,
+                               kOne - 1,
+                               kOne,
+                               kOne + 1,
+                               3 * kOne + 12345,
+                               1000 * kOne,
+                               (int64_t{1} << 46) - 1,
+                               int64_t{1} << 46,
+                               int64_t{1} << 50};
+    const int64_t radii[] = {0, kOne / 2, 3 * kOne, -kOne, int64_t{1} << 47};
+    int checked = 0;
+    for (const BattleColliderType type :
+         {BattleColliderType::BattleColliderType_Circle, BattleColliderType::BattleColliderType_Rect}) {
+        for (const int64_t dx : offsets) {
+            for (const int64_t dy : {int64_t{0}, kOne / 3, -dx}) {
+                for (const int64_t rs : radii) {
+                    for (const int64_t rt : {int64_t{0}, kOne, -kOne / 4}) {
+                        BattleCollider source = circle(0, 0, 0);
+                        source.Rect->Position->X = -5 * kOne;
+                        source.Rect->Size->X = rs;
+                        BattleCollider target = circle(0, 0, 0);
+                        target.Type = type;
+                        target.Rect->Position->X = -5 * kOne + dx;
+                        target.Rect->Position->Y = dy;
+                        target.Rect->Size->X = rt;
+                        target.Rect->Size->Y = rt;
+                        const Fix64 distance = Ext::Distance(source, target);
+                        for (const int64_t shift : {-2 * kOne, -kOne - 1, -kOne, -kOne / 2, int64_t{-1},
+                                                    int64_t{0}, int64_t{1}, kOne, int64_t{1} << 40}) {
+                            const Fix64 range = distance + Fix64::FromRaw(shift);
+                            EXPECT_EQ(Ext::WithinDistance(source, target, range), distance <= range)
+                                << "dx " << dx << " dy " << dy << " rs " << rs << " rt " << rt << " shift "
+                                << shift;
+                            ++checked;
+                        }
+                    }
+                }
+            }
+        }
+    }
+    EXPECT_GT(checked, 1000);
+}
+
 TEST(BattleCollisionExtensionTest, CheckTable) {
     struct Case {
         const char* what;

@@ -50,7 +50,7 @@ std::vector<int32_t> ids_of(const BattleUnitCache::UnitList& units) {
 }
 
 std::vector<int32_t> keys_of(const BattleUnitCache& cache, BattleClassifyID classify_id) {
-    std::shared_ptr<BattleUnitCache::UnitDict> dict;
+    const BattleUnitCache::UnitDict* dict = nullptr;
     if (!cache.TryGetUnitDict(classify_id, dict)) return {};
     return dict->Keys();
 }
@@ -130,6 +130,69 @@ TEST(BattleUnitCacheTest, RemovedUnitStaysValidUntilTheNextRebuild) {
     EXPECT_EQ(unit->Id, 1);
 }
 
+// The units of each classify id as the index lists them: (id, record) in its order.
+std::vector<std::pair<int32_t, BattleUnit*>> entries_of(const BattleUnitCache& cache,
+                                                        BattleClassifyID classify_id) {
+    std::vector<std::pair<int32_t, BattleUnit*>> entries;
+    const BattleUnitCache::UnitDict* dict = nullptr;
+    if (!cache.TryGetUnitDict(classify_id, dict)) return entries;
+    for (const auto& [id, unit] : *dict)
+        entries.emplace_back(id, unit.get());
+    return entries;
+}
+
+// An index that takes over the storage of the previous frame's index answers as one built anew,
+// whatever changed in between.
+TEST(BattleUnitCacheTest, AnIndexOverThePreviousOneMatchesANewOne) {
+    struct Case {
+        const char* what;
+        void (*change)(Battle& battle);
+    };
+    const Case cases[] = {
+        {"nothing", [](Battle&) {}},
+        {"a unit removed in the middle", [](Battle& b) { b.ClassifyGroupList[0]->UnitList.RemoveAt(1); }},
+        {"units removed and appended",
+         [](Battle& b) {
+             b.ClassifyGroupList[0]->UnitList.RemoveAt(0);
+             b.ClassifyGroupList[0]->UnitList.Add(make_unit(kSoldier2, 12));
+         }},
+        {"a record replaced under the same id",
+         [](Battle& b) { b.ClassifyGroupList[0]->UnitList[2] = make_unit(kSoldier2, 9); }},
+        {"a smaller id appended",
+         [](Battle& b) { b.ClassifyGroupList[0]->UnitList.Add(make_unit(kSoldier2, 3)); }},
+        {"a duplicate id appended",
+         [](Battle& b) { b.ClassifyGroupList[0]->UnitList.Add(make_unit(kSoldier2, 5)); }},
+        {"a group emptied", [](Battle& b) { b.ClassifyGroupList[1]->UnitList.Clear(); }},
+        {"a group taken away", [](Battle& b) { b.ClassifyGroupList.RemoveAt(0); }},
+        {"a second group of a classify id",
+         [](Battle& b) { add_group(b, kSoldier2, {make_unit(kSoldier2, 1)}); }},
+        {"groups swapped",
+         [](Battle& b) {
+             auto first = b.ClassifyGroupList[0];
+             b.ClassifyGroupList.RemoveAt(0);
+             b.ClassifyGroupList.Add(first);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Battle battle;
+        add_group(battle, kSoldier2,
+                  {make_unit(kSoldier2, 2), make_unit(kSoldier2, 5), make_unit(kSoldier2, 9)});
+        add_group(battle, kTower2, {make_unit(kTower2, 1), make_unit(kTower2, 4)});
+        BattleUnitCache previous(battle);
+        previous.AddUnit(make_unit(kSoldier1, 7));  // made during the frame, in no group
+        c.change(battle);
+
+        const BattleUnitCache fresh(battle);
+        const BattleUnitCache recycled(battle, &previous);
+        for (const BattleClassifyID id : {kSoldier1, kSoldier2, kTower2}) {
+            EXPECT_EQ(entries_of(recycled, id), entries_of(fresh, id)) << static_cast<int32_t>(id);
+            for (int32_t unit_id = 0; unit_id < 14; ++unit_id)
+                EXPECT_EQ(recycled.FindUnit(id, unit_id), fresh.FindUnit(id, unit_id)) << unit_id;
+        }
+    }
+}
+
 TEST(BattleUnitCacheTest, LookupsThatFindNothingAnswerNull) {
     Battle battle;
     add_group(battle, kSoldier2, {make_unit(kSoldier2, 1)});
@@ -152,7 +215,8 @@ TEST(BattleUnitCacheTest, LookupsThatFindNothingAnswerNull) {
     EXPECT_TRUE(cache.TryGetUnit(target, unit));
     EXPECT_EQ(unit->Id, 1);
 
-    std::shared_ptr<BattleUnitCache::UnitDict> dict = std::make_shared<BattleUnitCache::UnitDict>();
+    BattleUnitCache::UnitDict other;
+    const BattleUnitCache::UnitDict* dict = &other;
     EXPECT_FALSE(cache.TryGetUnitDict(kTower2, dict));
     EXPECT_EQ(dict, nullptr);
 }
