@@ -151,15 +151,17 @@ bool BattleTickExtension::tick_next_wave(const PlayerPtr& player, Fix64 dt, cons
     const BattleFrameCache& frame_cache = frame_cache_of(context);
     if (!flag_of(frame_cache.WaveProduceCompleteDict, camp)) return false;
     auto& wave_data = *ensure(player->WaveData);
-    const bool delay_arrived = CommonExtension::Tick(ensure(wave_data.WaveDelay), dt);
+    const auto& delay = ensure(wave_data.WaveDelay);
+    const auto& clear_delay = ensure(wave_data.WaveClearDelay);
+    const bool delay_arrived = CommonExtension::Tick(delay, dt);
     bool go_on = delay_arrived;
     if (flag_of(frame_cache.WaveClearDict, camp)) {
-        const bool clear_arrived = CommonExtension::Tick(ensure(wave_data.WaveClearDelay), dt);
+        const bool clear_arrived = CommonExtension::Tick(clear_delay, dt);
         go_on = delay_arrived || clear_arrived;
     }
     // Either delay alone still ends the wait when it has a period: a wave with no delay but a
     // clear delay waits for the clear delay.
-    const bool no_wait = has_no_period(*wave_data.WaveDelay) && has_no_period(*wave_data.WaveClearDelay);
+    const bool no_wait = has_no_period(*delay) && has_no_period(*clear_delay);
     if (!go_on && !no_wait) return false;
     if (wave_data.WaveIndex >= battle_level.WaveList.Count() - 1) {
         wave_use_up = true;

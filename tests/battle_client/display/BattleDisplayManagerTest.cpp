@@ -59,6 +59,15 @@ std::shared_ptr<Battle::BattleClassifyGroup> group_of(BattleClientFixture& f,
     return Battle::BattleExtension::RequireBattleClassifyGroup(*f.Context().Battle, classify);
 }
 
+// A unit at the origin added to its group and given its view by a sync.
+std::shared_ptr<Battle::BattleUnit> shown_unit(BattleClientFixture& f, Battle::BattleClassifyID classify,
+                                               std::int32_t id, std::int32_t config) {
+    auto unit = fake_unit(classify, id, config, 0, 0);
+    group_of(f, classify)->UnitList.Add(unit);
+    f.Display()->Sync(true);
+    return unit;
+}
+
 TEST(BattleDisplaySync, ProductsWithoutSoundPlayTheAttackSoundOncePerBatch) {
     BattleClientFixture f;
     f.Start(kPveLevel);
@@ -115,10 +124,8 @@ TEST(BattleDisplaySync, ANewUnitPlacesTheLaterViewsOfItsGroupAtOnce) {
     for (const bool new_first : {true, false}) {
         BattleClientFixture f;
         f.Start(kPveLevel);
+        auto moved = shown_unit(f, Battle::Tower_Camp_1, 990, 101);
         auto towers = group_of(f, Battle::Tower_Camp_1);
-        auto moved = fake_unit(Battle::Tower_Camp_1, 990, 101, 0, 0);
-        towers->UnitList.Add(moved);
-        f.Display()->Sync(true);
         moved->ColliderInfo->Collider->Rect->Position->X = Fix64(300).Raw();
         auto added = fake_unit(Battle::Tower_Camp_1, 991, 101, 100, 0);
         if (new_first)
@@ -148,10 +155,8 @@ TEST(BattleDisplaySync, AKilledEnemyShowsItsEnergyDrop) {
     for (const Case& c : cases) {
         BattleClientFixture f;
         f.Start(kPveLevel);
+        auto unit = shown_unit(f, c.unit, 995, 101);
         auto group = group_of(f, c.unit);
-        auto unit = fake_unit(c.unit, 995, 101, 0, 0);
-        group->UnitList.Add(unit);
-        f.Display()->Sync(true);
         if (c.killer != Battle::Classify_None) {
             unit->KillerUnit = std::make_shared<Battle::BattleUnitTarget>();
             unit->KillerUnit->ClassifyId = c.killer;
@@ -167,10 +172,7 @@ TEST(BattleDisplaySync, AKilledEnemyShowsItsEnergyDrop) {
 TEST(BattleDisplayEvents, FloatingTextsRemoveThemselves) {
     BattleClientFixture f;
     f.Start(kPveLevel);
-    auto towers = group_of(f, Battle::Tower_Camp_1);
-    auto unit = fake_unit(Battle::Tower_Camp_1, 970, 101, 0, 0);
-    towers->UnitList.Add(unit);
-    f.Display()->Sync(true);
+    auto unit = shown_unit(f, Battle::Tower_Camp_1, 970, 101);
     f.Display()->OnDropEnergy(unit, 7);
     f.Display()->OnDropReward(unit, {});
     EXPECT_EQ(f.Display()->FloatingTextCount(), 2u);
@@ -193,10 +195,8 @@ TEST(BattleDisplayEvents, MergeAndWaveTriggersReachTheTutorial) {
 TEST(BattleDisplayEvents, ArrivedSoldierShowsItsEnergyAndLosesItsViewAtOnce) {
     BattleClientFixture f;
     f.Start(kPveLevel);
+    auto unit = shown_unit(f, Battle::Soldier_Camp_2, 980, 301);
     auto soldiers = group_of(f, Battle::Soldier_Camp_2);
-    auto unit = fake_unit(Battle::Soldier_Camp_2, 980, 301, 0, 0);
-    soldiers->UnitList.Add(unit);
-    f.Display()->Sync(true);
     f.Display()->OnUnitStatusChange(unit, Battle::BattleUnitStatus_WaitRemoveByArrived, nullptr);
     BattleUnitDisplay* view = nullptr;
     EXPECT_FALSE(f.Display()->TryGetUnitDisplay(*unit, view));
