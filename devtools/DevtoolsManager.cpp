@@ -78,7 +78,7 @@ void DevtoolsManager::AttachEntries() {
                         [&](const Attached& attached) { return attached.Window == handle; }))
             continue;
         const auto place = std::find_if(EntryPlaces().begin(), EntryPlaces().end(),
-                                        [&](const EntryPlace& p) { return path == p.WindowPath; });
+                                        [&path = path](const EntryPlace& p) { return path == p.WindowPath; });
         platform::engine::Transform* node = window->transform().Find("DebugEntry");
         if (node == nullptr && place == EntryPlaces().end()) continue;
         TarvaneDebugEntry* entry = nullptr;

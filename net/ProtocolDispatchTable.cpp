@@ -136,7 +136,8 @@ void ProtocolDispatchTable::run_waiters(const std::vector<std::pair<ProtocolType
     for (auto& [type, wait_data] : completed) {
         remove_waiter(wait_data);
         if (wait_data->OnSuccess)
-            guarded("success callback", type, [&] { wait_data->OnSuccess(wait_data->ReceivedProtocol); });
+            guarded("success callback", type,
+                    [&data = *wait_data] { data.OnSuccess(data.ReceivedProtocol); });
     }
 }
 

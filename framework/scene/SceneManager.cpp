@@ -82,7 +82,7 @@ BaseScene* SceneManager::create_scene(const ModuleFactory& factory, const std::s
         return nullptr;
     }
     for (const auto& component : spawned->Components())
-        if (std::type_index(typeid(*component)) == factory.Type)
+        if (const auto& held = *component; std::type_index(typeid(held)) == factory.Type)
             return dynamic_cast<BaseScene*>(component.get());
     // Modules are created beside a behaviour of the object; the spawner's marker is one.
     BaseModule& created = factory.Create(GetOrCreateComponent<PoolGameObjectInfo>(*spawned));

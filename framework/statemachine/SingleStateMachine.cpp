@@ -13,7 +13,8 @@ using platform::text::Format;
 void SingleStateMachine::switch_state_to(const std::string& state_name, StateCreator create,
                                          ParamList param_list) {
     if (_switch_lock) {
-        const std::string owner = main_module() ? ShortTypeName(typeid(*main_module())) : std::string();
+        const auto* owner_module = main_module();
+        const std::string owner = owner_module ? ShortTypeName(typeid(*owner_module)) : std::string();
         Logger::Error(Format("SingleStateMachine[{0}] in switch lock, can not switch to state[{1}]", owner,
                              state_name));
         return;

@@ -46,7 +46,8 @@ void StorageManager::init_storage_dict() {
     for (std::shared_ptr<DIDadezazev::Storage>& record :
          framework->Context().StorageRegistry->GetRegisteredStorage()) {
         if (!record) continue;
-        const std::string name = ShortTypeName(typeid(*record));
+        const DIDadezazev::Storage& stored = *record;
+        const std::string name = ShortTypeName(typeid(stored));
         auto same = std::find_if(_storage_dict.begin(), _storage_dict.end(),
                                  [&](const auto& entry) { return entry.first == name; });
         if (same != _storage_dict.end())
@@ -82,8 +83,11 @@ void StorageManager::load(const std::string& str_json) {
                              name, error));
         if (fresh.empty() && main_module() && main_module()->Context().StorageRegistry)
             fresh = main_module()->Context().StorageRegistry->GetRegisteredStorage();
-        for (std::shared_ptr<DIDadezazev::Storage>& candidate : fresh)
-            if (candidate && ShortTypeName(typeid(*candidate)) == name) record = candidate;
+        for (std::shared_ptr<DIDadezazev::Storage>& candidate : fresh) {
+            if (!candidate) continue;
+            const DIDadezazev::Storage& fresh_record = *candidate;
+            if (ShortTypeName(typeid(fresh_record)) == name) record = candidate;
+        }
         _dirty = true;
     }
 }

@@ -30,6 +30,7 @@ public:
 
     class PropertyCellUI : public BaseUI {
     public:
+        using BaseUI::Show;
         void Show(const PropertyClass& property);
         platform::engine::Text* NameText() const { return _name; }
         platform::engine::Text* ValueText() const { return _value; }
@@ -48,6 +49,7 @@ public:
         platform::engine::Text* _notice_text = nullptr;
     };
 
+    using WindowUI::Show;
     void Show(const std::shared_ptr<const TarvaneResourceConfig>& config, std::int32_t card_count);
 
     std::int32_t CardLevel() const { return _card_level; }

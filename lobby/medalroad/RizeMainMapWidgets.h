@@ -27,6 +27,7 @@ public:
     static constexpr const char* TemplatePath = "RizeMain/RizeMain_MapItem";
     static constexpr int card_columns = 4;
 
+    using RizeMainUI::PanelUI::Show;
     void Show(const std::shared_ptr<const TarvaneBattleMapConfig>& map_config);
     const std::vector<std::int32_t>& CardIdList() const { return _card_id_list; }
     std::size_t RowCount() const { return _row_count; }
@@ -56,6 +57,7 @@ public:
     static constexpr const char* TemplatePath = "RizeMain/RizeMain_MapRewardItem";
     static constexpr std::int32_t ItemChangeReasonPvpMapReward = 1;
 
+    using BaseUI::Show;
     void Show(std::int32_t reward_id, const RewardDataList& rewards, std::int32_t unlock_amount);
     void Refresh(std::int32_t next_claim_id);
     // Claims entry `index` of reward `reward_id` (also the chooser's callback).
@@ -109,6 +111,7 @@ public:
     static constexpr const char* TemplatePath = "RizeMain/RizeMain_MapResourceItem";
 
     void Init() {}
+    using BaseUI::Show;
     void Show(std::int32_t reward_id, std::int32_t index,
               const std::shared_ptr<const TarvaneResourceConfig>& reward_resource_config,
               std::function<void(std::int32_t, std::int32_t)> claim_reward);

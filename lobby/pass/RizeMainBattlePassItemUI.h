@@ -29,6 +29,7 @@ public:
     static constexpr const char* TemplatePath = "RizeMain/RizeMain_BattlePassItem";
     static constexpr const char* ClaimPreviousText = "Please claim the previous unlocked reward first.";
 
+    using BaseUI::Show;
     void Show(const std::shared_ptr<const TarvaneBattlePassConfig>& battle_pass_config,
               platform::engine::GameObject* claim, platform::engine::GameObject* vip_claim,
               platform::engine::GameObject* parent, std::function<void()> on_claim_clicked,

@@ -72,6 +72,7 @@ public:
     // One property row (template "RizeMain/RizeMain_CardInfoPropertyItemInReward").
     class PropertyCellUI : public BaseUI {
     public:
+        using BaseUI::Show;
         void Show(const PropertyClass& property);
         platform::engine::Text* NameText() const { return _name; }
         platform::engine::Text* ValueText() const { return _value; }
@@ -92,6 +93,7 @@ public:
     static constexpr const char* PropertyItemPath = "RizeMain/RizeMain_CardInfoPropertyItemInReward";
     static constexpr float TotalDuration = 4.0f;
 
+    using BaseUI::Show;
     void Show(const std::shared_ptr<const TarvaneResourceConfig>& config,
               const std::shared_ptr<Common::RewardData>& reward, const PlayerDataPtr& origin_player_data,
               RefreshOriginDataCallback refresh_origin_data);

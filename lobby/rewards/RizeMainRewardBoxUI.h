@@ -128,6 +128,7 @@ class RizeMainRewardClaimUI : public WindowUI {
 public:
     static constexpr const char* WindowPath = "RizeMain/RizeMain_RewardClaim";
 
+    using WindowUI::Show;
     void Show(const std::shared_ptr<Common::RewardData>& reward);
     platform::engine::Transform* CardIcon() const { return _card_icon; }
     platform::engine::Transform* CurrencyIcon() const { return _currency_icon; }

@@ -69,7 +69,9 @@ TEST(BattleMonsterCollectionTest, UsedUpKeyUnitRefills) {
     for (int i = 0; i < 30; ++i) {
         const std::int32_t unit = data.RandomUnit(random);
         ASSERT_NE(unit, -1);
-        if (unit == 101) EXPECT_EQ(left_of(data), 6);  // the key unit's last copy starts a new fill
+        if (unit == 101) {
+            EXPECT_EQ(left_of(data), 6);  // the key unit's last copy starts a new fill
+        }
         EXPECT_EQ(data.UnitList.front().V2, 1);
     }
 }

@@ -117,7 +117,9 @@ TEST_F(BattleWindowsFlowTest, TheTowerFingerShowsOnTheNinetyNinthAffordableFrame
     EXPECT_FALSE(at(201));
     EXPECT_FALSE(at(299));
     EXPECT_TRUE(at(300));
-    SetBattleWindowHooks({.HasMergeGuide = [] { return true; }});
+    BattleWindowHooks merge_guide;
+    merge_guide.HasMergeGuide = [] { return true; };
+    SetBattleWindowHooks(merge_guide);
     EXPECT_FALSE(at(301));
     EXPECT_EQ(slot->FirstFullFrame(), 0) << "a merge hint restarts the count";
     SetBattleWindowHooks({});

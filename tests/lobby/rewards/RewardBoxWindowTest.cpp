@@ -35,8 +35,9 @@ TEST_F(RewardBoxWindowTest, ThreeRewardsRevealFromTheLastWithACountdownThenSumma
         EXPECT_EQ(TextOf(window->DotText()), std::to_string(2 - tap));
         EXPECT_EQ(State(*window),
                   tap == 0 ? "Common_RewardBoxGroup_Interactable" : "Common_RewardBoxGroup_Click");
-        if (tap > 0)
+        if (tap > 0) {
             EXPECT_EQ(TextOf(window->RevealCell()->CountText()), counts[static_cast<std::size_t>(tap)]);
+        }
     }
     Click(window->MaskButton());
     EXPECT_EQ(State(*window), "Common_RewardBoxGroup_Fly");
