@@ -27,6 +27,7 @@
 #include <string>
 
 #include "platform/engine/canvas/Canvas.h"
+#include "platform/engine/canvas/CanvasUpdate.h"
 #include "platform/engine/canvas/RectTransform.h"
 #include "platform/engine/input/EventSystem.h"
 #include "platform/engine/scene/Component.h"
@@ -78,8 +79,10 @@ public:
     int DragSteps = 8;
 
     // The screen point at fractions (fx, fy) of a canvas node's rectangle, from its lower left.
-    static std::optional<platform::engine::Vector2> ScreenOf(const platform::engine::Transform& node,
-                                                             float fx = 0.5f, float fy = 0.5f) {
+    // (The canvas is laid out first, as the pointer sees it.)
+    std::optional<platform::engine::Vector2> ScreenOf(const platform::engine::Transform& node,
+                                                      float fx = 0.5f, float fy = 0.5f) {
+        platform::engine::CanvasUpdate::Of(_world).Rebuild();
         const auto* rect = dynamic_cast<const platform::engine::RectTransform*>(&node);
         platform::engine::Canvas* canvas = platform::engine::Canvas::Of(node.gameObject());
         if (rect == nullptr || canvas == nullptr) return std::nullopt;

@@ -38,8 +38,9 @@ struct DrawWalk {
     int depth = 0;
 };
 
+// An object whose destruction is pending is gone for the player: neither drawn nor hit.
 void collect_graphics(GameObject& object, Canvas* canvas, DrawWalk& walk) {
-    if (!object.IsActiveInHierarchy()) return;
+    if (!object.IsActiveInHierarchy() || object.IsDestroyRequested()) return;
     if (auto* own = object.GetComponent<Canvas>(); own != nullptr && own->IsEnabledSelf()) canvas = own;
     const auto* mask = object.GetComponent<Mask>();
     const bool masking = canvas != nullptr && mask != nullptr && mask->IsActiveAndEnabled();

@@ -5,7 +5,6 @@
 #include "battle_client/windows/BattleWindowHooks.h"
 #include "battle_client/windows/DebugDropdown.h"
 #include "battle_client/windows/TarvaneResourceItem.h"
-#include "platform/engine/input/PointerEvents.h"
 #include "tests/battle_client/windows/support/WindowsGame.h"
 
 namespace tarvane_windows_test {
@@ -16,12 +15,6 @@ constexpr std::int32_t kPvpLevel = 1;
 
 std::string TextOf(const platform::engine::Text* text) {
     return text ? text->GetText() : std::string("<none>");
-}
-
-void Click(platform::engine::Button* button) {
-    ASSERT_NE(button, nullptr);
-    platform::engine::PointerEventData data;
-    button->OnPointerClick(data);
 }
 
 void AddCell(Battle::BattlePlayerInfoData& info, Common::ResourceType type, int index, int reference_id) {
@@ -112,7 +105,7 @@ TEST_F(SettleAndDebugWindowsTest, ThePveResultShowsTheWaveBannerDeckAndFirstRewa
     EXPECT_EQ(changes[0].rewards, 2u);
     EXPECT_EQ(changes[0].reason, ITEM_CHANGE_REASON_PVE);
     EXPECT_FALSE(changes[0].cost);
-    Click(window->ExitButton());
+    ASSERT_TRUE(Tap(window->ExitButton()));
     EXPECT_EQ(exits, 1);
 
     // Appended rewards: a currency gets an icon, a card id a card item with its amount.
@@ -142,7 +135,7 @@ TEST_F(SettleAndDebugWindowsTest, AnEmptyPveRewardListHidesTheRewardAndQueuesNoR
     ASSERT_NE(window, nullptr);
     EXPECT_FALSE(window->Reward()->gameObject().IsActiveSelf());
     EXPECT_TRUE(changes.empty());
-    Click(window->ExitButton());  // no callback set: nothing happens
+    ASSERT_TRUE(Tap(window->ExitButton()));  // no callback set: nothing happens
 }
 
 class PvpSettleTest : public SettleAndDebugWindowsTest {
@@ -189,7 +182,7 @@ TEST_F(PvpSettleTest, AResultWithoutTheOpponentStillOpensWithTheOpponentRowEmpty
     EXPECT_FALSE(window->DiamondItem()->gameObject().IsActiveSelf()) << "no reward plays left";
     EXPECT_TRUE(changes.empty());
     EXPECT_EQ(TextOf(window->BpCoinItem()->CountText()), "+4");
-    Click(window->ExitButton());
+    ASSERT_TRUE(Tap(window->ExitButton()));
     EXPECT_EQ(exits, 1);
 }
 

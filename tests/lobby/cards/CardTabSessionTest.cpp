@@ -71,7 +71,7 @@ TEST_F(CardTabSession, BagTipUsePlacementAndDeckSwitchAgainstTheInProcessServer)
     auto row = row_of(*player(), Kind::Producer);
     ASSERT_TRUE(row);
     RizeMainCardBagCellUI* chosen = tab.BagCells().front();
-    chosen->Click();
+    ASSERT_TRUE(Tap(chosen));
     Frame();
     ASSERT_TRUE(tab.TipUI()->InShow());
     EXPECT_EQ(tab.TipUI()->ResourceConfig, chosen->ResourceConfig);
@@ -79,7 +79,7 @@ TEST_F(CardTabSession, BagTipUsePlacementAndDeckSwitchAgainstTheInProcessServer)
     EXPECT_EQ(tab.TipUI()->UseButtonShown(), !chosen_in_row);
 
     // Info from the tip opens the card window with the tip's flag set until it closes.
-    ASSERT_TRUE(Press(tab.TipUI()->transform(), "InfoButtom"));
+    ASSERT_TRUE(Tap(tab.TipUI()->transform(), "InfoButtom"));
     auto* info = UI().FindWindow<RizeMainCardCardInfoUI>(RizeMainCardCardInfoUI::WindowPath);
     ASSERT_NE(info, nullptr);
     EXPECT_TRUE(tab.TipUI()->CardInfoOpen());
@@ -103,7 +103,7 @@ TEST_F(CardTabSession, BagTipUsePlacementAndDeckSwitchAgainstTheInProcessServer)
             break;
         }
     ASSERT_NE(seat, nullptr) << "the new player's producer row has no card";
-    ASSERT_TRUE(Press(seat->transform(), ""));
+    ASSERT_TRUE(Tap(seat->transform()));
     ASSERT_TRUE(FramesUntil([&] { return !tab.Deploying(); }));
     ASSERT_EQ(sent.size(), 1U);
     ASSERT_TRUE(sent[0]->PrepareData);
@@ -195,11 +195,11 @@ TEST_F(CardTabSession, ARefusedPlacementOrSwitchPutsBackWhatTheServerHolds) {
     for (auto* cell : tab.BagCells())
         if (cell->gameObject().IsActiveSelf() && cell->ResourceConfig->ID != 2001) other = cell;
     ASSERT_NE(other, nullptr);
-    other->Click();
-    ASSERT_TRUE(Press(tab.TipUI()->transform(), "UseButton"));
+    ASSERT_TRUE(Tap(other));
+    ASSERT_TRUE(Tap(tab.TipUI()->transform(), "UseButton"));
     ASSERT_TRUE(tab.Deploying());
     RizeMainPrepareCellUI* filled = row_widget(tab, Kind::Producer)->Cells().front();
-    ASSERT_TRUE(Press(filled->transform(), ""));
+    ASSERT_TRUE(Tap(filled->transform()));
     ASSERT_TRUE(FramesUntil([&] { return HasToast("ParamError"); }));
     ASSERT_EQ(server.Placements.size(), 1U);
     EXPECT_EQ(reference_at(server.Placements[0]->PrepareData, 0), other->ResourceConfig->ID);
@@ -280,14 +280,14 @@ TEST_F(CardsFixture, APressOutsideTheTipHidesItUnlessTheCardWindowIsOpenFromIt) 
     StartWithHost();
     RizeMainCardUI& tab = OpenCardTab();
     ASSERT_FALSE(tab.BagCells().empty());
-    tab.BagCells().front()->Click();
+    ASSERT_TRUE(Tap(tab.BagCells().front()));
     Frame();
     ASSERT_TRUE(tab.TipUI()->InShow());
     tab.TipUI()->RefreshCardInfoStatus(true);
-    tab.TipUI()->OnPress({1.0f, 1.0f});
+    pointer().TapAt({1.0f, 1.0f});
     EXPECT_TRUE(tab.TipUI()->InShow());
     tab.TipUI()->RefreshCardInfoStatus(false);
-    tab.TipUI()->OnPress({1.0f, 1.0f});
+    pointer().TapAt({1.0f, 1.0f});
     EXPECT_FALSE(tab.TipUI()->InShow());
 }
 

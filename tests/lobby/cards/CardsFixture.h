@@ -32,6 +32,8 @@
 #include "schemas/Lobby.msg.h"
 #include "schemas/Login.msg.h"
 #include "server/host/TarvaneFakeProtocolServer.h"
+#include "tests/support/PointerDriver.h"
+#include "tests/support/WindowTaps.h"
 
 namespace lobby_cards_test {
 
@@ -170,13 +172,28 @@ protected:
         return false;
     }
 
-    // Presses the button at path below start the way a tap does.
-    static bool Press(platform::engine::Transform& start, const std::string& path) {
+    // Taps the node at path below start (start itself for an empty path) as a player does, once
+    // no window is still opening. Window tests send the taps through their window instead.
+    ::testing::AssertionResult Tap(platform::engine::Transform& start, const std::string& path = "") {
         platform::engine::Transform* node = path.empty() ? &start : start.Find(path);
-        auto* button = node ? node->gameObject().GetComponent<platform::engine::Button>() : nullptr;
-        if (button == nullptr || !button->IsInteractable()) return false;
-        button->onClick.Invoke();
-        return true;
+        if (node == nullptr) return ::testing::AssertionFailure() << "no " << path << " to tap";
+        if (!tarvane_test_support::SettleWindows(UI(), [this] { pointer_frame(); }))
+            return ::testing::AssertionFailure() << "a window never finished opening";
+        return pointer().Tap(*node);
+    }
+    ::testing::AssertionResult Tap(const platform::engine::Component* widget) {
+        if (widget == nullptr) return ::testing::AssertionFailure() << "tap on a missing widget";
+        return Tap(widget->transform());
+    }
+    tarvane_test_support::PointerDriver pointer() {
+        if (auto* sink = pointer_sink()) return {world, *sink, [this] { pointer_frame(); }};
+        return tarvane_test_support::PointerDriver(world, [this] { pointer_frame(); });
+    }
+    virtual tarvane_test_support::PointerSink* pointer_sink() {
+        return nullptr;
+    }
+    virtual void pointer_frame() {
+        Frame();
     }
 
     std::filesystem::path folder;

@@ -51,7 +51,7 @@ TEST_F(OpenChestWindowTest, ChestModeRevealsCurrenciesThenCardsByRarityAndSummar
 
     const std::vector<std::int32_t> expected_ids = {kCoin, kDiamond, kArcher, kFrost, kCannon};
     for (std::size_t i = 0; i < expected_ids.size(); ++i) {
-        Click(window->MaskButton());
+        ASSERT_TRUE(Tap(window->MaskButton()));
         EXPECT_EQ(window->RewardCell()->Reward()->Id, expected_ids[i]) << "tap " << i;
         EXPECT_EQ(TextOf(window->DotText()), std::to_string(4 - i)) << "tap " << i;
         EXPECT_EQ(Animation(*window),
@@ -61,7 +61,7 @@ TEST_F(OpenChestWindowTest, ChestModeRevealsCurrenciesThenCardsByRarityAndSummar
     EXPECT_TRUE(Active(*window, "RewardBoxGroup/RewardBoxOpen"));
     EXPECT_EQ(TextOf(window->RewardCell()->CountText()), "x20");  // the last currency shown stays
 
-    Click(window->MaskButton());
+    ASSERT_TRUE(Tap(window->MaskButton()));
     EXPECT_EQ(Animation(*window), "Common_RewardBoxGroup_Fly");
     EXPECT_EQ(TextOf(window->DotText()), "5");
     EXPECT_TRUE(window->AlreadyInComplete());
@@ -70,7 +70,7 @@ TEST_F(OpenChestWindowTest, ChestModeRevealsCurrenciesThenCardsByRarityAndSummar
     EXPECT_EQ(window->RowList()[1].CellList.size(), 1u);
     EXPECT_TRUE(window->RowList()[1].RowTransform->gameObject().IsActiveSelf());
 
-    Click(window->MaskButton());
+    ASSERT_TRUE(Tap(window->MaskButton()));
     EXPECT_TRUE(Closed());
 }
 
@@ -80,13 +80,13 @@ TEST_F(OpenChestWindowTest, TwoRewardsOfOneCardRunOnFromWhereTheFirstEnded) {
     ASSERT_NE(window, nullptr);
     window->Init({Reward(kArcher, 3), Reward(kArcher, 2)}, player->Clone(), 12, 1, false);
     Frames(3);
-    Click(window->MaskButton());
+    ASSERT_TRUE(Tap(window->MaskButton()));
     // The reveal runs from the end: first the 2 cards, at level 1 (needs 2): level 2 with none.
     std::shared_ptr<Common::ResourceData> entry;
     ASSERT_TRUE(window->OriginPlayerData()->ResourceDict.TryGetValue(kArcher, entry));
     EXPECT_EQ(entry->Level, 2);
     EXPECT_EQ(entry->Count, 0);
-    Click(window->MaskButton());
+    ASSERT_TRUE(Tap(window->MaskButton()));
     ASSERT_TRUE(window->OriginPlayerData()->ResourceDict.TryGetValue(kArcher, entry));
     EXPECT_EQ(entry->Level, 2);
     EXPECT_EQ(entry->Count, 3);
@@ -108,7 +108,7 @@ TEST_F(OpenChestWindowTest, NineRewardsGrowAThirdSummaryRow) {
     window->Init(rewards, player->Clone(), 12, 0, false);
     Frames(3);
     for (int i = 0; i < 10; ++i)
-        Click(window->MaskButton());
+        ASSERT_TRUE(Tap(window->MaskButton()));
     ASSERT_EQ(window->RowList().size(), 3u);
     EXPECT_EQ(window->RowList()[2].CellList.size(), 1u);
 }
@@ -125,7 +125,7 @@ TEST_F(OpenChestWindowTest, RewardOnlyWithCurrenciesShowsTheSummaryAtOnceAndOneT
     ASSERT_FALSE(window->RowList().empty());
     EXPECT_EQ(window->RowList()[0].CellList.size(), 2u);
     EXPECT_FALSE(window->RowList()[1].RowTransform->gameObject().IsActiveSelf());
-    Click(window->MaskButton());
+    ASSERT_TRUE(Tap(window->MaskButton()));
     EXPECT_TRUE(Closed());
 }
 
@@ -147,8 +147,8 @@ TEST_F(OpenChestWindowTest, TheLevelPassWindowClosesAfterTheLastRevealAndTellsIt
     window->OnWindowClose.AddListener([&closed](WindowUI&) { ++closed; });
     window->Init({Reward(kCoin, 50)}, player->Clone(), 8, 4, true);
     Frames(3);
-    Click(window->MaskButton());
-    Click(window->MaskButton());
+    ASSERT_TRUE(Tap(window->MaskButton()));
+    ASSERT_TRUE(Tap(window->MaskButton()));
     EXPECT_TRUE(Closed(RizeMainOpenChestUI::LevelPassWindowPath));
     EXPECT_EQ(closed, 1);
     EXPECT_TRUE(window == nullptr || true);

@@ -31,7 +31,7 @@ TEST_F(RewardBoxWindowTest, ThreeRewardsRevealFromTheLastWithACountdownThenSumma
     EXPECT_TRUE(Logged("reward_list:3"));
     const std::vector<std::string> counts = {"", "x20", "x10"};
     for (int tap = 0; tap < 3; ++tap) {
-        Click(window->MaskButton());
+        ASSERT_TRUE(Tap(window->MaskButton()));
         EXPECT_EQ(TextOf(window->DotText()), std::to_string(2 - tap));
         EXPECT_EQ(State(*window),
                   tap == 0 ? "Common_RewardBoxGroup_Interactable" : "Common_RewardBoxGroup_Click");
@@ -39,7 +39,7 @@ TEST_F(RewardBoxWindowTest, ThreeRewardsRevealFromTheLastWithACountdownThenSumma
             EXPECT_EQ(TextOf(window->RevealCell()->CountText()), counts[static_cast<std::size_t>(tap)]);
         }
     }
-    Click(window->MaskButton());
+    ASSERT_TRUE(Tap(window->MaskButton()));
     EXPECT_EQ(State(*window), "Common_RewardBoxGroup_Fly");
     EXPECT_EQ(TextOf(window->DotText()), "3");
     EXPECT_TRUE(window->AlreadyInComplete());
@@ -47,17 +47,17 @@ TEST_F(RewardBoxWindowTest, ThreeRewardsRevealFromTheLastWithACountdownThenSumma
     EXPECT_EQ(window->ThirdLine()->ChildCount(), 2u);
     EXPECT_FALSE(window->SecondLine()->gameObject().IsActiveSelf());
     EXPECT_TRUE(window->Blank()->gameObject().IsActiveSelf());
-    Click(window->MaskButton());  // later taps do nothing
+    ASSERT_TRUE(Tap(window->MaskButton()));  // later taps do nothing
     EXPECT_EQ(window->ThirdLine()->ChildCount(), 2u);
 }
 
 TEST_F(RewardBoxWindowTest, OneRewardShowsOnTheFirstTapAndSummarisesOnTheSecond) {
     auto* window = Open({Reward(kArcher, 1)});
     ASSERT_NE(window, nullptr);
-    Click(window->MaskButton());
+    ASSERT_TRUE(Tap(window->MaskButton()));
     EXPECT_EQ(State(*window), "Common_RewardBoxGroup_Interactable");
     EXPECT_EQ(TextOf(window->DotText()), "0");
-    Click(window->MaskButton());
+    ASSERT_TRUE(Tap(window->MaskButton()));
     EXPECT_TRUE(window->AlreadyInComplete());
 }
 
@@ -70,28 +70,28 @@ TEST_F(RewardBoxWindowTest, TheFirstLineTakesEveryTowerButOnlyFourOtherCards) {
     }
     auto* tower_box = Open(towers);
     for (int i = 0; i < 7; ++i)
-        Click(tower_box->MaskButton());
+        ASSERT_TRUE(Tap(tower_box->MaskButton()));
     EXPECT_EQ(tower_box->FirstLine()->ChildCount(), 6u);
     tower_box->Close();
     ASSERT_TRUE(FramesUntil([&] { return Ui().FindWindow<RizeMainRewardBoxUI>() == nullptr; }));
     auto* other_box = Open(others);
     for (int i = 0; i < 7; ++i)
-        Click(other_box->MaskButton());
+        ASSERT_TRUE(Tap(other_box->MaskButton()));
     EXPECT_EQ(other_box->FirstLine()->ChildCount(), 4u);
 }
 
 TEST_F(RewardBoxWindowTest, ACardAtItsMaximumLevelReadsMaxLevelWithAFullBar) {
     SetCard(kArcher, 5, 3);
     auto* window = Open({Reward(kArcher, 1)});
-    Click(window->MaskButton());
+    ASSERT_TRUE(Tap(window->MaskButton()));
     auto* cell = window->RevealCell();
     EXPECT_EQ(TextOf(cell->ProgressText()), "MaxLevel");
     EXPECT_FLOAT_EQ(cell->ProgressFill()->SizeDelta().x, cell->TotalProgressWidth());
     EXPECT_EQ(TextOf(cell->TypeText()), "Tower");
     SetCard(kArcher, 2, 4);  // exactly the cost of level 2: ready to upgrade
-    Click(window->MaskButton());
+    ASSERT_TRUE(Tap(window->MaskButton()));
     auto* again = Open({Reward(kArcher, 1)});
-    Click(again->MaskButton());
+    ASSERT_TRUE(Tap(again->MaskButton()));
     EXPECT_EQ(TextOf(again->RevealCell()->ProgressText()), "4/4");
     EXPECT_TRUE(again->RevealCell()->ActiveProgress()->gameObject().IsActiveSelf());
 }

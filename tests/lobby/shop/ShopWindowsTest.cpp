@@ -77,15 +77,20 @@ TEST_F(ShopWindowsTest, ThePanelPlacesItsChestAndCoinBlocksAndLeavesTheGiftPackS
     panel->ScrollTo(Common::CurrencyID_PVEStone);
     EXPECT_EQ(panel->Content()->AnchoredPosition().y, 0.0f);
 
-    // A tap on a chest opens its detail in purchase mode, on a coin pack its confirmation.
-    chests[0]->Click();
-    auto* detail = UI().FindWindow<RizeMainStoreCardDetail>();
-    ASSERT_NE(detail, nullptr);
-    EXPECT_TRUE(detail->PurchaseButton()->gameObject().IsActiveSelf());
-    coins[1]->Click();
+    // A tap on a coin pack opens its confirmation, on a chest its detail in purchase mode. The
+    // coin block lies below the fold: the list is dragged up first.
+    tarvane_test_support::PointerDriver(world).Drag({270.0f, 200.0f}, {270.0f, 700.0f});
+    ASSERT_TRUE(Tap(coins[1]));
     auto* confirm = UI().FindWindow<RizeMainStoreConfirm>();
     ASSERT_NE(confirm, nullptr);
     EXPECT_EQ(TextOf(confirm->CostText()), "90");
+    ASSERT_TRUE(Tap(ButtonAt(*confirm, "Content/TitleGroup/CloseButton")));
+    ASSERT_TRUE(SettleWindows());
+    EXPECT_EQ(UI().FindWindow<RizeMainStoreConfirm>(), nullptr);
+    ASSERT_TRUE(Tap(chests[0]));
+    auto* detail = UI().FindWindow<RizeMainStoreCardDetail>();
+    ASSERT_NE(detail, nullptr);
+    EXPECT_TRUE(detail->PurchaseButton()->gameObject().IsActiveSelf());
 }
 
 TEST_F(ShopWindowsTest, TheConfirmationShowsCardsAsTilesAndCurrenciesAsCells) {
@@ -233,7 +238,7 @@ TEST_F(BattlePassWindowTest, TheEarlyUnlockSequenceBlocksClaimsWhileItRuns) {
     window->on_claim_clicked();
     window->on_bonus_click();
     ASSERT_NE(ButtonAt(*window, "Content/BottomBox/Close"), nullptr);
-    Click(ButtonAt(*window, "Content/BottomBox/Close"));
+    ASSERT_TRUE(Tap(ButtonAt(*window, "Content/BottomBox/Close")));
     Ticks(20);
     EXPECT_TRUE(claims->empty());
     EXPECT_EQ(UI().FindWindow<RizeMainBattlePassMain>(), window);
@@ -337,7 +342,7 @@ TEST_F(BattlePassWindowTest, ASeasonWithFewerThanTwoRowsOpensAndOffersNothing) {
     Ticks(20);
     EXPECT_TRUE(claims->empty());
     EXPECT_EQ(UI().FindWindow<RizeMainPayAdvanceUI>(), nullptr);
-    Click(ButtonAt(*window, "Content/BottomBox/Close"));
+    ASSERT_TRUE(Tap(ButtonAt(*window, "Content/BottomBox/Close")));
     Ticks(20);
     EXPECT_EQ(UI().FindWindow<RizeMainBattlePassMain>(), nullptr);
 }

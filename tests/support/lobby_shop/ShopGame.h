@@ -13,7 +13,6 @@
 #include "lobby/shop/LobbyRewardWindows.h"
 #include "net/NetManager.h"
 #include "net/ProtocolManager.h"
-#include "platform/engine/input/PointerEvents.h"
 #include "schemas/Login.msg.h"
 #include "server/ServerEnvironment.h"
 #include "server/host/TarvaneFakeProtocolServer.h"
@@ -135,12 +134,6 @@ protected:
         for (const auto* message : toast->Messages())
             if (message != nullptr && message->EqualMessage(text)) return true;
         return false;
-    }
-
-    static void Click(platform::engine::Button* button) {
-        ASSERT_NE(button, nullptr);
-        platform::engine::PointerEventData data;
-        button->OnPointerClick(data);
     }
 
     std::int64_t clock_ms = 1'800'000'000'000;

@@ -24,13 +24,13 @@
 #include "net/ProtocolManager.h"
 #include "platform/engine/assets/Resources.h"
 #include "platform/engine/canvas/Selectable.h"
-#include "platform/engine/input/PointerEvents.h"
 #include "platform/engine/prefs/Prefs.h"
 #include "platform/engine/scene/World.h"
 #include "platform/engine/system/Application.h"
 #include "platform/engine/system/Log.h"
 #include "platform/engine/system/Screen.h"
 #include "schemas/Common.msg.h"
+#include "tests/support/WindowTaps.h"
 
 namespace tarvane_rewards_test {
 
@@ -55,12 +55,6 @@ inline std::shared_ptr<Common::RewardData> Reward(std::int32_t id, std::int32_t 
     reward->Id = id;
     reward->Count = count;
     return reward;
-}
-
-inline void Click(platform::engine::Button* button) {
-    ASSERT_NE(button, nullptr);
-    platform::engine::PointerEventData data;
-    button->OnPointerClick(data);
 }
 
 inline std::string TextOf(const platform::engine::Text* text) {
@@ -147,6 +141,12 @@ protected:
     }
     UIManager& Ui() const {
         return *framework->UIManager();
+    }
+    // Taps a widget as a player does: once no window is still opening, at its screen position.
+    template <class W>
+    ::testing::AssertionResult Tap(const W& widget) {
+        return tarvane_test_support::TapWindowWidget(
+            Ui(), world, [this] { Frame(); }, widget);
     }
     ProtocolManager& Dispatcher() const {
         return *dynamic_cast<NetManager*>(framework->NetManager())->ProtocolManager();

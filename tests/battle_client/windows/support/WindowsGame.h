@@ -29,6 +29,7 @@
 #include "platform/engine/scene/World.h"
 #include "platform/engine/system/Application.h"
 #include "platform/engine/system/Screen.h"
+#include "tests/support/WindowTaps.h"
 #include "tools/battle-harness/harness/HarnessWorld.h"
 
 namespace tarvane_windows_test {
@@ -170,6 +171,16 @@ protected:
 
     UIManager& UI() const {
         return *framework->UIManager();
+    }
+    // Taps a widget as a player does: once no window is still opening, at its screen position.
+    template <class W>
+    ::testing::AssertionResult Tap(const W& widget) {
+        return tarvane_test_support::TapWindowWidget(
+            UI(), world, [this] { Frame(); }, widget);
+    }
+    // Frames until no window is opening or closing.
+    bool SettleWindows() {
+        return tarvane_test_support::SettleWindows(UI(), [this] { Frame(); });
     }
     BattleManager* Driver() const {
         return scene ? scene->BattleManager() : nullptr;

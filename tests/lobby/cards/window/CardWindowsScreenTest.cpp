@@ -6,6 +6,7 @@
 #include "lobby/cards/RizeMainCardCardInfoUI.h"
 #include "platform/sdl/SdlWindow.h"
 #include "tests/lobby/cards/CardsFixture.h"
+#include "tests/support/SdlPointer.h"
 #include "tests/support/XServer.h"
 
 namespace lobby_cards_test {
@@ -29,6 +30,9 @@ protected:
         for (int i = 0; i < frames; ++i)
             _window.Step(world, 1.0f / 60.0f);
     }
+    // Taps travel the window's own event queue as mouse clicks.
+    tarvane_test_support::PointerSink* pointer_sink() override { return &_mouse; }
+    void pointer_frame() override { Draw(1); }
     // The share of the screen's pixels that differ from the colour of the top-left corner.
     double DrawnShare() {
         std::vector<std::uint32_t> argb;
@@ -45,6 +49,7 @@ protected:
 
     tarvane_test_support::XServer _x;
     platform::sdl::SdlWindow _window;
+    tarvane_test_support::SdlPointer _mouse{_window};
 };
 
 TEST_F(CardWindowsScreen, TheCardTabAndTheCardWindowAreDrawn) {
@@ -56,7 +61,7 @@ TEST_F(CardWindowsScreen, TheCardTabAndTheCardWindowAreDrawn) {
     for (auto* cell : tab.BagCells())
         if (cell->gameObject().IsActiveSelf()) last = cell;
     ASSERT_NE(last, nullptr);
-    last->Click();
+    ASSERT_TRUE(Tap(last));
     Draw(20);
     Save("card_tab.bmp");
     // A card fully in view does not scroll the bag; the tip hangs from its top edge.
@@ -67,12 +72,25 @@ TEST_F(CardWindowsScreen, TheCardTabAndTheCardWindowAreDrawn) {
     EXPECT_GT(DrawnShare(), 0.3);
 
     // The card window from the tip's info button.
-    ASSERT_TRUE(Press(tab.TipUI()->transform(), "InfoButtom"));
+    ASSERT_TRUE(Tap(tab.TipUI()->transform(), "InfoButtom"));
     auto* info = UI().FindWindow<RizeMainCardCardInfoUI>(RizeMainCardCardInfoUI::WindowPath);
     ASSERT_NE(info, nullptr);
     Draw(40);
     Save("card_info.bmp");
     EXPECT_GT(DrawnShare(), 0.3);
+
+    // Its X closes it, and nothing under the window takes the click.
+    const std::int32_t group = player()->ActivePrepareGroupId;
+    ASSERT_TRUE(Tap(info->transform(), "Content/CloseButton"));
+    Draw(40);
+    Save("card_info_closed.bmp");
+    EXPECT_EQ(UI().FindWindow<RizeMainCardCardInfoUI>(RizeMainCardCardInfoUI::WindowPath), nullptr);
+    EXPECT_FALSE(dispatcher().IsWaiting(&Protocol::S2C_SetActivePrepareGroupID::Descriptor()));
+    EXPECT_EQ(player()->ActivePrepareGroupId, group);
+    ASSERT_TRUE(Tap(tab.TipUI()->transform(), "InfoButtom"));  // the tip stays over its card
+    info = UI().FindWindow<RizeMainCardCardInfoUI>(RizeMainCardCardInfoUI::WindowPath);
+    ASSERT_NE(info, nullptr);
+    Draw(40);
 
     // Its deploy action: the tower row in front of the mask, the deploy panel instead of the bag.
     info->on_deploy_clicked();

@@ -112,6 +112,15 @@ TEST_F(PointerTest, MovingPastTheThresholdTurnsAPressIntoADragOfTheScrollView) {
     EXPECT_FALSE(scroll.IsDragging());
 }
 
+TEST_F(PointerTest, AnObjectBeingDestroyedTakesNoTapsBeforeItIsGone) {
+    button("Back", {0, 0}, {400, 400}, clicked);
+    Button& front = button("Front", {0, 0}, {100, 100}, clicked);
+    Object::Destroy(&front.gameObject());  // done at the end of the frame
+    ui.Click({0, 0});
+    EXPECT_EQ(clicked, std::vector<std::string>{"Back"});
+    EXPECT_EQ(CanvasUpdate::DrawOrder(ui.world).size(), 1u);
+}
+
 TEST_F(PointerTest, TheWheelScrollsTheListUnderThePointerWithinItsBounds) {
     Image& viewport = ui.Panel("ScrollView", {0, 0}, {400, 400});
     ScrollRect& scroll = viewport.gameObject().AddComponent<ScrollRect>();
