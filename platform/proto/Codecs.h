@@ -8,6 +8,7 @@
 #include <type_traits>
 
 #include "platform/proto/ByteString.h"
+#include "platform/proto/MessageAllocator.h"
 #include "platform/proto/OrderedMap.h"
 #include "platform/proto/Reader.h"
 #include "platform/proto/Repeated.h"
@@ -178,7 +179,7 @@ struct MessageCodec {
     }
     // A message met again merges into the object already there.
     static bool Read(Reader& reader, Type& value) {
-        if (!value) value = std::make_shared<M>();
+        if (!value) value = MakeMessage<M>();
         const std::uint8_t* outer_end;
         if (!reader.BeginNested(outer_end)) return false;
         if (!value->InternalMergeFrom(reader)) return false;
@@ -358,7 +359,7 @@ bool ReadMapEntry(Reader& reader, OrderedMap<typename KC::Type, typename VC::Typ
     if (reader.Failed()) return false;
     reader.EndNested(outer_end);
     if constexpr (kIsMessageCodec<VC>) {
-        if (!value) value = std::make_shared<typename VC::Type::element_type>();
+        if (!value) value = MakeMessage<typename VC::Type::element_type>();
     }
     map.Set(key, std::move(value));
     return true;

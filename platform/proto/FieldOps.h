@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "platform/proto/MessageAllocator.h"
 #include "platform/proto/OrderedMap.h"
 #include "platform/proto/Repeated.h"
 #include "platform/proto/ValueTraits.h"
@@ -32,6 +33,7 @@ Repeated<T> DeepCopy(const Repeated<T>& list) {
 template <class K, class V>
 OrderedMap<K, V> DeepCopy(const OrderedMap<K, V>& map) {
     OrderedMap<K, V> copy;
+    copy.reserve(map.size());
     for (const auto& [key, value] : map)
         copy.Set(key, DeepCopy(value));
     return copy;
@@ -42,7 +44,7 @@ template <class T>
 void MergeField(T& to, const T& from) {
     if constexpr (IsSharedPtr<T>::value) {
         if (!from) return;
-        if (!to) to = std::make_shared<typename T::element_type>();
+        if (!to) to = MakeMessage<typename T::element_type>();
         to->MergeFrom(*from);
     } else {
         if (!IsDefaultValue(from)) to = from;

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "platform/proto/Message.h"
+#include "platform/proto/MessageAllocator.h"
 
 namespace platform::proto {
 
@@ -34,11 +35,11 @@ class MessageParserT final : public MessageParser {
 public:
     using MessageParser::TryParseFrom;
 
-    std::shared_ptr<Message> CreateMessage() const override { return std::make_shared<M>(); }
+    std::shared_ptr<Message> CreateMessage() const override { return MakeMessage<M>(); }
 
     bool TryParseFrom(std::span<const std::uint8_t> data, std::shared_ptr<M>& message,
                       std::string* error = nullptr) const {
-        auto parsed = std::make_shared<M>();
+        auto parsed = MakeMessage<M>();
         if (!parsed->TryMergeFrom(data, error)) return false;
         message = std::move(parsed);
         return true;

@@ -15,21 +15,24 @@ bool Reader::Fail(std::string_view what) {
 }
 
 bool Reader::read_varint_slow(std::uint64_t& value) {
-    std::uint64_t result = 0;
     if (_end - _pos >= kMaxVarintBytes) {
-        // Enough input for the longest varint: no end checks inside.
+        // Enough input for the longest varint: no end checks, and the steps unrolled.
+        const std::uint8_t* p = _pos;
+        std::uint64_t result = 0;
+#pragma GCC unroll 10
         for (int i = 0; i < kMaxVarintBytes; ++i) {
-            const std::uint8_t byte = _pos[i];
-            result |= static_cast<std::uint64_t>(byte & 0x7F) << (7 * i);
+            const std::uint64_t byte = p[i];
+            result |= (byte & 0x7F) << (7 * i);
             if (byte < 0x80) {
-                _pos += i + 1;
+                _pos = p + i + 1;
                 value = result;
                 return true;
             }
         }
-        _pos += kMaxVarintBytes;
+        _pos = p + kMaxVarintBytes;
         return Fail("varint longer than ten bytes");
     }
+    std::uint64_t result = 0;
     for (int i = 0; i < kMaxVarintBytes; ++i) {
         if (_pos == _end) return Fail("input ends inside a varint");
         const std::uint8_t byte = *_pos++;

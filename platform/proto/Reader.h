@@ -27,8 +27,22 @@ public:
         }
         return read_tag_slow(tag);
     }
+    // One- and two-byte varints (small numbers, most lengths) are read here without a loop.
     bool ReadVarint64(std::uint64_t& value) {
-        if (_pos != _end && *_pos < 0x80) {
+        if (_end - _pos >= 2) {
+            const std::uint64_t first = _pos[0];
+            if (first < 0x80) {
+                value = first;
+                ++_pos;
+                return true;
+            }
+            const std::uint64_t second = _pos[1];
+            if (second < 0x80) {
+                value = (first & 0x7F) | (second << 7);
+                _pos += 2;
+                return true;
+            }
+        } else if (_pos != _end && *_pos < 0x80) {
             value = *_pos++;
             return true;
         }

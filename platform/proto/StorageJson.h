@@ -13,6 +13,7 @@
 
 #include "platform/proto/ByteString.h"
 #include "platform/proto/Descriptor.h"
+#include "platform/proto/MessageAllocator.h"
 #include "platform/proto/OrderedMap.h"
 #include "platform/proto/Repeated.h"
 #include "platform/proto/Utf8.h"
@@ -212,7 +213,7 @@ bool ReadValue(const Json& json, T& value, JsonReadContext& context) {
         return true;
     } else {
         if (!json.is_object()) return context.Fail("expected an object");
-        auto message = std::make_shared<typename T::element_type>();
+        auto message = MakeMessage<typename T::element_type>();
         if (!message->ReadStorageJson(json, context)) return false;
         value = std::move(message);
         return true;

@@ -157,7 +157,7 @@ std::string write_message_tables(CodeWriter& out, const pb::Descriptor* message)
     const std::string parser =
         Cat("[]() -> const ", kProto, "MessageParser& { return ", cls, "::Parser(); }");
     const std::string create =
-        Cat("[]() -> std::shared_ptr<", kProto, "Message> { return std::make_shared<", cls, ">(); }");
+        Cat("[]() -> std::shared_ptr<", kProto, "Message> { return ", kProto, "MakeMessage<", cls, ">(); }");
     return Cat("{", CppString(message->name()), ", ", CppString(message->name()), ", ", fields, ", ",
                std::to_string(message->field_count()), ", ", oneofs, ", ",
                std::to_string(message->real_oneof_decl_count()), ", ", nested, ", ",
@@ -265,8 +265,8 @@ void write_lifecycle(CodeWriter& out, const pb::Descriptor* message, const std::
     out.Line(Cat("const ", kProto, "MessageDescriptor& ", name,
                  "::GetDescriptor() const { return Descriptor(); }"));
     out.Line();
-    out.Line(Cat("std::shared_ptr<", name, "> ", name, "::Clone() const { return std::make_shared<", name,
-                 ">(*this); }"));
+    out.Line(Cat("std::shared_ptr<", name, "> ", name, "::Clone() const { return ", kProto, "MakeMessage<",
+                 name, ">(*this); }"));
     out.Line(
         Cat("std::shared_ptr<", kProto, "Message> ", name, "::clone_message() const { return Clone(); }"));
     out.Line();
@@ -315,7 +315,7 @@ void write_merge(CodeWriter& out, const pb::Descriptor* message, const std::vect
         out.Indent();
         if (field.is_message) {
             out.Line(Cat("if (", oneof_case(field), " != ", oneof_value(message, field), ") Set",
-                         field.property, "(std::make_shared<", field.message_class, ">());"));
+                         field.property, "(", kProto, "MakeMessage<", field.message_class, ">());"));
             out.Line(Cat(field.storage, "->MergeFrom(*other.", field.storage, ");"));
         } else {
             out.Line(Cat("Set", field.property, "(other.", field.storage, ");"));
@@ -494,7 +494,7 @@ void write_parse(CodeWriter& out, const pb::Descriptor* message, const std::vect
                 out.Indent();
                 if (field.is_message) {
                     out.Line(Cat("if (", oneof_case(field), " != ", oneof_value(message, field), ") Set",
-                                 field.property, "(std::make_shared<", field.message_class, ">());"));
+                                 field.property, "(", kProto, "MakeMessage<", field.message_class, ">());"));
                     out.Line(Cat("if (!", field.codec, "::Read(reader, ", field.storage, ")) return false;"));
                 } else {
                     out.Line(Cat(field.value_type, " value{};"));
