@@ -8,7 +8,7 @@ Output (committed):
   assets/Prefab/Tarvane/BattleMap/BattleMap_<id>.json   map templates (slots, paths, signs)
   assets/Prefab/Tarvane/Scene/TarvaneBattleScene.json   the battle scene
   assets/Prefab/Tarvane/Effect/...                      effects and floating texts
-  assets/Prefab/Tarvane/UI/Scene/...                    hit-point bars
+  assets/Prefab/Tarvane/UI/Scene/...                    hit-point bars, wave progress row
   assets/Sprite/Icon/<resource id>.png                  card icons (the unit on a card of its rarity)
                                                         and the coin, diamond and stone icons
 
@@ -363,6 +363,24 @@ def hp_bar(own, width, height):
     }
 
 
+def level_progress_display():
+    """The row of monsters still to come in the wave (the cells are added by the display)."""
+    return {"Name": "BattleLevelProduceDisplay", "Layer": 5, "Rect": {"SizeDelta": [320, 36]},
+            "Components": [{"Type": "HorizontalLayoutGroup", "Spacing": 3, "ChildAlignment": "MiddleCenter"}]}
+
+
+def level_progress_cell():
+    """One monster to come: a red pip with a dark rim and a pale eye line, read as "a foe"."""
+    return {"Name": "BattleLevelProduceDisplay_Cell", "Layer": 5, "Rect": {"SizeDelta": [26, 32]},
+            "Components": [{"Type": "Image", "Color": "#101014e0", "RaycastTarget": False}],
+            "Children": [
+                {"Name": "Icon", "Layer": 5, "Rect": {"SizeDelta": [20, 26]},
+                 "Components": [{"Type": "Image", "Color": "#e8463aff", "RaycastTarget": False}],
+                 "Children": [{"Name": "eyes", "Layer": 5, "Rect": {"SizeDelta": [14, 4], "AnchoredPosition": [0, 5]},
+                               "Components": [{"Type": "Image", "Color": "#ffe0a0ff", "RaycastTarget": False}]}]},
+            ]}
+
+
 def floating_text(name, colour):
     return {
         "Name": name, "Layer": 5, "Rect": {"SizeDelta": [80, 30]},
@@ -383,23 +401,53 @@ def pad(colour, size, sorting=-50):
                                            "SortingOrder": sorting}]}
 
 
+# Each map's ground: own half, the other half, the mid line, path dots, slot pads and blocks.
+MAP_LOOKS = {
+    1: ("#2f5e2fff", "#3a5233ff", "#c8c8a0ff", "#8a6a40ff", "#5a5a52ff", "#6e6e78ff"),  # meadow
+    2: ("#8a6236ff", "#7a4e2cff", "#e0c89aff", "#c89a5aff", "#5e4a3aff", "#4e3626ff"),  # canyon
+    3: ("#6f8fa8ff", "#58788fff", "#e8f4ffff", "#d8ecf8ff", "#46586aff", "#b8e0f0ff"),  # glacier
+    4: ("#3a2a2aff", "#2e2020ff", "#ff9a4aff", "#a04a2aff", "#5a4a4aff", "#d8502aff"),  # volcano
+}
+
+
+def map_ground(look):
+    own, foe, mid = look[0], look[1], look[2]
+    return [
+        {"Name": "ground", "Components": [{"Type": "SpriteRenderer", "Color": own, "Size": [9.6, 16.4],
+                                           "SortingOrder": -100}]},
+        {"Name": "ground_foe", "Position": [0, 4.1, 0],
+         "Components": [{"Type": "SpriteRenderer", "Color": foe, "Size": [9.6, 8.2], "SortingOrder": -99}]},
+        {"Name": "mid_line", "Components": [{"Type": "SpriteRenderer", "Color": mid, "Size": [9.6, 0.05],
+                                             "SortingOrder": -98}]},
+    ]
+
+
+def map_anchors(wave_entry):
+    """The interface anchors of a map: the centre window and the magic door; between the mid line
+    and the first tower row, the wave progress on the side where the monsters come in and the
+    build controller on the other side."""
+    side = -1 if wave_entry[0] < 0 else 1
+    return [
+        {"Name": "magic_door_1", "Position": [-4.0, -1.0, 0]},
+        # The centre window (a PVE or PVP window of the battle windows) opens where this marker is.
+        {"Name": "main_center_tip", "Position": [0, 0, 0]},
+        {"Name": "player_controller_tip", "Position": [-side * 2.55, -1.1, 0]},
+        {"Name": "level_progress", "Position": [side * 2.2, -1.45, 0],
+         "Components": [{"Type": "BattleLevelProgressComponent"}]},
+    ]
+
+
 def map_template(battle_map):
     """The template of one BattleMap row of gen_battle_map.py: positions in scene units (1/100)."""
     loc_names = {1: "Tower", 2: "Producer", 3: "Base", 4: "Soldier", 5: "Element", 9: "Deploy"}
     path_names = {1: "P1_To_P2", 2: "P2_To_P1", 3: "Level_To_P1", 4: "Level_To_P2"}
     raw = 1 << 32
+    look = MAP_LOOKS[battle_map["Id"]]
+    dot_colour, pad_colour, block_colour = look[3], look[4], look[5]
 
     def scene(v):
         return v / raw / 100.0
 
-    ground = [
-        {"Name": "ground", "Components": [{"Type": "SpriteRenderer", "Color": "#2f5e2fff", "Size": [9.6, 16.4],
-                                           "SortingOrder": -100}]},
-        {"Name": "ground_foe", "Position": [0, 4.1, 0],
-         "Components": [{"Type": "SpriteRenderer", "Color": "#3a5233ff", "Size": [9.6, 8.2], "SortingOrder": -99}]},
-        {"Name": "mid_line", "Components": [{"Type": "SpriteRenderer", "Color": "#c8c8a0ff", "Size": [9.6, 0.05],
-                                             "SortingOrder": -98}]},
-    ]
     path_dots = []
     paths = []
     for type_key, group in battle_map["LinkPathGroupDict"].items():
@@ -417,7 +465,7 @@ def map_template(battle_map):
                     t = s / steps
                     path_dots.append({"Name": "dot", "Position": [round(ax + (bx - ax) * t, 4),
                                                                   round(ay + (by - ay) * t, 4), 0],
-                                      "Components": [{"Type": "SpriteRenderer", "Color": "#8a6a40ff",
+                                      "Components": [{"Type": "SpriteRenderer", "Color": dot_colour,
                                                       "Size": [0.3, 0.3], "SortingOrder": -90}]})
     camps = []
     signs = []
@@ -428,8 +476,9 @@ def map_template(battle_map):
             for slot_id in group["LoopCounter"]["ValueList"]:
                 location = group["FixedLocationDict"][str(slot_id)]
                 x, y = scene(location["Position"]["X"]), scene(location["Position"]["Y"])
-                children = [] if int(type_key) == 9 else [pad("#5a5a52ff" if int(type_key) != 3 else "#6a5a4aff", 0.95)]
+                children = [] if int(type_key) == 9 else [pad(pad_colour if int(type_key) != 3 else "#6a5a4aff", 0.95)]
                 slots.append({"Name": str(slot_id), "Position": [x, y, 0], "Children": children})
+                # The own side's pick areas: camp 2 is drawn mirrored onto the same places.
                 if camp_key == "1" and int(type_key) != 9:
                     signs.append({"Name": f"sign_{loc_names[int(type_key)]}_{slot_id}", "Position": [x, y, 0],
                                   "Components": [{"Type": "BattleDeployGuideSignComponent",
@@ -447,22 +496,21 @@ def map_template(battle_map):
     for i, block in enumerate(battle_map.get("MapBlockGroup", {}).get("MapBlockList", [])):
         rect = block["Rect"]
         blocks.append({"Name": f"block_{i}", "Position": [scene(rect["Position"]["X"]), scene(rect["Position"]["Y"]), 0],
-                       "Components": [{"Type": "SpriteRenderer", "Color": "#6e6e78ff",
+                       "Components": [{"Type": "SpriteRenderer", "Color": block_colour,
                                        "Size": [scene(rect["Size"]["X"]), scene(rect["Size"]["Y"])],
                                        "SortingOrder": -80}]})
+    wave_entry = battle_map["LinkPathGroupDict"]["3"]["LinkPathDict"]["0"]["PositionList"][0]
     return {
         "Name": f"BattleMap_{battle_map['Id']}",
         "Components": [{"Type": "BattleMapComponent", "BattleMapID": battle_map["Id"],
                         "LinkPathArrivedDistance": battle_map["LinkPathArrivedDistance"]}],
-        "Children": ground + [
+        "Children": map_ground(look) + [
             {"Name": "path_draw", "Children": path_dots},
             {"Name": "link_path", "Children": paths},
             {"Name": "fixed_location", "Children": camps},
             {"Name": "block", "Components": [{"Type": "BattleBlockGroupComponent"}], "Children": blocks},
             {"Name": "guide_sign", "Children": signs},
-            # The centre window (a PVE or PVP window of the battle windows) opens where this marker is.
-            {"Name": "ui_tip", "Children": [{"Name": "magic_door_1", "Position": [-4.0, -1.0, 0]},
-                                            {"Name": "main_center_tip", "Position": [0, 0, 0]}]},
+            {"Name": "ui_tip", "Children": map_anchors((scene(wave_entry["X"]), scene(wave_entry["Y"])))},
         ],
     }
 
@@ -563,6 +611,8 @@ def main():
         write(ui / f"ProducerHp_Player_{number}.json", hp_bar(own, 52, 7))
         write(ui / f"BaseHp_Player_{number}.json", hp_bar(own, 84, 9))
         write(ui / f"WavingProducerHp_Player_{number}.json", hp_bar(own, 52, 7))
+    write(ui / "BattleLevelProduceDisplay.json", level_progress_display())
+    write(ui / "BattleLevelProduceDisplay_Cell.json", level_progress_cell())
     effects = prefab / "Effect"
     write(effects / "BattleDropEnergy.json", floating_text("BattleDropEnergy", "#7fe0ff"))
     write(effects / "BattleDropReward.json", floating_text("BattleDropReward", "#ffe07f"))
@@ -573,7 +623,7 @@ def main():
                    for k in json.loads((assets / "Config" / "Tarvane" / "TarvaneBattleProduct.json").read_text())} - {""})
     for name in fire:
         write(effects / f"{name}.json", effect(pathlib.PurePath(name).name, "#ffd25ac0", 0.16))
-    maps = [gen_battle_map.meadow_map(1)]
+    maps = gen_battle_map.battle_maps()
     for battle_map in maps:
         write(prefab / "BattleMap" / f"BattleMap_{battle_map['Id']}.json", map_template(battle_map))
     write(prefab / "Scene" / "TarvaneBattleScene.json", battle_scene())

@@ -297,17 +297,18 @@ def waiting_window():
 
 
 def controller():
+    # Small enough for the strip between the mid line and the first tower row of a map.
     def cell(name, x, caption):
-        return node(name, (x, 0), (160, 130), children=[
-            button("button", caption, BLUE, (0, 15), (150, 80), 30),
-            label("energy_text", "0", (0, -50), (150, 40), 30, GOLD, bold=True),
+        return node(name, (x, 0), (130, 118), children=[
+            button("button", caption, BLUE, (0, 14), (124, 64), 26),
+            label("energy_text", "0", (0, -38), (124, 34), 26, GOLD, bold=True),
         ])
-    return {"Name": "BattleMain_PlayerController", "Layer": 5, "Rect": {"SizeDelta": [360, 220]},
+    return {"Name": "BattleMain_PlayerController", "Layer": 5, "Rect": {"SizeDelta": [280, 170]},
             "Components": [{"Type": "Image", "Color": PANEL, "RaycastTarget": False}], "Children": [
-                node("energy_group", (0, 80), (300, 50), children=[
-                    label("energy_text", "0", (0, 0), (300, 50), 36, WHITE, bold=True)]),
-                node("controller_group", (0, -30), (340, 140), children=[
-                    cell("tower", -85, "Tower"), cell("producer", 85, "Hero")]),
+                node("energy_group", (0, 60), (260, 40), children=[
+                    label("energy_text", "0", (0, 0), (260, 40), 30, WHITE, bold=True)]),
+                node("controller_group", (0, -22), (270, 120), children=[
+                    cell("tower", -68, "Tower"), cell("producer", 68, "Hero")]),
             ]}
 
 

@@ -32,7 +32,6 @@ STONE_SKIN, RAGE = 401, 501
 PVP_LEVEL, PVE_LEVEL, GUIDE_LEVEL = 1, 2, 3
 MERGE_SERIES = 1
 MAX_CARD_LEVEL, MAX_MERGE_LEVEL = 5, 5
-BATTLE_MAP = 1  # the map id of Config/Common/BattleMap
 
 # Enumeration values used below.
 RESOURCE_CURRENCY, RESOURCE_ELEMENT, RESOURCE_PRODUCER, RESOURCE_TOWER = 0, 1, 2, 3
@@ -287,9 +286,10 @@ def waves():
 
 
 def levels():
+    # Each map is played on its own board: Config/Common/BattleMap holds one row per map id.
     def row(level_id, level_type, start_wave, name_fields, map_id=1):
         record = {
-            "ID": level_id, "Type": level_type, "MapID": map_id, "BattleMapID": BATTLE_MAP, "StartWaveID": start_wave,
+            "ID": level_id, "Type": level_type, "MapID": map_id, "BattleMapID": map_id, "StartWaveID": start_wave,
             "CardGuide": [], "RewardList": [], "BattlePrepareTime": 3, "BattleLimitTime": 180,
             "ScoreKillFactor": 1, "ScoreSummonCardFactor": 2, "ScoreArrivedFactor": 5,
             "InitialEnergy": 100, "SupplyEnergy": 10, "SupplyEnergyInterval": 2,

@@ -35,16 +35,22 @@ BAG_CELL = (230, 300)
 SEATS = 5
 
 
-def card_tile():
-    """The tile: a rarity background, the icon box and the level or count label."""
-    w, h = TILE_SIZE
-    return {"Name": "CommonUnit", "Layer": 5, "Rect": {"SizeDelta": [w, h]}, "Children": [
+def card_tile(name="CommonUnit", pos=None, size=TILE_SIZE):
+    """The tile: a rarity background, the icon box and the level or count label. Windows that
+    make the tile on a child of their own carry it at their own size."""
+    w, h = size
+    k = h / TILE_SIZE[1]
+    rect = {"SizeDelta": [w, h]}
+    if pos is not None:
+        rect["AnchoredPosition"] = list(pos)
+    return {"Name": name, "Layer": 5, "Rect": rect, "Children": [
         node("Cell", (0, 0), (w, h), children=[
             image("Background", TILE, (0, 0), (w, h)),
-            node("Content", (0, 18), (150, 150)),
-            node("Level", (0, -92), (w - 20, 48), [{"Type": "Image", "Color": "#00000090", "RaycastTarget": False}], [
-                label("Text", "Lv.1", (0, 0), (w - 20, 48), 30, WHITE, bold=True),
-            ]),
+            node("Content", (0, round(18 * k)), (round(150 * k), round(150 * k))),
+            node("Level", (0, round(-92 * k)), (w - 20, round(48 * k)),
+                 [{"Type": "Image", "Color": "#00000090", "RaycastTarget": False}], [
+                     label("Text", "Lv.1", (0, 0), (w - 20, round(48 * k)), round(30 * k), WHITE, bold=True),
+                 ]),
         ]),
     ]}
 

@@ -310,14 +310,6 @@ def map_choose_window():
     return window("RizeMain_MapChooseReward", [frame, content, close], dim="#000000b0")
 
 
-def map_choice_item():
-    return node("RizeMain_MapChoiceItem", (0, 0), (260, 340), [
-        {"Type": "Image", "Color": "#33446aff"}, {"Type": "Button", "TargetGraphic": "@self"}], [
-        image("Icon", "#ffffffff", (0, 40), (180, 180)),
-        label("Name", "", (0, -110), (250, 60), 30, g.WHITE, bold=True),
-    ])
-
-
 def idle_reward_cell():
     return node("PveIdle_ConfirmationRewardCell", (0, 0), (180, 230), children=[
         node("Root", (0, 0), (180, 230), [{"Type": "Image", "Color": "#2c3550ff", "RaycastTarget": False}], [
@@ -383,7 +375,6 @@ def main():
     g.write(UI / "RizeMain" / "RizeMain.json", main_window())
     g.write(UI / "RizeMain" / "RizeMain_Setting.json", setting_window())
     g.write(UI / "RizeMain" / "RizeMain_MapChooseReward.json", map_choose_window())
-    g.write(UI / "RizeMain" / "RizeMain_MapChoiceItem.json", map_choice_item())
     g.write(UI / "BattlePveIdle" / "PveIdle_ConfirmationReward.json", idle_reward_window())
     g.write(UI / "BattlePveIdle" / "PveIdle_GetReward.json", idle_get_reward_window())
     print("lobby main windows written")

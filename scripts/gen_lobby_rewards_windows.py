@@ -21,6 +21,7 @@ import sys
 ROOT = pathlib.Path(__file__).resolve().parent.parent
 sys.path.insert(0, str(ROOT / "scripts"))
 import gen_battle_windows as bw  # noqa: E402
+from gen_lobby_cards_windows import card_tile  # noqa: E402
 from gen_battle_windows import (node, stretch, text_comp, label, image, button, window, write,  # noqa: E402
                                 PANEL, PANEL_LIGHT, GOLD, WHITE, GREEN, RED, GREY, BLUE)
 
@@ -51,11 +52,6 @@ def fit_vertical():
     return {"Type": "ContentSizeFitter", "VerticalFit": "PreferredSize"}
 
 
-def mini_card(name="CommonUnit", pos=(0, 0), active=True):
-    n = bw.mini_card(name, pos, active)
-    return n
-
-
 # ---- reward cell and card view ----
 
 def progress_bar(name, pos, width):
@@ -83,7 +79,7 @@ def card_view(name="CardReward", active=False):
     """The gained-card view below a reward cell (the card tile, labels, bar and property rows)."""
     info = node("InfoGroup", (0, 0), (760, 760), [comp_image(PANEL)], [
         node("IconGroup", (-230, 220), (260, 300), children=[
-            node("Cell", (0, 0), (200, 240), children=[mini_card("CommonUnit", (0, 0))]),
+            node("Cell", (0, 0), (200, 240), children=[card_tile("CommonUnit", (0, 0))]),
             node("RemindGroup", (90, 110), (120, 50), children=[
                 node("Value", (0, 0), (120, 50), [comp_image(RED)], [label("Text", "New", (0, 0), (120, 50), 28,
                                                                              WHITE, bold=True)], active=False),
@@ -156,14 +152,19 @@ def property_item():
 
 # ---- chest opening window ----
 
+# A summary row holds four card tiles (200 x 240) or reward cells side by side.
+LINE_SIZE = (880, 250)
+
+
 def summary_line(name):
-    return node(name, (0, 0), (760, 220), [hlayout(20), {"Type": "LayoutElement", "PreferredHeight": 220,
-                                                          "PreferredWidth": 760}])
+    w, h = LINE_SIZE
+    return node(name, (0, 0), (w, h), [hlayout(20), {"Type": "LayoutElement", "PreferredHeight": h,
+                                                      "PreferredWidth": w}])
 
 
 def reward_box_line():
     n = summary_line("Common_RewardBoxLine")
-    n["Rect"] = {"SizeDelta": [760, 220]}
+    n["Rect"] = {"SizeDelta": list(LINE_SIZE)}
     return n
 
 
@@ -178,10 +179,10 @@ def chest_window(name, rows=2, title="Rewards"):
             label("RewardNumber", "0", (0, 0), (90, 90), 44, WHITE, bold=True)]),
     ])
     area = node("RewardArea", (0, 220), (760, 760), active=False)
-    group = node("RewardGroup", (0, 100), (800, 900), [comp_image("#00000000")], [
+    group = node("RewardGroup", (0, 100), (920, 900), [comp_image("#00000000")], [
         label("Title", title, (0, 400), (700, 90), 60, GOLD, bold=True),
-        node("Viewport", (0, -40), (800, 780), [{"Type": "Mask", "ShowMaskGraphic": False}, comp_image("#ffffff01")], [
-            node("Content", (0, 0), (800, 780), [vlayout(20, "UpperCenter", (0, 0, 10, 10))],
+        node("Viewport", (0, -40), (920, 780), [{"Type": "Mask", "ShowMaskGraphic": False}, comp_image("#ffffff01")], [
+            node("Content", (0, 0), (920, 780), [vlayout(20, "UpperCenter", (0, 0, 10, 10))],
                  anchor=((0, 1), (1, 1)), pivot=(0.5, 1),
                  children=[summary_line(f"Line{i}") for i in range(1, rows + 1)]),
         ]),
@@ -347,7 +348,7 @@ def gift_side(name, x, title):
                  [label("Text", "i", (0, 0), (70, 70), 40, WHITE, bold=True)]),
         ]),
         node("CommoditiesGroup", (0, 20), (460, 260), children=[
-            node("CommonUnit", (-110, 0), (140, 170), children=mini_card("Tile")["Children"]),
+            card_tile("CommonUnit", (-110, 0), (140, 170)),
             node("CardGiftPackResourceCell", (110, 0), (160, 200), children=[
                 image("Icon", "#ffffffff", (0, 20), (120, 120)),
                 label("CountText", "x0", (0, -80), (160, 50), 36, WHITE, bold=True)]),

@@ -9,6 +9,7 @@
 #include "battle/property/BattlePropertyExtension.h"
 #include "battle_client/driver/BattleManager.h"
 #include "battle_client/map/BattleMapComponents.h"
+#include "battle_client/view/BattleLevelProgressDisplay.h"
 #include "battle_client/view/BattleUnitDisplay.h"
 #include "battle_client/view/BattleUnitHpDisplay.h"
 #include "framework/config/records/TarvaneBattleLevelConfig.h"
@@ -156,6 +157,7 @@ Routine BattleDisplayManager::on_init(ParamList param_list) {
     if (_effect_root == nullptr) _effect_root = _unit_root;
     build_display_data();
     build_tips();
+    build_level_progress();
     _display_dict.clear();
     _scene_ui_effect_root = services() ? services()->LayerRoot(UILayer::SceneUIEffect) : nullptr;
     _view_unit = false;
@@ -218,6 +220,27 @@ void BattleDisplayManager::build_tips() {
     }
 }
 
+void BattleDisplayManager::build_level_progress() {
+    GameObject* map = _battle_map_object.Get();
+    if (map == nullptr || services() == nullptr) return;
+    BattleLevelProgressComponent* anchor = nullptr;
+    std::vector<Transform*> pending{&map->transform()};
+    for (std::size_t i = 0; i < pending.size() && anchor == nullptr; ++i) {
+        if (!pending[i]->gameObject().IsActiveInHierarchy()) continue;
+        anchor = pending[i]->gameObject().GetComponent<BattleLevelProgressComponent>();
+        for (Transform* child : pending[i]->Children())
+            pending.push_back(child);
+    }
+    if (anchor == nullptr) return;
+    GameObject* loaded =
+        services()->LoadUI(BattleLevelProgressDisplay::TemplatePath, services()->LayerRoot(UILayer::SceneUI));
+    if (loaded == nullptr) return;
+    auto* display = BaseUI::Create<BattleLevelProgressDisplay>(&loaded->transform(), services()->UIManager());
+    display->Init(&anchor->transform(), services()->MainCamera(), services()->UICamera());
+    _ui_list.emplace_back(display);
+    _level_progress_display = Handle<BattleLevelProgressDisplay>(display);
+}
+
 Routine BattleDisplayManager::on_cleanup() {
     for (auto& [classify, views] : _display_dict)
         for (auto& [id, handle] : views)
@@ -237,6 +260,8 @@ void BattleDisplayManager::Sync(bool sync_transform) {
     const Common::BattleCamp player_camp = _environment.Data->BattlePlayerCamp();
     for (const auto& group : _context->Battle->ClassifyGroupList)
         if (group) sync_classify_group(player_camp, *group, sync_transform);
+    if (BattleLevelProgressDisplay* progress = _level_progress_display.Get())
+        progress->Sync(_battle_player, _context->Battle->BattleLevel);
     if (services() != nullptr) {
         if (_frame_hit_dirty) services()->PlaySound("Battle_Hit");
         if (_frame_attack_dirty) services()->PlaySound("Battle_Attack");

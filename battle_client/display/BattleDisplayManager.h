@@ -10,6 +10,7 @@
 #include "battle_client/driver/BattleClientEnvironment.h"
 #include "battle_client/driver/BattleManager.h"
 #include "battle_client/map/BattleMapComponents.h"
+#include "battle_client/view/BattleLevelProgressDisplay.h"
 #include "battle_client/view/BattleUnitDisplay.h"
 #include "framework/config/records/TarvaneBattleProductConfig.h"
 #include "framework/config/records/TarvaneBattleUnitConfig.h"
@@ -80,6 +81,9 @@ public:
     const SyncStats& LastSyncStats() const { return _last_sync_stats; }
     bool IsReverse() const { return _is_reverse; }
     platform::engine::GameObject* BattleMapObject() const { return _battle_map_object.Get(); }
+    // The local player's wave progress over the map's level-progress anchor, when the map has one.
+    BattleLevelProgressDisplay* LevelProgressDisplay() const { return _level_progress_display.Get(); }
+    std::size_t DeployGuideSignCount() const { return _deploy_guide_sign_list.size(); }
     BattleUnitDisplay* MergingUnitDisplay() const { return _merging_unit_display.Get(); }
     BattleUnitDisplay* MergingPreviewUnitDisplay() const { return _merging_preview_unit_display.Get(); }
     // Opened by a tap in tap-to-inspect mode (the unit info window of the developer tools).
@@ -117,6 +121,7 @@ private:
 
     void build_display_data();
     void build_tips();
+    void build_level_progress();
     void sync_classify_group(Common::BattleCamp player_camp, const Battle::BattleClassifyGroup& group,
                              bool sync_transform);
     void destroy_view(BattleUnitDisplay& view, bool play_animation);
@@ -156,6 +161,7 @@ private:
     platform::engine::Handle<BattleUnitDisplay> _merging_unit_display;
     platform::engine::Handle<BattleUnitDisplay> _merging_preview_unit_display;
     platform::engine::Handle<BattleDeployGuideSignComponent> _merging_sign;
+    platform::engine::Handle<BattleLevelProgressDisplay> _level_progress_display;
     std::vector<platform::engine::Handle<platform::engine::GameObject>> _floating_texts;
     bool _frame_attack_dirty = false;
     bool _frame_hit_dirty = false;

@@ -3,7 +3,7 @@
 #include "battle/common/CommonExtension.h"
 #include "battle/core/BattleExtension.h"
 #include "battle_client/driver/BattleManager.h"
-#include "battle_client/windows/BattleHpCells.h"
+#include "battle_client/view/BattleRizeHpDisplay.h"
 #include "battle_client/windows/BattleWindowCommon.h"
 #include "framework/ui/UIManager.h"
 #include "platform/engine/canvas/RichText.h"
@@ -28,7 +28,7 @@ void BattleMainPVECenterUI::Init(std::shared_ptr<BattleShareData> data, BattleMa
                                  bool) {
     _battle_data = std::move(data);
     _battle_manager = platform::engine::Handle<BattleManager>(battle_manager);
-    _rize_hp = create_ui<BattleHpCells>("center/hp");
+    _rize_hp = create_ui<BattleRizeHpDisplay>("center/hp");
     _wave_text = find_component<platform::engine::Text>("center/wave_text");
     _name_text = find_component<platform::engine::Text>("center/nametext");
     _pve_stone_count_text = find_component<platform::engine::Text>("center/gemgroup/gemText");

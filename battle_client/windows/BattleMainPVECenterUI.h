@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "battle_client/view/FollowUI.h"
 #include "framework/sharedata/BattleShareData.h"
 #include "framework/ui/WindowUI.h"
 #include "platform/engine/canvas/Text.h"
@@ -10,12 +11,12 @@
 namespace DIDadezazev {
 
 class BattleManager;
-class BattleHpCells;
+class BattleRizeHpDisplay;
 class CommonWindow;
 
 // The PVE centre window: the player's name, battle hit points, PVE stones and wave counter, with
 // the pause, automatic-play and leave controls. It stays where its template places it.
-class BattleMainPVECenterUI : public WindowUI {
+class BattleMainPVECenterUI : public FollowWindowUI {
 public:
     static constexpr const char* WindowPath = "BattleMain/BattleMain_Center_PVE";
     static constexpr const char* ExitTitle = "Exit";
@@ -39,7 +40,7 @@ public:
     platform::engine::GameObject* ResumeGroup() const;
     platform::engine::GameObject* PauseMask() const;
     platform::engine::GameObject* RobotMask() const;
-    BattleHpCells* HpCells() const { return _rize_hp; }
+    BattleRizeHpDisplay* RizeHp() const { return _rize_hp; }
 
 protected:
     void on_create() override { Property().UseCommonAnimation = false; }
@@ -52,7 +53,7 @@ private:
 
     platform::engine::Handle<BattleManager> _battle_manager;
     std::shared_ptr<BattleShareData> _battle_data;
-    BattleHpCells* _rize_hp = nullptr;
+    BattleRizeHpDisplay* _rize_hp = nullptr;
     platform::engine::Text* _wave_text = nullptr;
     platform::engine::Text* _name_text = nullptr;
     platform::engine::Text* _pve_stone_count_text = nullptr;

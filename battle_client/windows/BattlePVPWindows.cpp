@@ -3,7 +3,7 @@
 #include "battle/common/CommonExtension.h"
 #include "battle/core/BattleExtension.h"
 #include "battle_client/driver/BattleManager.h"
-#include "battle_client/windows/BattleHpCells.h"
+#include "battle_client/view/BattleRizeHpDisplay.h"
 #include "battle_client/windows/BattleWindowTexts.h"
 #include "framework/audio/AudioManager.h"
 #include "framework/root/Framework.h"
@@ -34,7 +34,7 @@ void set_text(Text* label, std::string text) {
 
 void BattleMainPVPCenterUI::PlayerStatusUI::on_create() {
     _name_text = find_component<Text>("nametext");
-    _hp_display = create_ui<BattleHpCells>("hp");
+    _hp_display = create_ui<BattleRizeHpDisplay>("hp");
 }
 
 void BattleMainPVPCenterUI::PlayerStatusUI::SetName(const std::string& name) {

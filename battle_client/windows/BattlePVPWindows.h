@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "battle/context/BattleContext.h"
+#include "battle_client/view/FollowUI.h"
 #include "framework/sharedata/BattleShareData.h"
 #include "framework/ui/WindowUI.h"
 #include "platform/engine/canvas/Text.h"
@@ -13,11 +14,11 @@
 namespace DIDadezazev {
 
 class BattleManager;
-class BattleHpCells;
+class BattleRizeHpDisplay;
 
 // The PVP centre window: both players' names, battle hit points and live scores, and the clock.
 // The local player always sits on the "player" side.
-class BattleMainPVPCenterUI : public WindowUI {
+class BattleMainPVPCenterUI : public FollowWindowUI {
 public:
     static constexpr const char* WindowPath = "BattleMain/BattleMain_Center_PVP";
     static constexpr const char* RulerWindowPath = "BattleMain/Battle_PVPScoreDetail";
@@ -27,14 +28,14 @@ public:
         void SetName(const std::string& name);
         void Sync(const std::shared_ptr<Battle::BattlePlayer>& player);
         platform::engine::Text* NameText() const { return _name_text; }
-        BattleHpCells* HpCells() const { return _hp_display; }
+        BattleRizeHpDisplay* RizeHp() const { return _hp_display; }
 
     protected:
         void on_create() override;
 
     private:
         platform::engine::Text* _name_text = nullptr;
-        BattleHpCells* _hp_display = nullptr;
+        BattleRizeHpDisplay* _hp_display = nullptr;
     };
 
     void Init(std::shared_ptr<BattleShareData> data, BattleManager* battle_manager, bool is_reverse,

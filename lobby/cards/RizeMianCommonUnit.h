@@ -33,6 +33,7 @@ public:
     void SetScale(const platform::engine::RectTransform* content_rec);
 
     const std::shared_ptr<const TarvaneResourceConfig>& ResourceConfig() const { return _resource_config; }
+    platform::engine::Text* LevelText() const { return _level_text; }
     // The rarity background sprite for a rarity, or "" where the background stays as it is.
     static std::string RaritySpriteName(std::int32_t card_rare);
 

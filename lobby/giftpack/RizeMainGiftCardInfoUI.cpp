@@ -39,7 +39,11 @@ void RizeMainGiftCardInfoUI::PropertyCellUI::Show(const PropertyClass& property)
 
 void RizeMainGiftCardInfoUI::on_create() {
     _config_manager = Framework() ? Framework()->ConfigManager() : nullptr;
-    _item = create_ui<RewardCardTile::Tile>(RewardCardTile::TemplatePath, "Content/InfoGroup/IconGroup/Cell");
+    _item =
+        create_ui<RizeMianCommonUnit>(RizeMianCommonUnit::TemplatePath, "Content/InfoGroup/IconGroup/Cell");
+    if (_item != nullptr)
+        _item->SetScale(dynamic_cast<platform::engine::RectTransform*>(
+            transform().Find("Content/InfoGroup/IconGroup/Cell")));
     _property_group = transform().Find("Content/InfoGroup/PropertyGroup/Viewport/Content");
     _name_text = find_component<Text>("Content/InfoGroup/UserInfo/Name");
     _desc = find_component<Text>("Content/InfoGroup/Description/Text");
@@ -83,7 +87,7 @@ void RizeMainGiftCardInfoUI::refresh() {
     }
     _next_level = std::min(level, row.MaxLevel);
     _next_stage = level < row.MaxLevel ? remaining : 0;
-    RewardCardTile::Refresh(_item, row, 0);
+    if (_item != nullptr) _item->Refresh(_resource_config, _card_level, true, false);
     if (_name_text) _name_text->SetText(row.Name);
     if (_desc) _desc->SetText(row.Desc);
     std::string rare_name;

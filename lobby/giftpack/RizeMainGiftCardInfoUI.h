@@ -7,8 +7,8 @@
 
 #include "framework/config/records/TarvaneResourceConfig.h"
 #include "framework/ui/WindowUI.h"
+#include "lobby/cards/RizeMianCommonUnit.h"
 #include "lobby/rewards/CardPropertyRows.h"
-#include "lobby/rewards/RewardCardTile.h"
 #include "lobby/rewards/RewardTypes.h"
 #include "platform/engine/canvas/Graphic.h"
 #include "platform/engine/canvas/Text.h"
@@ -59,6 +59,7 @@ public:
     const std::vector<PropertyCellUI*>& PropertyCellList() const { return _property_cell_list; }
     platform::engine::Text* NameText() const { return _name_text; }
     const std::shared_ptr<const TarvaneResourceConfig>& ResourceConfig() const { return _resource_config; }
+    RizeMianCommonUnit* Item() const { return _item; }
 
 protected:
     void on_create() override;
@@ -67,7 +68,7 @@ private:
     void refresh();
     void show_rows(const std::vector<PropertyClass>& rows);
 
-    RewardCardTile::Tile* _item = nullptr;
+    RizeMianCommonUnit* _item = nullptr;
     platform::engine::Transform* _property_group = nullptr;
     std::shared_ptr<const TarvaneResourceConfig> _resource_config;
     std::shared_ptr<Common::ResourceData> _resource_data;

@@ -66,11 +66,11 @@ void RizeMainGiftPackInShopUI::on_create() {
     const std::string next = kNext;
     _sale_transform = transform().Find(current + "FloatNoticeGroup/SaleTag");
     _sale_text = find_component<Text>(current + "FloatNoticeGroup/SaleTag/Text");
-    _common_unit = create_ui<RewardCardTile::Tile>(current + "CommoditiesGroup/CommonUnit");
+    _common_unit = create_ui<RizeMianCommonUnit>(current + "CommoditiesGroup/CommonUnit");
     _common_item = create_ui<ResourceCell>(current + "CommoditiesGroup/CardGiftPackResourceCell");
     _next_sale_transform = transform().Find(next + "FloatNoticeGroup/SaleTag");
     _next_sale_text = find_component<Text>(next + "FloatNoticeGroup/SaleTag/Text");
-    _next_common_unit = create_ui<RewardCardTile::Tile>(next + "CommoditiesGroup/CommonUnit");
+    _next_common_unit = create_ui<RizeMianCommonUnit>(next + "CommoditiesGroup/CommonUnit");
     _next_common_item = create_ui<ResourceCell>(next + "CommoditiesGroup/CardGiftPackResourceCell");
     _information_button_image =
         find_component<platform::engine::Image>(current + "FloatNoticeGroup/InformationButton");
@@ -173,8 +173,8 @@ void RizeMainGiftPackInShopUI::refresh_block() {
         std::shared_ptr<Common::ResourceData> owned;
         if (_player_data->ResourceDict.TryGetValue(row->ID, owned) && owned && owned->Level == row->MaxLevel)
             gameObject().SetActive(false);
-        else
-            RewardCardTile::Refresh(_common_unit, *row, entry.V2);
+        else if (_common_unit != nullptr)
+            _common_unit->Refresh(row, true, entry.V2);
     }
     if (!next) {
         if (auto* toggle = Toggle(ToggleType::Next)) toggle->SetInteractable(false);
@@ -189,8 +189,8 @@ void RizeMainGiftPackInShopUI::refresh_block() {
         if (!row) continue;
         if (row->Type == Common::ResourceType_Currency) {
             if (_next_common_item) _next_common_item->Refresh(entry.V2, next_position);
-        } else {
-            RewardCardTile::Refresh(_next_common_unit, *row, entry.V2);
+        } else if (_next_common_unit != nullptr) {
+            _next_common_unit->Refresh(row, true, entry.V2);
         }
     }
 }

@@ -9,8 +9,8 @@
 #include "framework/config/records/TarvaneShopConfig.h"
 #include "framework/sharedata/ActionList.h"
 #include "framework/ui/WindowUI.h"
+#include "lobby/cards/RizeMianCommonUnit.h"
 #include "lobby/giftpack/RizeMainGiftCardInfoUI.h"
-#include "lobby/rewards/RewardCardTile.h"
 #include "lobby/rewards/RewardTypes.h"
 #include "platform/engine/canvas/Graphic.h"
 #include "platform/engine/canvas/Text.h"
@@ -72,8 +72,8 @@ public:
     platform::engine::Text* NextSaleText() const { return _next_sale_text; }
     ResourceCell* CommonItem() const { return _common_item; }
     ResourceCell* NextCommonItem() const { return _next_common_item; }
-    RewardCardTile::Tile* CommonUnit() const { return _common_unit; }
-    RewardCardTile::Tile* NextCommonUnit() const { return _next_common_unit; }
+    RizeMianCommonUnit* CommonUnit() const { return _common_unit; }
+    RizeMianCommonUnit* NextCommonUnit() const { return _next_common_unit; }
     platform::engine::Toggle* Toggle(ToggleType type) const;
     platform::engine::Image* InformationButtonImage() const { return _information_button_image; }
     RizeMainGiftCardInfoUI* CardWindow() const { return _card_window.Get(); }
@@ -95,11 +95,11 @@ private:
     std::shared_ptr<const TarvaneShopConfig> _product_config;
     platform::engine::Transform* _sale_transform = nullptr;
     platform::engine::Text* _sale_text = nullptr;
-    RewardCardTile::Tile* _common_unit = nullptr;
+    RizeMianCommonUnit* _common_unit = nullptr;
     ResourceCell* _common_item = nullptr;
     platform::engine::Transform* _next_sale_transform = nullptr;
     platform::engine::Text* _next_sale_text = nullptr;
-    RewardCardTile::Tile* _next_common_unit = nullptr;
+    RizeMianCommonUnit* _next_common_unit = nullptr;
     ResourceCell* _next_common_item = nullptr;
     std::shared_ptr<CommonShareData> _common_data;
     std::map<ToggleType, platform::engine::Toggle*> _toggle_dict;

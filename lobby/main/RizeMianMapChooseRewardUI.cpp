@@ -1,35 +1,9 @@
 #include "lobby/main/RizeMianMapChooseRewardUI.h"
 
-#include "battle_client/windows/TarvaneResourceItem.h"
 #include "lobby/main/LobbyMainCommon.h"
 #include "lobby/medalroad/RizeMainMapWidgets.h"
 
 namespace DIDadezazev {
-
-namespace {
-MapChoiceItemFactory default_factory() {
-    return [](RizeMianMapChooseRewardUI& window, platform::engine::Transform* parent, std::int32_t reward_id,
-              std::int32_t index, std::shared_ptr<const TarvaneResourceConfig> config,
-              std::function<void(std::int32_t, std::int32_t)> claim) -> BaseUI* {
-        auto* item = window.CreateChoice<RizeMainMapResourceUI>(RizeMainMapResourceUI::TemplatePath, parent);
-        if (item != nullptr) item->Show(reward_id, index, config, std::move(claim));
-        return item;
-    };
-}
-
-MapChoiceItemFactory& factory() {
-    static MapChoiceItemFactory instance = default_factory();
-    return instance;
-}
-}  // namespace
-
-void SetMapChoiceItemFactory(MapChoiceItemFactory value) {
-    factory() = std::move(value);
-}
-
-MapChoiceItemFactory DefaultMapChoiceItemFactory() {
-    return default_factory();
-}
 
 void RizeMianMapChooseRewardUI::on_create() {
     _content = transform().Find("Content");
@@ -46,14 +20,10 @@ void RizeMianMapChooseRewardUI::Show(std::int32_t reward_id,
         _claim_reward = claim_reward;
         const auto config = configs && reward ? configs->Config<TarvaneResourceConfig>(reward->Id) : nullptr;
         auto on_choice = weak_callback([this](std::int32_t id, std::int32_t i) { on_claim_reward(id, i); });
-        BaseUI* item = nullptr;
-        if (factory()) {
-            item = factory()(*this, _content, reward_id, index, config, on_choice);
-        } else if (auto* simple = CreateChoice<RizeMainMapChoiceItemUI>(ChoiceItemPath, _content)) {
-            simple->Show(reward_id, index, config, on_choice);
-            item = simple;
+        if (auto* item = create_ui<RizeMainMapResourceUI>(RizeMainMapResourceUI::TemplatePath, _content)) {
+            item->Show(reward_id, index, config, on_choice);
+            _items.push_back(item);
         }
-        if (item != nullptr) _items.push_back(item);
         ++index;
     }
 }
@@ -61,26 +31,6 @@ void RizeMianMapChooseRewardUI::Show(std::int32_t reward_id,
 void RizeMianMapChooseRewardUI::on_claim_reward(std::int32_t reward_id, std::int32_t index) {
     if (_claim_reward) _claim_reward(reward_id, index);
     Close();
-}
-
-void RizeMainMapChoiceItemUI::on_create() {
-    register_button(weak_callback([this] { Click(); }), false);
-}
-
-void RizeMainMapChoiceItemUI::Show(std::int32_t reward_id, std::int32_t index,
-                                   const std::shared_ptr<const TarvaneResourceConfig>& config,
-                                   std::function<void(std::int32_t, std::int32_t)> claim_reward) {
-    _reward_id = reward_id;
-    _index = index;
-    _claim_reward = std::move(claim_reward);
-    if (!config) return;
-    TarvaneResourceItem::SetIconSprite(find_component<platform::engine::Image>("Icon"), config->ID,
-                                       UIManager(), false);
-    LobbyMainCommon::SetText(find_component<platform::engine::Text>("Name"), config->Name);
-}
-
-void RizeMainMapChoiceItemUI::Click() {
-    if (_claim_reward) _claim_reward(_reward_id, _index);
 }
 
 }  // namespace DIDadezazev

@@ -9,6 +9,7 @@
 #include "framework/sharedata/ShareDataManager.h"
 #include "framework/ui/UIManager.h"
 #include "lobby/cards/RizeMainCardCardInfoUI.h"
+#include "lobby/cards/RizeMianCommonUnit.h"
 #include "lobby/main/RizeMianMapChooseRewardUI.h"
 #include "lobby/medalroad/MedalRoadHooks.h"
 #include "lobby/medalroad/RizeMainMapCardRowUI.h"
@@ -178,20 +179,9 @@ void RizeMainMapRewardItemUI::OnClicked() {
         hooks.OpenChooseReward(*UIManager(), _reward_id, _rewards, claim);
         return;
     }
-    InstallMapChoiceItem();
     auto* chooser = UIManager()->OpenWindow<RizeMianMapChooseRewardUI>(RizeMianMapChooseRewardUI::WindowPath,
                                                                        UILayer::Common);
     if (chooser) chooser->Show(_reward_id, _rewards, claim);
-}
-
-void RizeMainMapRewardItemUI::InstallMapChoiceItem() {
-    SetMapChoiceItemFactory([](RizeMianMapChooseRewardUI& chooser, Transform* parent, std::int32_t reward_id,
-                               std::int32_t index, std::shared_ptr<const TarvaneResourceConfig> config,
-                               std::function<void(std::int32_t, std::int32_t)> on_choice) -> BaseUI* {
-        auto* tile = chooser.CreateChoice<RizeMainMapResourceUI>(RizeMainMapResourceUI::TemplatePath, parent);
-        if (tile) tile->Show(reward_id, index, config, std::move(on_choice));
-        return tile;
-    });
 }
 
 void RizeMainMapRewardItemUI::ClaimReward(std::int32_t reward_id, std::int32_t index) {
@@ -267,8 +257,9 @@ void RizeMainMapResourceUI::Show(std::int32_t reward_id, std::int32_t index,
     _reward_id = reward_id;
     _index = index;
     _claim_reward = std::move(claim_reward);
-    if (_tile == nullptr) _tile = create_ui<RewardCardTile::Tile>(RewardCardTile::TemplatePath, &transform());
-    if (reward_resource_config) RewardCardTile::Refresh(_tile, *reward_resource_config, 0);
+    if (_tile == nullptr)
+        _tile = create_ui<RizeMianCommonUnit>(RizeMianCommonUnit::TemplatePath, &transform());
+    if (_tile != nullptr) _tile->Refresh(reward_resource_config, 1, false, false);
 }
 
 void RizeMainMapResourceUI::OnClicked() {
@@ -278,14 +269,15 @@ void RizeMainMapResourceUI::OnClicked() {
 // ---- card tile ----
 
 void RizeMainMapCardItemUI::on_create() {
-    _tile = create_ui<RewardCardTile::Tile>(RewardCardTile::TemplatePath, &transform());
+    _tile = create_ui<RizeMianCommonUnit>(RizeMianCommonUnit::TemplatePath, &transform());
+    if (_tile != nullptr) _tile->SetScale(dynamic_cast<const platform::engine::RectTransform*>(&transform()));
     register_button(weak_callback([this] { OnClicked(); }));
 }
 
 void RizeMainMapCardItemUI::Refresh(const std::shared_ptr<const TarvaneResourceConfig>& resource_config,
-                                    std::int32_t) {
+                                    std::int32_t level) {
     _resource_config = resource_config;
-    if (resource_config) RewardCardTile::Refresh(_tile, *resource_config, 0);
+    if (_tile != nullptr) _tile->Refresh(resource_config, level, false, false);
 }
 
 void RizeMainMapCardItemUI::OnClicked() {

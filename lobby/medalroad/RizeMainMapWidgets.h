@@ -5,12 +5,12 @@
 #include <memory>
 #include <vector>
 
+#include "battle_client/windows/BattleMainSettleItems.h"
 #include "framework/config/records/TarvaneBattleMapConfig.h"
 #include "framework/config/records/TarvaneBattleMapRewardConfig.h"
 #include "framework/config/records/TarvaneResourceConfig.h"
 #include "framework/ui/BaseUI.h"
 #include "lobby/main/RizeMainUI.h"
-#include "lobby/rewards/RewardCardTile.h"
 #include "lobby/rewards/RewardTypes.h"
 #include "platform/engine/canvas/Graphic.h"
 #include "platform/engine/canvas/Text.h"
@@ -20,6 +20,7 @@ namespace DIDadezazev {
 
 class CommonShareData;
 class ConfigManager;
+class RizeMianCommonUnit;
 
 // A map card of the road: name, entry medal count and the cards the map unlocks, rarest first.
 class RizeMainMapItemUI : public RizeMainUI::PanelUI {
@@ -64,7 +65,6 @@ public:
     void ClaimReward(std::int32_t reward_id, std::int32_t index);
     void OnClicked();
     // Makes the choose-one window show the road's own choice tiles.
-    static void InstallMapChoiceItem();
 
     std::int32_t RewardId() const { return _reward_id; }
     bool IsLockReward() const { return _is_lock_reward; }
@@ -116,6 +116,8 @@ public:
               const std::shared_ptr<const TarvaneResourceConfig>& reward_resource_config,
               std::function<void(std::int32_t, std::int32_t)> claim_reward);
     void OnClicked();
+    std::int32_t Index() const { return _index; }
+    RizeMianCommonUnit* Tile() const { return _tile; }
 
 protected:
     void on_create() override;
@@ -124,7 +126,7 @@ private:
     std::int32_t _reward_id = 0;
     std::int32_t _index = 0;
     std::function<void(std::int32_t, std::int32_t)> _claim_reward;
-    RewardCardTile::Tile* _tile = nullptr;
+    RizeMianCommonUnit* _tile = nullptr;
 };
 
 // A card tile that opens the card information window when clicked.
@@ -139,7 +141,7 @@ protected:
 
 private:
     std::shared_ptr<const TarvaneResourceConfig> _resource_config;
-    RewardCardTile::Tile* _tile = nullptr;
+    RizeMianCommonUnit* _tile = nullptr;
 };
 
 }  // namespace DIDadezazev

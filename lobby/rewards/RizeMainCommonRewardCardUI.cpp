@@ -3,11 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "battle_client/windows/BattleMainSettleItems.h"
 #include "framework/config/ConfigManager.h"
 #include "framework/core/Logger.h"
 #include "framework/root/Framework.h"
-#include "lobby/rewards/RewardCardTile.h"
+#include "lobby/cards/RizeMianCommonUnit.h"
 #include "platform/engine/canvas/LayoutGroup.h"
 #include "platform/text/Format.h"
 #include "server/progression/CommonExtension.h"
@@ -110,7 +109,9 @@ void RizeMainCommonRewardCardUI::PropertyCellUI::Show(const PropertyClass& prope
 
 void RizeMainCommonRewardCardUI::on_create() {
     _config_manager = Framework() ? Framework()->ConfigManager() : nullptr;
-    _item = create_ui<BattleMainSettleItem>("Content/InfoGroup/IconGroup/Cell/CommonUnit");
+    _item = create_ui<RizeMianCommonUnit>("Content/InfoGroup/IconGroup/Cell/CommonUnit");
+    if (_item != nullptr)
+        _item->SetScale(dynamic_cast<RectTransform*>(transform().Find("Content/InfoGroup/IconGroup/Cell")));
     _property_group = transform().Find("Content/InfoGroup/PropertyGroup/Viewport/Content");
     _name_text = find_component<Text>("Content/InfoGroup/UserInfo/Name");
     _progress_text = find_component<Text>("Content/InfoGroup/Progress/Text");
@@ -161,7 +162,7 @@ void RizeMainCommonRewardCardUI::Show(const std::shared_ptr<const TarvaneResourc
     _origin_stage = _origin_resource_data->Count;
     _origin_card_level = _origin_resource_data->Unlock ? _origin_resource_data->Level : row.BaseLevel;
     if (_new_flag_transform) _new_flag_transform->gameObject().SetActive(!_origin_resource_data->Unlock);
-    RewardCardTile::Refresh(_item, row, _reward_data->Count);
+    if (_item != nullptr) _item->Refresh(_resource_config, true, _reward_data->Count);
     refresh(_origin_card_level);
     compute_level_ups();
 }

@@ -17,7 +17,7 @@
 namespace DIDadezazev {
 
 class ConfigManager;
-class BattleMainSettleItem;
+class RizeMianCommonUnit;
 
 // The gained-card view: the card tile, its name, rarity and kind, the level and card-count bar and
 // the property rows, with the count rising level by level from before the reward to after it. It
@@ -114,7 +114,7 @@ public:
     const std::vector<PropertyCellUI*>& PropertyCellList() const { return _property_cell_list; }
     const UpgradeTicker* Ticker() const { return _ticker.get(); }
     std::int32_t CurrentStage() const { return _current_stage; }
-    BattleMainSettleItem* Item() const { return _item; }
+    RizeMianCommonUnit* Item() const { return _item; }
 
 protected:
     void on_create() override;
@@ -132,7 +132,7 @@ private:
     bool try_find_need(std::int32_t level, std::int32_t& need) const;
     void set_fill_width(platform::engine::RectTransform* rect, float width);
 
-    BattleMainSettleItem* _item = nullptr;
+    RizeMianCommonUnit* _item = nullptr;
     platform::engine::Transform* _property_group = nullptr;
     std::shared_ptr<const TarvaneResourceConfig> _resource_config;
     std::shared_ptr<Common::ResourceData> _origin_resource_data;

@@ -8,9 +8,9 @@
 #include "framework/sharedata/CommonShareData.h"
 #include "framework/sharedata/ShareDataManager.h"
 #include "framework/ui/UIManager.h"
+#include "lobby/cards/RizeMianCommonUnit.h"
 #include "lobby/common/LobbyServiceHooks.h"
 #include "lobby/medalroad/RizeMainMapCardRowUI.h"
-#include "lobby/rewards/RewardCardTile.h"
 #include "lobby/rewards/RizeMainCommonRewardCellUI.h"
 #include "platform/engine/anim/Animator.h"
 #include "platform/engine/canvas/LayoutGroup.h"
@@ -237,8 +237,9 @@ void RizeMainOpenChestUI::place_reward(std::size_t index, std::size_t& row, int&
         _config_manager ? _config_manager->Tables().Config<TarvaneResourceConfig>(reward->Id) : nullptr;
     Transform* cell = nullptr;
     if (config && config->Type != Common::ResourceType_Currency) {
-        if (auto* tile = create_ui<RewardCardTile::Tile>(RewardCardTile::TemplatePath, target.RowTransform)) {
-            RewardCardTile::Refresh(tile, *config, reward->Count);
+        if (auto* tile =
+                create_ui<RizeMianCommonUnit>(RizeMianCommonUnit::TemplatePath, target.RowTransform)) {
+            tile->Refresh(config, true, reward->Count);
             cell = &tile->transform();
         }
     } else if (auto* reward_cell = create_ui<RizeMainCommonRewardCellUI>(

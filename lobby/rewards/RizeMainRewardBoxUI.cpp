@@ -9,6 +9,7 @@
 #include "framework/sharedata/CommonShareData.h"
 #include "framework/sharedata/ShareDataManager.h"
 #include "framework/ui/UIManager.h"
+#include "lobby/cards/RizeMianCommonUnit.h"
 #include "lobby/rewards/CardPropertyRows.h"
 #include "platform/engine/anim/Animator.h"
 #include "platform/engine/canvas/LayoutGroup.h"
@@ -88,8 +89,8 @@ void RizeMainRewardBoxUI::RewardCell::Refresh(const std::shared_ptr<Common::Rewa
         set_active(_card_box, true);
         // One tile serves every card this cell shows.
         if (_item == nullptr)
-            _item = create_ui<RewardCardTile::Tile>(RewardCardTile::TemplatePath, _card_cell);
-        RewardCardTile::Refresh(_item, *row, reward->Count);
+            _item = create_ui<RizeMianCommonUnit>(RizeMianCommonUnit::TemplatePath, _card_cell);
+        if (_item != nullptr) _item->Refresh(row, true, reward->Count);
         if (_card_name) _card_name->SetText(row->Name);
     }
     refresh_rarity(*row);
@@ -213,8 +214,9 @@ void RizeMainRewardBoxUI::complete() {
                 ++cells;
             }
         } else if (is_card(row->Type) || tiles <= 3) {
-            if (auto* tile = create_ui<RewardCardTile::Tile>(RewardCardTile::TemplatePath, _first_card_box)) {
-                RewardCardTile::Refresh(tile, *row, reward->Count);
+            if (auto* tile =
+                    create_ui<RizeMianCommonUnit>(RizeMianCommonUnit::TemplatePath, _first_card_box)) {
+                tile->Refresh(row, true, reward->Count);
                 ++tiles;
             }
         }
@@ -264,8 +266,8 @@ void RizeMainRewardClaimUI::Show(const std::shared_ptr<Common::RewardData>& rewa
         if (_card_count) _card_count->SetText("x" + std::to_string(reward->Count));
         set_active(_card_icon, true);
         set_active(_currency_icon, false);
-        if (auto* tile = create_ui<RewardCardTile::Tile>(RewardCardTile::TemplatePath, _card_icon)) {
-            RewardCardTile::Refresh(tile, *row, 0);
+        if (auto* tile = create_ui<RizeMianCommonUnit>(RizeMianCommonUnit::TemplatePath, _card_icon)) {
+            tile->Refresh(row, 1, false, false);
             tile->transform().SetSiblingIndex(0);
         }
     }

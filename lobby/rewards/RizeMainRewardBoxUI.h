@@ -7,7 +7,6 @@
 
 #include "framework/config/records/TarvaneResourceConfig.h"
 #include "framework/ui/WindowUI.h"
-#include "lobby/rewards/RewardCardTile.h"
 #include "lobby/rewards/RewardTypes.h"
 #include "platform/engine/canvas/Graphic.h"
 #include "platform/engine/canvas/RectTransform.h"
@@ -20,6 +19,7 @@ class Animator;
 namespace DIDadezazev {
 
 class ConfigManager;
+class RizeMianCommonUnit;
 class TarvaneResourceItem;
 
 // A reward box that reveals its rewards one tap at a time, from the last to the first, in one
@@ -53,7 +53,7 @@ public:
 
         DIDadezazev::ConfigManager* _config_manager = nullptr;
         PlayerDataPtr _player_data;
-        RewardCardTile::Tile* _item = nullptr;
+        RizeMianCommonUnit* _item = nullptr;
         platform::engine::Text* _count_text = nullptr;
         platform::engine::Text* _rare_text = nullptr;
         platform::engine::Text* _type_text = nullptr;

@@ -1,6 +1,7 @@
 #include "lobby/shop/LobbyRewardWindows.h"
 
 #include "framework/ui/UIManager.h"
+#include "lobby/rewards/RizeMainCommonRewardUI.h"
 #include "lobby/rewards/RizeMainOpenChestUI.h"
 
 namespace DIDadezazev {
@@ -37,8 +38,8 @@ WindowUI* OpenEmptyChestWindow(UIManager& ui) {
 WindowUI* OpenSingleRewardWindow(UIManager& ui, const std::shared_ptr<Common::RewardData>& reward,
                                  const LobbyRewardWindows::PlayerDataPtr& origin, std::int32_t reason) {
     if (windows().OpenSingleReward) return windows().OpenSingleReward(ui, reward, origin, reason);
-    auto* window = ui.OpenWindow<RizeMainOpenChestUI>(RizeMainOpenChestUI::WindowPath);
-    if (window != nullptr) window->InitOnlyReward({reward}, origin, reason, 0);
+    auto* window = ui.OpenWindow<RizeMainCommonRewardUI>(RizeMainCommonRewardUI::WindowPath);
+    if (window != nullptr) window->Init(reward, origin, reason);
     return window;
 }
 

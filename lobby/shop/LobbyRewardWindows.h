@@ -14,8 +14,8 @@ class UIManager;
 class WindowUI;
 
 // The shared reward windows (chest reveal, single reward) as the shop and the battle pass open
-// them: the chest-opening window by default; a test or a later single-reward window may install
-// other openers. Each answers the window it opened, or none when it could not open.
+// them: the chest-opening and the single-reward window by default; a test may install other
+// openers. Each answers the window it opened, or none when it could not open.
 struct LobbyRewardWindows {
     using RewardList = std::vector<std::shared_ptr<Common::RewardData>>;
     using PlayerDataPtr = std::shared_ptr<Common::PlayerData>;
@@ -40,7 +40,7 @@ WindowUI* OpenChestRewardWindow(UIManager& ui, const LobbyRewardWindows::RewardL
                                 const LobbyRewardWindows::PlayerDataPtr& origin, std::int32_t reason,
                                 std::int32_t chest_level, bool close_instead_complete);
 WindowUI* OpenEmptyChestWindow(UIManager& ui);
-// Through the installed opener, else the chest-opening window in its reward-only form.
+// Through the installed opener, else the single-reward window.
 WindowUI* OpenSingleRewardWindow(UIManager& ui, const std::shared_ptr<Common::RewardData>& reward,
                                  const LobbyRewardWindows::PlayerDataPtr& origin, std::int32_t reason);
 

@@ -9,8 +9,8 @@ using platform::engine::Vector2;
 
 // A PVE battle with own towers of merge level 1 in slots 1 and 2 and of level 2 in slot 3.
 struct MergeFixture : BattleClientFixture {
-    MergeFixture() {
-        Start(2);
+    explicit MergeFixture(std::int32_t level = 2) {
+        Start(level);
         driver->DebugAddUnit(Common::BattleCamp_Camp_1, Battle::Tower, 101, 1, 1, 1);
         driver->DebugAddUnit(Common::BattleCamp_Camp_1, Battle::Tower, 101, 2, 1, 1);
         driver->DebugAddUnit(Common::BattleCamp_Camp_1, Battle::Tower, 101, 3, 1, 2);
@@ -51,6 +51,16 @@ TEST(MergeInput, DropOnAnEqualUnitQueuesOneMerge) {
     EXPECT_EQ(operation->FixedLocationId, 1);
     EXPECT_EQ(operation->TargetFixedLocationId, 2);
     EXPECT_EQ(f.Display()->MergingUnitDisplay(), nullptr);
+}
+
+// Every map's template carries a pick area over each own slot: a drag merges on each of them.
+TEST(MergeInput, EachMapsSlotsArePickAreas) {
+    for (std::int32_t level : {2, 12, 22, 32}) {
+        MergeFixture f(level);
+        EXPECT_EQ(f.Context().Battle->BattleMap->Id, f.Context().Battle->BattleLevel->MapId) << level;
+        f.drag(f.sign("sign_Tower_1"), f.sign("sign_Tower_2"));
+        EXPECT_EQ(f.merges(), 1) << level;
+    }
 }
 
 TEST(MergeInput, InvalidDropsRequestNothing) {

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <set>
 #include <sstream>
 
+#include "battle/core/BattleExtension.h"
 #include "battle_client/map/BattleMapComponents.h"
 #include "platform/engine/assets/Template.h"
 #include "platform/engine/canvas/Graphic.h"
@@ -31,6 +33,33 @@ std::string read_asset(const std::string& path) {
     return text.str();
 }
 
+// The pick areas under "guide_sign": one over every tower, producer and base slot of camp 1 (the
+// side the local player sees at the bottom), at the slot's place.
+void expect_a_sign_over_every_own_slot(GameObject& map, const Battle::BattleMap& row,
+                                       const std::string& path) {
+    Transform* signs = map.transform().Find("guide_sign");
+    ASSERT_NE(signs, nullptr) << path;
+    std::set<std::pair<std::int32_t, std::int32_t>> signed_slots;
+    for (Transform* child : signs->Children()) {
+        const auto* sign = child->gameObject().GetComponent<BattleDeployGuideSignComponent>();
+        ASSERT_NE(sign, nullptr) << path << " " << child->gameObject().Name();
+        std::shared_ptr<Battle::BattleFixedLocation> slot;
+        ASSERT_TRUE(Battle::BattleExtension::FindFixedLocation(std::make_shared<Battle::BattleMap>(row),
+                                                               Common::BattleCamp_Camp_1,
+                                                               sign->BattleFixedLocationType, sign->ID, slot))
+            << path << " " << child->gameObject().Name();
+        EXPECT_EQ(Fix64(child->Position().x * 100.0f).Raw(), slot->Position->X) << path;
+        EXPECT_EQ(Fix64(child->Position().y * 100.0f).Raw(), slot->Position->Y) << path;
+        signed_slots.emplace(static_cast<std::int32_t>(sign->BattleFixedLocationType), sign->ID);
+    }
+    const auto camp = row.FixedLocationCampGroupDict.At(static_cast<std::int32_t>(Common::BattleCamp_Camp_1));
+    for (const auto& [type, group] : camp->FixedLocationGroupDict) {
+        if (type == static_cast<std::int32_t>(Battle::BattleFixedLocationType_Deploy)) continue;
+        for (const auto& [id, location] : group->FixedLocationDict)
+            EXPECT_TRUE(signed_slots.count({type, id})) << path << " slot " << type << "/" << id;
+    }
+}
+
 // Every shipped map template exports exactly the BattleMap row the simulation reads.
 TEST(BattleMapExport, ShippedTemplatesGiveTheShippedRows) {
     const auto& source = *Shipped().Config();
@@ -44,6 +73,7 @@ TEST(BattleMapExport, ShippedTemplatesGiveTheShippedRows) {
         ASSERT_NE(component, nullptr) << path;
         const auto exported = component->Convert();
         EXPECT_TRUE(exported->Equals(*row)) << path;
+        expect_a_sign_over_every_own_slot(map, *row, path);
     }
 }
 

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "battle/common/CommonExtension.h"
+#include "battle_client/view/BattleRizeHpDisplay.h"
 #include "battle_client/windows/BattleDebugWindows.h"
-#include "battle_client/windows/BattleHpCells.h"
 #include "battle_client/windows/BattleMainPVECenterUI.h"
 #include "battle_client/windows/BattleMainPlayerControllerUI.h"
 #include "battle_client/windows/BattleMainSettleItems.h"

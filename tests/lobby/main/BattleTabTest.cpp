@@ -3,10 +3,12 @@
 
 #include "framework/config/ConfigManager.h"
 #include "framework/config/records/TarvaneBattleMapRewardConfig.h"
+#include "lobby/cards/RizeMianCommonUnit.h"
 #include "lobby/common/TarvaneCommonReminder.h"
 #include "lobby/idle/RizeMainPveIdleRewardInfoUI.h"
 #include "lobby/main/RizeMainBattleUI.h"
 #include "lobby/main/RizeMianMapChooseRewardUI.h"
+#include "lobby/medalroad/RizeMainMapWidgets.h"
 #include "platform/engine/input/EventSystem.h"
 #include "tests/support/lobby_main/LobbyMainGame.h"
 
@@ -182,18 +184,7 @@ TEST_F(BattleTabTest, WideScreensMoveTheBoxesDown) {
     EXPECT_FLOAT_EQ(map_rt->LocalScale().x, scale);
 }
 
-// With the simple choice item (the medal road's own tile is tested with the medal road).
-class MapChooseRewardTest : public LobbyMainGame {
-protected:
-    void SetUp() override {
-        LobbyMainGame::SetUp();
-        SetMapChoiceItemFactory({});
-    }
-    void TearDown() override {
-        SetMapChoiceItemFactory(DefaultMapChoiceItemFactory());
-        LobbyMainGame::TearDown();
-    }
-};
+class MapChooseRewardTest : public LobbyMainGame {};
 
 TEST_F(MapChooseRewardTest, HandsTheChosenIndexBackAndCloses) {
     Start();
@@ -209,10 +200,16 @@ TEST_F(MapChooseRewardTest, HandsTheChosenIndexBackAndCloses) {
     std::vector<std::pair<int, int>> claims;
     window->Show(7, rewards, [&](std::int32_t id, std::int32_t index) { claims.emplace_back(id, index); });
     ASSERT_EQ(window->Items().size(), 3u);
-    for (int i = 0; i < 3; ++i)
-        EXPECT_EQ(
-            dynamic_cast<RizeMainMapChoiceItemUI*>(window->Items()[static_cast<std::size_t>(i)])->Index(), i);
-    dynamic_cast<RizeMainMapChoiceItemUI*>(window->Items()[1])->Click();
+    for (int i = 0; i < 3; ++i) {
+        const RizeMainMapResourceUI* item = window->Items()[static_cast<std::size_t>(i)];
+        EXPECT_EQ(item->Index(), i);
+        // Each choice is the card tile of its resource at level 1, without label or count.
+        ASSERT_NE(item->Tile(), nullptr);
+        EXPECT_EQ(item->Tile()->ResourceConfig()->ID, rewards[static_cast<std::size_t>(i)]->Id);
+        EXPECT_FALSE(item->Tile()->LevelText()->gameObject().IsActiveSelf());
+        EXPECT_EQ(item->Tile()->LevelText()->GetText(), "Lv.1");
+    }
+    window->Items()[1]->OnClicked();
     EXPECT_EQ(claims, (std::vector<std::pair<int, int>>{{7, 1}}));
     Frames(40);
     EXPECT_EQ(UI().FindWindow<RizeMianMapChooseRewardUI>(RizeMianMapChooseRewardUI::WindowPath), nullptr);

@@ -35,6 +35,9 @@ TEST_F(GiftPackBlockTest, TheFirstPackIsCurrentWithItsTagAndTheSecondIsNext) {
     EXPECT_EQ(TextOf(block->NextSaleText()), "+40%");
     EXPECT_EQ(TextOf(block->CommonItem()->CountText()), "x2000");
     EXPECT_EQ(TextOf(block->NextCommonItem()->CountText()), "x4000");
+    // Each pack's card is the common card tile with the pack's card count.
+    EXPECT_EQ(TileLabel(&block->CommonUnit()->transform()), "x5");
+    EXPECT_EQ(TileLabel(&block->NextCommonUnit()->transform()), "x5");
     EXPECT_TRUE(Logged("Not find sprite: store_icon_diamond_1") || block->CommonItem()->Icon()->GetSprite());
     ASSERT_NE(block->ProductConfig(), nullptr);
     EXPECT_EQ(block->ProductConfig()->ID, 301);
@@ -75,6 +78,9 @@ TEST_F(GiftPackBlockTest, TheNextTabMakesTheInformationButtonDescribeTheNextPack
     auto* window = block->CardWindow();
     ASSERT_NE(window, nullptr);
     EXPECT_EQ(window->ResourceConfig()->ID, 1003);  // the cannon tower of the second pack
+    // The card tile shows the level the player has now (a card not owned: its base level).
+    ASSERT_NE(window->Item(), nullptr);
+    EXPECT_EQ(TileLabel(&window->Item()->transform()), "Lv.1");
     ASSERT_FALSE(fte_steps.empty());
     EXPECT_EQ(fte_steps.back(), FTEStep::ViewCardInfo);
     block->Refresh();

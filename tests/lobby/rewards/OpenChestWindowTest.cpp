@@ -68,6 +68,10 @@ TEST_F(OpenChestWindowTest, ChestModeRevealsCurrenciesThenCardsByRarityAndSummar
     ASSERT_EQ(window->RowList().size(), 2u);
     EXPECT_EQ(window->RowList()[0].CellList.size(), 4u);
     EXPECT_EQ(window->RowList()[1].CellList.size(), 1u);
+    // The cards (sorted first) are common card tiles with their counts.
+    for (std::size_t i = 0; i < 3; ++i)
+        EXPECT_EQ(TileLabel(window->RowList()[0].CellList[i]), "x1") << i;
+    EXPECT_EQ(TileLabel(window->RowList()[0].CellList[3]), "<no tile>") << "a currency cell";
     EXPECT_TRUE(window->RowList()[1].RowTransform->gameObject().IsActiveSelf());
 
     ASSERT_TRUE(Tap(window->MaskButton()));

@@ -37,6 +37,12 @@ TEST_F(RewardBoxWindowTest, ThreeRewardsRevealFromTheLastWithACountdownThenSumma
                   tap == 0 ? "Common_RewardBoxGroup_Interactable" : "Common_RewardBoxGroup_Click");
         if (tap > 0) {
             EXPECT_EQ(TextOf(window->RevealCell()->CountText()), counts[static_cast<std::size_t>(tap)]);
+        } else {
+            // The card is shown by the common card tile, with its count.
+            auto* cell = window->RevealCell()->transform().Find("InfoGroup/IconGroup/Cell");
+            ASSERT_NE(cell, nullptr);
+            ASSERT_EQ(cell->ChildCount(), 1u);
+            EXPECT_EQ(TileLabel(cell->GetChild(0)), "x3");
         }
     }
     ASSERT_TRUE(Tap(window->MaskButton()));
@@ -44,6 +50,7 @@ TEST_F(RewardBoxWindowTest, ThreeRewardsRevealFromTheLastWithACountdownThenSumma
     EXPECT_EQ(TextOf(window->DotText()), "3");
     EXPECT_TRUE(window->AlreadyInComplete());
     EXPECT_EQ(window->FirstLine()->ChildCount(), 1u);
+    EXPECT_EQ(TileLabel(window->FirstLine()->GetChild(0)), "x3");
     EXPECT_EQ(window->ThirdLine()->ChildCount(), 2u);
     EXPECT_FALSE(window->SecondLine()->gameObject().IsActiveSelf());
     EXPECT_TRUE(window->Blank()->gameObject().IsActiveSelf());
@@ -107,7 +114,15 @@ TEST_F(RewardBoxWindowTest, TheClaimWindowShowsACurrencyOrACardWithItsCount) {
     EXPECT_TRUE(window->CardIcon()->gameObject().IsActiveSelf());
     EXPECT_FALSE(window->CurrencyIcon()->gameObject().IsActiveSelf());
     EXPECT_EQ(TextOf(window->CardCount()), "x3");
-    EXPECT_EQ(window->CardIcon()->GetChild(0)->gameObject().Name(), "Common_MiniCard");
+    // The common card tile at level 1 without its label, in front of the count.
+    EXPECT_EQ(TileLabel(window->CardIcon()->GetChild(0)), "<hidden>");
+    EXPECT_EQ(window->CardIcon()
+                  ->GetChild(0)
+                  ->gameObject()
+                  .GetComponent<RizeMianCommonUnit>()
+                  ->ResourceConfig()
+                  ->ID,
+              kArcher);
 }
 
 }  // namespace

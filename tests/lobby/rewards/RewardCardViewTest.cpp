@@ -98,6 +98,10 @@ TEST_F(RewardCardViewTest, ACardNotOwnedYetStartsAtItsBaseLevelWithTheNewFlag) {
     EXPECT_EQ(TextOf(card->RareText()), "Ordinarily");
     EXPECT_EQ(TextOf(card->TypeText()), "Tower");
     EXPECT_EQ(Entry(origin, kArcher)->Count, 1);
+    // The card shows as the common card tile with the reward's count.
+    ASSERT_NE(card->Item(), nullptr);
+    EXPECT_EQ(TileLabel(&card->Item()->transform()), "x1");
+    EXPECT_EQ(card->Item()->ResourceConfig()->ID, kArcher);
 }
 
 TEST_F(RewardCardViewTest, ATowerShowsItsAttackRowsAndAProducerAfterItOnlyItsHitPoints) {

@@ -7,6 +7,8 @@
 #include "lobby/pass/RizeMainBattlePassItemUI.h"
 #include "lobby/pass/RizeMainBattlePassMain.h"
 #include "lobby/pass/RizeMainPayAdvanceUI.h"
+#include "lobby/rewards/RizeMainCommonRewardCellUI.h"
+#include "lobby/rewards/RizeMainCommonRewardUI.h"
 #include "lobby/rewards/RizeMainOpenChestUI.h"
 #include "lobby/shop/RizeMainStoreCardDetail.h"
 #include "lobby/shop/RizeMainStoreConfirm.h"
@@ -302,7 +304,8 @@ TEST_F(BattlePassWindowTest, ARowThatIsNotNextToastsAndAVipCellOfANonVipIsLocked
 namespace tarvane_shop_test {
 namespace {
 
-TEST_F(BattlePassWindowTest, WithoutOtherOpenersTheClaimShowsTheChestOpeningWindow) {
+// A claim that grants no chest shows its one reward in the single-reward window.
+TEST_F(BattlePassWindowTest, WithoutOtherOpenersASingleClaimShowsTheSingleRewardWindow) {
     StartSingleMode();
     SetLobbyRewardWindows({});
     auto claims = Record<Protocol::S2C_BattlePassClaimReward>();
@@ -311,10 +314,13 @@ TEST_F(BattlePassWindowTest, WithoutOtherOpenersTheClaimShowsTheChestOpeningWind
     window->on_claim_clicked();
     ASSERT_TRUE(TicksUntil([&] { return !claims->empty(); }));
     Ticks(3);
-    auto* reveal = UI().FindWindow<RizeMainOpenChestUI>(RizeMainOpenChestUI::WindowPath);
-    ASSERT_NE(reveal, nullptr);
-    ASSERT_EQ(reveal->RewardList().size(), 1u);
-    EXPECT_EQ(reveal->RewardList()[0]->Count, 200);
+    EXPECT_EQ(UI().FindWindow<RizeMainOpenChestUI>(RizeMainOpenChestUI::WindowPath), nullptr);
+    auto* single = UI().FindWindow<RizeMainCommonRewardUI>(RizeMainCommonRewardUI::WindowPath);
+    ASSERT_NE(single, nullptr);
+    ASSERT_NE(single->Cell(), nullptr);
+    ASSERT_NE(single->Cell()->Reward(), nullptr);
+    EXPECT_EQ(single->Cell()->Reward()->Id, Common::CurrencyID_Coin);
+    EXPECT_EQ(TextOf(single->Cell()->CountText()), "x200");
 }
 
 }  // namespace

@@ -19,6 +19,7 @@
 #include "framework/sharedata/CommonShareData.h"
 #include "framework/sharedata/ShareDataManager.h"
 #include "framework/ui/UIManager.h"
+#include "lobby/cards/RizeMianCommonUnit.h"
 #include "lobby/common/LobbyServiceHooks.h"
 #include "net/NetManager.h"
 #include "net/ProtocolManager.h"
@@ -59,6 +60,16 @@ inline std::shared_ptr<Common::RewardData> Reward(std::int32_t id, std::int32_t 
 
 inline std::string TextOf(const platform::engine::Text* text) {
     return text ? text->GetText() : std::string("<none>");
+}
+
+// What the card tile on a node reads: its label, "<hidden>" while the label is off, "<no tile>"
+// when the node is no card tile (the mini card of the battle windows, for one).
+inline std::string TileLabel(const platform::engine::Transform* node) {
+    const auto* tile = node ? node->gameObject().GetComponent<RizeMianCommonUnit>() : nullptr;
+    if (tile == nullptr || tile->ResourceConfig() == nullptr) return "<no tile>";
+    const platform::engine::Text* label = tile->LevelText();
+    if (label == nullptr || !label->gameObject().IsActiveSelf()) return "<hidden>";
+    return label->GetText();
 }
 
 // The game's start scene and framework (with the network module) on the build's packed assets,

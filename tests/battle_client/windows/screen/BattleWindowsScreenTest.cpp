@@ -11,9 +11,11 @@
 #include <thread>
 #include <vector>
 
+#include "battle/common/CommonExtension.h"
 #include "battle_client/display/BattleDisplayManager.h"
 #include "battle_client/view/BattleUnitDisplay.h"
 #include "battle_client/windows/BattleMainPVECenterUI.h"
+#include "battle_client/windows/BattleMainPlayerControllerUI.h"
 #include "battle_client/windows/BattleMainSettleItems.h"
 #include "framework/ui/common/CommonWindow.h"
 #include "platform/engine/canvas/Canvas.h"
@@ -24,6 +26,7 @@
 namespace tarvane_windows_test {
 namespace {
 
+using platform::engine::Transform;
 using platform::engine::Vector2;
 
 struct Rgb {
@@ -253,6 +256,42 @@ TEST_F(BattleWindowsScreenTest, APveBattlePlayedByMouseReachesTheSettleWindow) {
     EXPECT_TRUE(Near(Pixel({banner_at.x + 60.0f, banner_at.y - 25.0f}), {0x2a, 0x4a, 0x9a}));
     Tap(settle->ExitButton());
     EXPECT_EQ(SettleOnEndState::Exits, 1);
+}
+
+// On the volcano map the build controller stands over its map anchor, reads the energy and buys
+// the tower on offer when its button is clicked; the wave progress row shows the monsters to come.
+TEST_F(BattleWindowsScreenTest, TheBuildControllerOnAMapBuysATowerByClick) {
+    StartBattle(32);
+    Transform* scene_ui = UI().LayerRoot(UILayer::SceneUI);
+    auto* controller = scene_ui->gameObject().GetComponentInChildren<BattleMainPlayerControllerUI>();
+    ASSERT_NE(controller, nullptr);
+    for (int i = 0; i < 200 && !Battle::CommonExtension::IsArrived(Context().Battle->BattlePrepareScheduler);
+         ++i)
+        Run(1);
+    const auto towers = [&] {
+        std::size_t count = 0;
+        for (std::int32_t id = 1; id <= 6; ++id) {
+            std::shared_ptr<Battle::BattleFixedLocation> location;
+            count += Battle::BattleExtension::FindFixedLocation(
+                         Context().Battle->BattleMap, Common::BattleCamp_Camp_1,
+                         Battle::BattleFixedLocationType_Tower, id, location) &&
+                     location && !location->UnitList.empty();
+        }
+        return count;
+    };
+    const std::size_t before = towers();
+    Driver()->DebugAddEnergy(200);
+    Run(4, true);
+    Save("map_controller");
+    ASSERT_TRUE(controller->TowerCell()->BuildButton()->Interactable());
+    const Vector2 panel_at = WindowPoint(*controller);
+    EXPECT_TRUE(Near(Pixel({panel_at.x - 60.0f, panel_at.y - 30.0f}), {0x1c, 0x22, 0x33}, 16))
+        << "the controller's panel";
+    Tap(controller->TowerCell()->BuildButton());
+    Run(4);
+    EXPECT_EQ(towers(), before + 1) << "the click bought the tower on offer";
+    ASSERT_NE(Driver()->BattleDisplayManager()->LevelProgressDisplay(), nullptr);
+    EXPECT_TRUE(Driver()->BattleDisplayManager()->LevelProgressDisplay()->gameObject().IsActiveInHierarchy());
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "lobby/pass/RizeMainBattlePassMain.h"
+#include "lobby/rewards/RizeMainCommonRewardCellUI.h"
+#include "lobby/rewards/RizeMainCommonRewardUI.h"
 #include "lobby/shop/RizeMainStoreCardDetail.h"
 #include "lobby/shop/RizeMainStoreUI.h"
 #include "platform/engine/canvas/Graphic.h"
@@ -54,6 +56,7 @@ TEST_F(ShopScreenTest, TheShopTabAndTheChestDetailReadOnScreen) {
 
 TEST_F(ShopScreenTest, TheBattlePassShowsItsRowsAndClaimsByTap) {
     StartSingleMode();
+    SetLobbyRewardWindows({});  // the shipped reward windows
     auto claims = Record<Protocol::S2C_BattlePassClaimReward>();
     auto* pass = UI().OpenWindow<RizeMainBattlePassMain>(RizeMainBattlePassMain::WindowPath);
     ASSERT_NE(pass, nullptr);
@@ -68,6 +71,15 @@ TEST_F(ShopScreenTest, TheBattlePassShowsItsRowsAndClaimsByTap) {
     Run(10, true);
     Save("battle_pass_claimed");
     EXPECT_FALSE(claims->empty());
+    // The first free row grants coins: the single-reward window shows them over the pass.
+    auto* single = UI().FindWindow<RizeMainCommonRewardUI>(RizeMainCommonRewardUI::WindowPath);
+    ASSERT_NE(single, nullptr);
+    Run(4, true);
+    Save("battle_pass_single_reward");
+    EXPECT_EQ(single->Cell()->CountText()->GetText(), "x200");
+    // The reward's panel (760 units wide, half that on the 540-pixel screen) stands in the middle.
+    const auto cell_at = WindowPoint(*single->Cell());
+    EXPECT_TRUE(Near(Pixel({cell_at.x - 170.0f, cell_at.y}), {0x2c, 0x35, 0x50}, 12));
 }
 
 }  // namespace

@@ -1,0 +1,132 @@
+// The widgets a battle map anchors: the wave progress and the build controller, on every map.
+#include <gtest/gtest.h>
+
+#include "battle/common/CommonExtension.h"
+#include "battle_client/display/BattleDisplayManager.h"
+#include "battle_client/view/BattleLevelProgressDisplay.h"
+#include "battle_client/windows/BattleMainPlayerControllerUI.h"
+#include "framework/config/ConfigManager.h"
+#include "framework/config/records/TarvaneBattleLevelConfig.h"
+#include "platform/engine/canvas/Canvas.h"
+#include "tests/battle_client/windows/support/WindowsGame.h"
+
+namespace tarvane_windows_test {
+namespace {
+
+using platform::engine::GameObject;
+using platform::engine::Transform;
+
+std::shared_ptr<Battle::BattleLevel> level_of_waves(std::initializer_list<std::size_t> entries) {
+    auto level = std::make_shared<Battle::BattleLevel>();
+    for (std::size_t count : entries) {
+        auto wave = std::make_shared<Battle::BattleWave>();
+        for (std::size_t i = 0; i < count; ++i)
+            wave->ProduceDataList.push_back(std::make_shared<Battle::BattleProduceData>());
+        level->WaveList.push_back(wave);
+    }
+    return level;
+}
+
+std::vector<bool> shown_cells(const BattleLevelProgressDisplay& display) {
+    std::vector<bool> shown;
+    for (const auto* cell : display.CellList())
+        shown.push_back(cell->gameObject().IsActiveSelf());
+    return shown;
+}
+
+class BattleMapWidgetsTest : public WindowsGame {};
+
+// Produced monsters leave the row; the cells of one wave are reused by the next; a wave index
+// outside the level hides the whole row.
+TEST_F(BattleMapWidgetsTest, TheWaveProgressShowsTheMonstersStillToComeAndReusesItsCells) {
+    StartFramework();
+    GameObject* loaded =
+        UI().LoadUIGameObject(BattleLevelProgressDisplay::TemplatePath, UI().LayerRoot(UILayer::SceneUI));
+    ASSERT_NE(loaded, nullptr);
+    auto* display = BaseUI::Create<BattleLevelProgressDisplay>(&loaded->transform(), &UI());
+    const auto level = level_of_waves({5, 3});
+    auto player = std::make_shared<Battle::BattlePlayer>();
+    player->WaveData = std::make_shared<Battle::BattlePlayerWaveData>();
+    player->WaveData->WaveIndex = 0;
+    player->WaveData->WaveProduceIndex = 2;
+    display->Sync(player, level);
+    EXPECT_EQ(shown_cells(*display), (std::vector<bool>{false, false, true, true, true}));
+    const auto first_cells = display->CellList();
+
+    player->WaveData->WaveIndex = 1;
+    player->WaveData->WaveProduceIndex = 0;
+    display->Sync(player, level);
+    EXPECT_EQ(display->CellList(), first_cells) << "the cells are kept and reused";
+    EXPECT_EQ(shown_cells(*display), (std::vector<bool>{true, true, true, false, false}));
+
+    for (std::int32_t outside : {-1, 2}) {
+        player->WaveData->WaveIndex = outside;
+        display->Sync(player, level);
+        EXPECT_FALSE(loaded->IsActiveSelf()) << outside;
+    }
+    player->WaveData->WaveIndex = 1;
+    display->Sync(player, level);
+    EXPECT_TRUE(loaded->IsActiveSelf());
+
+    auto* cell = display->CellList()[0];
+    cell->Refresh(301, true);
+    EXPECT_FLOAT_EQ(cell->Icon()->GetColor().r, 0.5f);
+    EXPECT_FLOAT_EQ(cell->Icon()->GetColor().a, 1.0f);
+    cell->Refresh(301, false);
+    EXPECT_FLOAT_EQ(cell->Icon()->GetColor().g, 1.0f);
+}
+
+// The PVE level of each of the four maps.
+class EveryMapTest : public BattleMapWidgetsTest, public ::testing::WithParamInterface<std::int32_t> {};
+INSTANTIATE_TEST_SUITE_P(Maps, EveryMapTest, ::testing::Values(2, 12, 22, 32));
+
+BattleMainPlayerControllerUI* controller_of(UIManager& ui) {
+    Transform* scene_ui = ui.LayerRoot(UILayer::SceneUI);
+    return scene_ui ? scene_ui->gameObject().GetComponentInChildren<BattleMainPlayerControllerUI>() : nullptr;
+}
+
+platform::engine::Vector2 screen_of(const Transform& t, platform::engine::Camera& camera) {
+    const auto p = camera.WorldToScreenPoint(t.Position());
+    return {p.x, p.y};
+}
+
+// The level is played on its own map, whose anchors bring the build controller (kept over its
+// anchor, synced with the player's energy) and the wave progress of the local player.
+TEST_P(EveryMapTest, TheMapOfTheLevelOpensTheBuildControllerAndTheWaveProgress) {
+    StartBattle(GetParam());
+    const auto row = framework->ConfigManager()->Config<TarvaneBattleLevelConfig>(GetParam());
+    ASSERT_NE(row, nullptr);
+    BattleDisplayManager* display = Driver()->BattleDisplayManager();
+    ASSERT_NE(display->BattleMapObject(), nullptr);
+    EXPECT_EQ(display->BattleMapObject()->Name(), "BattleMap_" + std::to_string(row->MapID));
+    EXPECT_EQ(Context().Battle->BattleMap->Id, row->MapID);
+
+    auto* controller = controller_of(UI());
+    ASSERT_NE(controller, nullptr) << "the map carries ui_tip/player_controller_tip";
+    for (int i = 0; i < 400 && !Battle::CommonExtension::IsArrived(Context().Battle->BattlePrepareScheduler);
+         ++i)
+        Frame(0.05f);
+    Frames(3);
+    EXPECT_EQ(controller->EnergyText()->GetText(), std::to_string(Driver()->BattlePlayer()->Energy));
+    Transform* anchor = display->BattleMapObject()->transform().Find("ui_tip/player_controller_tip");
+    ASSERT_NE(anchor, nullptr);
+    auto* canvas = platform::engine::Canvas::Of(controller->gameObject());
+    ASSERT_NE(canvas, nullptr);
+    const auto want = screen_of(*anchor, *framework->Context().MainCamera);
+    const auto got = canvas->WorldToScreen(controller->transform().Position());
+    EXPECT_NEAR(got.x, want.x, 1.0f);
+    EXPECT_NEAR(got.y, want.y, 1.0f);
+
+    BattleLevelProgressDisplay* progress = display->LevelProgressDisplay();
+    ASSERT_NE(progress, nullptr) << "the map carries a level-progress anchor";
+    const auto& waves = Driver()->BattlePlayer()->WaveData;
+    ASSERT_GE(waves->WaveIndex, 0);
+    const auto& wave = Context().Battle->BattleLevel->WaveList[static_cast<std::size_t>(waves->WaveIndex)];
+    std::size_t shown = 0;
+    for (bool on : shown_cells(*progress))
+        shown += on ? 1 : 0;
+    EXPECT_EQ(shown, wave->ProduceDataList.size() - static_cast<std::size_t>(waves->WaveProduceIndex));
+}
+
+}  // namespace
+}  // namespace tarvane_windows_test
