@@ -183,17 +183,18 @@ void LoginManager::login(const std::string& uuid, bool use_apple_id) {
 }
 
 void LoginManager::retry_login(const std::string& content, const std::string& uuid, bool use_apple_id) {
-    open_login_error(content, [this, uuid, use_apple_id] { login(uuid, use_apple_id); });
+    open_login_error(
+        content, [this, uuid, use_apple_id] { login(uuid, use_apple_id); }, false);
 }
 
-// The "Login Error" dialog: the content and a Retry button, nothing else to press.
-void LoginManager::open_login_error(const std::string& content, std::function<void()> retry) {
+// The "Login Error" dialog: the content, a Retry button and, when closable, its close button.
+void LoginManager::open_login_error(const std::string& content, std::function<void()> retry, bool closable) {
     CommonWindowData data;
     data.Title = "Login Error";
     data.Content = content;
     data.Confirm = "Retry";
     data.ShowCancel = false;
-    data.ShowClose = false;
+    data.ShowClose = closable;
     data.OnConfirm = std::move(retry);
     if (UIManager* ui = Framework()->UIManager()) ui->OpenCommonWindow(data);
 }
@@ -237,10 +238,11 @@ void LoginManager::report_connect_failure(const std::shared_ptr<LobbyLink>& link
     if (link->Reported) return;
     link->Reported = true;
     Logger::Warning(Format("LoginManager: the lobby server at {0} is not reachable", link->Address));
-    // Retry opens a new connection, as a press on the login window does.
-    open_login_error(ConnectFailedContent, [this, link] {
-        ConnectLobby(link->Address, link->UseWSS, link->Uuid, link->UseAppleId);
-    });
+    // Retry opens a new connection, as a press on the login window does; closing the dialog
+    // stops trying and leaves the player where they are (on the login window: Single Mode).
+    open_login_error(
+        ConnectFailedContent,
+        [this, link] { ConnectLobby(link->Address, link->UseWSS, link->Uuid, link->UseAppleId); }, true);
 }
 
 void LoginManager::retry_connect(const std::shared_ptr<LobbyLink>& link, std::int32_t retry_times) {

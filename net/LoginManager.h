@@ -18,8 +18,8 @@ class ProtocolManager;
 // single-mode login against the in-process server. All end in C2S_Login and the same handling of
 // S2C_Login; a lobby socket that was open and closed reconnects after a second and logs in again.
 // A connect that fails, or has not opened within the dispatcher's wait time, shows the login error
-// dialog instead, and only its Retry connects again: an unreachable lobby is never retried on its
-// own behind an empty screen.
+// dialog instead, and only its Retry connects again (its close button stops trying): an
+// unreachable lobby is never retried on its own behind an empty screen.
 class LoginManager : public Subsystem {
 public:
     // What the login needs of the layers above the network (scenes, tutorial, analytics); the
@@ -54,7 +54,7 @@ private:
                             bool use_apple_id);
     void login(const std::string& uuid, bool use_apple_id);
     void retry_login(const std::string& content, const std::string& uuid, bool use_apple_id);
-    void open_login_error(const std::string& content, std::function<void()> retry);
+    void open_login_error(const std::string& content, std::function<void()> retry, bool closable);
     struct LobbyLink;
     bool is_current(const LobbyLink& link) const;
     void watch_attempt(const std::shared_ptr<LobbyLink>& link);

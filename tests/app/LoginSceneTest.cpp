@@ -22,6 +22,8 @@
 #include "lobby/TarvaneLoginScene.h"
 #include "lobby/login/TarvaneLoginUI.h"
 #include "lobby/scene/TarvaneCommonLoadingMask.h"
+#include "net/NetManager.h"
+#include "net/ProtocolManager.h"
 #include "platform/engine/canvas/CanvasUpdate.h"
 #include "platform/engine/canvas/RectTransform.h"
 #include "platform/engine/canvas/Text.h"
@@ -241,6 +243,25 @@ TEST_F(LoginSceneTest, GuestWithoutALobbyServerOffersRetryAndConnectsOnlyWhenAsk
         [&] { return log.CountContaining(attempt_ended) == 2 && usable_dialog() != nullptr; }, 700));
     network_frames_until([] { return false; }, 100);
     EXPECT_EQ(log.CountContaining(attempt_ended), 2u);
+
+    // Its close button stops trying; the login window's Single Mode is the player's again.
+    platform::engine::Transform* close = usable_dialog()->transform().Find("Content/CloseButton");
+    ASSERT_NE(close, nullptr);
+    ASSERT_TRUE(close->gameObject().IsActiveInHierarchy());
+    ASSERT_NO_FATAL_FAILURE(tap(*close));
+    ASSERT_TRUE(network_frames_until(
+        [&] { return framework().UIManager()->FindWindow<CommonWindow>("Common/CommonWindow") == nullptr; },
+        120));
+    network_frames_until([] { return false; }, 100);
+    EXPECT_EQ(log.CountContaining("NetManager.ConnectWebSocket: "), 2u);
+    platform::engine::Transform* single = login->transform().Find("LoginButtonGroup/SingleModeButton");
+    ASSERT_NE(single, nullptr);
+    ASSERT_NO_FATAL_FAILURE(tap(*single));
+    auto* net = dynamic_cast<NetManager*>(framework().NetManager());
+    ASSERT_NE(net, nullptr);
+    EXPECT_TRUE(
+        network_frames_until([&] { return net->ProtocolManager()->GetFakeProtocolServer() != nullptr; }, 120))
+        << "the Single Mode button did not take the tap";
 }
 
 }  // namespace
