@@ -8,15 +8,16 @@
 
 #include "app/startup/GameServices.h"
 #include "app/startup/PveBattleEntry.h"
-#include "framework/root/StartScene.h"
 #include "app/startup/StartupReport.h"
 #include "framework/core/Logger.h"
+#include "framework/root/StartScene.h"
 #include "platform/engine/assets/Resources.h"
 #include "platform/engine/prefs/Prefs.h"
 #include "platform/engine/scene/FrameHost.h"
 #include "platform/engine/scene/World.h"
 #include "platform/engine/system/Application.h"
 #include "platform/sdl/SdlWindow.h"
+#include "platform/services/AdMediationService.h"
 
 namespace tarvane_app {
 
@@ -110,6 +111,8 @@ public:
 
 int run(const Options& options) {
     configure_folders(options);
+    // No advert network exists on the desktop: the stand-in always has an advert to show.
+    platform::services::AdMediationService::Instance().SetDesktopFill(true);
     std::signal(SIGINT, request_quit);
     std::signal(SIGTERM, request_quit);
 

@@ -38,11 +38,28 @@ std::shared_ptr<CommonShareData> common_share_data(Framework* framework) {
     return shared ? shared->Data<CommonShareData>() : nullptr;
 }
 
+std::int64_t wait_milliseconds(const ProtocolManager* sender) {
+    const float seconds = sender ? sender->ProtocolWaitTime : 10.0f;
+    return static_cast<std::int64_t>(seconds * 1000.0f);
+}
+
 std::shared_ptr<CommonStorage> common_storage(Framework* framework) {
     StorageManager* storage = framework ? framework->StorageManager() : nullptr;
     return storage ? storage->Storage<CommonStorage>() : nullptr;
 }
 }  // namespace
+
+// One lobby connection's login, as its reconnects and its failure dialog need it.
+struct LoginManager::LobbyLink {
+    std::string Address;
+    bool UseWSS = false;
+    std::string Uuid;
+    bool UseAppleId = false;
+    std::weak_ptr<WebSocketConnection> Connection;
+    std::uint64_t Attempt = 0;  // connect attempts so far
+    bool Opened = false;        // the current attempt has opened
+    bool Reported = false;      // the current attempt's failure is on screen
+};
 
 LoginManager::Hooks& LoginManager::LoginHooks() {
     static Hooks hooks;
@@ -117,12 +134,17 @@ void LoginManager::ConnectLobby(std::string address, bool use_wss, const std::st
     if (shared) shared->SetUseWSS(use_wss);
     const auto game_config = configs ? configs->SingleConfig<TarvaneConfig>() : nullptr;
 
-    auto connection_of_config = std::make_shared<std::weak_ptr<WebSocketConnection>>();
+    auto link = std::make_shared<LobbyLink>();
+    link->Address = address;
+    link->UseWSS = use_wss;
+    link->Uuid = uuid;
+    link->UseAppleId = use_apple_id;
     auto config = std::make_shared<WebSocketConnectConfig>();
-    config->OnWebSocketOpen = [this, uuid, use_apple_id](const std::string&) { login(uuid, use_apple_id); };
-    config->OnWebSocketClose = [this, connection_of_config](const std::string&) {
-        retry_connect(connection_of_config->lock(), 0);
+    config->OnWebSocketOpen = [this, link](const std::string&) {
+        link->Opened = true;
+        login(link->Uuid, link->UseAppleId);
     };
+    config->OnWebSocketClose = [this, link](const std::string&) { on_lobby_closed(link); };
     config->HeartbeatInterval = game_config ? game_config->HeartbeatInterval : 0;
     config->HeartbeatProtocol = std::make_shared<Protocol::C2S_Heartbeat>();
     config->Address = std::move(address);
@@ -133,7 +155,8 @@ void LoginManager::ConnectLobby(std::string address, bool use_wss, const std::st
     if (network->DefaultConnection && network->IsListed(network->DefaultConnection))
         network->CloseWebSocket(network->DefaultConnection);
     network->DefaultConnection = network->ConnectWebSocket(config, true);
-    *connection_of_config = network->DefaultConnection;
+    link->Connection = network->DefaultConnection;
+    watch_attempt(link);
 }
 
 void LoginManager::login(const std::string& uuid, bool use_apple_id) {
@@ -160,30 +183,73 @@ void LoginManager::login(const std::string& uuid, bool use_apple_id) {
 }
 
 void LoginManager::retry_login(const std::string& content, const std::string& uuid, bool use_apple_id) {
+    open_login_error(
+        content, [this, uuid, use_apple_id] { login(uuid, use_apple_id); }, false);
+}
+
+// The "Login Error" dialog: the content, a Retry button and, when closable, its close button.
+void LoginManager::open_login_error(const std::string& content, std::function<void()> retry, bool closable) {
     CommonWindowData data;
     data.Title = "Login Error";
     data.Content = content;
     data.Confirm = "Retry";
     data.ShowCancel = false;
-    data.ShowClose = false;
-    data.OnConfirm = [this, uuid, use_apple_id] { login(uuid, use_apple_id); };
+    data.ShowClose = closable;
+    data.OnConfirm = std::move(retry);
     if (UIManager* ui = Framework()->UIManager()) ui->OpenCommonWindow(data);
 }
 
-void LoginManager::retry_connect(const std::shared_ptr<WebSocketConnection>& closed,
-                                 std::int32_t retry_times) {
-    // Only the current lobby connection reconnects: one that a later login replaced or a reset
-    // cleared stays closed.
-    auto is_current = [this, weak = std::weak_ptr<WebSocketConnection>(closed)] {
-        NetManager* network = net();
-        auto connection = weak.lock();
-        return network && connection && network->DefaultConnection == connection &&
-               network->IsListed(connection);
-    };
-    if (!is_current()) return;
+// Only the current lobby connection reconnects or reports: one that a later login replaced or a
+// reset cleared stays closed and silent.
+bool LoginManager::is_current(const LobbyLink& link) const {
+    NetManager* network = net();
+    auto connection = link.Connection.lock();
+    return network && connection && network->DefaultConnection == connection && network->IsListed(connection);
+}
+
+// A new connect attempt: reported as failed when it has not opened within the wait time.
+void LoginManager::watch_attempt(const std::shared_ptr<LobbyLink>& link) {
+    const std::uint64_t attempt = ++link->Attempt;
+    link->Opened = false;
+    link->Reported = false;
     DelayCall(
-        [this, is_current] {
-            if (!is_current()) return;
+        [this, link, attempt] {
+            if (link->Attempt != attempt || link->Opened || link->Reported || !is_current(*link)) return;
+            report_connect_failure(link);
+            // The attempt is given up; its close then finds the failure reported.
+            if (auto connection = link->Connection.lock(); connection && connection->WebSocket)
+                connection->WebSocket->Close();
+        },
+        wait_milliseconds(dispatcher()));
+}
+
+// A session that was open reconnects after a second; an attempt that never opened is the
+// player's to retry.
+void LoginManager::on_lobby_closed(const std::shared_ptr<LobbyLink>& link) {
+    if (!is_current(*link)) return;
+    if (link->Opened) {
+        retry_connect(link, 0);
+        return;
+    }
+    report_connect_failure(link);
+}
+
+void LoginManager::report_connect_failure(const std::shared_ptr<LobbyLink>& link) {
+    if (link->Reported) return;
+    link->Reported = true;
+    Logger::Warning(Format("LoginManager: the lobby server at {0} is not reachable", link->Address));
+    // Retry opens a new connection, as a press on the login window does; closing the dialog
+    // stops trying and leaves the player where they are (on the login window: Single Mode).
+    open_login_error(
+        ConnectFailedContent,
+        [this, link] { ConnectLobby(link->Address, link->UseWSS, link->Uuid, link->UseAppleId); }, true);
+}
+
+void LoginManager::retry_connect(const std::shared_ptr<LobbyLink>& link, std::int32_t retry_times) {
+    DelayCall(
+        [this, link] {
+            if (!is_current(*link)) return;
+            watch_attempt(link);
             if (auto& socket = net()->DefaultConnection->WebSocket) socket->ConnectAsync();
         },
         ReconnectDelayMs << retry_times);

@@ -16,7 +16,10 @@ class ProtocolManager;
 
 // The lobby login: a guest login with the stored account, a login with Sign in with Apple, or the
 // single-mode login against the in-process server. All end in C2S_Login and the same handling of
-// S2C_Login; a closed lobby socket reconnects after a second and logs in again.
+// S2C_Login; a lobby socket that was open and closed reconnects after a second and logs in again.
+// A connect that fails, or has not opened within the dispatcher's wait time, shows the login error
+// dialog instead, and only its Retry connects again (its close button stops trying): an
+// unreachable lobby is never retried on its own behind an empty screen.
 class LoginManager : public Subsystem {
 public:
     // What the login needs of the layers above the network (scenes, tutorial, analytics); the
@@ -32,6 +35,7 @@ public:
     static Hooks& LoginHooks();
 
     static constexpr std::int64_t ReconnectDelayMs = 1000;
+    static constexpr const char* ConnectFailedContent = "Connect Failed, Please Try It Again.";
 
     void GuestLogin(bool use_wss, std::int32_t lobby_server_id);
     void AppleLogin(bool use_wss, std::int32_t lobby_server_id);
@@ -50,7 +54,13 @@ private:
                             bool use_apple_id);
     void login(const std::string& uuid, bool use_apple_id);
     void retry_login(const std::string& content, const std::string& uuid, bool use_apple_id);
-    void retry_connect(const std::shared_ptr<WebSocketConnection>& closed, std::int32_t retry_times);
+    void open_login_error(const std::string& content, std::function<void()> retry, bool closable);
+    struct LobbyLink;
+    bool is_current(const LobbyLink& link) const;
+    void watch_attempt(const std::shared_ptr<LobbyLink>& link);
+    void on_lobby_closed(const std::shared_ptr<LobbyLink>& link);
+    void report_connect_failure(const std::shared_ptr<LobbyLink>& link);
+    void retry_connect(const std::shared_ptr<LobbyLink>& link, std::int32_t retry_times);
     void on_login_success(const std::string& uuid, const std::shared_ptr<Protocol::S2C_Login>& s2c,
                           bool use_apple_id);
     void resume(const std::shared_ptr<Protocol::S2C_Login>& s2c);

@@ -193,8 +193,8 @@ void NetManager::tick_heartbeats(std::int64_t ms_dt) {
         connection->HeartbeatEscapeTime += ms_dt;
         if (connection->HeartbeatEscapeTime < connection->Config->HeartbeatInterval) continue;
         connection->HeartbeatEscapeTime = 0;
-        // Each connection's heartbeat goes on that connection.
-        if (dispatcher) dispatcher->Send(connection->Config->HeartbeatProtocol, connection);
+        // Naming no connection: every count's heartbeat goes to the lobby, never to a battle server.
+        if (dispatcher) dispatcher->Send(connection->Config->HeartbeatProtocol);
     }
 }
 

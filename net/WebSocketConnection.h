@@ -20,7 +20,8 @@ public:
     TextCallback OnWebSocketError;
     TextCallback OnWebSocketClose;
     std::int64_t HeartbeatInterval = 0;  // milliseconds
-    // Sent every HeartbeatInterval on this connection; none for no heartbeat.
+    // Sent every HeartbeatInterval of this connection's count on the default (lobby) connection;
+    // none for no heartbeat.
     std::shared_ptr<platform::proto::Message> HeartbeatProtocol;
     // Extra trust for wss (a private authority); the system store is always used.
     platform::net::ws::TlsSettings Tls;

@@ -27,6 +27,7 @@
 #include "platform/engine/canvas/Text.h"
 #include "platform/engine/canvas/Toggle.h"
 #include "platform/engine/scene/World.h"
+#include "platform/services/TelemetryService.h"
 #include "platform/text/Format.h"
 #include "schemas/FrameSync.msg.h"
 #include "schemas/Lobby.msg.h"
@@ -546,10 +547,11 @@ void TarvaneDebugPanelUI::init_common() {
     });
     // A simulated crash report: the process goes on.
     add_debug_button("Crash", [] { Logger::Error("Crash test: simulated crash report"); });
+    // An error of the null-reference kind, built and not raised: logged, and reported as non-fatal.
     add_debug_button("Exception", [] {
         const std::string message = "Object reference not set to an instance of an object.";
         Logger::Log(message);
-        Logger::Error("Non-fatal exception reported: " + message);
+        platform::services::TelemetryService::Instance().RecordException("NullReferenceException", message);
     });
     add_debug_input_button("PvpTreasureTest", "1000", [this](const std::string& text) {
         std::int32_t times = 0;

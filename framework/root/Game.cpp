@@ -1,8 +1,6 @@
 #include "framework/root/Game.h"
 
 #include <algorithm>
-#include <cmath>
-#include <limits>
 
 #include "framework/audio/AudioManager.h"
 #include "framework/config/ConfigRegistry.h"
@@ -37,19 +35,12 @@ void Game::Awake() {
 }
 
 void Game::Update(float dt) {
-    if (_framework != nullptr) _framework->TickDrive(ToFrameMilliseconds(dt));
+    if (_framework != nullptr) _framework->TickDrive(_frame_milliseconds.Next(dt));
 }
 
 void Game::OnApplicationQuit() {
     if (_framework == nullptr) return;
     if (BaseNetManager* net = _framework->NetManager()) net->ClearAllConnection(kNormalClosure, "OnGameQuit");
-}
-
-std::int64_t Game::ToFrameMilliseconds(float dt) {
-    const float ms = dt * 1000.0f;
-    // Converting a non-finite or out-of-range float is undefined; such a frame drives nothing.
-    if (!std::isfinite(ms) || ms <= -9.2e18f || ms >= 9.2e18f) return 0;
-    return static_cast<std::int64_t>(ms);
 }
 
 FrameworkContext Game::BuildContext() const {

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "framework/core/Module.h"
+#include "framework/root/FrameMilliseconds.h"
 #include "framework/root/Framework.h"
 #include "framework/root/GameStartup.h"
 #include "platform/engine/canvas/Canvas.h"
@@ -14,7 +15,8 @@ namespace DIDadezazev {
 
 // The root behaviour: the one behaviour the start scene creates. At creation it fits the main
 // camera, switches multi-touch off, adds the framework beside itself and starts the start-up;
-// once per frame it drives the module tree with the frame time in whole milliseconds. It is a
+// once per frame it drives the module tree with the frame time in whole milliseconds (the fraction
+// carried into the next frame, so the tree's clock keeps pace with the frames). It is a
 // module only to own its submodules: nobody initialises it, so it is never ticked itself.
 //
 // The references are set by the start scene before the object is activated (activation is the
@@ -51,9 +53,6 @@ public:
     void StartLoadLoginScene();
     Routine LoadLoginScene();
 
-    // The frame time in whole milliseconds: seconds x 1000 in float32, truncated toward zero.
-    static std::int64_t ToFrameMilliseconds(float dt);
-
     void Awake() override;
     void Update(float dt) override;
     void OnApplicationQuit() override;
@@ -70,6 +69,7 @@ private:
     DIDadezazev::Framework* _framework = nullptr;
     Routine _init_game;
     bool _login_scene_loaded = false;
+    FrameMilliseconds _frame_milliseconds;
 };
 
 }  // namespace DIDadezazev

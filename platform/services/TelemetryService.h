@@ -20,6 +20,12 @@ public:
         UnavailableOther
     };
 
+    // A non-fatal error handed to the crash-report service: its kind and message.
+    struct ExceptionReport {
+        std::string Kind;
+        std::string Message;
+    };
+
     struct LoggedEvent {
         std::string Name;
         std::string ParameterName;
@@ -64,6 +70,11 @@ public:
         if (Events.size() > kKeptEvents) Events.erase(Events.begin());
     }
     bool IsCrashCollectionEnabled() const { return CrashCollectionEnabled; }
+    // Reports an error the process survives; the stand-in keeps the latest reports.
+    void RecordException(const std::string& kind, const std::string& message) {
+        Exceptions.push_back({kind, message});
+        if (Exceptions.size() > kKeptEvents) Exceptions.erase(Exceptions.begin());
+    }
 
     void Reset() { *this = TelemetryService(); }
 
@@ -74,6 +85,7 @@ public:
     std::string UserId;
     std::string CrashUserId;
     std::vector<LoggedEvent> Events;
+    std::vector<ExceptionReport> Exceptions;
 
 private:
     static constexpr std::size_t kKeptEvents = 1024;

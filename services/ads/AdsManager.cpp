@@ -33,12 +33,10 @@ void AdsManager::AdsTask::OnLoaded() {
 
 void AdsManager::AdsTask::Reset() {
     Status = AdsTaskStatus::None;
-    WaitTime = 0.0f;
 }
 
 void AdsManager::AdsTask::OnClose() {
     Status = AdsTaskStatus::None;
-    WaitTime = 0.0f;
     if (AdsClosedCallback) {
         auto callback = std::move(AdsClosedCallback);
         AdsClosedCallback = nullptr;
@@ -107,12 +105,12 @@ void AdsManager::on_ads_sdk_initialized() {
 // ---- loading ----
 
 void AdsManager::on_tick(float dt) {
+    // The service's answers reach the manager here, on the main thread.
+    AdMediationService::Instance().DeliverPending();
     for (const auto& [key, task] : _ads_task_dict) {
         if (task->Status != AdsTaskStatus::None) continue;
         task->EscapeTime += dt;
-        task->WaitTime += dt;
-        const float wait = std::min(static_cast<float>(task->LoadAttemptTimes), MaxReloadWaitSeconds);
-        if (task->WaitTime >= wait) task->StartLoad();
+        if (task->EscapeTime >= static_cast<float>(task->LoadAttemptTimes)) task->StartLoad();
     }
 }
 

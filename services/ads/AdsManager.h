@@ -16,13 +16,11 @@ namespace DIDadezazev {
 
 // Rewarded videos and interstitials through the ad-mediation service: one load task per
 // configured unit, loaded ahead of need and again after each use or failure, and a randomly
-// chosen loaded unit shown on request with the music paused while it is on screen. After a failed
-// load a task waits, in the None state, as many seconds as it has attempts since its last success
-// (at most MaxReloadWaitSeconds), so a failing unit is not asked for again every frame.
+// chosen loaded unit shown on request with the music paused while it is on screen. A task in the
+// None state loads again once the seconds it has spent in None in all reach its attempts since its
+// last success: about a second after each failure of a unit that keeps failing.
 class AdsManager : public Subsystem, private platform::services::AdMediationService::Listener {
 public:
-    static constexpr float MaxReloadWaitSeconds = 60.0f;
-
     // A manager torn down without its clean-up must not stay subscribed.
     ~AdsManager() override { deregister_callback(); }
 
@@ -35,8 +33,6 @@ public:
         float EscapeTime = 0.0f;
         bool TriggerReward = false;
         std::function<void(bool)> AdsClosedCallback;
-        // Seconds spent in None since the task last came to None.
-        float WaitTime = 0.0f;
 
         void StartLoad();
         void OnLoaded();

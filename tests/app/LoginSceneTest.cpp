@@ -2,8 +2,11 @@
 #include <unistd.h>
 
 #include <cctype>
+#include <chrono>
 #include <filesystem>
+#include <functional>
 #include <string>
+#include <thread>
 
 #include "app/startup/GameServices.h"
 #include "framework/audio/AudioManager.h"
@@ -14,14 +17,24 @@
 #include "framework/storage/CommonStorage.h"
 #include "framework/storage/StorageManager.h"
 #include "framework/ui/UIManager.h"
+#include "framework/ui/common/CommonNetBlockWindow.h"
+#include "framework/ui/common/CommonWindow.h"
 #include "lobby/TarvaneLoginScene.h"
+#include "lobby/login/TarvaneLoginUI.h"
 #include "lobby/scene/TarvaneCommonLoadingMask.h"
+#include "net/NetManager.h"
+#include "net/ProtocolManager.h"
+#include "platform/engine/canvas/CanvasUpdate.h"
+#include "platform/engine/canvas/RectTransform.h"
+#include "platform/engine/canvas/Text.h"
+#include "platform/engine/input/EventSystem.h"
 #include "platform/engine/prefs/Prefs.h"
 #include "platform/engine/scene/FrameHost.h"
 #include "platform/engine/scene/Handle.h"
 #include "platform/engine/scene/World.h"
 #include "platform/engine/system/Device.h"
 #include "tests/support/LogCapture.h"
+#include "tests/support/ThreadSafeLogCapture.h"
 
 namespace DIDadezazev {
 namespace {
@@ -70,6 +83,45 @@ protected:
     }
     std::shared_ptr<CommonStorage> common() const {
         return framework().StorageManager()->Storage<CommonStorage>();
+    }
+
+    // Frames with a pause between them, so that the network threads can deliver; false when
+    // the condition has not come within max_frames.
+    bool network_frames_until(const std::function<bool()>& condition, int max_frames) {
+        for (int i = 0; i < max_frames && !condition(); ++i) {
+            frames(1);
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return condition();
+    }
+    // A finger's tap at the centre of a widget's rectangle on screen, through the event system
+    // (the canvas laid out first, as before drawing).
+    void tap(const platform::engine::Transform& widget) {
+        const auto* rect = dynamic_cast<const platform::engine::RectTransform*>(&widget);
+        ASSERT_NE(rect, nullptr);
+        platform::engine::CanvasUpdate::Of(world).Rebuild();
+        platform::engine::Vector2 centre{0.0f, 0.0f};
+        for (const auto& corner : rect->GetWorldCorners()) {
+            const auto point = game->UICamera->WorldToScreenPoint(corner);
+            centre = {centre.x + point.x / 4.0f, centre.y + point.y / 4.0f};
+        }
+        auto& events = platform::engine::EventSystem::Of(world);
+        events.PointerDown(0, centre);
+        frames(1);
+        events.PointerUp(0, centre);
+        frames(1);
+    }
+    // The open dialog, once no waiting block covers it.
+    CommonWindow* usable_dialog() const {
+        UIManager* ui = framework().UIManager();
+        auto* dialog = ui->FindWindow<CommonWindow>("Common/CommonWindow");
+        const bool blocked = ui->FindWindow<CommonNetBlockWindow>("Common/CommonWaitingBlock") != nullptr;
+        return dialog && dialog->State() == WindowUI::WindowState::Opened && !blocked ? dialog : nullptr;
+    }
+    static std::string text_of(const WindowUI& window, const std::string& path) {
+        const platform::engine::Transform* node = window.transform().Find(path);
+        const auto* text = node ? node->gameObject().GetComponent<platform::engine::Text>() : nullptr;
+        return text ? text->GetText() : "(none)";
     }
 
     std::filesystem::path folder;
@@ -153,6 +205,63 @@ TEST_F(LoginSceneTest, OnlyALaterLoginSceneLoadRunsBehindTheLoadingMask) {
     }
     EXPECT_TRUE(mask_seen);
     EXPECT_NE(login_scene(), nullptr);
+}
+
+// The lobby servers are not part of this system: "Guest" with none at the table's address shows
+// the login error after the first failed connect, and connects again only when Retry is pressed.
+TEST_F(LoginSceneTest, GuestWithoutALobbyServerOffersRetryAndConnectsOnlyWhenAsked) {
+    frames(120);
+    auto* login = framework().UIManager()->FindWindow<TarvaneLoginUI>(TarvaneLoginUI::WindowPath);
+    ASSERT_NE(login, nullptr);
+    platform::engine::Transform* guest = login->transform().Find("RegisterButtonGroup/GuestButton");
+    ASSERT_NE(guest, nullptr);
+    tarvane_test_support::ThreadSafeLogCapture log;
+    const std::string attempt_ended = "ConnectWebSocket [wss://127.0.0.1:8201/lobby] OnWebSocketClose";
+    ASSERT_NO_FATAL_FAILURE(tap(*guest));
+    EXPECT_EQ(log.CountContaining("NetManager.ConnectWebSocket: wss://127.0.0.1:8201/lobby"), 1u);
+
+    // The first failed connect (or the wait time) brings the dialog, with no waiting block over it.
+    ASSERT_TRUE(network_frames_until([&] { return usable_dialog() != nullptr; }, 700));
+    CommonWindow* dialog = usable_dialog();
+    EXPECT_EQ(text_of(*dialog, "Content/Title"), "Login Error");
+    EXPECT_EQ(text_of(*dialog, "Content/Content"), "Connect Failed, Please Try It Again.");
+    EXPECT_EQ(text_of(*dialog, "Content/Bottom/ConfirmButton/Text"), "Retry");
+    EXPECT_EQ(framework().UIManager()->NetBlockTimes(), 0);
+    EXPECT_EQ(log.CountContaining(attempt_ended), 1u);
+
+    // Left alone, nothing connects again.
+    network_frames_until([] { return false; }, 200);  // 3.2 s of frames
+    EXPECT_EQ(log.CountContaining(attempt_ended), 1u);
+    ASSERT_NE(usable_dialog(), nullptr);
+
+    // Retry: one more attempt, and the dialog again when it fails.
+    platform::engine::Transform* retry = dialog->transform().Find("Content/Bottom/ConfirmButton");
+    ASSERT_NE(retry, nullptr);
+    ASSERT_NO_FATAL_FAILURE(tap(*retry));
+    EXPECT_EQ(log.CountContaining("NetManager.ConnectWebSocket: wss://127.0.0.1:8201/lobby"), 2u);
+    ASSERT_TRUE(network_frames_until(
+        [&] { return log.CountContaining(attempt_ended) == 2 && usable_dialog() != nullptr; }, 700));
+    network_frames_until([] { return false; }, 100);
+    EXPECT_EQ(log.CountContaining(attempt_ended), 2u);
+
+    // Its close button stops trying; the login window's Single Mode is the player's again.
+    platform::engine::Transform* close = usable_dialog()->transform().Find("Content/CloseButton");
+    ASSERT_NE(close, nullptr);
+    ASSERT_TRUE(close->gameObject().IsActiveInHierarchy());
+    ASSERT_NO_FATAL_FAILURE(tap(*close));
+    ASSERT_TRUE(network_frames_until(
+        [&] { return framework().UIManager()->FindWindow<CommonWindow>("Common/CommonWindow") == nullptr; },
+        120));
+    network_frames_until([] { return false; }, 100);
+    EXPECT_EQ(log.CountContaining("NetManager.ConnectWebSocket: "), 2u);
+    platform::engine::Transform* single = login->transform().Find("LoginButtonGroup/SingleModeButton");
+    ASSERT_NE(single, nullptr);
+    ASSERT_NO_FATAL_FAILURE(tap(*single));
+    auto* net = dynamic_cast<NetManager*>(framework().NetManager());
+    ASSERT_NE(net, nullptr);
+    EXPECT_TRUE(
+        network_frames_until([&] { return net->ProtocolManager()->GetFakeProtocolServer() != nullptr; }, 120))
+        << "the Single Mode button did not take the tap";
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "app/startup/GameServices.h"
 #include "app/startup/StartupReport.h"
 #include "framework/audio/AudioManager.h"
+#include "framework/root/FrameMilliseconds.h"
 #include "framework/root/Framework.h"
 #include "framework/root/Game.h"
 #include "framework/root/StartScene.h"
@@ -169,15 +170,46 @@ TEST_F(StartUpTest, ZeroWidthScreenKeepsTheCameraSize) {
     EXPECT_EQ(game->MainCamera->OrthographicSize(), 5.0f);  // the camera's own default, untouched
 }
 
-TEST_F(StartUpTest, FrameTimeIsTruncatedToWholeMilliseconds) {
+TEST_F(StartUpTest, AFrameTimeIsTruncatedToWholeMilliseconds) {
     const struct {
         float seconds;
         std::int64_t ms;
     } cases[] = {{0.0009f, 0}, {0.03399f, 33}, {0.0167f, 16}, {0.016f, 16}, {0.0f, 0}, {2.5f, 2500}};
     for (const auto& c : cases)
-        EXPECT_EQ(Game::ToFrameMilliseconds(c.seconds), c.ms) << c.seconds;
-    EXPECT_EQ(Game::ToFrameMilliseconds(std::numeric_limits<float>::quiet_NaN()), 0);
-    EXPECT_EQ(Game::ToFrameMilliseconds(std::numeric_limits<float>::infinity()), 0);
+        EXPECT_EQ(FrameMilliseconds().Next(c.seconds), c.ms) << c.seconds;
+    FrameMilliseconds clock;
+    EXPECT_EQ(clock.Next(std::numeric_limits<float>::quiet_NaN()), 0);
+    EXPECT_EQ(clock.Next(std::numeric_limits<float>::infinity()), 0);
+    EXPECT_EQ(clock.Carry(), 0.0);
+}
+
+// The fractions left over by the truncation are carried, so the milliseconds the module tree
+// gets add up to the frames' time (cut away, 60 frames of 16.67 ms would make 960 ms a second).
+TEST_F(StartUpTest, TheMillisecondsOfManyFramesAddUpToTheirTime) {
+    const struct {
+        float seconds;
+        int frames;
+    } cases[] = {{1.0f / 60.0f, 600}, {1.0f / 30.0f, 300}, {0.0009f, 1000}, {0.0167f, 599}, {0.25f, 8}};
+    for (const auto& c : cases) {
+        FrameMilliseconds clock;
+        std::int64_t sum = 0;
+        for (int i = 0; i < c.frames; ++i) {
+            const std::int64_t ms = clock.Next(c.seconds);
+            EXPECT_GE(ms, 0);
+            sum += ms;
+        }
+        const double wall = static_cast<double>(c.seconds) * 1000.0 * c.frames;
+        EXPECT_LE(static_cast<double>(sum), wall + 1e-3) << c.seconds;
+        EXPECT_GT(static_cast<double>(sum), wall - 1.0) << c.seconds;
+    }
+}
+
+// The frame rate the framework measures over the milliseconds it was given: 60, not 62.5.
+TEST_F(StartUpTest, TheFrameworkClockKeepsPaceWithTheFrames) {
+    started();
+    for (int i = 0; i < 300; ++i)  // the second measuring window holds 60 fps frames only
+        world.RunFrame(1.0f / 60.0f);
+    EXPECT_NEAR(framework().FPS(), 60.0f, 0.1f);
 }
 
 TEST_F(StartUpTest, FirstRunTakesTheDeviceIdAsGuestIdAndHandsItToAnalytics) {

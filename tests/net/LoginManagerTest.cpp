@@ -2,8 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>  // Boost 1.74 needs it before its coroutine header under C++20
+
+#include <boost/asio.hpp>
+#include <chrono>
 #include <random>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "framework/config/ConfigRegistry.h"
@@ -13,10 +18,12 @@
 #include "framework/storage/StorageManager.h"
 #include "framework/storage/StorageRegistry.h"
 #include "framework/subsystem/SubsystemContainer.h"
+#include "framework/ui/common/CommonWindow.h"
 #include "net/AppleLoginManager.h"
 #include "net/FakeProtocolServer.h"
 #include "net/NetUtils.h"
 #include "net/ProtocolReceiver.h"
+#include "platform/engine/canvas/Text.h"
 #include "schemas/Lobby.msg.h"
 #include "tests/support/net/NetFixture.h"
 #include "tests/support/net/TestWebSocketServer.h"
@@ -63,6 +70,8 @@ protected:
         NetFixture::SetUp();
         context.ConfigRegistry = std::make_shared<ConfigRegistry>();
         context.StorageRegistry = std::make_shared<StorageRegistry>();
+        context.UIContext.PrefabRootPath = "Prefab/Tarvane/UI";
+        context.UIContext.CommonWindowPrefabPath = "Common/CommonWindow";
         LoginManager::LoginHooks() = {};
         LoginManager::LoginHooks().LoadLobbyScene = [this] { ++lobby_loads; };
     }
@@ -99,6 +108,21 @@ protected:
         for (const Bytes& frame : server.Received())
             count += frame.size() >= 2 && frame[0] == 0xE9 && frame[1] == 0x03 ? 1 : 0;
         return count;
+    }
+
+    // The "Login Error" dialog's content while it is open, else empty.
+    std::string login_error() {
+        auto* dialog = framework->UIManager()->FindWindow<CommonWindow>("Common/CommonWindow");
+        if (dialog == nullptr || dialog->State() != WindowUI::WindowState::Opened) return "";
+        const platform::engine::Transform* node = dialog->transform().Find("Content/Content");
+        const auto* text = node ? node->gameObject().GetComponent<platform::engine::Text>() : nullptr;
+        return text ? text->GetText() : "";
+    }
+    void network_frames(int count) {
+        for (int i = 0; i < count; ++i) {
+            frame();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
     }
 
     int lobby_loads = 0;
@@ -163,6 +187,65 @@ TEST_F(LoginManagerTest, AGuestLoginOpensTheLobbyLogsInAndReconnectsAfterAClose)
     // One second of frames later the lobby connection opens again and logs in again.
     ASSERT_TRUE(frames_until([&] { return logins_received(server) == 2; }));
     EXPECT_EQ(server.AcceptedCount(), 2u);
+}
+
+// Reconnecting the open lobby connection logs in once more and then stays put: the replaced
+// session's end is no close of the lobby, so no reconnect follows it every second.
+TEST_F(LoginManagerTest, ReconnectingTheOpenLobbyLogsInOnceAndDoesNotLoop) {
+    LoginManager& manager = login_manager();
+    TestWebSocketServer server;
+    answer_logins(server, "lobby-token");
+    manager.ConnectLobby(server.Url(), false, "guest-7", false);
+    ASSERT_TRUE(frames_until([&] { return dispatcher().InsertToken == "lobby-token"; }));
+    ASSERT_TRUE(net().RetryConnectWebSocket(net().DefaultConnection));
+    ASSERT_TRUE(frames_until([&] { return logins_received(server) == 2; }));
+    for (int i = 0; i < 200; ++i) {  // 3.2 s of frames, time for three reconnects
+        frame();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    EXPECT_EQ(logins_received(server), 2u);
+    EXPECT_EQ(server.AcceptedCount(), 2u);
+}
+
+// A lobby that was open and went away: the reconnect a second later fails, and the player is
+// asked instead of the client retrying every second.
+TEST_F(LoginManagerTest, AReconnectThatFailsShowsTheLoginErrorAndStops) {
+    LoginManager& manager = login_manager();
+    tarvane_test_support::ThreadSafeLogCapture log;
+    {
+        TestWebSocketServer server;
+        answer_logins(server, "lobby-token");
+        manager.ConnectLobby(server.Url(), false, "guest-7", false);
+        ASSERT_TRUE(frames_until([&] { return dispatcher().InsertToken == "lobby-token"; }));
+    }  // the lobby server stops
+    ASSERT_TRUE(frames_until([&] { return !login_error().empty(); }));
+    EXPECT_EQ(login_error(), "Connect Failed, Please Try It Again.");
+    const std::size_t closes = log.CountContaining("OnWebSocketClose");
+    EXPECT_EQ(closes, 2u);  // the lost session, then the failed reconnect
+    network_frames(200);    // 3.2 s of frames
+    EXPECT_EQ(log.CountContaining("OnWebSocketClose"), closes);
+    EXPECT_EQ(net_block(), 0);
+}
+
+// A lobby address that takes the connection but never answers: after the wait time the attempt
+// is given up and the player asked.
+TEST_F(LoginManagerTest, AConnectThatDoesNotOpenWithinTheWaitTimeShowsTheLoginError) {
+    LoginManager& manager = login_manager();
+    boost::asio::io_context io;
+    boost::asio::ip::tcp::acceptor silent(io, {boost::asio::ip::make_address("127.0.0.1"), 0});
+    const std::string url = "ws://127.0.0.1:" + std::to_string(silent.local_endpoint().port()) + "/lobby";
+    tarvane_test_support::ThreadSafeLogCapture log;
+    manager.ConnectLobby(url, false, "guest-7", false);
+    EXPECT_EQ(net_block(), 1);
+    frames(30);  // under the 1 s wait time
+    EXPECT_EQ(login_error(), "");
+    ASSERT_TRUE(frames_until([&] { return !login_error().empty(); }));
+    EXPECT_EQ(login_error(), "Connect Failed, Please Try It Again.");
+    ASSERT_TRUE(frames_until([&] { return log.CountContaining("OnWebSocketClose") == 1; }));
+    EXPECT_EQ(net_block(), 0);
+    network_frames(100);
+    EXPECT_EQ(log.CountContaining("OnWebSocketClose"), 1u);
+    EXPECT_EQ(log.CountContaining("not reachable"), 1u);
 }
 
 // A second login, or the developer reset, leaves no old connection reconnecting in the background.

@@ -3,9 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
+#include <functional>
 #include <string>
+#include <thread>
 #include <vector>
 
+#include "platform/text/Format.h"
 #include "schemas/FrameSync.msg.h"
 #include "schemas/Login.msg.h"
 #include "tests/support/net/NetFixture.h"
@@ -15,6 +19,7 @@
 namespace DIDadezazev {
 namespace {
 
+using platform::text::Format;
 using Protocol::C2S_Heartbeat;
 using Protocol::S2C_Login;
 using tarvane_test_support::TestCertificate;
@@ -22,6 +27,16 @@ using tarvane_test_support::TestUdpPeer;
 using tarvane_test_support::TestWebSocketServer;
 using tarvane_test_support::ThreadSafeLogCapture;
 using Bytes = std::vector<std::uint8_t>;
+
+// Waits, without running frames, until the network threads have delivered (at most ten seconds).
+bool settles(const std::function<bool()>& condition) {
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!condition()) {
+        if (std::chrono::steady_clock::now() > end) return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return true;
+}
 
 std::string closed_url() {
     TestWebSocketServer gone;
@@ -112,8 +127,9 @@ TEST_F(NetManagerTest, SendingOnASocketThatIsNotOpenReportsItsState) {
     EXPECT_TRUE(has_event("lobby error WebSocket Is Not Connected : Closed"));
 }
 
-// Each connection's heartbeat goes on that connection.
-TEST_F(NetManagerTest, EveryConnectionSendsItsOwnHeartbeatOnItself) {
+// Every connection's count fires once per interval, and every heartbeat goes on the lobby
+// connection: the battle server never receives one.
+TEST_F(NetManagerTest, HeartbeatsOfEveryConnectionGoOnTheLobbyConnectionOnly) {
     start();
     TestWebSocketServer lobby;
     TestWebSocketServer battle;
@@ -126,12 +142,37 @@ TEST_F(NetManagerTest, EveryConnectionSendsItsOwnHeartbeatOnItself) {
         config->HeartbeatProtocol = std::make_shared<C2S_Heartbeat>();
     }
     net().DefaultConnection = net().ConnectWebSocket(lobby_config, false);
-    net().ConnectWebSocket(battle_config, false);
+    auto battle_connection = net().ConnectWebSocket(battle_config, false);
     ASSERT_TRUE(frames_until([&] { return has_event("lobby open") && has_event("battle open"); }));
-    ASSERT_TRUE(frames_until([&] { return lobby.ReceivedCount() >= 1 && battle.ReceivedCount() >= 1; }));
-    const Bytes heartbeat = frame_of(C2S_Heartbeat());
-    EXPECT_EQ(lobby.Received()[0], heartbeat);
-    EXPECT_EQ(battle.Received()[0], heartbeat);
+    // Markers around the counted frames: frames of one connection arrive in order, so all that
+    // came before a marker has arrived once the marker has.
+    auto marker = [](std::int32_t tag) {
+        auto ping = std::make_shared<Protocol::C2S_UDPPing>();
+        ping->Tag = tag;
+        return ping;
+    };
+    dispatcher().Send(marker(1));
+    // No frames while waiting: they would count on.
+    ASSERT_TRUE(settles([&] {
+        const auto got = lobby.Received();
+        return !got.empty() && got.back() == frame_of(*marker(1));
+    }));
+    for (const auto& connection : net().Connections())
+        connection->HeartbeatEscapeTime = 0;
+    frames(25, 10);  // 250 ms: each of the two counts fires twice
+    dispatcher().Send(marker(2));
+    dispatcher().Send(marker(2), battle_connection);
+    const Bytes end_marker = frame_of(*marker(2));
+    ASSERT_TRUE(settles([&] {
+        const auto got = lobby.Received();
+        return !got.empty() && got.back() == end_marker && battle.ReceivedCount() >= 1;
+    }));
+    const std::vector<Bytes> on_lobby = lobby.Received();
+    const auto first = std::find(on_lobby.begin(), on_lobby.end(), frame_of(*marker(1)));
+    ASSERT_NE(first, on_lobby.end());
+    EXPECT_EQ(std::vector<Bytes>(first + 1, on_lobby.end() - 1),
+              std::vector<Bytes>(4, frame_of(C2S_Heartbeat())));
+    EXPECT_EQ(battle.Received(), (std::vector<Bytes>{end_marker}));
 }
 
 TEST_F(NetManagerTest, ACloseFromTheServerIsReportedAndTheConnectionConnectsAgain) {
@@ -147,6 +188,25 @@ TEST_F(NetManagerTest, ACloseFromTheServerIsReportedAndTheConnectionConnectsAgai
     ASSERT_TRUE(frames_until([&] { return events.size() == 3; }));
     EXPECT_EQ(events.back(), "lobby open");
     EXPECT_EQ(server.AcceptedCount(), 2u);
+}
+
+// A connect on a connection that is connecting or open replaces its session; the replaced
+// session's aborted read is never reported as a close of the connection.
+TEST_F(NetManagerTest, ReconnectingAConnectingOrOpenConnectionReportsOnlyTheNewSession) {
+    start();
+    TestWebSocketServer server;
+    auto connection = net().ConnectWebSocket(config_for(server.Url(), "lobby"), false);
+    // The replaced session ends before the new one opens, so a close of it would come first.
+    EXPECT_TRUE(net().RetryConnectWebSocket(connection));  // while the first connect is under way
+    ASSERT_TRUE(frames_until([&] { return !events.empty(); }));
+    EXPECT_EQ(events, (std::vector<std::string>{"lobby open"}));
+    EXPECT_TRUE(net().RetryConnectWebSocket(connection));  // while open
+    ASSERT_TRUE(frames_until([&] { return events.size() >= 2; }));
+    EXPECT_EQ(events, (std::vector<std::string>{"lobby open", "lobby open"}));
+    EXPECT_EQ(connection->WebSocket->State(), platform::net::ws::ReadyState::Open);
+    dispatcher().Send(std::make_shared<C2S_Heartbeat>(), connection);
+    EXPECT_TRUE(settles([&] { return server.ReceivedCount() == 1; }));
+    EXPECT_FALSE(has_event("lobby error WebSocket Is Not Connected : Closed"));
 }
 
 TEST_F(NetManagerTest, ATextFrameIsAWarningAndABadFrameLeavesTheSocketOpen) {
@@ -235,6 +295,22 @@ TEST_F(NetManagerTest, StartingASecondUdpChannelStopsTheFirst) {
     net().StopListeningUDP();
     EXPECT_EQ(net().CurrentUDPClient(), nullptr);
     EXPECT_EQ(second->State(), UdpClientState::WaitingStop);
+}
+
+// A socket closed by Stop, or replaced after a failed send, wakes its waiting receive: one
+// "UDPClient Received Exception: " line each time.
+TEST_F(NetManagerTest, StoppingOrReplacingTheUdpSocketLogsItsWokenReceive) {
+    start();
+    TestUdpPeer battle_server;
+    ThreadSafeLogCapture log;
+    auto client = net().StartListeningUDP("127.0.0.1", battle_server.Port());
+    const std::string woken = "UDPClient Received Exception: ";
+    client->Send(Bytes(70000, 1), false);  // more than a datagram holds: the send fails
+    EXPECT_EQ(log.CountContaining("[E]> UDP Send Exception: hostname=[127.0.0.1]"), 1u);
+    EXPECT_TRUE(log.Contains(Format("[I]> UDP Client TryConnet: 127.0.0.1:{0}", battle_server.Port())));
+    EXPECT_TRUE(settles([&] { return log.CountContaining(woken) == 1; }));
+    net().StopListeningUDP();  // Stop waits for the receive thread
+    EXPECT_EQ(log.CountContaining(woken), 2u);
 }
 
 // The system reports the refusal on the receive side; it is logged and the loop goes on.

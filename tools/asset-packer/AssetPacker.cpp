@@ -82,8 +82,35 @@ bool AssetPacker::TryPlan(std::string& error) {
         if (node->Item.IsPackAssetBundle && !try_add_archive(node->Item.Path, node->Files, error))
             return false;
     find_dependencies();
-    if (!try_build_version_data(error)) return false;
+    if (!try_build_version_data(error) || !try_plan_settings_assets(error)) return false;
     _planned = true;
+    return true;
+}
+
+bool AssetPacker::try_plan_settings_assets(std::string& error) {
+    _settings_assets.clear();
+    const fs::path folder = _options.AssetRoot / AssetVersionFileTemporary::SettingsFolder;
+    std::error_code status;
+    if (!fs::is_directory(folder, status)) return true;
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder, status)) {
+        if (!entry.is_regular_file() || !AssetVersionFileTemporary::IsAssetFile(entry.path())) continue;
+        if (entry.path().filename() == SettingsFile().filename()) {
+            error = entry.path().string() + " would replace the asset settings the packer writes";
+            return false;
+        }
+        _settings_assets.push_back(entry.path());
+    }
+    std::sort(_settings_assets.begin(), _settings_assets.end());
+    return true;
+}
+
+bool AssetPacker::try_write_settings_assets(std::string& error) const {
+    for (const fs::path& file : _settings_assets) {
+        std::vector<std::uint8_t> bytes;
+        if (!Files::TryReadAllBytes(file, bytes, error) ||
+            !Files::TryWriteAtomically(SettingsFile().parent_path() / file.filename(), bytes, error))
+            return false;
+    }
     return true;
 }
 
@@ -204,7 +231,7 @@ void AssetPacker::remove_stale_archives() const {
 bool AssetPacker::TryPack(std::string& error) {
     if (!_planned && !TryPlan(error)) return false;
     remove_stale_archives();
-    return try_write_archives(error) &&
+    return try_write_archives(error) && try_write_settings_assets(error) &&
            Files::TryWriteAtomically(SettingsFile(), _settings.ToJson().dump(2) + "\n", error) &&
            Files::TryWriteAtomically(VersionRecordFile(), _version_data.ToJson().dump(2) + "\n", error);
 }

@@ -17,7 +17,11 @@ namespace DIDadezazev {
 //     <out>/StreamingAssets/<platform>/<lower-case folder path>.ab    one archive per packed folder
 //     <out>/Resources/local_version.json                              the version record
 //     <out>/Resources/ProjectConfiguration/AssetVersionFile.json      the asset settings
+//     <out>/Resources/ProjectConfiguration/<file>                     each settings asset, copied
 //
+// The settings assets are the files of the root folder "ProjectConfiguration" (the advert units,
+// for one): the game loads them as resources, so they are copied as they are and packed in no
+// archive. The asset settings file itself is the packer's own and cannot be given there.
 // Each file directly in a packed folder becomes one entry, named by its lower-case file name
 // without extension, typed by its lower-case extension. An archive depends on the archives of the
 // assets its JSON files name by path ("Prefab/Tarvane/UI/Common/CommonMessage"), so those load
@@ -64,12 +68,15 @@ private:
                                 std::string& error) const;
     void find_dependencies();
     bool try_build_version_data(std::string& error);
+    bool try_plan_settings_assets(std::string& error);
+    bool try_write_settings_assets(std::string& error) const;
     bool try_write_archives(std::string& error) const;
     void remove_stale_archives() const;
 
     Options _options;
     bool _planned = false;
     std::vector<Archive> _archives;
+    std::vector<std::filesystem::path> _settings_assets;
     // Lower-case asset path ("prefab/tarvane/ui/common/commonmessage") -> archive name.
     std::map<std::string, std::string> _archive_of_asset;
     AssetVersionFile _settings;

@@ -39,6 +39,7 @@ std::unique_ptr<AssetVersionFileTemporary::ItemTemporary> build_node(const fs::p
     node->Item = item_for(path, !node->Files.empty(), existing);
     for (const fs::path& subfolder : subfolders) {
         const std::string name = subfolder.filename().string();
+        if (path.empty() && name == AssetVersionFileTemporary::SettingsFolder) continue;
         node->Children.push_back(build_node(subfolder, path.empty() ? name : path + "/" + name, existing));
     }
     return node;

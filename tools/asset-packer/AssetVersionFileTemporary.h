@@ -24,6 +24,9 @@ public:
 
     // Files that never ship: hidden files and editor side files.
     static bool IsAssetFile(const std::filesystem::path& file);
+    // The root folder of the settings assets, which the game loads as resources, never from an
+    // archive; it has no node of the tree.
+    static constexpr const char* SettingsFolder = "ProjectConfiguration";
 
     static AssetVersionFileTemporary Build(const std::filesystem::path& asset_root,
                                            const AssetVersionFile& existing = {});

@@ -40,14 +40,15 @@ struct UdpClient::Impl {
         return result.get();
     }
 
+    // A closed socket's pending receive fails too (Stop, or an Open replacing it): that failure is
+    // reported like any other, once, and nothing more is read from that socket.
     void receive_next(std::shared_ptr<udp::socket> current) {
         current->async_receive(asio::buffer(buffer),
                                [this, current](boost::system::error_code ec, std::size_t size) {
-                                   if (stopping.load() || current != socket)
-                                       return;  // closed by Stop or replaced by Open
+                                   const bool left = stopping.load() || current != socket;
                                    if (ec) {
                                        if (failed) failed(ec.message());
-                                   } else if (received) {
+                                   } else if (!left && received) {
                                        try {
                                            received(std::vector<std::uint8_t>(
                                                buffer.begin(), buffer.begin() + static_cast<long>(size)));
@@ -55,7 +56,7 @@ struct UdpClient::Impl {
                                            if (failed) failed(e.what());
                                        }
                                    }
-                                   receive_next(current);
+                                   if (!left) receive_next(current);
                                });
     }
 

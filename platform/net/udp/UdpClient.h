@@ -20,7 +20,8 @@ public:
     using Received = std::function<void(std::vector<std::uint8_t> bytes)>;
     using Failed = std::function<void(const std::string& error)>;
 
-    // `received` and `failed` (receive errors) run on the receive thread named `thread_name`.
+    // `received` and `failed` (receive errors) run on the receive thread named `thread_name`. The
+    // pending receive of a socket that Stop closes or Open replaces fails once, through `failed`.
     UdpClient(std::string thread_name, Received received, Failed failed);
     ~UdpClient();
     UdpClient(const UdpClient&) = delete;

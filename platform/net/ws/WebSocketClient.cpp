@@ -154,7 +154,7 @@ private:
     static constexpr bool secure = !std::is_same_v<Stream, beast::tcp_stream>;
 
     void on_resolve(beast::error_code ec, tcp::resolver::results_type results) {
-        if (ec) return finish(ec, "resolve");
+        if (ec || _closing) return finish(ec ? ec : asio::error::operation_aborted, "resolve");
         beast::get_lowest_layer(_ws).expires_after(kConnectTimeout);
         beast::get_lowest_layer(_ws).async_connect(
             results, [self = this->shared_from_this()](beast::error_code ec, const tcp::endpoint&) {
@@ -163,7 +163,7 @@ private:
     }
 
     void on_connect(beast::error_code ec) {
-        if (ec) return finish(ec, "connect");
+        if (ec || _closing) return finish(ec ? ec : asio::error::operation_aborted, "connect");
         if constexpr (secure) {
             auto& tls = _ws.next_layer();
             // The name the certificate must carry; an address is checked against its address entries.
@@ -183,12 +183,13 @@ private:
     }
 
     void on_transport_ready(beast::error_code ec) {
-        if (ec) return finish(ec, secure ? "tls handshake" : "connect");
+        if (ec || _closing)
+            return finish(ec ? ec : asio::error::operation_aborted, secure ? "tls handshake" : "connect");
         beast::get_lowest_layer(_ws).expires_never();
         _ws.set_option(websocket::stream_base::timeout::suggested(beast::role_type::client));
         _ws.binary(true);
         _ws.control_callback([this](websocket::frame_type kind, beast::string_view) {
-            if (kind == websocket::frame_type::ping)
+            if (kind == websocket::frame_type::ping && current())
                 _impl.emit([&] {
                     if (_impl.events.OnPing) _impl.events.OnPing();
                 });
@@ -200,7 +201,7 @@ private:
 
     void on_handshake(beast::error_code ec) {
         if (ec) return finish(ec, "handshake");
-        if (_closing) return finish(asio::error::operation_aborted, "handshake");
+        if (_closing || !current()) return finish(asio::error::operation_aborted, "handshake");
         _open = true;
         _impl.state = ReadyState::Open;
         if (_opened_promise) _opened_promise->set_value(true);
@@ -219,7 +220,7 @@ private:
 
     void on_read(beast::error_code ec) {
         if (ec && _sent_close) return;  // our own close is reported by its handler
-        if (ec) return finish(ec, "read");
+        if (ec || !current()) return finish(ec ? ec : asio::error::operation_aborted, "read");
         const auto data = _buffer.cdata();
         const auto* begin = static_cast<const std::uint8_t*>(data.data());
         if (_ws.got_binary()) {
@@ -256,9 +257,20 @@ private:
         if (!_outbox.empty()) write_next();
     }
 
+    // Whether this is still the client's session: a later connect replaces it, and a replaced
+    // session's last events (the close of its aborted read above all) belong to nobody.
+    bool current() const { return _impl.session.get() == this; }
+
     void finish(beast::error_code ec, const char* stage) {
         if (_finished) return;
         _finished = true;
+        if (!current()) {
+            beast::error_code ignored;
+            beast::get_lowest_layer(_ws).socket().close(ignored);
+            if (_opened_promise) _opened_promise->set_value(false);
+            _opened_promise.reset();
+            return;
+        }
         std::uint16_t code = kAbnormalClosure;
         std::string reason;
         if (ec == websocket::error::closed) {

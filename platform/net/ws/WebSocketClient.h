@@ -35,8 +35,10 @@ struct WebSocketEvents {
 // A WebSocket client over Boost.Beast: ws:// plain, wss:// through OpenSSL with the peer's
 // certificate and host name verified (a failed verification is an error, never a fallback).
 // One I/O thread per client; every connect starts a new session on the same client, so a closed
-// client may be connected again. Destroying the client drops the connection and joins the thread;
-// no event is delivered after the destructor has begun.
+// client may be connected again. A connect while a session is open or connecting drops that
+// session without a word: none of its events (its close above all) is delivered after it.
+// Destroying the client drops the connection and joins the thread; no event is delivered after
+// the destructor has begun.
 class WebSocketClient {
 public:
     WebSocketClient(std::string url, WebSocketEvents events, TlsSettings tls = {});

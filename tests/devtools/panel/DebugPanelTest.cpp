@@ -38,10 +38,13 @@
 #include "platform/engine/scene/World.h"
 #include "platform/engine/system/Application.h"
 #include "platform/engine/system/Device.h"
+#include "platform/services/AdMediationService.h"
+#include "platform/services/TelemetryService.h"
 #include "schemas/Debug.msg.h"
 #include "schemas/Login.msg.h"
 #include "server/TarvaneFakeProtocolServer.h"
 #include "server/progression/CommonExtension.h"
+#include "services/ads/AdsManager.h"
 #include "tests/support/LogCapture.h"
 
 namespace DIDadezazev {
@@ -540,6 +543,58 @@ TEST_F(DebugPanelTest, SettingsCommandsSetTheirFlagsAndTheNetTabNamesAMissingSer
     EXPECT_TRUE(toasted("Tag Must Int"));
     EXPECT_EQ(framework().UIManager()->FindWindow<Panel>(Panel::WindowPath), panel)
         << "the Net tab stays open";
+}
+
+// The exception test hands a non-fatal report of the null-reference kind to the crash-report
+// service, besides its log line; nothing is raised and the panel stays open.
+TEST_F(DebugPanelTest, TheExceptionCommandReportsANonFatalErrorToTheCrashService) {
+    auto& crash_reports = platform::services::TelemetryService::Instance();
+    crash_reports.Exceptions.clear();
+    Panel* panel = open(DebugScene::Common);
+    const std::size_t errors_before = log.CountOf(platform::engine::LogChannel::Error);
+    run(*panel, "Exception");
+    ASSERT_EQ(crash_reports.Exceptions.size(), 1u);
+    EXPECT_EQ(crash_reports.Exceptions[0].Kind, "NullReferenceException");
+    EXPECT_EQ(crash_reports.Exceptions[0].Message, "Object reference not set to an instance of an object.");
+    EXPECT_TRUE(log.Contains("[I]> Object reference not set to an instance of an object."));
+    EXPECT_EQ(log.CountOf(platform::engine::LogChannel::Error), errors_before);
+    EXPECT_EQ(framework().UIManager()->FindWindow<Panel>(Panel::WindowPath), panel);
+}
+
+// The game as the executable runs it on the desktop: the advert stand-in always has an advert.
+class DebugPanelOnTheDesktopTest : public DebugPanelTest {
+protected:
+    void SetUp() override {
+        platform::services::AdMediationService::Instance().Reset();
+        platform::services::AdMediationService::Instance().SetDesktopFill(true);
+        DebugPanelTest::SetUp();
+    }
+    void TearDown() override {
+        DebugPanelTest::TearDown();
+        platform::services::AdMediationService::Instance().Reset();
+    }
+};
+
+// The shipped advert units load on the desktop stand-in, so both show buttons show one.
+TEST_F(DebugPanelOnTheDesktopTest, TheAdvertButtonsShowTheShippedUnits) {
+    AdsManager* ads = framework().SubsystemContainer()->Subsystem<AdsManager>();
+    ASSERT_NE(ads, nullptr);
+    EXPECT_EQ(ads->Tasks().size(), 3u);
+    EXPECT_TRUE(ads->IsRewardedVideoLoaded());
+    EXPECT_TRUE(ads->IsInterstitialLoaded());
+    Panel* panel = open(DebugScene::Common);
+    run(*panel, "RewardedVideo Ads");
+    EXPECT_TRUE(log.Contains("[I]> TryShowRewardedVideo: True"));
+    frames(2);
+    EXPECT_TRUE(log.Contains("[I]> TryShowRewardedVideo Closed: True"));
+    run(*panel, "Interstitial Ads");
+    EXPECT_TRUE(log.Contains("[I]> TryShowInterstitial: True"));
+    frames(2);
+    EXPECT_TRUE(log.Contains("[I]> TryShowInterstitial Closed: False"));
+    // Each shown unit loads again for the next show.
+    frames(3);
+    EXPECT_TRUE(ads->IsRewardedVideoLoaded());
+    EXPECT_TRUE(ads->IsInterstitialLoaded());
 }
 
 TEST(DebugPanelParse, IntegersTakeSignAndSurroundingSpaceOnly) {

@@ -136,7 +136,10 @@ TEST_F(Adverts, AFailedDisplayClosesWithTheCurrentRewardFlag) {
     EXPECT_FALSE(*closed);
 }
 
-TEST_F(Adverts, AFailingUnitWaitsLongerAfterEachFailure) {
+// A task loads again once its time spent waiting in all reaches its attempts since the last
+// success: a unit that keeps failing reloads about a second after each failure; after a success,
+// the seconds already waited let the next failures reload at once until the attempts pass them.
+TEST_F(Adverts, AFailedUnitReloadsWhenItsWaitingInAllReachesItsAttempts) {
     initialised();  // first load of every unit
     auto task = ads->FindTask("rv-a");
     auto loads_of_a = [&] {
@@ -145,9 +148,8 @@ TEST_F(Adverts, AFailingUnitWaitsLongerAfterEachFailure) {
             n += key == "rv-a" ? 1 : 0;
         return n;
     };
-    ASSERT_EQ(loads_of_a(), 1u);
-    std::vector<int> frames_between;
-    for (int failure = 1; failure <= 4; ++failure) {
+    // Frames of 100 ms from a failure to the next load request.
+    auto fail_and_count_frames = [&] {
         service().Raise([](auto& l) { l.OnRewardedLoadFailed("rv-a"); });
         const std::size_t before = loads_of_a();
         int frames = 0;
@@ -155,13 +157,20 @@ TEST_F(Adverts, AFailingUnitWaitsLongerAfterEachFailure) {
             game.Frame(0.1f);
             ++frames;
         }
-        frames_between.push_back(frames);
-    }
-    // 1, 2, 3 and 4 seconds of 100 ms frames: never a reload every frame.
-    ASSERT_EQ(frames_between.size(), 4u);
-    for (int i = 0; i < 4; ++i)
-        EXPECT_NEAR(frames_between[i], 10 * (i + 1), 1) << "after failure " << i + 1;
+        return frames;
+    };
+    ASSERT_EQ(loads_of_a(), 1u);
+    for (int failure = 1; failure <= 4; ++failure)
+        EXPECT_NEAR(fail_and_count_frames(), 10, 1) << "failure " << failure;
     EXPECT_EQ(task->LoadAttemptTimes, 5);
+    EXPECT_NEAR(task->EscapeTime, 4.0f, 0.1f);
+
+    loaded("rv-a");
+    EXPECT_EQ(task->LoadAttemptTimes, 0);
+    // About 4 s waited already: the reloads after attempts 1 to 4 come on the next frame.
+    for (int failure = 1; failure <= 5; ++failure)
+        EXPECT_EQ(fail_and_count_frames(), 1) << "failure " << failure << " after the success";
+    EXPECT_NEAR(fail_and_count_frames(), 5, 1);  // 5 attempts against about 4.5 s waited
 }
 
 TEST_F(Adverts, AnEventForAnUnknownUnitIsLoggedOnly) {

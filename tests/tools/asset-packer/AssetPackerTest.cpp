@@ -183,6 +183,28 @@ TEST_F(AssetPackerTest, FilesThatWouldShareAnEntryAreRefused) {
     EXPECT_NE(error.find("table.json"), std::string::npos) << error;
 }
 
+// Settings assets are loaded as resources: copied beside the asset settings, in no archive.
+TEST_F(AssetPackerTest, SettingsAssetsAreCopiedAsResourcesAndPackedInNoArchive) {
+    write_sample_tree();
+    write("ProjectConfiguration/AdsPluginConfiguration.json", R"({"SDKKey": "k"})");
+    AssetPacker pack = packer();
+    std::string error;
+    ASSERT_TRUE(pack.TryPack(error)) << error;
+    std::string copied;
+    ASSERT_TRUE(platform::engine::Files::TryReadAllText(
+        out / "Resources" / "ProjectConfiguration" / "AdsPluginConfiguration.json", copied, error))
+        << error;
+    EXPECT_EQ(copied, R"({"SDKKey": "k"})");
+    EXPECT_FALSE(fs::exists(out / "StreamingAssets" / "Android" / "projectconfiguration.ab"));
+    for (const auto& item : pack.Settings().AssetConfig.ItemList)
+        EXPECT_NE(item.Path, "ProjectConfiguration");
+
+    write("ProjectConfiguration/AssetVersionFile.json", "{}");
+    AssetPacker refused = packer();
+    EXPECT_FALSE(refused.TryPack(error));
+    EXPECT_NE(error.find("AssetVersionFile.json"), std::string::npos) << error;
+}
+
 TEST_F(AssetPackerTest, TheShippedAssetTreePacks) {
     AssetPacker pack({fs::path(TARVANE_SOURCE_DIR) / "assets", out});
     std::string error;

@@ -38,6 +38,31 @@ private:
     std::vector<Bytes> _datagrams;
 };
 
+// Counts the receive failures reported, from the receive thread.
+class Failures {
+public:
+    UdpClient::Failed Reporter() {
+        return [this](const std::string&) {
+            std::lock_guard lock(_lock);
+            ++_count;
+            _changed.notify_all();
+        };
+    }
+    int Count() {
+        std::lock_guard lock(_lock);
+        return _count;
+    }
+    bool WaitFor(int count) {
+        std::unique_lock lock(_lock);
+        return _changed.wait_for(lock, std::chrono::seconds(10), [&] { return _count >= count; });
+    }
+
+private:
+    std::mutex _lock;
+    std::condition_variable _changed;
+    int _count = 0;
+};
+
 TEST(UdpClientTest, SendsToThePeerAndReceivesItsAnswers) {
     TestUdpPeer peer;
     peer.SetEcho(true);
@@ -81,17 +106,40 @@ TEST(UdpClientTest, StopWakesTheWaitingReceiveAndJoinsItsThread) {
     EXPECT_TRUE(peer.Received().empty());
 }
 
-TEST(UdpClientTest, ReopeningReplacesTheSocketAndReceivesOnTheNewOne) {
+// A client whose receive failures are counted, opened on a peer.
+class UdpClientFailures : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::string error;
+        ASSERT_TRUE(client.Open("127.0.0.1", peer.Port(), error)) << error;
+    }
+
     TestUdpPeer peer;
     Inbox inbox;
-    UdpClient client("UDPListener", inbox.Receiver(), {});
+    Failures failures;
+    UdpClient client{"UDPListener", inbox.Receiver(), failures.Reporter()};
+};
+
+// The receive that Stop wakes fails, and that failure is reported once before Stop returns.
+TEST_F(UdpClientFailures, StopReportsTheWokenReceiveOnce) {
+    client.Stop();
+    EXPECT_EQ(failures.Count(), 1);
+    client.Stop();
+    EXPECT_EQ(failures.Count(), 1);
+}
+
+// The replaced socket's pending receive fails once; the new socket receives.
+TEST_F(UdpClientFailures, ReopeningReplacesTheSocketAndReceivesOnTheNewOne) {
     std::string error;
-    ASSERT_TRUE(client.Open("127.0.0.1", peer.Port(), error));
     const std::uint16_t first_port = client.LocalPort();
     ASSERT_TRUE(client.Open("127.0.0.1", peer.Port(), error));
     EXPECT_NE(client.LocalPort(), first_port);
     peer.SendTo(client.LocalPort(), Bytes{9});
     EXPECT_EQ(inbox.WaitFor(1), (std::vector<Bytes>{{9}}));
+    EXPECT_TRUE(failures.WaitFor(1));
+    peer.SendTo(client.LocalPort(), Bytes{10});
+    EXPECT_EQ(inbox.WaitFor(2).size(), 2u);
+    EXPECT_EQ(failures.Count(), 1);
 }
 
 }  // namespace
