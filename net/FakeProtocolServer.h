@@ -21,8 +21,9 @@ public:
     // The hosted servers register their request handlers here; called once after the start-up.
     virtual void OnRegisterProtocolReceiver() = 0;
 
-    // Queues the message object itself for the hosted servers.
-    void OnReceivedProtocol(ProtocolPtr protocol) { _dispatch.Enqueue(std::move(protocol)); }
+    // Queues a client's message object itself for the hosted servers; one the host takes only from
+    // its own servers is dropped with a warning.
+    void OnReceivedProtocol(ProtocolPtr protocol);
 
     template <class T>
     ProtocolDispatchTable::ListenerId RegisterProtocolListener(
@@ -63,6 +64,11 @@ public:
 protected:
     Routine on_init(ParamList param_list) override;
     void on_tick(float dt) override;
+    // Whether a client may send messages of this type; the messages the hosted servers send each
+    // other are refused by the host that defines them.
+    virtual bool accepts_from_client(ProtocolType) const { return true; }
+    // Queues a message one hosted server sends another.
+    void post_between_servers(ProtocolPtr protocol) { _dispatch.Enqueue(std::move(protocol)); }
 
 private:
     ProtocolDispatchTable _dispatch;

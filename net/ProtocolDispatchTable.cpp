@@ -82,28 +82,39 @@ bool ProtocolDispatchTable::HasWaiter(ProtocolType type) const {
                        [type](const auto& entry) { return entry.first == type; });
 }
 
-void ProtocolDispatchTable::Dispatch(float dt, float wait_time, const WarnFilter& warn) {
-    std::deque<ProtocolPtr> received;
-    {
-        std::lock_guard lock(_received_protocol_queue_lock);
-        received.swap(_received_protocol_queue);
-    }
+void ProtocolDispatchTable::Dispatch(float dt, float wait_time, const WarnFilter& warn, Drain drain) {
     std::vector<std::pair<ProtocolType, ProtocolPtr>> arrivals;
-    for (const ProtocolPtr& protocol : received) {
-        ProtocolType type = &protocol->GetDescriptor();
-        auto arrival = std::find_if(arrivals.begin(), arrivals.end(),
-                                    [type](const auto& entry) { return entry.first == type; });
-        if (arrival == arrivals.end())
-            arrivals.emplace_back(type, protocol);
-        else
-            arrival->second = protocol;
-        if (HasListener(type))
-            run_listeners(protocol);
-        else if (!HasWaiter(type) && (!warn || warn(type)))
-            Logger::Warning(
-                Format("ProtocolManager warning, protocol: {0} not found listener", type->Name()));
+    std::deque<ProtocolPtr> received = take_queue();
+    while (!received.empty()) {
+        for (const ProtocolPtr& protocol : received)
+            deliver(protocol, arrivals, warn);
+        received = drain == Drain::UntilEmpty ? take_queue() : std::deque<ProtocolPtr>();
     }
     run_waiters(arrivals, dt, wait_time);
+}
+
+std::deque<ProtocolPtr> ProtocolDispatchTable::take_queue() {
+    std::deque<ProtocolPtr> received;
+    std::lock_guard lock(_received_protocol_queue_lock);
+    received.swap(_received_protocol_queue);
+    return received;
+}
+
+// The last message of each type is what a waiter of that type completes with.
+void ProtocolDispatchTable::deliver(const ProtocolPtr& protocol,
+                                    std::vector<std::pair<ProtocolType, ProtocolPtr>>& arrivals,
+                                    const WarnFilter& warn) {
+    ProtocolType type = &protocol->GetDescriptor();
+    auto arrival = std::find_if(arrivals.begin(), arrivals.end(),
+                                [type](const auto& entry) { return entry.first == type; });
+    if (arrival == arrivals.end())
+        arrivals.emplace_back(type, protocol);
+    else
+        arrival->second = protocol;
+    if (HasListener(type))
+        run_listeners(protocol);
+    else if (!HasWaiter(type) && (!warn || warn(type)))
+        Logger::Warning(Format("ProtocolManager warning, protocol: {0} not found listener", type->Name()));
 }
 
 void ProtocolDispatchTable::run_listeners(const ProtocolPtr& protocol) {

@@ -42,9 +42,13 @@ public:
     bool HasWaiter(ProtocolType type) const;
     std::size_t WaiterCount() const { return _wait_data_list.size(); }
 
+    // What a dispatch takes: the messages queued when it starts, or also those its listeners queue
+    // while it runs (after the ones before them), until the queue is empty.
+    enum class Drain { Queued, UntilEmpty };
+
     // Listeners first (newest first per class), then the waiters: arrivals are matched before
     // ageing, failures run before successes.
-    void Dispatch(float dt, float wait_time, const WarnFilter& warn);
+    void Dispatch(float dt, float wait_time, const WarnFilter& warn, Drain drain = Drain::Queued);
 
 private:
     struct Listener {
@@ -57,6 +61,9 @@ private:
     };
 
     const ListenerEntry* find_listeners(ProtocolType type) const;
+    std::deque<ProtocolPtr> take_queue();
+    void deliver(const ProtocolPtr& protocol, std::vector<std::pair<ProtocolType, ProtocolPtr>>& arrivals,
+                 const WarnFilter& warn);
     void run_listeners(const ProtocolPtr& protocol);
     void run_waiters(const std::vector<std::pair<ProtocolType, ProtocolPtr>>& arrivals, float dt,
                      float wait_time);

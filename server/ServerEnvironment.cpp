@@ -7,7 +7,17 @@
 namespace DIDadezazev::Server {
 
 std::int64_t ServerEnvironment::TotalMilliseconds() {
-    return clock() ? clock()() : Utils::TotalMilliseconds();
+    return clock() ? clock()() + scripted_offset() : Utils::TotalMilliseconds();
+}
+
+void ServerEnvironment::SetCurrentTimestamp(std::int64_t timestamp) {
+    Utils::SetCurrentTimestamp(timestamp);
+    if (clock()) scripted_offset() = timestamp - clock()();
+}
+
+void ServerEnvironment::ResumeTimestamp() {
+    Utils::ResumeTimestamp();
+    scripted_offset() = 0;
 }
 
 std::int32_t ServerEnvironment::NewSeed() {
@@ -18,6 +28,7 @@ std::int32_t ServerEnvironment::NewSeed() {
 
 void ServerEnvironment::SetClock(Clock clock_function) {
     clock() = std::move(clock_function);
+    scripted_offset() = 0;
 }
 void ServerEnvironment::SetSeedSource(SeedSource source) {
     seed_source() = std::move(source);
@@ -25,6 +36,11 @@ void ServerEnvironment::SetSeedSource(SeedSource source) {
 
 ServerEnvironment::Clock& ServerEnvironment::clock() {
     static Clock instance;
+    return instance;
+}
+
+std::int64_t& ServerEnvironment::scripted_offset() {
+    static std::int64_t instance = 0;
     return instance;
 }
 

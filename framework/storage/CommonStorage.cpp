@@ -2,7 +2,7 @@
 
 namespace DIDadezazev {
 
-using storage_json::TryFillMember;
+using storage_json::FillMember;
 
 void CommonStorage::SetUUID(const std::string& uuid) {
     if (_uuid == uuid) return;
@@ -38,12 +38,13 @@ nlohmann::ordered_json CommonStorage::ToJson() const {
     return json;
 }
 
-bool CommonStorage::TryFillFromJson(const nlohmann::ordered_json& json, std::string& error) {
-    return TryFillMember(json, "_uuid", _uuid, error) &&
-           TryFillMember(json, "_musicopen", _musicopen, error) &&
-           TryFillMember(json, "_soundopen", _soundopen, error) &&
-           TryFillMember(json, "_autoapplelogin", _autoapplelogin, error) &&
-           TryFillMember(json, "_timestampdict", _timestampdict, error);
+// Every member is read, whatever the one before it held.
+bool CommonStorage::TryFillFromJson(const nlohmann::ordered_json& json, std::string&) {
+    bool whole = FillMember(json, "_uuid", _uuid);
+    whole = FillMember(json, "_musicopen", _musicopen) && whole;
+    whole = FillMember(json, "_soundopen", _soundopen) && whole;
+    whole = FillMember(json, "_autoapplelogin", _autoapplelogin) && whole;
+    return FillMember(json, "_timestampdict", _timestampdict) && whole;
 }
 
 }  // namespace DIDadezazev

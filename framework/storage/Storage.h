@@ -21,8 +21,9 @@ public:
     virtual nlohmann::ordered_json ToJson() const = 0;
     // Fills the fields from the record's member of the document, straight into the fields (no
     // event): present members replace values, dictionary entries are put into the existing
-    // dictionary, list items appended; missing or null members leave the field. False with
-    // `error` for a member of the wrong kind (the record may then be partly filled).
+    // dictionary, list items appended; missing or null members leave the field. A member (or an
+    // entry, or a member of a stored message) of the wrong kind is logged and keeps its default,
+    // and the rest is read; the result is then false (the document needs writing again).
     virtual bool TryFillFromJson(const nlohmann::ordered_json& json, std::string& error) = 0;
 
 protected:

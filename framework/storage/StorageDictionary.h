@@ -3,7 +3,9 @@
 #include <functional>
 #include <stdexcept>
 #include <string>
+#include <type_traits>
 #include <utility>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -78,24 +80,35 @@ public:
         return json;
     }
     // Puts the document's entries into this dictionary (a present key takes the new value),
-    // without raising the event; null members are skipped.
-    bool TryFillFromJson(const nlohmann::ordered_json& json, std::string& error) {
+    // without raising the event; null members are skipped, and so are entries whose key or value
+    // is of the wrong kind (each listed in `problems`). False only when `json` is no object.
+    bool TryFillFromJson(const nlohmann::ordered_json& json, std::string& error,
+                         std::vector<std::string>& problems) {
         if (!json.is_object()) return (error = "expected an object", false);
         for (const auto& [text, member] : json.items()) {
             if (member.is_null()) continue;
             TKey key{};
             TValue value{};
-            if (!storage_json::TryKeyFromText(text, key, error) ||
-                !storage_json::TryFromJson(member, value, error)) {
-                error = "entry " + text + ": " + error;
-                return false;
-            }
-            _dict.Set(key, std::move(value));
+            std::vector<std::string> inner;
+            std::string entry_error;
+            const bool read = storage_json::TryKeyFromText(text, key, entry_error) &&
+                              storage_json::TryFromJson(member, value, entry_error, inner);
+            if (!read) inner.push_back(entry_error + " (entry dropped)");
+            for (const std::string& problem : inner)
+                problems.push_back(entry_name(text) + ": " + problem);
+            if (read) _dict.Set(key, std::move(value));
         }
         return true;
     }
 
 private:
+    // Text keys of the stored tables are account ids, which the log never shows.
+    static std::string entry_name(const std::string& key_text) {
+        if constexpr (std::is_same_v<TKey, std::string>)
+            return "an entry";
+        else
+            return "entry " + key_text;
+    }
     static TValue make_default() {
         if constexpr (storage_json::MessagePointer<TValue>)
             return std::make_shared<typename TValue::element_type>();

@@ -7,16 +7,20 @@
 #include <memory>
 #include <string>
 #include <type_traits>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
+#include "framework/core/Logger.h"
 #include "platform/proto/Message.h"
 
 namespace DIDadezazev::storage_json {
 
 // The document form of single values: bools as true/false, integers as exact JSON integers,
 // texts as strings, message objects in their storage JSON form. Readers fail with `error` on a
-// value of the wrong kind or out of range.
+// value of the wrong kind or out of range. A saved document may be damaged, so a message is
+// salvaged: its members of the wrong kind are skipped (they keep their defaults) and listed in
+// `problems`, and the rest of the record is kept.
 
 template <class T>
 concept MessagePointer = requires {
@@ -45,7 +49,8 @@ nlohmann::ordered_json ToJson(const T& value) {
 }
 
 template <class T>
-bool TryFromJson(const nlohmann::ordered_json& json, T& value, std::string& error) {
+bool TryFromJson(const nlohmann::ordered_json& json, T& value, std::string& error,
+                 std::vector<std::string>& problems) {
     if constexpr (std::is_same_v<T, bool>) {
         if (!json.is_boolean()) return (error = "expected true or false", false);
         value = json.get<bool>();
@@ -60,7 +65,7 @@ bool TryFromJson(const nlohmann::ordered_json& json, T& value, std::string& erro
     } else if constexpr (MessagePointer<T>) {
         if (!json.is_object()) return (error = "expected a message object", false);
         auto message = std::make_shared<typename T::element_type>();
-        if (!message->TryReadStorageJson(json, &error)) return false;
+        message->SalvageStorageJson(json, problems);
         value = std::move(message);
     } else {
         static_assert(sizeof(T) == 0, "no storage form for this type");
@@ -92,18 +97,24 @@ bool TryKeyFromText(const std::string& text, K& key, std::string& error) {
 }
 
 // One persisted field of a record from the record's object: a missing or null member leaves the
-// field; a collection field takes the member's entries into itself.
+// field; a collection field takes the member's entries into itself. A damaged member (or entry)
+// is logged and keeps what the field held, so one bad value never costs the rest of the record.
+// True when the member was read whole.
 template <class T>
-bool TryFillMember(const nlohmann::ordered_json& object, const char* name, T& field, std::string& error) {
+bool FillMember(const nlohmann::ordered_json& object, const char* name, T& field) {
     auto it = object.find(name);
     if (it == object.end() || it->is_null()) return true;
+    std::string error;
+    std::vector<std::string> problems;
     bool filled = false;
-    if constexpr (requires { field.TryFillFromJson(*it, error); })
-        filled = field.TryFillFromJson(*it, error);
+    if constexpr (requires { field.TryFillFromJson(*it, error, problems); })
+        filled = field.TryFillFromJson(*it, error, problems);
     else
-        filled = TryFromJson(*it, field, error);
-    if (!filled) error = std::string(name) + ": " + error;
-    return filled;
+        filled = TryFromJson(*it, field, error, problems);
+    if (!filled) problems.push_back(error);
+    for (const std::string& problem : problems)
+        Logger::Error(std::string("Storage load: ") + name + ": " + problem + "; it keeps its default");
+    return filled && problems.empty();
 }
 
 }  // namespace DIDadezazev::storage_json

@@ -108,13 +108,22 @@ public:
             json.push_back(storage_json::ToJson(item));
         return json;
     }
-    // Appends the document's items, without raising the event.
-    bool TryFillFromJson(const nlohmann::ordered_json& json, std::string& error) {
+    // Appends the document's items, without raising the event; an item of the wrong kind is
+    // skipped and listed in `problems`. False only when `json` is no array.
+    bool TryFillFromJson(const nlohmann::ordered_json& json, std::string& error,
+                         std::vector<std::string>& problems) {
         if (!json.is_array()) return (error = "expected an array", false);
+        std::size_t index = 0;
         for (const nlohmann::ordered_json& element : json) {
             TValue item{};
-            if (!storage_json::TryFromJson(element, item, error)) return false;
-            _list.push_back(std::move(item));
+            std::vector<std::string> inner;
+            std::string item_error;
+            const bool read = storage_json::TryFromJson(element, item, item_error, inner);
+            if (!read) inner.push_back(item_error + " (item dropped)");
+            for (const std::string& problem : inner)
+                problems.push_back("item " + std::to_string(index) + ": " + problem);
+            if (read) _list.push_back(std::move(item));
+            ++index;
         }
         return true;
     }

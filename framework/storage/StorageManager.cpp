@@ -61,9 +61,10 @@ void StorageManager::load() {
     load(Prefs::HasKey(LocalStorageKey) ? Prefs::GetString(LocalStorageKey) : "{}");
 }
 
-// A document that does not parse, or a record member of the wrong kind, must not keep the game
-// from starting: the records concerned start at their defaults and the bad document is replaced
-// at the next save decision.
+// A document that does not parse, or a record that is no object, must not keep the game from
+// starting: the records concerned start at their defaults. A record with damaged members keeps
+// everything else (its reader logs each one). Either way the document is written again at the next
+// save decision.
 void StorageManager::load(const std::string& str_json) {
     const nlohmann::ordered_json document = nlohmann::ordered_json::parse(str_json, nullptr, false);
     if (document.is_discarded() || !document.is_object()) {
@@ -78,7 +79,10 @@ void StorageManager::load(const std::string& str_json) {
         auto member = document.find(name);
         if (member == document.end() || member->is_null()) continue;
         std::string error = "not an object";
-        if (member->is_object() && record->TryFillFromJson(*member, error)) continue;
+        if (member->is_object()) {
+            if (!record->TryFillFromJson(*member, error)) _dirty = true;
+            continue;
+        }
         Logger::Error(Format("StorageManager load: record [{0}] is invalid ({1}); it starts at its defaults",
                              name, error));
         if (fresh.empty() && main_module() && main_module()->Context().StorageRegistry)

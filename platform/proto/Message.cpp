@@ -94,6 +94,13 @@ bool Message::TryReadStorageJson(const nlohmann::ordered_json& json, std::string
     return false;
 }
 
+bool Message::SalvageStorageJson(const nlohmann::ordered_json& json, std::vector<std::string>& problems) {
+    JsonReadContext context(true);
+    const bool read = ReadStorageJson(json, context);
+    problems.insert(problems.end(), context.Problems().begin(), context.Problems().end());
+    return read;
+}
+
 bool operator==(const Message& a, const Message& b) {
     return a.Equals(b);
 }
@@ -103,14 +110,15 @@ std::ostream& operator<<(std::ostream& stream, const Message& message) {
 }
 
 bool JsonReadContext::Fail(std::string_view what) {
-    if (_error.empty()) {
-        std::string path;
-        for (const std::string& name : _path) {
-            if (!path.empty()) path += '.';
-            path += name;
-        }
-        _error = (path.empty() ? std::string() : path + ": ") + std::string(what);
+    if (!_error.empty() && !_salvage) return false;
+    std::string path;
+    for (const std::string& name : _path) {
+        if (!path.empty()) path += '.';
+        path += name;
     }
+    std::string problem = (path.empty() ? std::string() : path + ": ") + std::string(what);
+    if (_error.empty()) _error = problem;
+    if (_salvage) _problems.push_back(std::move(problem));
     return false;
 }
 

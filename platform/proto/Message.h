@@ -69,6 +69,9 @@ public:
     nlohmann::ordered_json ToStorageJson() const;
     // Fills this (freshly constructed) object from that form; false on a member of the wrong kind.
     bool TryReadStorageJson(const nlohmann::ordered_json& json, std::string* error = nullptr);
+    // The same for a saved document that may be damaged: a member (or list or map element) of the
+    // wrong kind is skipped and named in `problems`; false only when `json` is not an object.
+    bool SalvageStorageJson(const nlohmann::ordered_json& json, std::vector<std::string>& problems);
 
     virtual const MessageDescriptor& GetDescriptor() const = 0;
     const UnknownFieldSet& UnknownFields() const { return _unknown_fields; }

@@ -23,16 +23,29 @@
 namespace platform::proto {
 
 // Tracks where a storage-JSON read is, so that a failure names the property path.
+//
+// A strict read stops at the first value of the wrong kind. A salvaging read (a damaged saved
+// document) goes on: the member keeps what it held, a list or map loses only the bad element, and
+// every problem is listed with its path.
 class JsonReadContext {
 public:
+    JsonReadContext() = default;
+    explicit JsonReadContext(bool salvage) : _salvage(salvage) {}
+
     void Enter(std::string_view name) { _path.emplace_back(name); }
     void Leave() { _path.pop_back(); }
+    // Always false: the value at hand is not read.
     bool Fail(std::string_view what);
+    // After a value that was not read: whether the read goes on without it.
+    bool Salvage() const { return _salvage; }
     const std::string& Error() const { return _error; }
+    const std::vector<std::string>& Problems() const { return _problems; }
 
 private:
     std::vector<std::string> _path;
     std::string _error;
+    bool _salvage = false;
+    std::vector<std::string> _problems;
 };
 
 namespace storage {
@@ -224,10 +237,13 @@ template <class T>
 bool ReadValue(const Json& json, Repeated<T>& list, JsonReadContext& context) {
     if (!json.is_array()) return context.Fail("expected an array");
     for (const Json& element : json) {
-        if (element.is_null()) return context.Fail("null list element");
         T item{};
-        if (!ReadValue(element, item, context)) return false;
-        list.Add(std::move(item));
+        const bool read =
+            element.is_null() ? context.Fail("null list element") : ReadValue(element, item, context);
+        if (read)
+            list.Add(std::move(item));
+        else if (!context.Salvage())
+            return false;
     }
     return true;
 }
@@ -237,26 +253,31 @@ bool ReadValue(const Json& json, OrderedMap<K, V>& map, JsonReadContext& context
     if (!json.is_object()) return context.Fail("expected an object");
     for (const auto& [text, element] : json.items()) {
         K key{};
-        if (!TryReadKey(text, key)) return context.Fail("bad map key \"" + text + "\"");
-        if (element.is_null()) return context.Fail("null map value");
         V value{};
-        context.Enter(text);
-        if (!ReadValue(element, value, context)) return false;
-        context.Leave();
-        map.Set(key, std::move(value));
+        bool read = TryReadKey(text, key) || context.Fail("bad map key \"" + text + "\"");
+        read = read && (!element.is_null() || context.Fail("null map value"));
+        if (read) {
+            context.Enter(text);
+            read = ReadValue(element, value, context);
+            context.Leave();
+        }
+        if (read)
+            map.Set(key, std::move(value));
+        else if (!context.Salvage())
+            return false;
     }
     return true;
 }
 
-// A missing or null member leaves the field as it is.
+// A missing or null member leaves the field as it is; so does a salvaged one.
 template <class T>
 bool ReadMember(const Json& json, const char* name, T& field, JsonReadContext& context) {
     const auto found = json.find(name);
     if (found == json.end() || found->is_null()) return true;
     context.Enter(name);
-    if (!ReadValue(*found, field, context)) return false;
+    const bool read = ReadValue(*found, field, context);
     context.Leave();
-    return true;
+    return read || context.Salvage();
 }
 
 }  // namespace storage

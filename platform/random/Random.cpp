@@ -25,6 +25,19 @@ std::int32_t tick_count() {
     return static_cast<std::int32_t>(static_cast<std::uint32_t>(static_cast<std::uint64_t>(ms)));
 }
 
+// One step of the generator on indices the caller holds (a run keeps them in registers).
+std::int32_t step(std::int32_t* seed_array, std::int32_t& inext, std::int32_t& inextp) {
+    if (++inext >= 56) inext = 1;
+    if (++inextp >= 56) inextp = 1;
+    std::int32_t result = wrapping_sub(seed_array[inext], seed_array[inextp]);
+    if (result == kBig)
+        --result;
+    else if (result < 0)
+        result = wrapping_add(result, kBig);
+    seed_array[inext] = result;
+    return result;
+}
+
 }  // namespace
 
 Random::Random(std::int32_t seed) {
@@ -52,15 +65,7 @@ Random::Random(std::int32_t seed) {
 Random::Random() : Random(tick_count()) {}
 
 std::int32_t Random::internal_sample() {
-    if (++_inext >= 56) _inext = 1;
-    if (++_inextp >= 56) _inextp = 1;
-    std::int32_t result = wrapping_sub(_seed_array[_inext], _seed_array[_inextp]);
-    if (result == kBig)
-        --result;
-    else if (result < 0)
-        result = wrapping_add(result, kBig);
-    _seed_array[_inext] = result;
-    return result;
+    return step(_seed_array, _inext, _inextp);
 }
 
 double Random::sample() {
@@ -93,6 +98,34 @@ std::int32_t Random::Next(std::int32_t min, std::int32_t max) {
 
 double Random::NextDouble() {
     return sample();
+}
+
+// Next(max) of a sample never falls as the sample grows, so a draw counts exactly when its sample
+// is at most the largest one whose Next(max) is at most `at_most`; that sample is found once, and
+// the run compares integers only.
+std::int64_t Random::CountAtMost(std::int64_t draws, std::int32_t max, std::int32_t at_most) {
+    if (max < 0) throw std::invalid_argument("Random.CountAtMost: max below 0");
+    const auto value_of = [max](std::int32_t sample) {
+        return static_cast<std::int32_t>(sample * kFraction * max);
+    };
+    std::int32_t threshold = -1;
+    for (std::int32_t low = 0, high = kBig - 1; low <= high;) {
+        const std::int32_t middle = low + (high - low) / 2;
+        if (value_of(middle) <= at_most) {
+            threshold = middle;
+            low = middle + 1;
+        } else {
+            high = middle - 1;
+        }
+    }
+    std::int32_t inext = _inext;
+    std::int32_t inextp = _inextp;
+    std::int64_t count = 0;
+    for (std::int64_t draw = 0; draw < draws; ++draw)
+        count += step(_seed_array, inext, inextp) <= threshold ? 1 : 0;
+    _inext = inext;
+    _inextp = inextp;
+    return count;
 }
 
 }  // namespace platform::random

@@ -22,6 +22,9 @@ public:
     std::int32_t Next(std::int32_t min, std::int32_t max);
     // [0, 1): one sample times the double nearest to 1 / 2147483647.
     double NextDouble();
+    // Draws `draws` numbers exactly as that many Next(max) calls would, and answers how many of
+    // them were at most `at_most`: a long run of chance rolls in one call.
+    std::int64_t CountAtMost(std::int64_t draws, std::int32_t max, std::int32_t at_most);
 
 private:
     std::int32_t internal_sample();

@@ -94,6 +94,16 @@ std::shared_ptr<FakeBattleServer::FakeServerBattleClientData> FakeBattleServer::
     return room && !room->Destroyed ? found->second : nullptr;
 }
 
+void FakeBattleServer::RenewToken(const std::string& old_token, const std::string& new_token) {
+    std::lock_guard lock(_battle_dict_lock);
+    auto found = _token_to_client_dict.find(old_token);
+    if (old_token.empty() || found == _token_to_client_dict.end()) return;
+    std::shared_ptr<FakeServerBattleClientData> record = found->second;
+    _token_to_client_dict.erase(found);
+    record->Data()->Token = new_token;
+    _token_to_client_dict[new_token] = record;
+}
+
 void FakeBattleServer::on_millisecond_tick(std::int64_t ms) {
     std::lock_guard lock(_battle_dict_lock);
     std::vector<std::shared_ptr<BattleRoom>> rooms;

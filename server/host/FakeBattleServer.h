@@ -38,6 +38,9 @@ public:
     void DestroyBattle(const BattleRoom& battle_room) override;
 
     void OnRegisterProtocolReceiver();
+    // A player logged in again: the battle record of the old session answers to the new token
+    // from now on, and the old one no longer routes. Nothing happens for a token in no battle.
+    void RenewToken(const std::string& old_token, const std::string& new_token);
     std::shared_ptr<BattleRoom> FindRoom(std::int32_t room_id) const;
     std::size_t RoomCount() const { return _battle_dict.size(); }
 

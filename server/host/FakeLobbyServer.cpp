@@ -10,6 +10,7 @@
 #include "platform/text/Guid.h"
 #include "server/ServerEnvironment.h"
 #include "server/ServerNames.h"
+#include "server/host/FakeBattleServer.h"
 #include "server/host/TarvaneFakeProtocolServer.h"
 #include "server/lobby/ServerExtension.h"
 #include "server/progression/CommonExtension.h"
@@ -35,6 +36,19 @@ void FakeLobbyServer::on_millisecond_tick(std::int64_t ms) {
 void FakeLobbyServer::SendProtocol(const ProtocolPtr& protocol, const IClientContext& client, bool) {
     if (!LocalClient || !protocol || client.Data()->Id != LocalClient->Data()->Id) return;
     if (auto* server = main_module()) server->Send(*protocol);
+}
+
+// There is one client connection: a reply without a client goes to it.
+void FakeLobbyServer::SendProtocolToSender(const ProtocolPtr& protocol) {
+    if (auto* server = main_module(); server && protocol) server->Send(*protocol);
+}
+
+BattleResultCheck FakeLobbyServer::CheckBattleResult(std::uint64_t record_id) {
+    if (record_id == 0) return BattleResultCheck::Unknown;
+    if (_settled_battle_set.contains(record_id)) return BattleResultCheck::AlreadySettled;
+    if (_created_battle_set.erase(record_id) == 0) return BattleResultCheck::Unknown;
+    _settled_battle_set.insert(record_id);
+    return BattleResultCheck::Settle;
 }
 
 std::shared_ptr<const IConfigSource> FakeLobbyServer::ConfigManager() const {
@@ -68,6 +82,35 @@ FakeServerDataBaseStorage* FakeLobbyServer::storage() const {
     return manager ? manager->Storage<FakeServerDataBaseStorage>().get() : nullptr;
 }
 
+std::shared_ptr<Common::PlayerData> FakeLobbyServer::new_player(FakeServerDataBaseStorage& table,
+                                                                const std::string& uuid) const {
+    table.SetNewestPlayerID(table.NewestPlayerID() + 1);
+    auto player = std::make_shared<Common::PlayerData>();
+    CommonExtension::InitNewPlayer(*player, uuid, table.NewestPlayerID(), 1, *ConfigManager());
+    return player;
+}
+
+// A damaged save must not cost the login: a row without its player record is given a new one,
+// and a record missing parts takes them from a new player's.
+void FakeLobbyServer::repair_row(FakeServerDataBaseStorage& table, ClientData& row) const {
+    if (!row.PlayerData) {
+        Logger::Error("LoadClientByUUID: a stored row has no player record; it starts as a new player");
+        row.PlayerData = new_player(table, row.Id);
+        return;
+    }
+    const auto& info = row.PlayerData->InfoData;
+    if (info && info->Id != row.Id) {
+        Logger::Error("LoadClientByUUID: a stored player record names another player; it takes its row's id");
+        info->Id = row.Id;
+    }
+    const auto config = ConfigManager();
+    if (CommonExtension::IsCompletePlayer(*row.PlayerData, *config)) return;
+    for (const std::string& member :
+         CommonExtension::CompletePlayer(*row.PlayerData, *new_player(table, row.Id), *config))
+        Logger::Error(Format(
+            "LoadClientByUUID: a stored player record has no usable {0}; a new player's is used", member));
+}
+
 void FakeLobbyServer::LoadClientByUUID(const std::string& uuid, bool, const ClientCallback& callback) {
     FakeServerDataBaseStorage* table = storage();
     if (!table) {
@@ -77,15 +120,18 @@ void FakeLobbyServer::LoadClientByUUID(const std::string& uuid, bool, const Clie
     std::shared_ptr<ClientData> row;
     if (const auto* stored = table->ClientInfoDict().Find(uuid)) row = *stored;
     if (!row) {
-        table->SetNewestPlayerID(table->NewestPlayerID() + 1);
         row = std::make_shared<ClientData>();
         row->Id = uuid;
-        row->PlayerData = std::make_shared<Common::PlayerData>();
-        CommonExtension::InitNewPlayer(*row->PlayerData, uuid, table->NewestPlayerID(), 1, *ConfigManager());
+        row->PlayerData = new_player(*table, uuid);
         table->ClientInfoDict().Set(uuid, row);
     }
-    // A fresh session token at every login: the device id is never the token.
+    repair_row(*table, *row);
+    // A fresh session token at every login: the device id is never the token. A battle the
+    // player is in follows the new session.
+    const std::string old_token = row->Token;
     row->Token = platform::text::NewGuid();
+    if (auto* battle_server = main_module() ? main_module()->BattleServer() : nullptr)
+        battle_server->RenewToken(old_token, row->Token);
     LocalClient = std::make_shared<FakeServerClientContext>(row);
     cache_client(LocalClient);
     if (callback) callback(LocalClient);

@@ -31,9 +31,9 @@ public:
         return _pve_settlement_dict[player_id];
     }
     std::uint64_t NewRecordId() override;
-    bool TryMarkBattleSettled(std::uint64_t record_id) override {
-        return _settled_battle_set.insert(record_id).second;
-    }
+    void AddCreatedBattle(std::uint64_t record_id) override { _created_battle_set.insert(record_id); }
+    BattleResultCheck CheckBattleResult(std::uint64_t record_id) override;
+    void SendProtocolToSender(const ProtocolPtr& protocol) override;
     void SendProtocolToBattleServer(const ProtocolPtr& protocol, IBattleServerSession* session) override;
     void SendProtocolToBattleServer(const ProtocolPtr& protocol, IBattleServerSession* session,
                                     ProtocolType reply_type, ProtocolCallback on_success,
@@ -64,6 +64,9 @@ private:
     bool check(const std::string& token, ClientPtr& client);
     void cache_client(const std::shared_ptr<FakeServerClientContext>& client);
     FakeServerDataBaseStorage* storage() const;
+    std::shared_ptr<Common::PlayerData> new_player(FakeServerDataBaseStorage& table,
+                                                   const std::string& uuid) const;
+    void repair_row(FakeServerDataBaseStorage& table, ClientData& row) const;
     template <class T, class Rule>
     void on_request(Rule rule);
 
@@ -73,6 +76,7 @@ private:
     std::shared_ptr<FakeBattleSession> _battle_session;
     std::map<std::string, PVESettlementRecord> _pve_settlement_dict;
     std::uint64_t _newest_record_id = 0;
+    std::set<std::uint64_t> _created_battle_set;
     std::set<std::uint64_t> _settled_battle_set;
 };
 

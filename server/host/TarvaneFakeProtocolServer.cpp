@@ -41,7 +41,12 @@ void TarvaneFakeProtocolServer::SendToFakeServer(ProtocolPtr protocol, ProtocolT
             typed(static_cast<Protocol::L2B_OnBattleResult*>(nullptr)), std::move(on_failed));
     else
         Logger::Error("SendToFakeServer: no server waits for a reply of type " + reply_type->FullName());
-    OnReceivedProtocol(std::move(protocol));
+    post_between_servers(std::move(protocol));
+}
+
+bool TarvaneFakeProtocolServer::accepts_from_client(ProtocolType type) const {
+    const std::string& name = type->Name();
+    return name.rfind("B2L_", 0) != 0 && name.rfind("L2B_", 0) != 0;
 }
 
 }  // namespace DIDadezazev

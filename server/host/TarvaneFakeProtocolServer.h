@@ -24,12 +24,14 @@ public:
     void OnRegisterProtocolReceiver() override;
 
     // Queues the object itself for the other in-process server.
-    void SendToFakeServer(ProtocolPtr protocol) { OnReceivedProtocol(std::move(protocol)); }
+    void SendToFakeServer(ProtocolPtr protocol) { post_between_servers(std::move(protocol)); }
     void SendToFakeServer(ProtocolPtr protocol, ProtocolType reply_type, ProtocolCallback on_success,
                           std::function<void()> on_failed);
 
 protected:
     Routine on_init(ParamList param_list) override;
+    // The lobby and battle servers' messages to each other never come from a client.
+    bool accepts_from_client(ProtocolType type) const override;
 };
 
 }  // namespace DIDadezazev

@@ -6,7 +6,6 @@
 #include "framework/config/records/TarvaneBattleLevelConfig.h"
 #include "framework/config/records/TarvaneConfig.h"
 #include "framework/core/Logger.h"
-#include "framework/utils/Utils.h"
 #include "platform/text/Format.h"
 #include "server/ServerEnvironment.h"
 #include "server/battle/MatchingPool.h"
@@ -66,6 +65,14 @@ bool LobbyServerExtension::IsValidNickname(const std::string& nickname) {
 
 void LobbyServerExtension::OnLogin(Context& context, const Ptr<Protocol::C2S_Login>& c2s,
                                    const ClientCallback& callback) {
+    // No account has an empty id; the reply goes to the connection that asked.
+    if (c2s->Uuid.empty()) {
+        Logger::Warning("OnLogin: a login without a uuid is refused");
+        auto s2c = std::make_shared<Protocol::S2C_Login>();
+        s2c->Result = Common::Result_ParamError;
+        context.SendProtocolToSender(s2c);
+        return;
+    }
     context.LoadClientByUUID(c2s->Uuid, true, [&context, callback](const ClientPtr& client) {
         if (callback) callback(client);
         const auto& data = client->Data();
@@ -96,8 +103,7 @@ void LobbyServerExtension::OnLogin(Context& context, const Ptr<Protocol::C2S_Log
         if (!entry_guide_passed(player, entry_level)) {
             if (auto battle_context = entry_guide_battle(context, *data, entry_level)) {
                 player.State = Common::PlayerState_InPVE;
-                battle_context->GameRecord->RecordId = context.NewRecordId();
-                context.PVESettlement(data->Id).PendingRecordId = battle_context->GameRecord->RecordId;
+                hand_out_pve_battle(context, data->Id, *battle_context);
                 s2c->Battle = battle_context->Battle;
                 s2c->GameRecord = battle_context->GameRecord;
             }
@@ -133,9 +139,9 @@ void LobbyServerExtension::OnDebugTimestamp(Context& context, const Ptr<Protocol
         return;
     }
     if (c2s->ResumeTimestamp)
-        Utils::ResumeTimestamp();
+        ServerEnvironment::ResumeTimestamp();
     else
-        Utils::SetCurrentTimestamp(c2s->Timestamp);
+        ServerEnvironment::SetCurrentTimestamp(c2s->Timestamp);
     s2c->Result = Common::Result_Success;
     s2c->Timestamp = ServerEnvironment::TotalMilliseconds();
     send(context, s2c, client);

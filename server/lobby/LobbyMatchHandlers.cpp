@@ -148,6 +148,7 @@ void LobbyServerExtension::OnMatchedSuccess(Context& context, IBattleServerSessi
                 fail_both(context, client, matched_client);
                 return;
             }
+            context.AddCreatedBattle(battle_context->GameRecord->RecordId);
             client->Data()->PlayerData->State = Common::PlayerState_Playing;
             matched_client->Data()->PlayerData->State = Common::PlayerState_Playing;
             ILobbyClientContextExtension::RemoveCachedProtocol<Protocol::S2C_OnBattleResult>(*client);

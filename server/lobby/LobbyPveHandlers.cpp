@@ -1,5 +1,10 @@
+#include <algorithm>
+#include <limits>
+#include <map>
+
 #include "battle/context/BattleContext.h"
 #include "battle/core/BattleExtension.h"
+#include "framework/config/ValueTypes.h"
 #include "framework/config/records/TarvaneBattleLevelConfig.h"
 #include "framework/config/records/TarvaneBattleMapConfig.h"
 #include "framework/config/records/TarvaneBattleWaveConfig.h"
@@ -16,6 +21,71 @@ namespace DIDadezazev::Server {
 
 using platform::text::Format;
 
+namespace {
+
+// Waves that grant no idle reward take no part in the idle sequence: they start no node, and a
+// node of one (the entry tutorial's last wave, numbered above the first map's waves) does not
+// hold back the waves the player clears later.
+bool earns_idle_reward(const TarvaneBattleWaveConfig& wave) {
+    return !wave.IdleRewardList.empty();
+}
+
+std::int32_t newest_earning_wave(const Common::PVEData& pve_data, const Battle::IConfigSource& config) {
+    const auto& nodes = pve_data.IdleNodeSequence;
+    for (std::size_t i = nodes.size(); i-- > 0;) {
+        const auto wave = config.Config<TarvaneBattleWaveConfig>(nodes[i]->RewardReferenceId);
+        if (wave && earns_idle_reward(*wave)) return nodes[i]->RewardReferenceId;
+    }
+    return std::numeric_limits<std::int32_t>::min();
+}
+
+}  // namespace
+
+PveRewardLimit LobbyServerExtension::CalculatePveRewardLimit(const Battle::Battle& battle,
+                                                             const Battle::IConfigSource& config_manager) {
+    PveRewardLimit limit;
+    if (!battle.BattleLevel) return limit;
+    const auto& waves = battle.BattleLevel->WaveList;
+    // A stone for the first wave and one for every wave reached after it.
+    const auto& pool = battle.BattleConfigPool;
+    const std::int64_t stone_per_wave = pool && pool->CommonConfig ? pool->CommonConfig->WaveEarnPveStone : 0;
+    limit.PveStone = std::max<std::int64_t>(stone_per_wave, 0) * static_cast<std::int64_t>(waves.size());
+    for (const auto& wave : waves)
+        for (const auto& produce : wave->ProduceDataList) {
+            if (produce->DropTreasureChestId == 0) continue;
+            for (const IntV3& item : TreasureExtension::CalculateTreasureChestContent(
+                     produce->DropTreasureChestId, produce->DropTimes, config_manager))
+                limit.DropDict[item.V1] += std::max(item.V3, 0);
+        }
+    return limit;
+}
+
+void LobbyServerExtension::hand_out_pve_battle(Context& context, const std::string& player_id,
+                                               Battle::BattleContext& battle_context) {
+    battle_context.GameRecord->RecordId = context.NewRecordId();
+    PVESettlementRecord& settlement = context.PVESettlement(player_id);
+    settlement.PendingRecordId = battle_context.GameRecord->RecordId;
+    settlement.PendingLimit = CalculatePveRewardLimit(*battle_context.Battle, *context.ConfigManager());
+}
+
+bool LobbyServerExtension::within_limit(const Battle::BattlePlayer& player, const PveRewardLimit& limit,
+                                        const std::string& player_id) {
+    bool within = player.PveStone >= 0 && player.PveStone <= limit.PveStone;
+    std::map<std::int32_t, std::int64_t> dropped;
+    for (const auto& reward : player.PveDropRewardList) {
+        within = within && reward->Count >= 0;
+        dropped[reward->Id] += reward->Count;
+    }
+    for (const auto& [id, count] : dropped) {
+        const auto found = limit.DropDict.find(id);
+        within = within && count <= (found == limit.DropDict.end() ? 0 : found->second);
+    }
+    if (!within)
+        Logger::Warning(
+            Format("OnExitPVE: player {0} reports stones or drops the battle cannot give", player_id));
+    return within;
+}
+
 std::shared_ptr<Battle::BattleContext> LobbyServerExtension::generate_pve_battle_context(
     Context& context, ILobbyClientContext& client) {
     const auto config = context.ConfigManager();
@@ -27,10 +97,8 @@ std::shared_ptr<Battle::BattleContext> LobbyServerExtension::generate_pve_battle
         Logger::Error(Format("generate_pve_battle_context: no map row {0} or its PVE level row", map_id));
         return nullptr;
     }
-    auto battle_context = Battle::BattleExtension::GenerateBattleContext(
-        config, TreasureExtension::BattleDropOpener(), *map, *level, {player});
-    if (battle_context) battle_context->GameRecord->RecordId = context.NewRecordId();
-    return battle_context;
+    return Battle::BattleExtension::GenerateBattleContext(config, TreasureExtension::BattleDropOpener(), *map,
+                                                          *level, {player});
 }
 
 void LobbyServerExtension::OnEnterPVE(Context& context, const Ptr<Protocol::C2S_EnterPVE>&,
@@ -57,7 +125,7 @@ void LobbyServerExtension::OnEnterPVE(Context& context, const Ptr<Protocol::C2S_
     }
     pve_data->PvePlayTimes -= 1;
     player.State = Common::PlayerState_InPVE;
-    context.PVESettlement(client.Data()->Id).PendingRecordId = battle_context->GameRecord->RecordId;
+    hand_out_pve_battle(context, client.Data()->Id, *battle_context);
     s2c->Result = Common::Result_Success;
     s2c->Battle = battle_context->Battle;
     s2c->GameRecord = battle_context->GameRecord;
@@ -94,7 +162,8 @@ void LobbyServerExtension::OnExitPVE(Context& context, const Ptr<Protocol::C2S_E
     const auto& battle = c2s->Battle;
     auto camp_player =
         battle ? Battle::BattleExtension::FindPlayer(*battle, Common::BattleCamp_Camp_1) : nullptr;
-    if (!battle || !battle->BattleLevel || !camp_player || !camp_player->InfoData) {
+    if (!battle || !battle->BattleLevel || !camp_player || !camp_player->InfoData ||
+        !within_limit(*camp_player, settlement.PendingLimit, data.Id)) {
         s2c->Result = Common::Result_VerifyError;
         send(context, s2c, client);
         return;
@@ -116,8 +185,7 @@ void LobbyServerExtension::OnExitPVE(Context& context, const Ptr<Protocol::C2S_E
     }
     auto& pve_data = player.BattleData->PveData;
     if (!pve_data) pve_data = std::make_shared<Common::PVEData>();
-    if (pve_data->IdleNodeSequence.empty() ||
-        pve_data->IdleNodeSequence.back()->RewardReferenceId < wave_config->ID) {
+    if (earns_idle_reward(*wave_config) && newest_earning_wave(*pve_data, *config) < wave_config->ID) {
         auto node = std::make_shared<Common::PveIdleNode>();
         node->RewardReferenceId = wave_config->ID;
         node->StartTimestamp = ServerEnvironment::TotalMilliseconds();

@@ -12,7 +12,9 @@
 
 namespace DIDadezazev::Battle {
 class BattleContext;
-}
+class Battle;
+class BattlePlayer;
+}  // namespace DIDadezazev::Battle
 
 namespace DIDadezazev::Server {
 
@@ -113,7 +115,17 @@ public:
     // The whole check of a debug request: false (with a warning line) when the host refuses it.
     static bool CheckDebugAllowed(const Context& context, const char* request_name);
 
+    // The most the battle can give the player of camp 1, from its waves and the chest table.
+    static PveRewardLimit CalculatePveRewardLimit(const Battle::Battle& battle,
+                                                  const Battle::IConfigSource& config_manager);
+
 private:
+    // Gives the new PVE battle its record id and makes it the player's battle to settle.
+    static void hand_out_pve_battle(Context& context, const std::string& player_id,
+                                    Battle::BattleContext& battle_context);
+    // False (logged) when the camp-1 player's stones or drops are negative or beyond the limit.
+    static bool within_limit(const Battle::BattlePlayer& player, const PveRewardLimit& limit,
+                             const std::string& player_id);
     template <class T>
     static void send(Context& context, const std::shared_ptr<T>& protocol, const IClientContext& client) {
         context.SendProtocol(protocol, client, false);

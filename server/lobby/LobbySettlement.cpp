@@ -46,18 +46,32 @@ void count_result(Common::BattleData& battle_data, bool winner) {
     }
 }
 
+void answer_battle_server(LobbyServerExtension::Context& context, IBattleServerSession& session,
+                          Common::Result result) {
+    auto l2b = std::make_shared<Protocol::L2B_OnBattleResult>();
+    l2b->Result = result;
+    context.SendProtocolToBattleServer(l2b, &session);
+}
+
 }  // namespace
 
 void LobbyServerExtension::OnBattleResult(Context& context, const Ptr<Protocol::B2L_OnBattleResult>& b2l,
                                           IBattleServerSession& session) {
-    // A result uploaded again (its confirmation was lost) is confirmed without a second settlement.
+    // A result uploaded again (its confirmation was lost) is confirmed without a second settlement;
+    // one for a battle the battle server never created is refused.
     const std::uint64_t record_id = b2l->GameRecord ? b2l->GameRecord->RecordId : 0;
-    if (record_id != 0 && !context.TryMarkBattleSettled(record_id)) {
-        Logger::Warning(Format("OnBattleResult: battle {0} was settled already", record_id));
-        auto l2b = std::make_shared<Protocol::L2B_OnBattleResult>();
-        l2b->Result = Common::Result_Success;
-        context.SendProtocolToBattleServer(l2b, &session);
-        return;
+    switch (context.CheckBattleResult(record_id)) {
+        case BattleResultCheck::Settle:
+            break;
+        case BattleResultCheck::AlreadySettled:
+            Logger::Warning(Format("OnBattleResult: battle {0} was settled already", record_id));
+            answer_battle_server(context, session, Common::Result_Success);
+            return;
+        case BattleResultCheck::Unknown:
+            Logger::Error(Format("OnBattleResult: battle {0} was not created by the battle server; refused",
+                                 record_id));
+            answer_battle_server(context, session, Common::Result_VerifyError);
+            return;
     }
     const auto config = context.ConfigManager();
     const std::int32_t map_id = b2l->Battle && b2l->Battle->BattleLevel ? b2l->Battle->BattleLevel->MapId : 0;
@@ -124,9 +138,7 @@ void LobbyServerExtension::OnBattleResult(Context& context, const Ptr<Protocol::
         send(context, s2c, *client);
     }
 
-    auto l2b = std::make_shared<Protocol::L2B_OnBattleResult>();
-    l2b->Result = Common::Result_Success;
-    context.SendProtocolToBattleServer(l2b, &session);
+    answer_battle_server(context, session, Common::Result_Success);
 }
 
 void LobbyServerExtension::OnRequireBattleResult(Context& context,

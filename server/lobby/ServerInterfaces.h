@@ -56,22 +56,39 @@ public:
     virtual void SetUDPPort(std::int32_t port) = 0;
 };
 
+// The most a handed-out PVE battle can give: its PVE stones, and per resource id the sum of
+// everything its units' drop chests hold.
+struct PveRewardLimit {
+    std::int64_t PveStone = 0;
+    std::map<std::int32_t, std::int64_t> DropDict;
+};
+
 // The PVE battles a player was handed and the one last settled, so an exit settles once.
 struct PVESettlementRecord {
     std::uint64_t PendingRecordId = 0;
+    PveRewardLimit PendingLimit;
     std::uint64_t SettledRecordId = 0;
     std::shared_ptr<Protocol::S2C_ExitPVE> SettledReply;
 };
 
+// Which uploads of a PVP result the lobby settles: one, for a battle the battle server created.
+enum class BattleResultCheck { Settle, AlreadySettled, Unknown };
+
 // The lobby server.
 class ILobbyServerContext : public IServerContext {
 public:
+    // Answers the connection whose request is being handled when the request has no client (a
+    // refused login).
+    virtual void SendProtocolToSender(const ProtocolPtr& protocol) = 0;
     // The player's PVE settlement record, kept by the host across the player's logins.
     virtual PVESettlementRecord& PVESettlement(const std::string& player_id) = 0;
     // A fresh game-record id for a battle the lobby hands out.
     virtual std::uint64_t NewRecordId() = 0;
-    // False when the PVP battle of that record id was settled already (a repeated upload).
-    virtual bool TryMarkBattleSettled(std::uint64_t record_id) = 0;
+    // The battle server created the PVP battle of that record id.
+    virtual void AddCreatedBattle(std::uint64_t record_id) = 0;
+    // Settle answers the first upload of a created battle and marks it settled; a later upload of
+    // it is AlreadySettled; a record id no created battle has (0 included) is Unknown.
+    virtual BattleResultCheck CheckBattleResult(std::uint64_t record_id) = 0;
     virtual void SendProtocolToBattleServer(const ProtocolPtr& protocol, IBattleServerSession* session) = 0;
     // Waits for one reply of reply_type; a second wait for the same type replaces the first.
     virtual void SendProtocolToBattleServer(const ProtocolPtr& protocol, IBattleServerSession* session,

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -56,6 +57,16 @@ public:
     static bool CheckDailyRefresh(Common::PlayerData& player, const Battle::IConfigSource& config_manager,
                                   bool force_refresh);
     static bool CheckRepairPlayer(Common::PlayerData& player, const Battle::IConfigSource& config_manager);
+    // A stored record (a damaged or older save) may lack sub-records the rules rely on, or stand
+    // on a map the tables do not have.
+    static bool IsCompletePlayer(const Common::PlayerData& player,
+                                 const Battle::IConfigSource& config_manager);
+    // Takes each missing sub-record, and a current map without a row, from `fresh` (a new
+    // player's record for the same id), and makes the record's id that id. Returns the names of
+    // the members taken.
+    static std::vector<std::string> CompletePlayer(Common::PlayerData& player,
+                                                   const Common::PlayerData& fresh,
+                                                   const Battle::IConfigSource& config_manager);
     static std::int32_t GetUnlockCardCount(const Common::PlayerData& player_data,
                                            const Battle::IConfigSource& config_manager);
     static std::int32_t GetUnlockTowerCardCount(const Common::PlayerData& player_data,
@@ -103,8 +114,6 @@ public:
                                              const Battle::IConfigSource& config_manager,
                                              std::int64_t current_timestamp, Battle::IRandom& random);
     static void ResetPveIdleStatus(Common::PlayerData& player);
-    // The longest stretch of its own that one idle node counts.
-    static constexpr std::int64_t MaxIdleRewardMilliseconds = 30LL * 24 * 60 * 60 * 1000;
 
     // Battle-pass season and gift packs.
     static std::int32_t GetCurrentSeasonID(const Common::PlayerData& player,
@@ -124,7 +133,6 @@ private:
                                       std::int64_t now);
     static void refresh_pve_allowance(Common::PVEData& pve_data, const TarvaneBattleMapConfig& map,
                                       std::int64_t now);
-    static void add_idle_reward(RewardList& result, std::int32_t id, std::int32_t count);
 };
 
 template <class Map>

@@ -4,8 +4,8 @@
 #include "framework/config/records/TarvaneBattlePassSeasonConfig.h"
 #include "framework/config/records/TarvaneConfig.h"
 #include "framework/core/Logger.h"
-#include "framework/utils/Utils.h"
 #include "platform/text/Format.h"
+#include "server/ServerEnvironment.h"
 #include "server/progression/CommonExtension.h"
 #include "server/progression/PlayerRecords.h"
 #include "server/progression/SaturatingMath.h"
@@ -134,7 +134,7 @@ void CommonExtension::UnlockFirstReward(Common::PlayerData& player, std::int32_t
 
 bool CommonExtension::CheckDailyRefresh(Common::PlayerData& player,
                                         const Battle::IConfigSource& config_manager, bool force_refresh) {
-    const std::int64_t now = Utils::TotalSeconds();
+    const std::int64_t now = ServerEnvironment::TotalSeconds();
     const std::int64_t today = now / seconds_per_day;
     Common::BattleData& battle_data = PlayerRecords::EnsureBattleData(player);
     const auto map = config_manager.Config<TarvaneBattleMapConfig>(battle_data.CurrentMapId);
@@ -185,6 +185,38 @@ bool CommonExtension::CheckRepairPlayer(Common::PlayerData& player,
     }
     CheckDailyRefresh(player, config_manager, false);
     return repaired;
+}
+
+bool CommonExtension::IsCompletePlayer(const Common::PlayerData& player,
+                                       const Battle::IConfigSource& config_manager) {
+    return player.InfoData && player.BattleData && player.BattleData->PveData && player.BattlePassData &&
+           player.GuideData && player.GiftPackData &&
+           config_manager.Config<TarvaneBattleMapConfig>(player.BattleData->CurrentMapId);
+}
+
+std::vector<std::string> CommonExtension::CompletePlayer(Common::PlayerData& player,
+                                                         const Common::PlayerData& fresh,
+                                                         const Battle::IConfigSource& config_manager) {
+    std::vector<std::string> taken;
+    const auto take = [&taken](auto& member, const auto& fresh_member, const char* name) {
+        if (member || !fresh_member) return;
+        member = fresh_member->Clone();
+        taken.emplace_back(name);
+    };
+    take(player.InfoData, fresh.InfoData, "InfoData");
+    take(player.BattleData, fresh.BattleData, "BattleData");
+    if (player.BattleData && fresh.BattleData)
+        take(player.BattleData->PveData, fresh.BattleData->PveData, "BattleData.PveData");
+    take(player.BattlePassData, fresh.BattlePassData, "BattlePassData");
+    take(player.GuideData, fresh.GuideData, "GuideData");
+    take(player.GiftPackData, fresh.GiftPackData, "GiftPackData");
+    if (player.InfoData && fresh.InfoData) player.InfoData->Id = fresh.InfoData->Id;
+    if (player.BattleData && fresh.BattleData &&
+        !config_manager.Config<TarvaneBattleMapConfig>(player.BattleData->CurrentMapId)) {
+        player.BattleData->CurrentMapId = fresh.BattleData->CurrentMapId;
+        taken.emplace_back("BattleData.CurrentMapId");
+    }
+    return taken;
 }
 
 std::int32_t CommonExtension::GetUnlockCardCount(const Common::PlayerData& player_data,

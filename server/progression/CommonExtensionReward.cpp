@@ -4,6 +4,7 @@
 #include "framework/core/Logger.h"
 #include "platform/random/Random.h"
 #include "platform/text/Format.h"
+#include "server/ServerEnvironment.h"
 #include "server/progression/CommonExtension.h"
 #include "server/progression/SaturatingMath.h"
 
@@ -121,7 +122,7 @@ void CommonExtension::apply_reward_entry(Common::PlayerData& player, const Commo
     entry->Level = row->BaseLevel;
 }
 
-// Not reproducible: the pick comes from a fresh clock-seeded generator.
+// The pick comes from a fresh generator of the server's seed source (clock-seeded by default).
 RewardList CommonExtension::ApplyRandomReward(Common::PlayerData& player,
                                               const std::vector<IntV4>& random_reward_list,
                                               const Battle::IConfigSource& config_manager) {
@@ -132,7 +133,7 @@ RewardList CommonExtension::ApplyRandomReward(Common::PlayerData& player,
     }
     RewardList applied;
     if (candidates.empty()) return applied;
-    platform::random::Random random;
+    platform::random::Random random = ServerEnvironment::NewRandom();
     const IntV4& chosen =
         *candidates[static_cast<std::size_t>(random.Next(static_cast<std::int32_t>(candidates.size())))];
     auto reward = std::make_shared<Common::RewardData>();

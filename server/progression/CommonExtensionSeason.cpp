@@ -1,7 +1,7 @@
 #include <algorithm>
 
 #include "framework/config/records/TarvaneBattlePassSeasonConfig.h"
-#include "framework/utils/Utils.h"
+#include "server/ServerEnvironment.h"
 #include "server/progression/CommonExtension.h"
 
 namespace DIDadezazev::Server {
@@ -28,7 +28,7 @@ std::int32_t CommonExtension::GetCurrentSeasonID(const Common::PlayerData& playe
         return player.BattlePassData->CurrentSeasonId;
     const auto seasons = config_manager.ConfigList<TarvaneBattlePassSeasonConfig>();
     if (seasons.empty()) return 0;
-    const auto now = static_cast<std::uint64_t>(Utils::TotalSeconds());
+    const auto now = static_cast<std::uint64_t>(ServerEnvironment::TotalSeconds());
     for (const auto& season : seasons) {
         if (season->StartTime <= now && now <= season->EndTime) return season->ID;
     }

@@ -7,6 +7,7 @@
 #include "framework/config/records/TarvaneBattleMapConfig.h"
 #include "framework/core/Logger.h"
 #include "platform/text/Format.h"
+#include "server/ServerEnvironment.h"
 #include "server/progression/CurrencyExtension.h"
 #include "server/progression/PlayerRecords.h"
 #include "server/progression/SaturatingMath.h"
@@ -210,9 +211,15 @@ void TreasureExtension::grant_entry(const IntV4& entry, std::int32_t reward_mult
 
 std::vector<IntV3> TreasureExtension::CalculateTreasureChestContent(
     std::int32_t treasure_chest_id, const Battle::IConfigSource& config_manager) {
+    return CalculateTreasureChestContent(treasure_chest_id, 1, config_manager);
+}
+
+std::vector<IntV3> TreasureExtension::CalculateTreasureChestContent(
+    std::int32_t treasure_chest_id, std::int32_t reward_multiple,
+    const Battle::IConfigSource& config_manager) {
     std::vector<IntV3> content;
     const auto chest = config_manager.Config<TarvaneTreasureChestConfig>(treasure_chest_id);
-    if (chest) fill_content(*chest, 1, 0, config_manager, content);
+    if (chest) fill_content(*chest, reward_multiple, 0, config_manager, content);
     return content;
 }
 
@@ -256,7 +263,7 @@ void TreasureExtension::reward_card(const Common::PlayerData& /*player*/, Common
     }
     auto& pool = found->second;
     std::optional<platform::random::Random> clock_random;
-    if (!random) clock_random.emplace();
+    if (!random) clock_random = ServerEnvironment::NewRandom();
     platform::random::Random& source = random ? *random : *clock_random;
     // Never more kinds than copies: every dealt card keeps at least one copy.
     const auto kinds = static_cast<std::int32_t>(

@@ -64,6 +64,11 @@ public:
     // Everything a chest can hold, without drawing: {resource id, 0, count}.
     static std::vector<IntV3> CalculateTreasureChestContent(std::int32_t treasure_chest_id,
                                                             const Battle::IConfigSource& config_manager);
+    // The same for an opening with a reward multiple: every entry counted, so no roll of the chest
+    // gives more of any resource.
+    static std::vector<IntV3> CalculateTreasureChestContent(std::int32_t treasure_chest_id,
+                                                            std::int32_t reward_multiple,
+                                                            const Battle::IConfigSource& config_manager);
     // Deals card_count copies over up to card_type_count different cards of one rarity; the
     // chosen cards are removed from the caller's pool. A null random uses a clock-seeded one.
     static void reward_card(const Common::PlayerData& player, Common::RareType rare_type,

@@ -33,6 +33,7 @@ const std::set<std::string>& reserved_members() {
                                                 "SerializeToString",
                                                 "ToStorageJson",
                                                 "TryReadStorageJson",
+                                                "SalvageStorageJson",
                                                 "GetDescriptor",
                                                 "CachedSize",
                                                 "UnknownFields",

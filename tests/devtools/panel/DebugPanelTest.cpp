@@ -42,6 +42,7 @@
 #include "platform/services/TelemetryService.h"
 #include "schemas/Debug.msg.h"
 #include "schemas/Login.msg.h"
+#include "server/ServerEnvironment.h"
 #include "server/TarvaneFakeProtocolServer.h"
 #include "server/progression/CommonExtension.h"
 #include "services/ads/AdsManager.h"
@@ -55,6 +56,7 @@ using DebugScene = TarvaneDebugPanelUI::DebugScene;
 using platform::engine::Prefs;
 
 constexpr const char* kUuid = "devtools-panel-test-device";
+constexpr std::int64_t kServerNow = 1'800'000'000'000;
 
 // The game as the executable runs it headless, logged in on the in-process host.
 class DebugPanelTest : public ::testing::Test {
@@ -72,11 +74,15 @@ protected:
         platform::engine::Application::SetPersistentDataPath((folder / "persistent").string());
         platform::engine::Device::ResetOverrides();
         platform::engine::Device::SetUniqueIdentifier(kUuid);
+        // The in-process server's clock stands still, so the times it answers are known.
+        Server::ServerEnvironment::SetClock([] { return kServerNow; });
         game = &BuildStartScene(world, MakeGameStartup());
         frames(120);
         ASSERT_TRUE(game->InitGameRoutine().Done());
     }
     void TearDown() override {
+        Server::ServerEnvironment::SetClock({});
+        Server::ServerEnvironment::ResumeTimestamp();
         platform::engine::Device::ResetOverrides();
         std::filesystem::remove_all(folder);
     }
@@ -361,12 +367,14 @@ TEST_F(DebugPanelTest, MedalPlaysAndClockCommandsChangeTheServerRecordAndTheClie
     panel = open(DebugScene::Main);
     run(*panel, "Timestamp", "2000000000");
     frames(5);
+    // The reply's time, and the client's reckoning has run on only by the frames since.
     EXPECT_GE(common()->GetServerTimestamp(), 2'000'000'000'000);
-    EXPECT_LT(common()->GetServerTimestamp(), 2'000'000'010'000);
+    EXPECT_LT(common()->GetServerTimestamp(), 2'000'000'001'000);
     panel = open(DebugScene::Main);
     run(*panel, "ResumeTimestamp");
     frames(5);
-    EXPECT_LT(common()->GetServerTimestamp(), 2'000'000'000'000);
+    EXPECT_GE(common()->GetServerTimestamp(), kServerNow);
+    EXPECT_LT(common()->GetServerTimestamp(), kServerNow + 1000);
 }
 
 TEST_F(DebugPanelTest, AHostWithDebugOffRefusesEveryCheatAndTheClientCopyStays) {

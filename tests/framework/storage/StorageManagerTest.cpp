@@ -126,7 +126,7 @@ struct UnreadableCase {
 class UnreadableDocumentTest : public StorageManagerTest,
                                public ::testing::WithParamInterface<UnreadableCase> {};
 
-TEST_P(UnreadableDocumentTest, IsLoggedAndTheBadRecordsStartAtTheirDefaults) {
+TEST_P(UnreadableDocumentTest, IsLoggedAndTheBadValuesStartAtTheirDefaults) {
     LogCapture log;
     start(GetParam().document);
     EXPECT_GE(log.CountOf(platform::engine::LogChannel::Error), 1u);
@@ -151,6 +151,31 @@ INSTANTIATE_TEST_SUITE_P(
             true, 0},
         UnreadableCase{R"({"CommonStorage":{"_timestampdict":{"one":1}}})", false, 0},
         UnreadableCase{R"({"CommonStorage":7})", false, 0}));
+
+// One damaged value must not cost a record (or a player table) everything else: it is logged and
+// keeps its default, a row that is no record is dropped, and the repaired document is written.
+TEST_F(StorageManagerTest, ADamagedMemberCostsOnlyItselfAndTheDocumentIsWrittenAgain) {
+    LogCapture log;
+    start(R"({"CommonStorage":{"_uuid":"g","_musicopen":"no","_soundopen":false},)"
+          R"("FakeServerDataBaseStorage":{"_clientinfodict":{)"
+          R"("a":{"Id":"a","PlayerData":{"State":"x","InfoData":{"Id":"a","SequenceId":4}}},"b":7},)"
+          R"("_newestplayerid":-5}})");
+    EXPECT_EQ(common()->UUID(), "g");
+    EXPECT_TRUE(common()->MusicOpen());
+    EXPECT_FALSE(common()->SoundOpen());
+    ASSERT_EQ(server()->ClientInfoDict().Count(), 1);
+    const std::shared_ptr<ClientData>* row = server()->ClientInfoDict().Find("a");
+    ASSERT_TRUE(row && (*row)->PlayerData && (*row)->PlayerData->InfoData);
+    EXPECT_EQ((*row)->PlayerData->State, Common::PlayerState_None);
+    EXPECT_EQ((*row)->PlayerData->InfoData->SequenceId, 4u);
+    EXPECT_EQ(server()->NewestPlayerID(), 4u) << "never below a stored player's number";
+    EXPECT_GE(log.CountOf(platform::engine::LogChannel::Error), 4u);
+    one_second();
+    EXPECT_EQ(document()["CommonStorage"]["_musicopen"], true);
+    EXPECT_EQ(document()["CommonStorage"]["_uuid"], "g");
+    EXPECT_EQ(document()["FakeServerDataBaseStorage"]["_newestplayerid"], 4);
+    EXPECT_EQ(document()["FakeServerDataBaseStorage"]["_clientinfodict"].size(), 1u);
+}
 
 TEST_F(StorageManagerTest, APlayerRecordInsideStorageSurvivesASaveAndLoadWithItsMapOrder) {
     auto player = std::make_shared<Common::PlayerData>();

@@ -151,6 +151,18 @@ struct BadDocument {
     const char* error;
 };
 
+const BadDocument kBadDocuments[] = {{R"([1])", "expected an object"},
+                                     {R"({"FInt32": "x"})", "FInt32: expected an integer in range"},
+                                     {R"({"FInt32": 2147483648})", "FInt32: expected an integer in range"},
+                                     {R"({"FUint32": -1})", "FUint32: expected an integer in range"},
+                                     {R"({"FInt32": 1.5})", "FInt32: expected an integer in range"},
+                                     {R"({"FBool": 1})", "FBool: expected true or false"},
+                                     {R"({"FString": 5})", "FString: expected a text"},
+                                     {R"({"FBytes": "%%"})", "FBytes: expected base64 text"},
+                                     {R"({"FChild": {"Id": []}})", "FChild.Id: expected an integer in range"},
+                                     {R"({"RChild": [null]})", "RChild: null list element"},
+                                     {R"({"RInt32": {}})", "RInt32: expected an array"}};
+
 class StorageJsonRejectTest : public ::testing::TestWithParam<BadDocument> {};
 
 TEST_P(StorageJsonRejectTest, NamesThePropertyThatIsWrong) {
@@ -160,19 +172,45 @@ TEST_P(StorageJsonRejectTest, NamesThePropertyThatIsWrong) {
     EXPECT_EQ(error, GetParam().error);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Documents, StorageJsonRejectTest,
-    ::testing::Values(BadDocument{R"([1])", "expected an object"},
-                      BadDocument{R"({"FInt32": "x"})", "FInt32: expected an integer in range"},
-                      BadDocument{R"({"FInt32": 2147483648})", "FInt32: expected an integer in range"},
-                      BadDocument{R"({"FUint32": -1})", "FUint32: expected an integer in range"},
-                      BadDocument{R"({"FInt32": 1.5})", "FInt32: expected an integer in range"},
-                      BadDocument{R"({"FBool": 1})", "FBool: expected true or false"},
-                      BadDocument{R"({"FString": 5})", "FString: expected a text"},
-                      BadDocument{R"({"FBytes": "%%"})", "FBytes: expected base64 text"},
-                      BadDocument{R"({"FChild": {"Id": []}})", "FChild.Id: expected an integer in range"},
-                      BadDocument{R"({"RChild": [null]})", "RChild: null list element"},
-                      BadDocument{R"({"RInt32": {}})", "RInt32: expected an array"}));
+INSTANTIATE_TEST_SUITE_P(Documents, StorageJsonRejectTest, ::testing::ValuesIn(kBadDocuments));
+
+// A damaged saved document: the same bad members are skipped, named, and the rest is read.
+TEST(StorageJsonTest, ASalvagingReadSkipsTheBadPropertyAndKeepsTheRest) {
+    for (const BadDocument& bad : kBadDocuments) {
+        Json document = Json::parse(bad.json);
+        if (!document.is_object()) continue;
+        document["FInt64"] = 77;
+        AllTypes message;
+        std::vector<std::string> problems;
+        EXPECT_TRUE(message.SalvageStorageJson(document, problems)) << bad.json;
+        EXPECT_EQ(problems, (std::vector<std::string>{bad.error}));
+        EXPECT_EQ(message.FInt64, 77);
+        EXPECT_EQ(message.FInt32, 0);
+    }
+}
+
+TEST(StorageJsonTest, ASalvagingReadDropsOnlyTheBadElementsOfListsAndMaps) {
+    Maps maps;
+    std::vector<std::string> problems;
+    ASSERT_TRUE(maps.SalvageStorageJson(
+        Json::parse(R"({"IntInt": {"x": 1, "2": 20, "3": "y"}, "IntChild": {"1": null, "4": {"Id": "z"}}})"),
+        problems));
+    EXPECT_EQ(maps.IntInt.Keys(), (std::vector<std::int32_t>{2}));
+    ASSERT_NE(maps.IntChild.At(4), nullptr);
+    EXPECT_EQ(maps.IntChild.At(4)->Id, 0);
+    EXPECT_EQ(problems, (std::vector<std::string>{
+                            "IntInt: bad map key \"x\"", "IntInt.3: expected an integer in range",
+                            "IntChild: null map value", "IntChild.4.Id: expected an integer in range"}));
+    AllTypes lists;
+    problems.clear();
+    ASSERT_TRUE(lists.SalvageStorageJson(Json::parse(R"({"RChild": [null, {}, 5], "RInt32": [1, "x", 3]})"),
+                                         problems));
+    EXPECT_EQ(lists.RChild.size(), 1u);
+    EXPECT_EQ(lists.RInt32.size(), 2u);
+    EXPECT_EQ(problems.size(), 3u);
+    std::vector<std::string> none;
+    EXPECT_FALSE(lists.SalvageStorageJson(Json::parse("[]"), none));
+}
 
 TEST(StorageJsonTest, MapKeysAndValuesAreChecked) {
     Maps maps;

@@ -81,8 +81,22 @@ TEST(RandomTest, EmptyRangesGiveTheirStartAndStillDraw) {
     EXPECT_EQ(random.Next(), reference.Next());
 }
 
+// A run counted in one call leaves the generator where the same draws one by one would.
+TEST(RandomTest, ACountedRunDrawsWhatNextWouldDraw) {
+    for (auto [draws, at_most] :
+         {std::pair{0, 5000}, std::pair{1, 0}, std::pair{10000, 8000}, std::pair{777, 9999}}) {
+        Random counted(31), one_by_one(31);
+        std::int64_t expected = 0;
+        for (int i = 0; i < draws; ++i)
+            expected += one_by_one.Next(10000) <= at_most ? 1 : 0;
+        EXPECT_EQ(counted.CountAtMost(draws, 10000, at_most), expected) << draws << " " << at_most;
+        EXPECT_EQ(counted.Next(), one_by_one.Next());
+    }
+}
+
 TEST(RandomTest, ArgumentErrorsAreRefused) {
     Random random(1);
+    EXPECT_THROW(random.CountAtMost(3, -1, 0), std::invalid_argument);
     EXPECT_THROW(random.Next(-1), std::invalid_argument);
     EXPECT_THROW(random.Next(2, 1), std::invalid_argument);
 }

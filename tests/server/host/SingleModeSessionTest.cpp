@@ -142,17 +142,21 @@ TEST_F(SingleModeSessionTest, ASessionFromLoginThroughTutorialAndARobotMatchToTh
     EXPECT_EQ(reloaded.ClientInfoDict().Count(), 1) << "robots are never stored";
 }
 
-TEST_F(SingleModeSessionTest, AStoredTableThatDoesNotParseIsLoggedAndReplaced) {
+// One row that does not parse must not cost the other players their rows.
+TEST_F(SingleModeSessionTest, AStoredRowThatDoesNotParseIsLoggedAndDropped) {
     platform::engine::Prefs::SetString(
-        "Storage", R"({"FakeServerDataBaseStorage":{"_clientinfodict":{"someone":5},"_newestplayerid":7}})");
+        "Storage", R"({"FakeServerDataBaseStorage":{"_clientinfodict":{"someone":5,)"
+                   R"("keeper":{"Id":"keeper","PlayerData":{"InfoData":{"Id":"keeper","SequenceId":3}}}},)"
+                   R"("_newestplayerid":7}})");
     ThreadSafeLogCapture log;
     attach();
-    EXPECT_EQ(log.CountContaining("record [FakeServerDataBaseStorage] is invalid"), 1u);
-    EXPECT_EQ(table()->NewestPlayerID(), 0u);
-    EXPECT_EQ(table()->ClientInfoDict().Count(), 0);
+    EXPECT_EQ(log.CountContaining("Storage load: _clientinfodict: an entry: expected a message object"), 1u);
+    EXPECT_EQ(table()->NewestPlayerID(), 7u);
+    EXPECT_EQ(table()->ClientInfoDict().Count(), 1);
+    EXPECT_TRUE(table()->ClientInfoDict().Find("keeper"));
     auto reply = login(kUuid);
     ASSERT_TRUE(reply);
-    EXPECT_EQ(reply->PlayerData->InfoData->SequenceId, 1u);
+    EXPECT_EQ(reply->PlayerData->InfoData->SequenceId, 8u);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "server/ServerEnvironment.h"
 #include "tests/server/lobby/LobbyTestSupport.h"
 
 namespace tarvane_test_support {
@@ -126,6 +127,27 @@ TEST(ShopRules, ExtraPlaysCostOneIncreaseMoreEachTime) {
     video->Place = Common::RewardVideoPlace_DoubleClaim_PveIdleReward;
     L::OnShowRewardVideo(lobby, video, *client);
     EXPECT_EQ(lobby.Last<S2C_ShowRewardVideo>()->Result, Common::Result_ParamError);
+}
+
+// The developer's clock override moves the server clock also when a test has stopped it.
+TEST(LoginRules, TheDebugTimestampSetsAndResumesTheServerClock) {
+    TestLobby lobby;
+    auto client = lobby.AddClient("player-01");
+    ServerEnvironment::SetClock([] { return std::int64_t{1'700'000'000'000}; });
+    const auto sync = [&] {
+        L::OnSyncTimestamp(lobby, std::make_shared<C2S_SyncTimestamp>(), *client);
+        return lobby.Last<S2C_SyncTimestamp>()->Timestamp;
+    };
+    auto set = std::make_shared<C2S_DebugTimestamp>();
+    set->Timestamp = 1'800'000'000'000;
+    L::OnDebugTimestamp(lobby, set, *client);
+    EXPECT_EQ(lobby.Last<S2C_DebugTimestamp>()->Timestamp, 1'800'000'000'000);
+    EXPECT_EQ(sync(), 1'800'000'000'000);
+    auto resume = std::make_shared<C2S_DebugTimestamp>();
+    resume->ResumeTimestamp = true;
+    L::OnDebugTimestamp(lobby, resume, *client);
+    EXPECT_EQ(sync(), 1'700'000'000'000);
+    ServerEnvironment::SetClock({});
 }
 
 }  // namespace

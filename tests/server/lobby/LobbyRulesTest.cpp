@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <map>
+#include <optional>
+
 #include "framework/config/records/TarvaneBattleMapRewardConfig.h"
 #include "tests/server/lobby/LobbyTestSupport.h"
 
@@ -25,8 +28,13 @@ struct MedalCase {
 
 class SettlementTest : public ::testing::TestWithParam<MedalCase> {};
 
-std::shared_ptr<B2L_OnBattleResult> result_of(const std::string& winner, const std::string& loser) {
+// The result of a battle the battle server created (a new record id each time).
+std::shared_ptr<B2L_OnBattleResult> result_of(TestLobby& lobby, const std::string& winner,
+                                              const std::string& loser) {
     auto b2l = std::make_shared<B2L_OnBattleResult>();
+    b2l->GameRecord = std::make_shared<GameRecord>();
+    b2l->GameRecord->RecordId = lobby.NewRecordId();
+    lobby.AddCreatedBattle(b2l->GameRecord->RecordId);
     b2l->WinnerCamp = Common::BattleCamp_Camp_1;
     b2l->Battle = std::make_shared<Battle::Battle>();
     b2l->Battle->BattleLevel = std::make_shared<Battle::BattleLevel>();
@@ -56,7 +64,7 @@ TEST_P(SettlementTest, MedalsFollowTheStageOfTheDifference) {
     settlement_map(lobby);
     auto winner = lobby.AddClient("winner-01", GetParam().winner_medals);
     auto loser = lobby.AddClient("loser-001", GetParam().loser_medals);
-    auto b2l = result_of("winner-01", "loser-001");
+    auto b2l = result_of(lobby, "winner-01", "loser-001");
     L::OnBattleResult(lobby, b2l, lobby.session);
     EXPECT_EQ(b2l->PlayerList[0]->ChangeMedalCount, GetParam().winner_change);
     EXPECT_EQ(b2l->PlayerList[1]->ChangeMedalCount, GetParam().loser_change);
@@ -86,7 +94,7 @@ TEST(SettlementRules, StreaksDiamondsRobotsAndTheCachedResult) {
     L::OnRequireBattleResult(lobby, request<C2S_RequireBattleResult>(), *player);
     EXPECT_EQ(lobby.Last<S2C_OnBattleResult>()->Result, Common::Result_NotFoundBattleResult);
     for (int i = 0; i < 3; ++i)
-        L::OnBattleResult(lobby, result_of("player-01", "robot-001"), lobby.session);
+        L::OnBattleResult(lobby, result_of(lobby, "player-01", "robot-001"), lobby.session);
     const auto& battle_data = *player->Data()->PlayerData->BattleData;
     EXPECT_EQ(battle_data.PvpContinuationWinnerTimes, 3);
     EXPECT_EQ(battle_data.PvpDailyPlayTimes, 0);
@@ -94,7 +102,7 @@ TEST(SettlementRules, StreaksDiamondsRobotsAndTheCachedResult) {
     // The robot only leaves the battle state.
     EXPECT_EQ(robot->Data()->PlayerData->BattleData->MedalCount, 100);
     EXPECT_EQ(robot->Data()->PlayerData->State, Common::PlayerState_Lobby);
-    L::OnBattleResult(lobby, result_of("robot-001", "player-01"), lobby.session);
+    L::OnBattleResult(lobby, result_of(lobby, "robot-001", "player-01"), lobby.session);
     EXPECT_EQ(battle_data.PvpContinuationWinnerTimes, 0);
     EXPECT_EQ(battle_data.PvpContinuationLoserTimes, 1);
     const auto cached = ILobbyClientContextExtension::GetCachedProtocol<S2C_OnBattleResult>(*player);
@@ -107,15 +115,39 @@ TEST(SettlementRules, AResultUploadedAgainIsConfirmedWithoutASecondSettlement) {
     settlement_map(lobby);
     auto winner = lobby.AddClient("winner-01", 100);
     lobby.AddClient("loser-001", 100);
-    for (int i = 0; i < 2; ++i) {
-        auto b2l = result_of("winner-01", "loser-001");
-        b2l->GameRecord = std::make_shared<GameRecord>();
-        b2l->GameRecord->RecordId = 42;
-        L::OnBattleResult(lobby, b2l, lobby.session);
-    }
+    auto b2l = result_of(lobby, "winner-01", "loser-001");
+    for (int i = 0; i < 2; ++i)
+        L::OnBattleResult(lobby, b2l->Clone(), lobby.session);
     EXPECT_EQ(winner->Data()->PlayerData->BattleData->MedalCount, 130);
     EXPECT_EQ(winner->Data()->PlayerData->BattleData->PvpWinnerTimes, 1);
     EXPECT_EQ(lobby.to_battle_server.size(), 2u) << "both uploads are confirmed";
+}
+
+// Forged uploads: no record, record 0, or an id no created battle has.
+TEST(SettlementRules, OnlyABattleTheBattleServerCreatedIsSettled) {
+    TestLobby lobby;
+    settlement_map(lobby);
+    auto winner = lobby.AddClient("winner-01", 55);
+    lobby.AddClient("loser-001", 100);
+    const std::uint64_t never_created = lobby.NewRecordId();
+    for (const std::optional<std::uint64_t> record_id :
+         {std::optional<std::uint64_t>(), std::optional<std::uint64_t>(0),
+          std::optional<std::uint64_t>(never_created)}) {
+        auto forged = result_of(lobby, "winner-01", "loser-001");
+        lobby.created.clear();
+        if (record_id)
+            forged->GameRecord->RecordId = *record_id;
+        else
+            forged->GameRecord = nullptr;
+        L::OnBattleResult(lobby, forged, lobby.session);
+        ASSERT_FALSE(lobby.to_battle_server.empty());
+        EXPECT_EQ(std::dynamic_pointer_cast<L2B_OnBattleResult>(lobby.to_battle_server.back())->Result,
+                  Common::Result_VerifyError);
+    }
+    EXPECT_EQ(winner->Data()->PlayerData->BattleData->MedalCount, 55);
+    EXPECT_EQ(winner->Data()->PlayerData->BattleData->PvpWinnerTimes, 0);
+    EXPECT_TRUE(lobby.All<S2C_OnBattleResult>().empty());
+    EXPECT_EQ(lobby.saves, 0);
 }
 
 TEST(SettlementRules, AZeroStageIntervalSettlesWithoutExtraInsteadOfDividing) {
@@ -126,7 +158,7 @@ TEST(SettlementRules, AZeroStageIntervalSettlesWithoutExtraInsteadOfDividing) {
         .ExtraMedalStageInterval = 0;
     lobby.AddClient("winner-01", 0);
     lobby.AddClient("loser-001", 900);
-    auto b2l = result_of("winner-01", "loser-001");
+    auto b2l = result_of(lobby, "winner-01", "loser-001");
     L::OnBattleResult(lobby, b2l, lobby.session);
     EXPECT_EQ(b2l->PlayerList[0]->ChangeMedalCount, 30);
 }
@@ -317,6 +349,7 @@ TEST(PveRules, AnExitSettlesOnceAndARepeatAnswersAsTheFirstDid) {
     auto& player = *client->Data()->PlayerData;
     player.State = Common::PlayerState_InPVE;
     lobby.PVESettlement("player-01").PendingRecordId = 101;
+    lobby.PVESettlement("player-01").PendingLimit.PveStone = 12;
     L::OnExitPVE(lobby, exit_request(101, 5), *client);  // past the last wave: settles as the last one
     const auto first = lobby.Last<S2C_ExitPVE>();
     ASSERT_EQ(first->Result, Common::Result_Success);
@@ -334,6 +367,86 @@ TEST(PveRules, AnExitSettlesOnceAndARepeatAnswersAsTheFirstDid) {
     L::OnExitPVE(lobby, exit_request(555, 0), *client);
     EXPECT_EQ(lobby.Last<S2C_ExitPVE>()->Result, Common::Result_StateError);
     EXPECT_EQ(player.ResourceDict.At(PveStone)->Count, 12);
+}
+
+struct DropCase {
+    const char* name;
+    std::int32_t stones;
+    std::vector<std::pair<std::int32_t, std::int32_t>> drops;
+    Common::Result result;
+};
+
+class PveDropTest : public ::testing::TestWithParam<DropCase> {};
+
+// The battle handed out can give 20 stones and 100 coins: anything negative or beyond is refused
+// with the verification error, and nothing of the player's changes.
+TEST_P(PveDropTest, StonesAndDropsMustBeWhatTheBattleCanGive) {
+    TestLobby lobby;
+    lobby.fixture.Map(1, 0, 0);
+    lobby.fixture.Wave(40, {});
+    for (std::int32_t id : {Coin, Diamond, PveStone})
+        lobby.fixture.Currency(id);
+    auto client = lobby.AddClient("player-01");
+    auto& player = *client->Data()->PlayerData;
+    player.State = Common::PlayerState_InPVE;
+    Entry(player, Diamond)->Count = 50;
+    PVESettlementRecord& settlement = lobby.PVESettlement("player-01");
+    settlement.PendingRecordId = 101;
+    settlement.PendingLimit.PveStone = 20;
+    settlement.PendingLimit.DropDict[Coin] = 100;
+    const auto before = player.Clone();
+
+    auto c2s = exit_request(101, 0);
+    c2s->Battle->PlayerList[0]->PveStone = GetParam().stones;
+    c2s->Battle->PlayerList[0]->PveDropRewardList = Rewards(GetParam().drops);
+    L::OnExitPVE(lobby, c2s, *client);
+    const auto reply = lobby.Last<S2C_ExitPVE>();
+    ASSERT_TRUE(reply);
+    EXPECT_EQ(reply->Result, GetParam().result);
+    if (GetParam().result == Common::Result_Success) return;
+    EXPECT_TRUE(player == *before);
+    EXPECT_EQ(settlement.PendingRecordId, 101u) << "the battle can still be settled";
+    EXPECT_EQ(lobby.saves, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Drops, PveDropTest,
+    ::testing::Values(
+        DropCase{"AllItCanGive", 20, {{Coin, 60}, {Coin, 40}}, Common::Result_Success},
+        DropCase{"NegativeDiamonds", 0, {{Diamond, -100000}}, Common::Result_VerifyError},
+        DropCase{"NegativeCoinsBesideGoodOnes", 5, {{Coin, 90}, {Coin, -80}}, Common::Result_VerifyError},
+        DropCase{"NegativeStones", -1, {}, Common::Result_VerifyError},
+        DropCase{"MoreStones", 21, {}, Common::Result_VerifyError},
+        DropCase{"MoreCoinsInTwoDrops", 0, {{Coin, 60}, {Coin, 41}}, Common::Result_VerifyError},
+        DropCase{"AResourceNoDropHolds", 0, {{Diamond, 1}}, Common::Result_VerifyError}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Drops come from the chests the wave units carry, opened with their drop times: every entry
+// counts (a weighted chest gives one of them, but any one may come).
+TEST(PveRules, TheLimitOfABattleFollowsItsWavesAndTheirDropChests) {
+    Tables t;
+    t.Chest(700, Common::TreasureChestRandomType_Weight,
+            {V4(Coin, 5, 50, 0), V4(Diamond, 2, 50, 0), V4(701, 3, 50, 1)});
+    t.Chest(701, Common::TreasureChestRandomType_Factor, {V4(Coin, 10, 10000, 0)});
+    Battle::Battle battle;
+    battle.BattleConfigPool = std::make_shared<Battle::BattleConfigPool>();
+    battle.BattleConfigPool->CommonConfig = std::make_shared<Battle::BattleCommonConfig>();
+    battle.BattleConfigPool->CommonConfig->WaveEarnPveStone = 4;
+    battle.BattleLevel = std::make_shared<Battle::BattleLevel>();
+    for (std::int32_t drop_times : {0, 2}) {
+        auto wave = std::make_shared<Battle::BattleWave>();
+        for (std::int32_t chest : {700, 0}) {
+            auto produce = std::make_shared<Battle::BattleProduceData>();
+            produce->DropTreasureChestId = chest;
+            produce->DropTimes = chest == 0 ? 9 : drop_times;
+            wave->ProduceDataList.Add(produce);
+        }
+        battle.BattleLevel->WaveList.Add(wave);
+    }
+    const PveRewardLimit limit = L::CalculatePveRewardLimit(battle, t.tables);
+    EXPECT_EQ(limit.PveStone, 8);
+    // Times 2: coins 5x2 + nested 3x2 chests of 10 coins, diamonds 2x2; times 0 gives nothing.
+    EXPECT_EQ(limit.DropDict, (std::map<std::int32_t, std::int64_t>{{Coin, 70}, {Diamond, 4}}));
 }
 
 }  // namespace

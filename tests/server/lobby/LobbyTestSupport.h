@@ -56,8 +56,17 @@ public:
     bool AllowDebug() const override { return allow_debug; }
     PVESettlementRecord& PVESettlement(const std::string& id) override { return pve[id]; }
     std::uint64_t NewRecordId() override { return ++newest_record_id; }
+    std::set<std::uint64_t> created;
     std::set<std::uint64_t> settled;
-    bool TryMarkBattleSettled(std::uint64_t record_id) override { return settled.insert(record_id).second; }
+    void AddCreatedBattle(std::uint64_t record_id) override { created.insert(record_id); }
+    BattleResultCheck CheckBattleResult(std::uint64_t record_id) override {
+        if (settled.contains(record_id)) return BattleResultCheck::AlreadySettled;
+        if (record_id == 0 || created.erase(record_id) == 0) return BattleResultCheck::Unknown;
+        settled.insert(record_id);
+        return BattleResultCheck::Settle;
+    }
+    // Replies that have no client go to the connection that asked (receiver "").
+    void SendProtocolToSender(const ProtocolPtr& protocol) override { sent.emplace_back("", protocol); }
     void SendProtocolToBattleServer(const ProtocolPtr& protocol, IBattleServerSession*) override {
         to_battle_server.push_back(protocol);
     }

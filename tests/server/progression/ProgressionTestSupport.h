@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <deque>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -20,8 +21,8 @@
 #include "framework/config/records/TarvaneResourceTypeConfig.h"
 #include "framework/config/records/TarvaneShopConfig.h"
 #include "framework/config/records/TarvaneTreasureChestConfig.h"
-#include "framework/utils/Utils.h"
 #include "schemas/Common.msg.h"
+#include "server/ServerEnvironment.h"
 #include "server/progression/CommonExtension.h"
 #include "tests/support/BattleConfigTables.h"
 
@@ -63,13 +64,33 @@ private:
     std::deque<std::int32_t> _draws;
 };
 
-// Sets the server clock for the life of the object.
+// Stops the server clock at a time for the life of the object (the real clock would run on while
+// a rule reads it).
+// An inner one gives the outer one's time back when it goes.
 class FixedClock {
 public:
-    explicit FixedClock(std::int64_t milliseconds) { Utils::SetCurrentTimestamp(milliseconds); }
-    ~FixedClock() { Utils::ResumeTimestamp(); }
+    explicit FixedClock(std::int64_t milliseconds) : _previous(fixed()) { stop_at(milliseconds); }
+    ~FixedClock() {
+        if (_previous)
+            stop_at(*_previous);
+        else
+            Server::ServerEnvironment::SetClock({});
+        fixed() = _previous;
+    }
     FixedClock(const FixedClock&) = delete;
     FixedClock& operator=(const FixedClock&) = delete;
+
+private:
+    static std::optional<std::int64_t>& fixed() {
+        static std::optional<std::int64_t> milliseconds;
+        return milliseconds;
+    }
+    static void stop_at(std::int64_t milliseconds) {
+        fixed() = milliseconds;
+        Server::ServerEnvironment::SetClock([milliseconds] { return milliseconds; });
+    }
+
+    std::optional<std::int64_t> _previous;
 };
 
 constexpr std::int64_t DayMilliseconds = 86400LL * 1000;

@@ -2,6 +2,7 @@
 
 #include <limits>
 
+#include "battle/random/CommonRandom.h"
 #include "tests/server/progression/ProgressionTestSupport.h"
 #include "tests/support/LogCapture.h"
 
@@ -105,6 +106,25 @@ TEST_F(IdleRewardTest, TheSameRecordAndTimeGiveTheSameList) {
     EXPECT_FALSE(first.empty());
 }
 
+// The record's own seed gives the list a CommonRandom of that seed gives, chance runs and chest
+// openings alike, over a long span.
+TEST_F(IdleRewardTest, TheRecordsSeedDrawsAsACommonRandomOfThatSeed) {
+    t.Wave(1, {V6(Coin, 3, 45, 8000, 0), V6(700, 2, 1800, 0, 1), V6(Diamond, 1, 600, 2500, 0),
+               V6(701, 1, 3600, 5000, 1)});
+    t.Wave(2, {V6(PveStone, 1, 45, 7000, 0)});
+    t.Chest(700, 1, {V4(Coin, 5, 6000, 0), V4(Diamond, 1, 3000, 0)});
+    Node(T0, 1);
+    Node(T0 + 40 * DayMilliseconds, 2);
+    for (std::int32_t seed : {0, 12345, -77}) {
+        player.BattleData->PveData->IdleRewardRandomSeed = seed;
+        Battle::CommonRandom same_seed(seed, 0);
+        const std::int64_t now = T0 + 100 * DayMilliseconds + 123'456;
+        EXPECT_EQ(Pairs(CommonExtension::CalculatePveIdleReward(player, t.tables, now)),
+                  Pairs(CommonExtension::CalculatePveIdleReward(player, t.tables, now, same_seed)))
+            << seed;
+    }
+}
+
 TEST_F(IdleRewardTest, AMissingWaveIsSkippedWithAWarning) {
     t.Wave(1, {V6(Coin, 1, 1, Always, 0)});
     Node(T0, 1);
@@ -124,28 +144,24 @@ TEST_F(IdleRewardTest, AZeroIntervalIsSkippedWithAnError) {
     EXPECT_EQ(log.CountOf(platform::engine::LogChannel::Error), 1u);
 }
 
-TEST_F(IdleRewardTest, AClockFarAheadCountsAtMostTheCap) {
+// The elapsed time is not capped: a long absence earns every interval, and every chance roll
+// draws its number.
+TEST_F(IdleRewardTest, ALongAbsenceCountsEveryRoll) {
+    constexpr std::int64_t days = 400;
     t.Wave(1, {V6(Coin, 1, 60, Always, 0), V6(Diamond, 1, 60, 10000, 0)});
     Node(T0, 1);
-    const std::int64_t capped_rolls = CommonExtension::MaxIdleRewardMilliseconds / 60'000;
-    const RewardPairs expected{{Coin, static_cast<std::int32_t>(capped_rolls)},
-                               {Diamond, static_cast<std::int32_t>(capped_rolls)}};
-    EXPECT_EQ(Scripted(std::numeric_limits<std::int64_t>::max(), {}), expected);
-    EXPECT_EQ(random.bounds.size(), static_cast<std::size_t>(capped_rolls));
-    EXPECT_EQ(Scripted(T0 + CommonExtension::MaxIdleRewardMilliseconds, {}), expected);
+    constexpr std::int32_t rolls = days * 24 * 60;
+    EXPECT_EQ(Scripted(T0 + days * DayMilliseconds, {}), (RewardPairs{{Coin, rolls}, {Diamond, rolls}}));
+    EXPECT_EQ(random.bounds.size(), static_cast<std::size_t>(rolls));
 }
 
-// The cap is per node: a wave reached on day 35 and claimed on day 36 earns its day, while the
-// older node counts its capped 30 days.
-TEST_F(IdleRewardTest, AWaveReachedLateEarnsItsOwnTime) {
-    constexpr std::int64_t day = 24LL * 60 * 60 * 1000;
+// A wave reached on day 35 and claimed on day 36 earns its day; the older node its 35 days.
+TEST_F(IdleRewardTest, EveryNodeEarnsItsWholeSpan) {
     t.Wave(1, {V6(Coin, 1, 3600, Always, 0)});
     t.Wave(2, {V6(Diamond, 1, 3600, Always, 0)});
     Node(T0, 1);
-    Node(T0 + 35 * day, 2);
-    const std::int32_t capped_hours =
-        static_cast<std::int32_t>(CommonExtension::MaxIdleRewardMilliseconds / 3'600'000);
-    EXPECT_EQ(Scripted(T0 + 36 * day, {}), (RewardPairs{{Diamond, 24}, {Coin, capped_hours}}));
+    Node(T0 + 35 * DayMilliseconds, 2);
+    EXPECT_EQ(Scripted(T0 + 36 * DayMilliseconds, {}), (RewardPairs{{Diamond, 24}, {Coin, 35 * 24}}));
 }
 
 TEST_F(IdleRewardTest, CertainRollsOfHugeSpansSaturate) {
