@@ -13,6 +13,7 @@
 #include "battle/frame/BattleFrameCache.h"
 #include "battle/random/BattleRandom.h"
 #include "battle/random/RandomDataWrapper.h"
+#include "battle/unit/BattleGroupSnapshots.h"
 #include "battle/unit/BattleUnitCache.h"
 #include "platform/proto/Repeated.h"
 #include "platform/text/Format.h"
@@ -92,6 +93,8 @@ public:
     // then renewed at the start of every frame.
     std::shared_ptr<BattleUnitCache> UnitCache;
     std::shared_ptr<BattleFrameCache> FrameCache;
+    // Work storage of the unit passes (the copies of group lists they walk); no battle state.
+    BattleGroupSnapshots GroupSnapshots;
     std::map<std::int32_t, std::shared_ptr<BattleAI>> AIDict;
     bool PauseBattle = false;
     bool PausePVEWave = false;

@@ -1,4 +1,3 @@
-#include "battle/common/CommonExtension.h"
 #include "battle/context/BattleContext.h"
 #include "battle/geometry/BattleCollisionExtension.h"
 #include "battle/property/BattlePropertyExtension.h"
@@ -21,11 +20,12 @@ bool in_range(const BattleCollider& source, const BattleUnit& unit, Fix64 range)
     return collider && BattleCollisionExtension::WithinDistance(source, *collider, range);
 }
 
-std::shared_ptr<BattleClassifyGroup> find_group(const ::DIDadezazev::Battle::Battle& battle,
-                                                BattleClassifyID classify_id) {
-    return CommonExtension::Find(battle.ClassifyGroupList, [classify_id](const auto& group) {
-        return group && group->ClassifyId == classify_id;
-    });
+// The first group of the classify id, as the generic first-match search finds it.
+const BattleClassifyGroup* find_group(const ::DIDadezazev::Battle::Battle& battle,
+                                      BattleClassifyID classify_id) {
+    for (const auto& group : battle.ClassifyGroupList)
+        if (group && group->ClassifyId == classify_id) return group.get();
+    return nullptr;
 }
 
 // How far the unit still has to its reference point; false for units that are not walking a path.
@@ -57,9 +57,9 @@ bool BattleContext::TryGetNearestUnit(const platform::proto::Repeated<BattleClas
     Fix64 best_distance = Fix64::MaxValue;
     std::int32_t best_index = 0;
     for (const BattleClassifyID classify_id : classify_filter) {
-        const auto group = find_group(*Battle, classify_id);
+        const BattleClassifyGroup* group = find_group(*Battle, classify_id);
         if (!group) continue;
-        target_unit = nullptr;
+        const UnitPtr* best = nullptr;  // taken as a share once the group is done
         for (const auto& unit : group->UnitList) {
             if (!unit) continue;
             if (limit_unfull_hp && unit->Property && BattlePropertyExtension::IsMaxValue(unit->Property->Hp))
@@ -71,10 +71,13 @@ bool BattleContext::TryGetNearestUnit(const platform::proto::Repeated<BattleClas
             if (data_index > best_index || (data_index == best_index && remaining < best_distance)) {
                 best_index = data_index;
                 best_distance = remaining;
-                target_unit = unit;
+                best = &unit;
             }
         }
-        if (target_unit) return true;
+        if (best) {
+            target_unit = *best;
+            return true;
+        }
     }
     target_unit = nullptr;
     return false;
@@ -93,7 +96,7 @@ BattleContext::UnitList BattleContext::GetUnitListInRange(
         return false;
     };
     for (const BattleClassifyID classify_id : classify_filter) {
-        const auto group = find_group(*Battle, classify_id);
+        const BattleClassifyGroup* group = find_group(*Battle, classify_id);
         if (!group) continue;
         for (const auto& unit : group->UnitList) {
             if (!unit || is_excepted(*unit)) continue;

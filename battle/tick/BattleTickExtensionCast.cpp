@@ -34,10 +34,18 @@ struct CastStep {
         return locked;
     }
 
+    // The locked unit, without taking a share of it; null when it does not resolve.
+    const BattleUnit* find_lock() const {
+        const auto& lock = cast->LockUnit;
+        return lock && context.UnitCache ? context.UnitCache->FindUnit(lock->ClassifyId, lock->UnitId)
+                                         : nullptr;
+    }
+
+    // The previous target is not passed: the choice does not depend on it.
     bool search(UnitPtr& target) const {
         static const platform::proto::Repeated<BattleClassifyID> no_filter;
         return context.TryGetNearestUnit(filter ? *filter : no_filter, Property::GetValue(cast->Range), unit,
-                                         resolve_lock(), heal_only, target);
+                                         nullptr, heal_only, target);
     }
 
     void set_status(BattleUnitStatus status, const CastPtr& with_cast = nullptr) const {
@@ -88,7 +96,7 @@ void step_waiting(const CastStep& step, Fix64 dt) {
         }
         return;
     }
-    const UnitPtr locked = step.resolve_lock();
+    const BattleUnit* locked = step.find_lock();
     if (locked && (!step.heal_only || !(locked->Property && Property::IsMaxValue(locked->Property->Hp))))
         return;
     if (step.search(target)) {
@@ -161,7 +169,8 @@ void cast_step(const UnitPtr& unit, const CastPtr& cast, bool other_cast_active,
     if (cast->AffectType == BattleAffectType_Energy) return pay_energy(step, dt);
     const auto* found = unit->AffectDict.Find(cast->AffectType);
     if (!found || !*found) return;
-    const std::shared_ptr<BattleAffect> affect = *found;
+    // The caster's own affects are not changed by its cast step.
+    const std::shared_ptr<BattleAffect>& affect = *found;
     if (other_cast_active) return wait_other_cast(step, dt);
     if (unit->ClassifyFilter) {
         step.heal_only = cast->AffectType == BattleAffectType_Cure;
@@ -236,16 +245,19 @@ void BattleTickExtension::tick_attach(const UnitPtr& unit, Fix64 dt, BattleConte
 void BattleTickExtension::tick_cast(const UnitPtr& unit, Fix64 dt, BattleContext& context,
                                     bool enable_moving) {
     if (!unit->Property) return;
-    const CastPtr casts[] = {unit->Property->Skill2, unit->Property->Skill1, unit->Property->Attack};
-    CastPtr active;
-    for (const auto& cast : casts) {
-        if (cast && cast->InActive) {
-            active = cast;
+    // The property record is held for the three steps and its casts are read in place: no cast
+    // step replaces the casts of the unit it steps.
+    const std::shared_ptr<BattleUnitProperty> property = unit->Property;
+    const CastPtr* const casts[] = {&property->Skill2, &property->Skill1, &property->Attack};
+    const BattleUnitCastProperty* active = nullptr;
+    for (const CastPtr* cast : casts) {
+        if (*cast && (*cast)->InActive) {
+            active = cast->get();
             break;
         }
     }
-    for (const auto& cast : casts) {
-        if (cast) cast_step(unit, cast, active && active != cast, enable_moving, dt, context);
+    for (const CastPtr* cast : casts) {
+        if (*cast) cast_step(unit, *cast, active && active != cast->get(), enable_moving, dt, context);
     }
 }
 

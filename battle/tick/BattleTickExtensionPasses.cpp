@@ -31,8 +31,8 @@ bool deployed(const UnitPtr& unit, Fix64 dt, BattleContext& context, bool announ
 }  // namespace
 
 void BattleTickExtension::tick_product(const GroupPtr& classify_group, Fix64 dt, BattleContext& context) {
-    const auto units = classify_group->UnitList;  // units made during the step wait for the next frame
-    for (const auto& unit : units) {
+    // Units made during the step wait for the next frame.
+    for (const auto& unit : context.GroupSnapshots.Take(*classify_group)) {
         if (!has_property(unit)) continue;
         tick_movement(unit, dt, context, false);
         tick_life_duration(unit, dt, context);
@@ -41,8 +41,7 @@ void BattleTickExtension::tick_product(const GroupPtr& classify_group, Fix64 dt,
 
 void BattleTickExtension::tick_soldier(const GroupPtr& classify_group, Fix64 dt, BattleContext& context,
                                        bool remove_on_arrived) {
-    const auto units = classify_group->UnitList;
-    for (const auto& unit : units) {
+    for (const auto& unit : context.GroupSnapshots.Take(*classify_group)) {
         if (!has_property(unit)) continue;
         tick_attach(unit, dt, context);
         if (!deployed(unit, dt, context, true)) continue;
@@ -52,8 +51,7 @@ void BattleTickExtension::tick_soldier(const GroupPtr& classify_group, Fix64 dt,
 }
 
 void BattleTickExtension::tick_tower(const GroupPtr& classify_group, Fix64 dt, BattleContext& context) {
-    const auto units = classify_group->UnitList;
-    for (const auto& unit : units) {
+    for (const auto& unit : context.GroupSnapshots.Take(*classify_group)) {
         if (!has_property(unit) || !deployed(unit, dt, context, true)) continue;
         tick_cast(unit, dt, context, false);
     }
@@ -69,8 +67,7 @@ void BattleTickExtension::tick_producer(const GroupPtr& classify_group, Fix64 dt
 }
 
 void BattleTickExtension::tick_base(const GroupPtr& classify_group, Fix64 dt, BattleContext& context) {
-    const auto units = classify_group->UnitList;
-    for (const auto& unit : units) {
+    for (const auto& unit : context.GroupSnapshots.Take(*classify_group)) {
         if (has_property(unit)) tick_cast(unit, dt, context, false);
     }
 }

@@ -12,6 +12,7 @@
 #include "platform/proto/OrderedMap.h"
 #include "platform/proto/Reader.h"
 #include "platform/proto/Repeated.h"
+#include "platform/proto/ReverseWriter.h"
 #include "platform/proto/UnknownFieldSet.h"
 #include "platform/proto/ValueTraits.h"
 #include "platform/proto/WireFormat.h"
@@ -26,6 +27,7 @@ struct Int32Codec {
     static constexpr WireType kWireType = WireType::Varint;
     static std::size_t Size(Type value) { return Int32Size(value); }
     static void Write(Writer& writer, Type value) { writer.WriteInt32(value); }
+    static void WriteReverse(ReverseWriter& writer, Type value) { writer.PrependInt32(value); }
     static bool Read(Reader& reader, Type& value) {
         std::uint64_t raw;
         if (!reader.ReadVarint64(raw)) return false;
@@ -38,6 +40,9 @@ struct Int64Codec {
     static constexpr WireType kWireType = WireType::Varint;
     static std::size_t Size(Type value) { return VarintSize64(static_cast<std::uint64_t>(value)); }
     static void Write(Writer& writer, Type value) { writer.WriteVarint64(static_cast<std::uint64_t>(value)); }
+    static void WriteReverse(ReverseWriter& writer, Type value) {
+        writer.PrependVarint64(static_cast<std::uint64_t>(value));
+    }
     static bool Read(Reader& reader, Type& value) {
         std::uint64_t raw;
         if (!reader.ReadVarint64(raw)) return false;
@@ -50,6 +55,7 @@ struct UInt32Codec {
     static constexpr WireType kWireType = WireType::Varint;
     static std::size_t Size(Type value) { return VarintSize32(value); }
     static void Write(Writer& writer, Type value) { writer.WriteVarint32(value); }
+    static void WriteReverse(ReverseWriter& writer, Type value) { writer.PrependVarint32(value); }
     static bool Read(Reader& reader, Type& value) { return reader.ReadVarint32(value); }
 };
 struct UInt64Codec {
@@ -57,6 +63,7 @@ struct UInt64Codec {
     static constexpr WireType kWireType = WireType::Varint;
     static std::size_t Size(Type value) { return VarintSize64(value); }
     static void Write(Writer& writer, Type value) { writer.WriteVarint64(value); }
+    static void WriteReverse(ReverseWriter& writer, Type value) { writer.PrependVarint64(value); }
     static bool Read(Reader& reader, Type& value) { return reader.ReadVarint64(value); }
 };
 struct SInt32Codec {
@@ -64,6 +71,9 @@ struct SInt32Codec {
     static constexpr WireType kWireType = WireType::Varint;
     static std::size_t Size(Type value) { return VarintSize32(ZigZagEncode32(value)); }
     static void Write(Writer& writer, Type value) { writer.WriteVarint32(ZigZagEncode32(value)); }
+    static void WriteReverse(ReverseWriter& writer, Type value) {
+        writer.PrependVarint32(ZigZagEncode32(value));
+    }
     static bool Read(Reader& reader, Type& value) {
         std::uint32_t raw;
         if (!reader.ReadVarint32(raw)) return false;
@@ -76,6 +86,9 @@ struct SInt64Codec {
     static constexpr WireType kWireType = WireType::Varint;
     static std::size_t Size(Type value) { return VarintSize64(ZigZagEncode64(value)); }
     static void Write(Writer& writer, Type value) { writer.WriteVarint64(ZigZagEncode64(value)); }
+    static void WriteReverse(ReverseWriter& writer, Type value) {
+        writer.PrependVarint64(ZigZagEncode64(value));
+    }
     static bool Read(Reader& reader, Type& value) {
         std::uint64_t raw;
         if (!reader.ReadVarint64(raw)) return false;
@@ -88,6 +101,7 @@ struct BoolCodec {
     static constexpr WireType kWireType = WireType::Varint;
     static std::size_t Size(Type) { return 1; }
     static void Write(Writer& writer, Type value) { writer.WriteVarint32(value ? 1 : 0); }
+    static void WriteReverse(ReverseWriter& writer, Type value) { writer.PrependVarint32(value ? 1 : 0); }
     static bool Read(Reader& reader, Type& value) {
         std::uint64_t raw;
         if (!reader.ReadVarint64(raw)) return false;
@@ -101,6 +115,9 @@ struct EnumCodec {
     static constexpr WireType kWireType = WireType::Varint;
     static std::size_t Size(Type value) { return Int32Size(static_cast<std::int32_t>(value)); }
     static void Write(Writer& writer, Type value) { writer.WriteInt32(static_cast<std::int32_t>(value)); }
+    static void WriteReverse(ReverseWriter& writer, Type value) {
+        writer.PrependInt32(static_cast<std::int32_t>(value));
+    }
     static bool Read(Reader& reader, Type& value) {
         std::uint64_t raw;
         if (!reader.ReadVarint64(raw)) return false;
@@ -122,6 +139,14 @@ struct FixedCodec {
             writer.WriteFixed32(bits);
         else
             writer.WriteFixed64(bits);
+    }
+    static void WriteReverse(ReverseWriter& writer, Type value) {
+        Bits bits;
+        std::memcpy(&bits, &value, sizeof bits);
+        if constexpr (sizeof(Bits) == 4)
+            writer.PrependFixed32(bits);
+        else
+            writer.PrependFixed64(bits);
     }
     static bool Read(Reader& reader, Type& value) {
         Bits bits;
@@ -148,6 +173,10 @@ struct StringCodec {
         return VarintSize32(static_cast<std::uint32_t>(value.size())) + value.size();
     }
     static void Write(Writer& writer, const Type& value) { writer.WriteLengthDelimited(value); }
+    static void WriteReverse(ReverseWriter& writer, const Type& value) {
+        writer.PrependRaw(value.data(), value.size());
+        writer.PrependVarint32(static_cast<std::uint32_t>(value.size()));
+    }
     static bool Read(Reader& reader, Type& value) { return reader.ReadString(value); }
 };
 struct BytesCodec {
@@ -157,6 +186,11 @@ struct BytesCodec {
         return VarintSize32(static_cast<std::uint32_t>(value.size())) + value.size();
     }
     static void Write(Writer& writer, const Type& value) { writer.WriteLengthDelimited(value.View()); }
+    static void WriteReverse(ReverseWriter& writer, const Type& value) {
+        const std::string_view bytes = value.View();
+        writer.PrependRaw(bytes.data(), bytes.size());
+        writer.PrependVarint32(static_cast<std::uint32_t>(bytes.size()));
+    }
     static bool Read(Reader& reader, Type& value) { return reader.ReadBytes(value.MutableBytes()); }
 };
 
@@ -172,6 +206,12 @@ struct MessageCodec {
     static void Write(Writer& writer, const Type& value) {
         writer.WriteVarint32(static_cast<std::uint32_t>(value->CachedSize()));
         value->InternalWriteTo(writer);
+    }
+    // The body first, then its length in front.
+    static void WriteReverse(ReverseWriter& writer, const Type& value) {
+        const std::size_t after = writer.Written();
+        value->InternalWriteReverse(writer);
+        writer.PrependVarint32(static_cast<std::uint32_t>(writer.Written() - after));
     }
     static std::size_t CachedSize(const Type& value) {
         const auto size = static_cast<std::uint32_t>(value->CachedSize());
@@ -231,6 +271,12 @@ void WriteField(Writer& writer, const typename C::Type& value) {
     writer.WriteTag(kTag<kNumber, C>);
     C::Write(writer, value);
 }
+template <class C, std::uint32_t kNumber>
+void WriteFieldReverse(ReverseWriter& writer, const typename C::Type& value) {
+    if (IsDefaultValue(value)) return;
+    C::WriteReverse(writer, value);
+    writer.PrependTag(kTag<kNumber, C>);
+}
 // A set oneof member is written whatever its value.
 template <class C, std::uint32_t kNumber>
 std::size_t SizeOneofField(const typename C::Type& value) {
@@ -240,6 +286,11 @@ template <class C, std::uint32_t kNumber>
 void WriteOneofField(Writer& writer, const typename C::Type& value) {
     writer.WriteTag(kTag<kNumber, C>);
     C::Write(writer, value);
+}
+template <class C, std::uint32_t kNumber>
+void WriteOneofFieldReverse(ReverseWriter& writer, const typename C::Type& value) {
+    C::WriteReverse(writer, value);
+    writer.PrependTag(kTag<kNumber, C>);
 }
 
 // --- repeated fields: scalars packed ---
@@ -284,6 +335,26 @@ void WriteRepeated(Writer& writer, const Repeated<typename C::Type>& list) {
             PrefetchAhead(list, i);
             writer.WriteTag(kTag<kNumber, C>);
             C::Write(writer, list[i]);
+        }
+    }
+}
+// Elements last to first; a packed list's length and key go in front of its data.
+template <class C, std::uint32_t kNumber>
+void WriteRepeatedReverse(ReverseWriter& writer, const Repeated<typename C::Type>& list) {
+    if (list.empty()) return;
+    if constexpr (kIsPackable<C>) {
+        const std::size_t after = writer.Written();
+        for (std::size_t i = list.size(); i-- > 0;)
+            C::WriteReverse(writer, list[i]);
+        writer.PrependVarint32(static_cast<std::uint32_t>(writer.Written() - after));
+        writer.PrependTag(MakeTag(kNumber, WireType::LengthDelimited));
+    } else {
+        for (std::size_t i = list.size(); i-- > 0;) {
+            if constexpr (IsSharedPtr<typename C::Type>::value) {
+                if (i >= 2) __builtin_prefetch(list[i - 2].get());
+            }
+            C::WriteReverse(writer, list[i]);
+            writer.PrependTag(kTag<kNumber, C>);
         }
     }
 }
@@ -334,6 +405,17 @@ void WriteMap(Writer& writer, const OrderedMap<typename KC::Type, typename VC::T
         WriteField<KC, 1>(writer, key);
         WriteField<VC, 2>(writer, value);
     }
+}
+// Entries last to first, each its value, then its key, then its length and key in front.
+template <class KC, class VC, std::uint32_t kNumber>
+void WriteMapReverse(ReverseWriter& writer, const OrderedMap<typename KC::Type, typename VC::Type>& map) {
+    map.ForEachReverse([&writer](const typename KC::Type& key, const typename VC::Type& value) {
+        const std::size_t after = writer.Written();
+        WriteFieldReverse<VC, 2>(writer, value);
+        WriteFieldReverse<KC, 1>(writer, key);
+        writer.PrependVarint32(static_cast<std::uint32_t>(writer.Written() - after));
+        writer.PrependTag(MakeTag(kNumber, WireType::LengthDelimited));
+    });
 }
 // A missing key or value reads as its default (a message value as a new empty message); a key
 // already present keeps its place and takes the new value.

@@ -6,6 +6,7 @@
 #include <typeinfo>
 
 #include "platform/proto/Reader.h"
+#include "platform/proto/ReverseWriter.h"
 #include "platform/proto/StorageJson.h"
 #include "platform/proto/TextWriter.h"
 #include "platform/proto/Writer.h"
@@ -28,34 +29,31 @@ bool Message::Equals(const Message& other) const {
 
 namespace {
 
-void write_into(const Message& message, std::uint8_t* data, std::size_t size) {
-    Writer writer(data, size);
-    message.InternalWriteTo(writer);
-    // Sizing and writing walk the same fields; a difference means the tree changed in between.
-    if (writer.Overflowed() || writer.Remaining() != 0)
-        throw std::logic_error("message changed while being written");
+// One writer per thread serves every write; its buffer stays for the next message.
+ReverseWriter& thread_writer() {
+    thread_local ReverseWriter writer;
+    writer.Clear();
+    return writer;
 }
 
 }  // namespace
 
 void Message::WriteTo(std::string& output) const {
-    const auto size = static_cast<std::size_t>(CalculateSize());
-    const std::size_t start = output.size();
-    output.resize(start + size);
-    write_into(*this, reinterpret_cast<std::uint8_t*>(output.data() + start), size);
+    ReverseWriter& writer = thread_writer();
+    InternalWriteReverse(writer);
+    output.append(writer.View());
 }
 
 std::string Message::SerializeToString() const {
-    std::string output;
-    WriteTo(output);
-    return output;
+    ReverseWriter& writer = thread_writer();
+    InternalWriteReverse(writer);
+    return std::string(writer.View());
 }
 
 std::vector<std::uint8_t> Message::Serialize() const {
-    const auto size = static_cast<std::size_t>(CalculateSize());
-    std::vector<std::uint8_t> output(size);
-    write_into(*this, output.data(), size);
-    return output;
+    ReverseWriter& writer = thread_writer();
+    InternalWriteReverse(writer);
+    return std::vector<std::uint8_t>(writer.Data(), writer.Data() + writer.Written());
 }
 
 bool Message::TryMergeFrom(std::span<const std::uint8_t> data, std::string* error) {

@@ -17,6 +17,7 @@ namespace platform::proto {
 class MessageDescriptor;
 class Reader;
 class Writer;
+class ReverseWriter;
 class TextWriter;
 class JsonReadContext;
 
@@ -80,6 +81,8 @@ public:
     // The encoding over the runtime's buffers. InternalWriteTo expects CalculateSize to have run
     // on this object just before.
     virtual void InternalWriteTo(Writer& writer) const = 0;
+    // The same bytes written back to front in one walk, without sizing first.
+    virtual void InternalWriteReverse(ReverseWriter& writer) const = 0;
     virtual bool InternalMergeFrom(Reader& reader) = 0;
     virtual void WriteText(TextWriter& writer) const = 0;
     virtual void WriteStorageJson(nlohmann::ordered_json& json) const = 0;

@@ -160,6 +160,14 @@ public:
         if (count > 0) mutable_data().slots.reserve(count);
     }
 
+    // Calls visit(key, value) for every entry, last to first.
+    template <class Visit>
+    void ForEachReverse(Visit&& visit) const {
+        if (!_data) return;
+        for (std::size_t i = _data->slots.size(); i-- > 0;)
+            if (const Slot& slot = _data->slots[i]) visit(slot->first, slot->second);
+    }
+
     std::vector<K> Keys() const {
         std::vector<K> keys;
         keys.reserve(size());

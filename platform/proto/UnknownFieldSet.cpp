@@ -1,5 +1,7 @@
 #include "platform/proto/UnknownFieldSet.h"
 
+#include "platform/proto/ReverseWriter.h"
+
 #include <algorithm>
 #include <functional>
 
@@ -140,6 +142,12 @@ std::size_t UnknownFieldSet::calculate_size() const {
     for (const Field& field : Fields())
         size += field_size(field);
     return size;
+}
+
+void UnknownFieldSet::write_reverse(ReverseWriter& writer) const {
+    const std::size_t size = calculate_size();
+    Writer forward(writer.reserve(size), size);
+    write_to(forward);
 }
 
 void UnknownFieldSet::write_to(Writer& writer) const {

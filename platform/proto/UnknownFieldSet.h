@@ -9,6 +9,7 @@
 namespace platform::proto {
 
 class Writer;
+class ReverseWriter;
 
 // The fields a parse met that the class does not declare, grouped by field number in the order
 // the numbers were first met. Within one number the values are kept by kind (varints, fixed32,
@@ -55,6 +56,10 @@ public:
     void WriteTo(Writer& writer) const {
         if (_fields) write_to(writer);
     }
+    // The same bytes in front of what the writer holds.
+    void WriteReverse(ReverseWriter& writer) const {
+        if (_fields) write_reverse(writer);
+    }
 
     // Equal when both hold the same numbers with equal values, in any order of numbers.
     bool operator==(const UnknownFieldSet& other) const;
@@ -64,6 +69,7 @@ private:
     Field& field(std::uint32_t number);
     std::size_t calculate_size() const;
     void write_to(Writer& writer) const;
+    void write_reverse(ReverseWriter& writer) const;
 
     std::unique_ptr<std::vector<Field>> _fields;
 };

@@ -97,6 +97,7 @@ void write_operations(CodeWriter& out, const std::string& name) {
     out.Line("std::int32_t CalculateSize() const override;");
     out.Line("const ::platform::proto::MessageDescriptor& GetDescriptor() const override;");
     out.Line("void InternalWriteTo(::platform::proto::Writer& writer) const override;");
+    out.Line("void InternalWriteReverse(::platform::proto::ReverseWriter& writer) const override;");
     out.Line("bool InternalMergeFrom(::platform::proto::Reader& reader) override;");
     out.Line("void WriteText(::platform::proto::TextWriter& writer) const override;");
     out.Line("void WriteStorageJson(::nlohmann::ordered_json& json) const override;");

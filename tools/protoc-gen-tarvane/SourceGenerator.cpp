@@ -391,6 +391,40 @@ void write_prefetches(CodeWriter& out, const std::vector<FieldModel>& fields) {
             out.Line(Cat(kWire, "Prefetch(", field.storage, ");"));
 }
 
+// The forward write's fields in the opposite order: unknown fields (written last) first.
+void write_reverse(CodeWriter& out, const pb::Descriptor* message, const std::vector<FieldModel>& fields) {
+    const std::string name = FlatName(message);
+    out.Line(Cat("void ", name, "::InternalWriteReverse(", kProto, "ReverseWriter& writer) const {"));
+    out.Indent();
+    write_prefetches(out, fields);
+    out.Line("_unknown_fields.WriteReverse(writer);");
+    for (auto it = fields.rbegin(); it != fields.rend(); ++it) {
+        const FieldModel& field = *it;
+        switch (field.shape) {
+            case FieldShape::Singular:
+                out.Line(Cat(kWire, "WriteFieldReverse<", field.codec, ", ", number_of(field), ">(writer, ",
+                             field.storage, ");"));
+                break;
+            case FieldShape::Repeated:
+                out.Line(Cat(kWire, "WriteRepeatedReverse<", field.codec, ", ", number_of(field),
+                             ">(writer, ", field.storage, ");"));
+                break;
+            case FieldShape::Map:
+                out.Line(Cat(kWire, "WriteMapReverse<", field.key_codec, ", ", field.codec, ", ",
+                             number_of(field), ">(writer, ", field.storage, ");"));
+                break;
+            case FieldShape::OneofMember:
+                out.Line(Cat("if (", oneof_case(field), " == ", oneof_value(message, field), ") ", kWire,
+                             "WriteOneofFieldReverse<", field.codec, ", ", number_of(field), ">(writer, ",
+                             field.storage, ");"));
+                break;
+        }
+    }
+    out.Outdent();
+    out.Line("}");
+    out.Line();
+}
+
 void write_size_and_write(CodeWriter& out, const pb::Descriptor* message,
                           const std::vector<FieldModel>& fields) {
     const std::string name = FlatName(message);
@@ -453,6 +487,7 @@ void write_size_and_write(CodeWriter& out, const pb::Descriptor* message,
     out.Outdent();
     out.Line("}");
     out.Line();
+    write_reverse(out, message, fields);
 }
 
 void write_case(CodeWriter& out, std::uint32_t tag, const std::string& read) {

@@ -45,9 +45,9 @@ std::uint64_t merge_round(std::uint64_t acc, std::uint64_t value) {
     return acc * P1 + P4;
 }
 
-void append_int(std::string& buffer, std::int64_t value) {
-    for (int i = 0; i < 8; ++i)
-        buffer.push_back(static_cast<char>((value >> (8 * i)) & 0xff));
+// Eight bytes, least significant first.
+void prepend_int(platform::proto::ReverseWriter& writer, std::int64_t value) {
+    writer.PrependFixed64(static_cast<std::uint64_t>(value));
 }
 
 }  // namespace
@@ -85,16 +85,18 @@ std::uint64_t Hash64(std::string_view bytes, std::uint64_t seed) {
     return h ^ (h >> 32);
 }
 
+// The bytes are written back to front: the record's three numbers, then the battle in front of
+// them, so the hash reads the battle's wire form followed by the numbers without a copy.
 std::uint64_t BattleStateHasher::Hash(const Battle::BattleContext& context) {
-    _buffer.clear();
-    if (context.Battle) context.Battle->WriteTo(_buffer);
+    _writer.Clear();
     if (const auto& record = context.GameRecord) {
-        append_int(_buffer, record->FrameCount);
-        append_int(_buffer, record->RandomTimes);
-        append_int(_buffer,
-                   record->DropTreatureChestRandomData ? record->DropTreatureChestRandomData->Times : 0);
+        prepend_int(_writer,
+                    record->DropTreatureChestRandomData ? record->DropTreatureChestRandomData->Times : 0);
+        prepend_int(_writer, record->RandomTimes);
+        prepend_int(_writer, record->FrameCount);
     }
-    return Hash64(_buffer);
+    if (context.Battle) context.Battle->InternalWriteReverse(_writer);
+    return Hash64(_writer.View());
 }
 
 }  // namespace DIDadezazev::BattleHarness

@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/proto/ReverseWriter.h"
+
 namespace DIDadezazev::Battle {
 class BattleContext;
 }
@@ -22,10 +24,10 @@ class BattleStateHasher {
 public:
     std::uint64_t Hash(const Battle::BattleContext& context);
     // Bytes hashed by the last call.
-    std::size_t LastSize() const { return _buffer.size(); }
+    std::size_t LastSize() const { return _writer.Written(); }
 
 private:
-    std::string _buffer;
+    platform::proto::ReverseWriter _writer;
 };
 
 }  // namespace DIDadezazev::BattleHarness
