@@ -43,6 +43,8 @@
 #include "server/TarvaneFakeProtocolServer.h"
 #include "server/progression/CommonExtension.h"
 #include "tests/support/LogCapture.h"
+#include "tests/support/PointerDriver.h"
+#include "tests/support/WindowTaps.h"
 
 namespace DIDadezazev {
 namespace {
@@ -119,7 +121,14 @@ protected:
         frames(2);
     }
 
+    // Whether the panel is gone or on its way out.
+    bool panel_closing() const {
+        auto* panel = framework().UIManager()->FindWindow<Panel>(Panel::WindowPath);
+        return panel == nullptr || panel->State() == WindowUI::WindowState::CloseAnimation;
+    }
+    // Opens the panel anew, once an earlier one has gone.
     Panel* open(DebugScene tab) {
+        tarvane_test_support::SettleWindows(*framework().UIManager(), [this] { frames(1); });
         auto* panel = framework().UIManager()->OpenWindow<Panel>(Panel::WindowPath);
         EXPECT_NE(panel, nullptr) << [this] {
             std::string errors;
@@ -160,7 +169,37 @@ protected:
         platform::engine::Transform* button_node = dynamic_cast<Panel::TarvaneDebugButtonUI*>(ui)
                                                        ? &ui->transform()
                                                        : ui->transform().Find("DebugButton");
-        button_node->gameObject().GetComponent<platform::engine::Button>()->onClick.Invoke();
+        ASSERT_NE(button_node, nullptr) << name;
+        ASSERT_TRUE(tarvane_test_support::SettleWindows(*framework().UIManager(), [this] { frames(1); }));
+        ASSERT_NO_FATAL_FAILURE(scroll_to(panel, *button_node));
+        ASSERT_TRUE(pointer().Tap(*button_node)) << name;
+    }
+    // Turns the mouse wheel over the panel's list until the node can be tapped.
+    void scroll_to(Panel& panel, platform::engine::Transform& node) {
+        tarvane_test_support::PointerDriver driver = pointer();
+        platform::engine::Transform* list = panel.transform().Find("Content/ButtonList");
+        ASSERT_NE(list, nullptr);
+        const auto over_list = driver.ScreenOf(*list);
+        ASSERT_TRUE(over_list);
+        for (int i = 0; i < 40 && !driver.Reaches(node); ++i)
+            driver.Wheel(*over_list, i < 20 ? -1.0f : 1.0f);  // down the list, then back up
+        ASSERT_TRUE(driver.Reaches(node));
+    }
+    // Taps as a player does, a frame after the press and one after the release.
+    tarvane_test_support::PointerDriver pointer() {
+        return tarvane_test_support::PointerDriver(world, [this] { frames(1); });
+    }
+    // The entry that the developer tools put on the login window.
+    TarvaneDebugEntry* login_entry() {
+        const platform::engine::Routine registering =
+            framework().SubsystemContainer()->RegisterSubsystem<DevtoolsManager>();
+        frames(3);
+        EXPECT_TRUE(registering.Done());
+        auto* login_window = framework().UIManager()->FindWindow<TarvaneLoginUI>(TarvaneLoginUI::WindowPath);
+        EXPECT_NE(login_window, nullptr);
+        frames(2);
+        auto* devtools = framework().SubsystemContainer()->Subsystem<DevtoolsManager>();
+        return devtools && login_window ? devtools->EntryFor(*login_window) : nullptr;
     }
     bool toasted(const std::string& text) const {
         auto* toasts = framework().UIManager()->FindWindow<CommonMessageUI>();
@@ -218,16 +257,10 @@ TEST_F(DebugPanelTest, TabSwitchesLeaveExactlyTheSelectedTabsWidgetsInOrder) {
 }
 
 TEST_F(DebugPanelTest, TheEntryOpensThePanelOnItsTab) {
-    auto* common_root = framework().UIManager()->LayerRoot(UILayer::Common);
-    auto* entry =
-        framework().UIManager()->CreateUI<TarvaneDebugEntry>(TarvaneDebugEntry::TemplatePath, common_root);
+    TarvaneDebugEntry* entry = login_entry();
     ASSERT_NE(entry, nullptr);
     entry->Init(DebugScene::Net);
-    entry->transform()
-        .Find("Button")
-        ->gameObject()
-        .GetComponent<platform::engine::Button>()
-        ->onClick.Invoke();
+    ASSERT_TRUE(pointer().Tap(*entry->transform().Find("Button")));
     auto* panel = framework().UIManager()->FindWindow<Panel>(Panel::WindowPath);
     ASSERT_NE(panel, nullptr);
     EXPECT_EQ(captions(*panel), (std::vector<std::string>{"StartUDP", "UDPPing"}));
@@ -308,7 +341,7 @@ TEST_F(DebugPanelTest, FiveCopiesOfALockedTowerUnlockItAtItsBaseLevelAndAutoUpgr
 
     Panel* panel = open(DebugScene::Main);
     run(*panel, "ResourceID", std::to_string(tower->ID), "5");
-    EXPECT_EQ(framework().UIManager()->FindWindow<Panel>(Panel::WindowPath), nullptr) << "the command closes";
+    EXPECT_TRUE(panel_closing()) << "the command closes";
     EXPECT_FALSE(common()->PlayerData()->ResourceDict.Find(tower->ID) &&
                  (*common()->PlayerData()->ResourceDict.Find(tower->ID))->Unlock)
         << "nothing changes before the server answers";
@@ -416,7 +449,7 @@ TEST_F(DebugPanelTest, TheChestTestLogsTotalsAndGrantsNothing) {
     const auto before = common()->PlayerData()->Clone();
     Panel* panel = open(DebugScene::Common);
     run(*panel, "PvpTreasureTest", "0");
-    EXPECT_EQ(framework().UIManager()->FindWindow<Panel>(Panel::WindowPath), nullptr);
+    EXPECT_TRUE(panel_closing());
     for (const auto& line : log.Texts())
         EXPECT_EQ(line.find("]: ["), std::string::npos) << line;
     panel = open(DebugScene::Common);
@@ -425,20 +458,10 @@ TEST_F(DebugPanelTest, TheChestTestLogsTotalsAndGrantsNothing) {
 }
 
 TEST_F(DebugPanelTest, FromTheLoginWindowTheEntryAndTheSingleModeCommandEnterTheGame) {
-    const platform::engine::Routine registering =
-        framework().SubsystemContainer()->RegisterSubsystem<DevtoolsManager>();
-    frames(3);
-    ASSERT_TRUE(registering.Done());
-    auto* login_window = framework().UIManager()->FindWindow<TarvaneLoginUI>(TarvaneLoginUI::WindowPath);
-    ASSERT_NE(login_window, nullptr);
-    frames(2);
-    auto* devtools = framework().SubsystemContainer()->Subsystem<DevtoolsManager>();
-    ASSERT_NE(devtools, nullptr);
-    auto* entry = devtools->EntryFor(*login_window);
+    TarvaneDebugEntry* entry = login_entry();
     ASSERT_NE(entry, nullptr) << "the login window carries the entry";
-    auto* entry_node = &entry->transform();
     EXPECT_EQ(entry->DebugScene(), DebugScene::Login);
-    entry_node->Find("Button")->gameObject().GetComponent<platform::engine::Button>()->onClick.Invoke();
+    ASSERT_TRUE(pointer().Tap(*entry->transform().Find("Button")));
     auto* panel = framework().UIManager()->FindWindow<Panel>(Panel::WindowPath);
     ASSERT_NE(panel, nullptr);
     EXPECT_EQ(captions(*panel),
@@ -498,7 +521,8 @@ TEST_F(DebugPanelTest, TheRewardWindowsShowTheFixedRewardsOnACopyOfTheRecord) {
         ASSERT_NE(window, nullptr) << command;
         EXPECT_EQ(window->RewardList().size(), std::string(command) == "SingleReward" ? 2u : 19u) << command;
         for (int i = 0; i < 40; ++i) {
-            window->OnMaskClicked();
+            ASSERT_TRUE(tarvane_test_support::TapWindowWidget(
+                *framework().UIManager(), world, [this] { frames(1); }, window->MaskButton()));
             frames(3);
             window =
                 framework().UIManager()->FindWindow<RizeMainOpenChestUI>(RizeMainOpenChestUI::WindowPath);
@@ -528,7 +552,7 @@ TEST_F(DebugPanelTest, SettingsCommandsSetTheirFlagsAndTheNetTabNamesAMissingSer
     panel = open(DebugScene::Battle);
     run(*panel, "ExceptLog", "0");
     EXPECT_FALSE(dispatcher().IsLogExcept);
-    EXPECT_EQ(framework().UIManager()->FindWindow<Panel>(Panel::WindowPath), nullptr);
+    EXPECT_TRUE(panel_closing());
 
     panel = open(DebugScene::Net);
     run(*panel, "StartUDP", "999");
