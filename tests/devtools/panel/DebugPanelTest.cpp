@@ -39,6 +39,7 @@
 #include "platform/engine/system/Application.h"
 #include "platform/engine/system/Device.h"
 #include "schemas/Debug.msg.h"
+#include "services/analytics/BIManager.h"
 #include "schemas/Login.msg.h"
 #include "server/TarvaneFakeProtocolServer.h"
 #include "server/progression/CommonExtension.h"
@@ -466,6 +467,14 @@ TEST_F(DebugPanelTest, FromTheLoginWindowTheEntryAndTheSingleModeCommandEnterThe
     ASSERT_NE(panel, nullptr);
     EXPECT_EQ(captions(*panel),
               (std::vector<std::string>{"SingleMode", "LocalServer", "DebugServer", "ReleaseServer"}));
+    auto* analytics = framework().SubsystemContainer()->Subsystem<BIManager>();
+    ASSERT_NE(analytics, nullptr);
+    int panel_closings = 0;
+    const Event<std::shared_ptr<BI>>::Handler count_closings([&](std::shared_ptr<BI> bi) {
+        if (bi->EventType == "WindowClosed" && bi->Target.find("DebugPanel") != std::string::npos)
+            ++panel_closings;
+    });
+    analytics->OnAddBI.Add(count_closings);
     run(*panel, "SingleMode");
     // A new player is put straight into the tutorial battle; a known one gets the lobby scene.
     const auto in_game = [&] {
@@ -476,6 +485,8 @@ TEST_F(DebugPanelTest, FromTheLoginWindowTheEntryAndTheSingleModeCommandEnterThe
     for (int i = 0; i < 900 && !in_game(); ++i)
         frames(1);
     EXPECT_TRUE(in_game());
+    EXPECT_EQ(panel_closings, 1) << "the panel closes once, whatever closes it";
+    analytics->OnAddBI.Remove(count_closings);
     EXPECT_TRUE(common()->PlayerData());
     EXPECT_NE(dispatcher().GetFakeProtocolServer(), nullptr);
 }
