@@ -39,10 +39,10 @@
 #include "platform/engine/system/Application.h"
 #include "platform/engine/system/Device.h"
 #include "schemas/Debug.msg.h"
-#include "services/analytics/BIManager.h"
 #include "schemas/Login.msg.h"
 #include "server/TarvaneFakeProtocolServer.h"
 #include "server/progression/CommonExtension.h"
+#include "services/analytics/BIManager.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/PointerDriver.h"
 #include "tests/support/WindowTaps.h"
@@ -255,6 +255,25 @@ TEST_F(DebugPanelTest, TabSwitchesLeaveExactlyTheSelectedTabsWidgetsInOrder) {
         ASSERT_NE(panel->Tab(tab), nullptr);
     EXPECT_TRUE(panel->Tab(DebugScene::Common)->GetToggle()->IsOn());
     EXPECT_FALSE(panel->Tab(DebugScene::Main)->GetToggle()->IsOn());
+}
+
+TEST_F(DebugPanelTest, TheWheelScrollsTheListAndEachTabOpensAtItsTop) {
+    Panel* panel = open(DebugScene::Main);
+    ASSERT_NE(panel, nullptr);
+    ASSERT_TRUE(tarvane_test_support::SettleWindows(*framework().UIManager(), [this] { frames(1); }));
+    auto* content = dynamic_cast<platform::engine::RectTransform*>(
+        panel->transform().Find("Content/ButtonList/Viewport/Content"));
+    ASSERT_NE(content, nullptr);
+    const float top = content->AnchoredPosition().y;
+    tarvane_test_support::PointerDriver driver = pointer();
+    const auto over_list = driver.ScreenOf(*panel->transform().Find("Content/ButtonList"));
+    ASSERT_TRUE(over_list);
+    driver.Wheel(*over_list, -2.0f);  // towards the player: further down the list
+    EXPECT_GT(content->AnchoredPosition().y, top);
+    // The Net tab, tapped while the Main tab's list is scrolled, starts at its top.
+    ASSERT_TRUE(driver.Tap(panel->Tab(DebugScene::Net)->transform()));
+    EXPECT_EQ(captions(*panel), (std::vector<std::string>{"StartUDP", "UDPPing"}));
+    EXPECT_FLOAT_EQ(content->AnchoredPosition().y, top);
 }
 
 TEST_F(DebugPanelTest, TheEntryOpensThePanelOnItsTab) {
