@@ -24,6 +24,7 @@
 #include "lobby/rewards/RizeMainOpenChestUI.h"
 #include "net/NetManager.h"
 #include "net/ProtocolManager.h"
+#include "platform/engine/canvas/ScrollRect.h"
 #include "platform/engine/canvas/Text.h"
 #include "platform/engine/canvas/Toggle.h"
 #include "platform/engine/scene/World.h"
@@ -257,6 +258,10 @@ void TarvaneDebugPanelUI::on_tab_selected(DebugScene debug_scene) {
             init_net();
             break;
     }
+    // A new tab starts at the top of its list, wherever the last one was scrolled to.
+    if (auto* list = find_component<platform::engine::ScrollRect>(
+            "Content/ButtonList", static_cast<platform::engine::Transform*>(nullptr), false))
+        list->SetVerticalNormalizedPosition(1.0f);
 }
 
 void TarvaneDebugPanelUI::cleanup() {

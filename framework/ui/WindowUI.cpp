@@ -108,8 +108,10 @@ void WindowUI::refresh_particle_system_sorting(int sorting_order) {
     });
 }
 
+// A window already on its way out (a command closed it, then the scene change closes every
+// window) closes once: one WindowClosed, one pulse.
 void WindowUI::Close() {
-    if (_state == WindowState::Closed || IsDestroyed()) return;
+    if (_state == WindowState::Closed || _state == WindowState::CloseAnimation || IsDestroyed()) return;
     add_bi(BI_UIEventType::WindowClosed, this);
     const WindowState previous = _state;
     _state = WindowState::CloseAnimation;

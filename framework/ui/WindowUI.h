@@ -44,6 +44,7 @@ public:
     }
 
     void Open();
+    // Starts closing; a window already closing or closed is left as it is.
     void Close();
     // Marks a fresh presentation of an open or hidden window; a window whose opening is still
     // pending stays in it until the opening completes.

@@ -42,6 +42,7 @@
 #include "schemas/Lobby.msg.h"
 #include "server/TarvaneFakeProtocolServer.h"
 #include "tests/support/LogCapture.h"
+#include "tests/support/WindowTaps.h"
 #include "tests/support/flow/LobbyFlowDriver.h"
 #include "tests/support/tutorial/TutorialPlayer.h"
 
@@ -84,14 +85,6 @@ private:
     LobbyServiceHooks _saved;
 };
 
-// Presses the exit button of an opened result window.
-template <class TWindow>
-void press_exit(TWindow& window) {
-    platform::engine::Button* exit = LobbyFlowDriver::FindButton(window.transform(), "Content/ExitButton");
-    ASSERT_NE(exit, nullptr);
-    exit->onClick.Invoke();
-}
-
 class LobbyFlowTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -128,6 +121,15 @@ protected:
         std::filesystem::remove_all(folder);
     }
     Framework& framework() const { return *game->Framework(); }
+    // Taps a widget as a player does: once no window is still opening, at its screen position.
+    ::testing::AssertionResult tap(const platform::engine::Component* widget) {
+        return tarvane_test_support::TapWindowWidget(
+            *framework().UIManager(), world, [this] { world.RunFrame(1.0f / 60.0f); }, widget);
+    }
+    // Taps the exit button of an opened result window.
+    void press_exit(WindowUI& window) {
+        ASSERT_TRUE(tap(LobbyFlowDriver::FindButton(window.transform(), "Content/ExitButton")));
+    }
     ProtocolManager* dispatcher() const {
         auto* net = dynamic_cast<NetManager*>(framework().NetManager());
         return net ? net->ProtocolManager() : nullptr;
@@ -163,12 +165,25 @@ protected:
             return;
         }
     }
-    // Runs frames with the tutorial player until no guide has run for two seconds.
+    // Runs frames with the tutorial player until no guide has run for two seconds; a chest window
+    // a guide left open is then tapped until it closes.
+    // Closing it may start the next guide, which is followed in turn.
     void follow_guides_until_quiet(int max_frames) {
-        int quiet = 0;
-        for (int i = 0; i < max_frames && quiet < 120; ++i) {
-            quiet = tutorial->Follow() ? 0 : quiet + 1;
-            world.RunFrame(1.0f / 60.0f);
+        for (int round = 0; round < 5; ++round) {
+            int quiet = 0;
+            for (int i = 0; i < max_frames && quiet < 120; ++i) {
+                quiet = tutorial->Follow() ? 0 : quiet + 1;
+                world.RunFrame(1.0f / 60.0f);
+            }
+            bool closed = false;
+            for (int i = 0; i < 40; ++i) {
+                auto* chest = flow->OpenedWindow<RizeMainOpenChestUI>();
+                if (chest == nullptr) break;
+                EXPECT_TRUE(tap(chest->MaskButton()));
+                flow->RunUntil([] { return false; }, 20);
+                closed = true;
+            }
+            if (!closed) return;
         }
     }
 
@@ -198,7 +213,7 @@ protected:
                 if (auto* chest =
                         flow->OpenedWindow<RizeMainOpenChestUI>(RizeMainOpenChestUI::LevelPassWindowPath)) {
                     chest_seen = true;
-                    chest->OnMaskClicked();
+                    EXPECT_TRUE(tap(chest->MaskButton()));
                 }
                 settle = flow->OpenedWindow<TarvaneBattleMainSettlePVE>();
                 return settle != nullptr;
@@ -248,8 +263,7 @@ protected:
             300));
         platform::engine::Button* single =
             LobbyFlowDriver::FindButton(login->transform(), "LoginButtonGroup/SingleModeButton");
-        ASSERT_NE(single, nullptr);
-        single->onClick.Invoke();
+        ASSERT_TRUE(tap(single));
         ASSERT_TRUE(flow->RunUntil([&] { return running_battle() != nullptr; }, 600))
             << "the tutorial battle did not start";
     }
@@ -260,13 +274,12 @@ protected:
                                ? flow->Scene<TarvaneSingleModeScene>()->MainWindow()
                                : nullptr;
         ASSERT_NE(main, nullptr);
-        main->SelectTab(tab);
+        ASSERT_NE(main->FindTab(tab), nullptr);
+        if (main->CurrentBottomTab() != tab) {
+            ASSERT_TRUE(tap(main->FindTab(tab)->TabToggle));
+        }
         flow->RunUntil([] { return false; }, 10);
-        platform::engine::Transform* button = LobbyFlowDriver::LobbyBattleButton(*main, tab);
-        ASSERT_NE(button, nullptr);
-        auto* clickable = button->gameObject().GetComponent<platform::engine::Button>();
-        ASSERT_NE(clickable, nullptr);
-        clickable->onClick.Invoke();
+        ASSERT_TRUE(tap(LobbyFlowDriver::LobbyBattleButton(*main, tab)));
     }
 
     std::shared_ptr<CommonShareData> common() const {
@@ -296,8 +309,7 @@ TEST_F(LobbyFlowTest, SingleModeRunsFromLoginThroughAPveAndAPvpBattleBackToTheLo
     platform::engine::Button* single =
         LobbyFlowDriver::FindButton(login->transform(), "LoginButtonGroup/SingleModeButton");
     ASSERT_NE(single, nullptr);
-    ASSERT_TRUE(single->gameObject().IsActiveInHierarchy());
-    single->onClick.Invoke();
+    ASSERT_TRUE(tap(single));
 
     // A new player goes straight into the tutorial's PVE battle.
     ASSERT_TRUE(flow->RunUntil([&] { return running_battle() != nullptr; }, 600))
@@ -458,8 +470,7 @@ TEST_F(LobbyFlowTest, ARefusedExitRequestShowsAMessageWhoseButtonLeadsBackToTheL
     server->SetEnable(true);
     platform::engine::Button* ok =
         LobbyFlowDriver::FindButton(message->transform(), "Content/Bottom/ConfirmButton");
-    ASSERT_NE(ok, nullptr);
-    ok->onClick.Invoke();
+    ASSERT_TRUE(tap(ok));
     EXPECT_TRUE(flow->RunUntil([&] { return flow->Scene<TarvaneSingleModeScene>() != nullptr; }, 600));
 }
 

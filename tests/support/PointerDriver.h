@@ -14,6 +14,7 @@
 //   EXPECT_TRUE(pointer.Tap(node, 0.1f, 0.9f));  // a point given as fractions of the rectangle
 //   pointer.TapAt({270, 480});  pointer.Drag(from, to);  pointer.Wheel(at, -1.0f);
 //   pointer.TopmostAt(point);               // what a tap there would reach, without tapping
+//   pointer.Reaches(node);                  // whether a tap on the node would land on it
 //
 // Window tests pass a sink that turns the same calls into SDL mouse events (tests/support/
 // SdlPointer.h), and the step that runs the window's frame, so the events travel the real backend.
@@ -97,6 +98,13 @@ public:
     platform::engine::GameObject* TopmostAt(platform::engine::Vector2 screen) {
         const auto hits = platform::engine::EventSystem::Of(_world).RaycastAll(screen);
         return hits.empty() ? nullptr : hits.front().gameObject();
+    }
+
+    // Whether a tap at fractions of the node's rectangle would reach it (see Tap), without tapping.
+    ::testing::AssertionResult Reaches(const platform::engine::Transform& node, float fx = 0.5f,
+                                       float fy = 0.5f) {
+        std::optional<platform::engine::Vector2> point;
+        return aim(node, fx, fy, point);
     }
 
     // Taps a node at fractions of its rectangle. Succeeds when the point is on screen and the

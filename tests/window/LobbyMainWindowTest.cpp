@@ -30,6 +30,7 @@
 #include "platform/engine/scene/World.h"
 #include "platform/engine/system/Application.h"
 #include "platform/sdl/SdlWindow.h"
+#include "tests/support/SdlPointer.h"
 #include "tests/support/XServer.h"
 
 namespace DIDadezazev {
@@ -99,18 +100,9 @@ protected:
         for (int i = 0; i < frames; ++i)
             _window.Step(_world, kFrame);
     }
-    void Click(platform::engine::Vector2 screen) {
-        const platform::engine::Vector2 at = _window.ScreenToWindow(screen);
-        for (Uint32 type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) {
-            SDL_Event event{};
-            event.type = type;
-            event.button.button = SDL_BUTTON_LEFT;
-            event.button.x = static_cast<Sint32>(at.x);
-            event.button.y = static_cast<Sint32>(at.y);
-            event.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
-            SDL_PushEvent(&event);
-            Steps(2);
-        }
+    // Mouse clicks through the window's own event queue, two frames after each event.
+    tarvane_test_support::PointerDriver pointer() {
+        return {_world, _mouse, [this] { Steps(2); }};
     }
     platform::engine::Vector2 ScreenOf(platform::engine::Transform& node, float fx = 0.5f, float fy = 0.5f) {
         auto& rect = dynamic_cast<platform::engine::RectTransform&>(node);
@@ -172,6 +164,7 @@ protected:
 
     tarvane_test_support::XServer _x;
     platform::sdl::SdlWindow _window;
+    tarvane_test_support::SdlPointer _mouse{_window};
     fs::path _data;
     platform::engine::World _world;
     Framework* _framework = nullptr;
@@ -213,7 +206,7 @@ TEST_F(LobbyMainWindowTest, EachBottomTabShowsItsPanel) {
         SCOPED_TRACE(name);
         const auto* entry = main->FindTab(tab);
         ASSERT_TRUE(entry && entry->TabToggle && entry->TabPanelUI);
-        Click(ScreenOf(entry->TabToggle->transform()));
+        ASSERT_TRUE(pointer().Tap(entry->TabToggle->transform()));
         Steps(10);
         EXPECT_EQ(main->CurrentBottomTab(), tab);
         EXPECT_TRUE(entry->TabPanelUI->gameObject().IsActiveSelf());
@@ -256,7 +249,7 @@ TEST_F(LobbyMainWindowTest, SettingsAndIdleRewardWindowsOnScreen) {
     setting->Init();
     Steps(40);
     const bool music = setting->IsMusicOpen();
-    Click(ScreenOf(*setting->transform().Find("Content/SettingBox/VoiceSetting"), 0.2f, 0.5f));
+    ASSERT_TRUE(pointer().Tap(*setting->transform().Find("Content/SettingBox/VoiceSetting"), 0.2f, 0.5f));
     Steps(5);
     EXPECT_NE(setting->IsMusicOpen(), music);
     Capture("setting");

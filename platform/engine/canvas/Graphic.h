@@ -25,7 +25,8 @@ public:
 
     RectTransform& rectTransform() const;
     Canvas* canvas() const;
-    // The colour as drawn: alpha times the fade and the canvas groups above.
+    // The colour as drawn: alpha times the fade and the canvas groups above, tinted by the state
+    // of the control whose target graphic this is.
     Color DrawColor() const;
 
     void Awake() override;

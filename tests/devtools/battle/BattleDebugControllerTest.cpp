@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "battle_client/windows/BattlePVPWindows.h"
 #include "devtools/DevtoolsManager.h"
 #include "devtools/battle/TarvaneBattleDebugControllerUI.h"
 #include "platform/engine/canvas/Selectable.h"
@@ -49,9 +50,7 @@ protected:
         return *strip;
     }
     void click(TarvaneBattleDebugControllerUI& ui, const std::string& path) {
-        auto* b = button(ui, path);
-        ASSERT_NE(b, nullptr) << path;
-        if (b->IsInteractable()) b->onClick.Invoke();
+        ASSERT_TRUE(Tap(button(ui, path))) << path;
     }
 };
 
@@ -63,6 +62,7 @@ TEST_F(BattleDebugControllerTest, TheSpeedIndexStaysInItsRangeAndDrivesTheBattle
     EXPECT_FLOAT_EQ(Driver()->BattleSpeed, 1.0f);
 
     const std::vector<std::string> labels = {"x0.1", "x0.25", "x0.5", "x1", "x2", "x4", "x8", "x16", "x32"};
+    click(strip, "ShowButton");
     click(strip, "Content/BattleSpeed/MinButton");
     for (std::size_t i = 0; i < labels.size(); ++i) {
         EXPECT_EQ(strip.BattleSpeedIndex(), static_cast<std::int32_t>(i));
@@ -89,7 +89,8 @@ TEST_F(BattleDebugControllerTest, ThePlayToggleStopsLogicFramesAndTheAIToggleAdd
     auto* play = toggle(strip, "PlayToggle");
     ASSERT_NE(play, nullptr);
     EXPECT_TRUE(play->IsOn()) << "set from the driver by Init";
-    play->SetIsOn(false);
+    click(strip, "ShowButton");
+    ASSERT_TRUE(Tap(play));
     EXPECT_FALSE(Driver()->IsPlaying);
     EXPECT_EQ(strip.transform()
                   .Find("Content/ToggleGroup/PlayToggle/Text")
@@ -101,11 +102,11 @@ TEST_F(BattleDebugControllerTest, ThePlayToggleStopsLogicFramesAndTheAIToggleAdd
     Frames(30);
     EXPECT_EQ(Context().GameRecord->FrameCount, frames);
 
-    toggle(strip, "AIToggle")->SetIsOn(true);
+    ASSERT_TRUE(Tap(toggle(strip, "AIToggle")));
     EXPECT_TRUE(Driver()->HasAI(Common::BattleCamp_Camp_2));
-    toggle(strip, "PausePVEWaveToggle")->SetIsOn(true);
+    ASSERT_TRUE(Tap(toggle(strip, "PausePVEWaveToggle")));
     EXPECT_TRUE(Context().PausePVEWave);
-    toggle(strip, "DebugCollisionToggle")->SetIsOn(true);
+    ASSERT_TRUE(Tap(toggle(strip, "DebugCollisionToggle")));
     EXPECT_TRUE(Driver()->IsDebugCollision);
 }
 
@@ -114,12 +115,16 @@ TEST_F(BattleDebugControllerTest, TheAIAndWavePauseTogglesChangeNothingInPvp) {
     auto& strip = controller();
     const bool had_ai = Driver()->HasAI(Common::BattleCamp_Camp_2);
     auto* ai = toggle(strip, "AIToggle");
-    ai->SetIsOn(!had_ai);
+    // The ready banner covers the board until it leaves.
+    for (int i = 0; i < 200 && Window<BattleMainReadyUI>() != nullptr; ++i)
+        Frame(0.05f);
+    click(strip, "ShowButton");
+    ASSERT_TRUE(Tap(ai));
     EXPECT_EQ(Driver()->HasAI(Common::BattleCamp_Camp_2), had_ai);
     EXPECT_EQ(ai->IsOn(), !had_ai) << "the toggle keeps the position the user gave it";
-    toggle(strip, "PlayerAIToggle")->SetIsOn(true);
+    ASSERT_TRUE(Tap(toggle(strip, "PlayerAIToggle")));
     EXPECT_FALSE(Driver()->HasAI(Common::BattleCamp_Camp_1));
-    toggle(strip, "PausePVEWaveToggle")->SetIsOn(true);
+    ASSERT_TRUE(Tap(toggle(strip, "PausePVEWaveToggle")));
     EXPECT_FALSE(Context().PausePVEWave);
 }
 

@@ -6,20 +6,26 @@
 #include "devtools/debug/DebugMessage.h"
 #include "platform/engine/anim/Animator.h"
 #include "platform/engine/assets/Template.h"
+#include "platform/engine/canvas/Canvas.h"
 #include "platform/engine/canvas/InputField.h"
 #include "platform/engine/canvas/Selectable.h"
 #include "platform/engine/scene/Physics2D.h"
 #include "platform/engine/scene/World.h"
+#include "platform/engine/system/Screen.h"
 #include "tests/support/LogCapture.h"
+#include "tests/support/PointerDriver.h"
 
 namespace DIDadezazev {
 namespace {
 
 using platform::engine::Transform;
 
-nlohmann::ordered_json button(const char* name) {
+// A button of the bench in its own place of a grid, so that each can be tapped.
+nlohmann::ordered_json button(const char* name, int index) {
+    const float x = -400.0f + static_cast<float>(index % 5) * 200.0f;
+    const float y = 300.0f - static_cast<float>(index / 5) * 150.0f;
     return {{"Name", name},
-            {"Rect", nlohmann::ordered_json::object()},
+            {"Rect", {{"SizeDelta", {160, 100}}, {"AnchoredPosition", {x, y}}}},
             {"Components", {{{"Type", "Image"}}, {{"Type", "Button"}}}}};
 }
 nlohmann::ordered_json input(const char* name) {
@@ -36,15 +42,26 @@ class DebugLoadingMaskTest : public ::testing::Test {
 protected:
     void SetUp() override {
         nlohmann::ordered_json group = {{"Name", "ButtonGroup"},
+                                        {"Rect", nlohmann::ordered_json::object()},
                                         {"Children", nlohmann::ordered_json::array()}};
+        int index = 0;
         for (const char* name : {"AppearButton", "DisappearButton", "Image", "Image1", "Image2", "Image3",
                                  "Image4", "Mask_1", "Scale", "Position"})
-            group["Children"].push_back(button(name));
+            group["Children"].push_back(button(name, index++));
         group["Children"].push_back(input("ScaleInput"));
         group["Children"].push_back(input("PositionInput"));
+        // The bench on a screen canvas that takes the pointer.
+        platform::engine::Screen::SetSize(1080, 1920);
+        auto& canvas_object = world.CreateGameObject("Canvas");
+        canvas_object.EnsureRectTransform();
+        canvas_object.AddComponent<platform::engine::Canvas>().SetRenderMode(
+            platform::engine::RenderMode::ScreenSpaceOverlay);
+        canvas_object.AddComponent<platform::engine::GraphicRaycaster>();
         bench_object =
-            &platform::engine::Template(nlohmann::ordered_json{{"Name", "Bench"}, {"Children", {group}}})
-                 .Instantiate(world, nullptr);
+            &platform::engine::Template(nlohmann::ordered_json{{"Name", "Bench"},
+                                                               {"Rect", nlohmann::ordered_json::object()},
+                                                               {"Children", {group}}})
+                 .Instantiate(world, &canvas_object.transform());
         nlohmann::ordered_json mask = {{"Name", "Mask"}, {"Children", nlohmann::ordered_json::array()}};
         for (const char* name : {"Image", "Image1", "Image2", "Image3", "Image4", "Mask_1"})
             mask["Children"].push_back(part(name));
@@ -61,11 +78,8 @@ protected:
         world.RunFrame(0.016f);
     }
     void press(const char* name) {
-        bench_object->transform()
-            .Find(std::string("ButtonGroup/") + name)
-            ->gameObject()
-            .GetComponent<platform::engine::Button>()
-            ->onClick.Invoke();
+        ASSERT_TRUE(tarvane_test_support::PointerDriver(world).Tap(
+            *bench_object->transform().Find(std::string("ButtonGroup/") + name)));
     }
     void type(const char* name, const std::string& text) {
         bench_object->transform()

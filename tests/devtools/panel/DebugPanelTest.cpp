@@ -46,7 +46,10 @@
 #include "server/TarvaneFakeProtocolServer.h"
 #include "server/progression/CommonExtension.h"
 #include "services/ads/AdsManager.h"
+#include "services/analytics/BIManager.h"
 #include "tests/support/LogCapture.h"
+#include "tests/support/PointerDriver.h"
+#include "tests/support/WindowTaps.h"
 
 namespace DIDadezazev {
 namespace {
@@ -128,7 +131,14 @@ protected:
         frames(2);
     }
 
+    // Whether the panel is gone or on its way out.
+    bool panel_closing() const {
+        auto* panel = framework().UIManager()->FindWindow<Panel>(Panel::WindowPath);
+        return panel == nullptr || panel->State() == WindowUI::WindowState::CloseAnimation;
+    }
+    // Opens the panel anew, once an earlier one has gone.
     Panel* open(DebugScene tab) {
+        tarvane_test_support::SettleWindows(*framework().UIManager(), [this] { frames(1); });
         auto* panel = framework().UIManager()->OpenWindow<Panel>(Panel::WindowPath);
         EXPECT_NE(panel, nullptr) << [this] {
             std::string errors;
@@ -169,7 +179,37 @@ protected:
         platform::engine::Transform* button_node = dynamic_cast<Panel::TarvaneDebugButtonUI*>(ui)
                                                        ? &ui->transform()
                                                        : ui->transform().Find("DebugButton");
-        button_node->gameObject().GetComponent<platform::engine::Button>()->onClick.Invoke();
+        ASSERT_NE(button_node, nullptr) << name;
+        ASSERT_TRUE(tarvane_test_support::SettleWindows(*framework().UIManager(), [this] { frames(1); }));
+        ASSERT_NO_FATAL_FAILURE(scroll_to(panel, *button_node));
+        ASSERT_TRUE(pointer().Tap(*button_node)) << name;
+    }
+    // Turns the mouse wheel over the panel's list until the node can be tapped.
+    void scroll_to(Panel& panel, platform::engine::Transform& node) {
+        tarvane_test_support::PointerDriver driver = pointer();
+        platform::engine::Transform* list = panel.transform().Find("Content/ButtonList");
+        ASSERT_NE(list, nullptr);
+        const auto over_list = driver.ScreenOf(*list);
+        ASSERT_TRUE(over_list);
+        for (int i = 0; i < 40 && !driver.Reaches(node); ++i)
+            driver.Wheel(*over_list, i < 20 ? -1.0f : 1.0f);  // down the list, then back up
+        ASSERT_TRUE(driver.Reaches(node));
+    }
+    // Taps as a player does, a frame after the press and one after the release.
+    tarvane_test_support::PointerDriver pointer() {
+        return tarvane_test_support::PointerDriver(world, [this] { frames(1); });
+    }
+    // The entry that the developer tools put on the login window.
+    TarvaneDebugEntry* login_entry() {
+        const platform::engine::Routine registering =
+            framework().SubsystemContainer()->RegisterSubsystem<DevtoolsManager>();
+        frames(3);
+        EXPECT_TRUE(registering.Done());
+        auto* login_window = framework().UIManager()->FindWindow<TarvaneLoginUI>(TarvaneLoginUI::WindowPath);
+        EXPECT_NE(login_window, nullptr);
+        frames(2);
+        auto* devtools = framework().SubsystemContainer()->Subsystem<DevtoolsManager>();
+        return devtools && login_window ? devtools->EntryFor(*login_window) : nullptr;
     }
     bool toasted(const std::string& text) const {
         auto* toasts = framework().UIManager()->FindWindow<CommonMessageUI>();
@@ -226,17 +266,30 @@ TEST_F(DebugPanelTest, TabSwitchesLeaveExactlyTheSelectedTabsWidgetsInOrder) {
     EXPECT_FALSE(panel->Tab(DebugScene::Main)->GetToggle()->IsOn());
 }
 
+TEST_F(DebugPanelTest, TheWheelScrollsTheListAndEachTabOpensAtItsTop) {
+    Panel* panel = open(DebugScene::Main);
+    ASSERT_NE(panel, nullptr);
+    ASSERT_TRUE(tarvane_test_support::SettleWindows(*framework().UIManager(), [this] { frames(1); }));
+    auto* content = dynamic_cast<platform::engine::RectTransform*>(
+        panel->transform().Find("Content/ButtonList/Viewport/Content"));
+    ASSERT_NE(content, nullptr);
+    const float top = content->AnchoredPosition().y;
+    tarvane_test_support::PointerDriver driver = pointer();
+    const auto over_list = driver.ScreenOf(*panel->transform().Find("Content/ButtonList"));
+    ASSERT_TRUE(over_list);
+    driver.Wheel(*over_list, -2.0f);  // towards the player: further down the list
+    EXPECT_GT(content->AnchoredPosition().y, top);
+    // The Net tab, tapped while the Main tab's list is scrolled, starts at its top.
+    ASSERT_TRUE(driver.Tap(panel->Tab(DebugScene::Net)->transform()));
+    EXPECT_EQ(captions(*panel), (std::vector<std::string>{"StartUDP", "UDPPing"}));
+    EXPECT_FLOAT_EQ(content->AnchoredPosition().y, top);
+}
+
 TEST_F(DebugPanelTest, TheEntryOpensThePanelOnItsTab) {
-    auto* common_root = framework().UIManager()->LayerRoot(UILayer::Common);
-    auto* entry =
-        framework().UIManager()->CreateUI<TarvaneDebugEntry>(TarvaneDebugEntry::TemplatePath, common_root);
+    TarvaneDebugEntry* entry = login_entry();
     ASSERT_NE(entry, nullptr);
     entry->Init(DebugScene::Net);
-    entry->transform()
-        .Find("Button")
-        ->gameObject()
-        .GetComponent<platform::engine::Button>()
-        ->onClick.Invoke();
+    ASSERT_TRUE(pointer().Tap(*entry->transform().Find("Button")));
     auto* panel = framework().UIManager()->FindWindow<Panel>(Panel::WindowPath);
     ASSERT_NE(panel, nullptr);
     EXPECT_EQ(captions(*panel), (std::vector<std::string>{"StartUDP", "UDPPing"}));
@@ -317,7 +370,7 @@ TEST_F(DebugPanelTest, FiveCopiesOfALockedTowerUnlockItAtItsBaseLevelAndAutoUpgr
 
     Panel* panel = open(DebugScene::Main);
     run(*panel, "ResourceID", std::to_string(tower->ID), "5");
-    EXPECT_EQ(framework().UIManager()->FindWindow<Panel>(Panel::WindowPath), nullptr) << "the command closes";
+    EXPECT_TRUE(panel_closing()) << "the command closes";
     EXPECT_FALSE(common()->PlayerData()->ResourceDict.Find(tower->ID) &&
                  (*common()->PlayerData()->ResourceDict.Find(tower->ID))->Unlock)
         << "nothing changes before the server answers";
@@ -427,7 +480,7 @@ TEST_F(DebugPanelTest, TheChestTestLogsTotalsAndGrantsNothing) {
     const auto before = common()->PlayerData()->Clone();
     Panel* panel = open(DebugScene::Common);
     run(*panel, "PvpTreasureTest", "0");
-    EXPECT_EQ(framework().UIManager()->FindWindow<Panel>(Panel::WindowPath), nullptr);
+    EXPECT_TRUE(panel_closing());
     for (const auto& line : log.Texts())
         EXPECT_EQ(line.find("]: ["), std::string::npos) << line;
     panel = open(DebugScene::Common);
@@ -436,24 +489,22 @@ TEST_F(DebugPanelTest, TheChestTestLogsTotalsAndGrantsNothing) {
 }
 
 TEST_F(DebugPanelTest, FromTheLoginWindowTheEntryAndTheSingleModeCommandEnterTheGame) {
-    const platform::engine::Routine registering =
-        framework().SubsystemContainer()->RegisterSubsystem<DevtoolsManager>();
-    frames(3);
-    ASSERT_TRUE(registering.Done());
-    auto* login_window = framework().UIManager()->FindWindow<TarvaneLoginUI>(TarvaneLoginUI::WindowPath);
-    ASSERT_NE(login_window, nullptr);
-    frames(2);
-    auto* devtools = framework().SubsystemContainer()->Subsystem<DevtoolsManager>();
-    ASSERT_NE(devtools, nullptr);
-    auto* entry = devtools->EntryFor(*login_window);
+    TarvaneDebugEntry* entry = login_entry();
     ASSERT_NE(entry, nullptr) << "the login window carries the entry";
-    auto* entry_node = &entry->transform();
     EXPECT_EQ(entry->DebugScene(), DebugScene::Login);
-    entry_node->Find("Button")->gameObject().GetComponent<platform::engine::Button>()->onClick.Invoke();
+    ASSERT_TRUE(pointer().Tap(*entry->transform().Find("Button")));
     auto* panel = framework().UIManager()->FindWindow<Panel>(Panel::WindowPath);
     ASSERT_NE(panel, nullptr);
     EXPECT_EQ(captions(*panel),
               (std::vector<std::string>{"SingleMode", "LocalServer", "DebugServer", "ReleaseServer"}));
+    auto* analytics = framework().SubsystemContainer()->Subsystem<BIManager>();
+    ASSERT_NE(analytics, nullptr);
+    int panel_closings = 0;
+    const Event<std::shared_ptr<BI>>::Handler count_closings([&](std::shared_ptr<BI> bi) {
+        if (bi->EventType == "WindowClosed" && bi->Target.find("DebugPanel") != std::string::npos)
+            ++panel_closings;
+    });
+    analytics->OnAddBI.Add(count_closings);
     run(*panel, "SingleMode");
     // A new player is put straight into the tutorial battle; a known one gets the lobby scene.
     const auto in_game = [&] {
@@ -464,6 +515,8 @@ TEST_F(DebugPanelTest, FromTheLoginWindowTheEntryAndTheSingleModeCommandEnterThe
     for (int i = 0; i < 900 && !in_game(); ++i)
         frames(1);
     EXPECT_TRUE(in_game());
+    EXPECT_EQ(panel_closings, 1) << "the panel closes once, whatever closes it";
+    analytics->OnAddBI.Remove(count_closings);
     EXPECT_TRUE(common()->PlayerData());
     EXPECT_NE(dispatcher().GetFakeProtocolServer(), nullptr);
 }
@@ -509,7 +562,8 @@ TEST_F(DebugPanelTest, TheRewardWindowsShowTheFixedRewardsOnACopyOfTheRecord) {
         ASSERT_NE(window, nullptr) << command;
         EXPECT_EQ(window->RewardList().size(), std::string(command) == "SingleReward" ? 2u : 19u) << command;
         for (int i = 0; i < 40; ++i) {
-            window->OnMaskClicked();
+            ASSERT_TRUE(tarvane_test_support::TapWindowWidget(
+                *framework().UIManager(), world, [this] { frames(1); }, window->MaskButton()));
             frames(3);
             window =
                 framework().UIManager()->FindWindow<RizeMainOpenChestUI>(RizeMainOpenChestUI::WindowPath);
@@ -539,7 +593,7 @@ TEST_F(DebugPanelTest, SettingsCommandsSetTheirFlagsAndTheNetTabNamesAMissingSer
     panel = open(DebugScene::Battle);
     run(*panel, "ExceptLog", "0");
     EXPECT_FALSE(dispatcher().IsLogExcept);
-    EXPECT_EQ(framework().UIManager()->FindWindow<Panel>(Panel::WindowPath), nullptr);
+    EXPECT_TRUE(panel_closing());
 
     panel = open(DebugScene::Net);
     run(*panel, "StartUDP", "999");

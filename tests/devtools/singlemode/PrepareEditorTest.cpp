@@ -13,12 +13,14 @@
 #include "framework/root/StartScene.h"
 #include "framework/ui/UIManager.h"
 #include "platform/engine/assets/Resources.h"
+#include "platform/engine/canvas/Canvas.h"
 #include "platform/engine/prefs/Prefs.h"
 #include "platform/engine/scene/FrameHost.h"
 #include "platform/engine/scene/World.h"
 #include "platform/engine/system/Application.h"
 #include "platform/engine/system/Device.h"
 #include "server/progression/CommonExtension.h"
+#include "tests/support/WindowTaps.h"
 
 namespace DIDadezazev {
 namespace {
@@ -48,6 +50,11 @@ protected:
         panel = ui().CreateUI<TarvaneSingleModePlayerUI>(TarvaneSingleModePlayerUI::TemplatePath,
                                                          ui().LayerRoot(UILayer::Common));
         ASSERT_NE(panel, nullptr);
+        // Drawn and tapped above the login window, as a window that carried it would be.
+        auto& canvas = panel->gameObject().AddComponent<platform::engine::Canvas>();
+        canvas.SetOverrideSorting(true);
+        canvas.SetSortingOrder(ui().GetWindowMaxSortingOrder(UILayer::Common) + 100);
+        panel->gameObject().AddComponent<platform::engine::GraphicRaycaster>();
         panel->Init(player);
     }
     void TearDown() override {
@@ -55,6 +62,11 @@ protected:
         std::filesystem::remove_all(folder);
     }
     UIManager& ui() const { return *game->Framework()->UIManager(); }
+    // Taps a widget as a player does, a frame after the press and one after the release.
+    ::testing::AssertionResult tap(const platform::engine::Component* widget) {
+        return tarvane_test_support::TapWindowWidget(
+            ui(), world, [this] { world.RunFrame(platform::engine::FrameHost::FixedFrameSeconds); }, widget);
+    }
     const IConfigSource& tables() const { return game->Framework()->ConfigManager()->Tables(); }
     TarvaneSingleModePrepareContainerUI& editor() const { return *panel->Player(); }
     TarvaneSingleModeCellContainerUI& seats(Common::ResourceType type) const {
@@ -101,7 +113,7 @@ TEST_F(PrepareEditorTest, ASeatChosenAndACardPlacedChangeOnlyTheGivenRecord) {
     const auto before = player->Clone();
     const std::int32_t old_reference = (*deck(Common::ResourceType_Tower)->CellDict.Find(1))->ReferenceId;
     const auto& towers = seats(Common::ResourceType_Tower).CellList();
-    towers[1]->Click();
+    ASSERT_TRUE(tap(towers[1]));
     EXPECT_EQ(editor().ActiveId(), 1);
     EXPECT_TRUE(panel->CellBag()->gameObject().IsActiveSelf());
     EXPECT_TRUE(towers[1]->ActiveShown());
@@ -109,7 +121,7 @@ TEST_F(PrepareEditorTest, ASeatChosenAndACardPlacedChangeOnlyTheGivenRecord) {
     const auto& configs = editor().ResourceDataDict().at(Common::ResourceType_Tower).ResourceConfigList;
     ASSERT_EQ(shown_bag_cells(), configs.size());
     const auto& placed = configs[configs[3]->ID == old_reference ? 4 : 3];
-    editor().BagCells()[configs[3]->ID == old_reference ? 4 : 3]->Click();
+    ASSERT_TRUE(tap(editor().BagCells()[configs[3]->ID == old_reference ? 4 : 3]));
     EXPECT_EQ((*deck(Common::ResourceType_Tower)->CellDict.Find(1))->ReferenceId, placed->ID);
     EXPECT_TRUE(towers[1]->ItemShown());
     const auto before_cell = Server::CommonExtension::GetCurrentPrepareGroup(*before)
@@ -134,7 +146,8 @@ TEST_F(PrepareEditorTest, ASeatWithNoCardOrAnUnknownCardShowsNoIcon) {
     const auto& towers = seats(Common::ResourceType_Tower).CellList();
     (*deck(Common::ResourceType_Tower)->CellDict.Find(0))->ReferenceId = 0;
     (*deck(Common::ResourceType_Tower)->CellDict.Find(2))->ReferenceId = 999999;
-    seats(Common::ResourceType_Producer).CellList()[0]->Click();  // any seat refresh redraws both rows
+    ASSERT_TRUE(
+        tap(seats(Common::ResourceType_Producer).CellList()[0]));  // any seat refresh redraws both rows
     EXPECT_FALSE(towers[0]->ItemShown());
     EXPECT_FALSE(towers[2]->ItemShown());
     EXPECT_FALSE(towers[0]->ResourceConfig);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -265,6 +266,24 @@ TEST_F(WindowLifecycleTest, FindWindowWithoutPathTakesTheFirstLiveWindowOfTheTyp
     EXPECT_EQ(ui().FindWindow<CommonWindow>(), nullptr);
     // A path registered with another type: opening it as this type makes a new window there.
     EXPECT_EQ(ui().FindWindow<CommonWindow>(kAnimated), nullptr);
+}
+
+TEST_F(WindowLifecycleTest, AWindowClosedWhileClosingClosesOnceAndKeepsItsPulse) {
+    tarvane_test_support::RecordingBIHub& hub = game.RegisterBIHub();
+    TestWindow* window = open_settled(kAnimated);
+    int closed_callbacks = 0;
+    window->OnWindowClose.AddListener([&](WindowUI&) { ++closed_callbacks; });
+    window->Close();
+    game.Frames(5);  // halfway through the pulse
+    const Vector3 scale = window->transform().Find("Content")->LocalScale();
+    ui().OnCleanupScene();  // as a scene change right after a command closed the window
+    EXPECT_EQ(window->transform().Find("Content")->LocalScale(), scale) << "the pulse goes on";
+    game.Frames(30);
+    EXPECT_EQ(ui().FindWindow<TestWindow>(kAnimated), nullptr);
+    EXPECT_EQ(closed_callbacks, 1);
+    const auto closings = std::count_if(hub.Records.begin(), hub.Records.end(),
+                                        [](const auto& bi) { return bi->EventType == "WindowClosed"; });
+    EXPECT_EQ(closings, 1);
 }
 
 TEST_F(WindowLifecycleTest, TheSceneChangeClosesAllButTheToastAndTheWaitingBlock) {

@@ -120,7 +120,7 @@ TEST_F(CardTabSession, BagTipUsePlacementAndDeckSwitchAgainstTheInProcessServer)
     ASSERT_NE(tab.PageToggle(0), nullptr);
     ASSERT_NE(tab.PageToggle(1), nullptr);
     EXPECT_TRUE(tab.PageToggle(0)->IsOn());
-    tab.PageToggle(1)->SetIsOn(true);
+    ASSERT_TRUE(Tap(tab.PageToggle(1)));
     ASSERT_TRUE(FramesUntil([&] { return tab.ActivePrepareGroupId() == 1; }));
     EXPECT_EQ(player()->ActivePrepareGroupId, 1);
     EXPECT_TRUE(tab.PageToggle(1)->IsOn());
@@ -133,7 +133,7 @@ TEST_F(CardTabSession, BagTipUsePlacementAndDeckSwitchAgainstTheInProcessServer)
     EXPECT_NE(tab.FindTabData(Kind::Producer)->PrepareData, *first_deck_row);
 
     // Kind tab: towers, then showing the tab again returns to producers.
-    tab.KindToggle(Kind::Tower)->SetIsOn(true);
+    ASSERT_TRUE(Tap(tab.KindToggle(Kind::Tower)));
     Frame();
     EXPECT_EQ(tab.CurrentTab(), Kind::Tower);
     for (auto* cell : tab.BagCells()) {
@@ -209,8 +209,11 @@ TEST_F(CardTabSession, ARefusedPlacementOrSwitchPutsBackWhatTheServerHolds) {
     EXPECT_EQ(filled->ResourceConfig->ID, 2001);
     EXPECT_TRUE(tab.Deploying());
 
-    // A refused deck switch: the page of the deck still active is selected again.
-    tab.PageToggle(1)->SetIsOn(true);
+    // A refused deck switch (once placing is cancelled: its mask covers the pages): the page of
+    // the deck still active is selected again.
+    ASSERT_TRUE(Tap(tab.DeployUI()->transform(), "CellBox/CancelButton"));
+    ASSERT_FALSE(tab.Deploying());
+    ASSERT_TRUE(Tap(tab.PageToggle(1)));
     ASSERT_TRUE(FramesUntil([&] { return server.Switches == 1 && tab.PageToggle(0)->IsOn(); }));
     EXPECT_FALSE(tab.PageToggle(1)->IsOn());
     EXPECT_EQ(tab.ActivePrepareGroupId(), 0);

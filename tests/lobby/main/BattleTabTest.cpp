@@ -32,11 +32,14 @@ protected:
     }
     void open(const std::shared_ptr<Common::PlayerData>& p) {
         player = p;
+        // Far enough into the waves for the battle tab to be open.
+        if (!player->BattleData->PveData) player->BattleData->PveData = std::make_shared<Common::PVEData>();
+        player->BattleData->PveData->WaveLevel = 1000;
         guide_running = true;
         SetPlayer(player);
         main = OpenMain();
         ASSERT_NE(main, nullptr);
-        main->SelectTab(Tab::Battle);
+        ASSERT_TRUE(Tap(main->FindTab(Tab::Battle)->TabToggle));
         Frames(2);
     }
 
@@ -77,7 +80,7 @@ TEST_F(BattleTabTest, TooFewDiamondsSendsNothing) {
                     ->gameObject()
                     .GetComponent<platform::engine::Button>();
     ASSERT_NE(box, nullptr);
-    box->onClick.Invoke();
+    ASSERT_TRUE(Tap(box));
     Frames(5);
     EXPECT_TRUE(HasToast("You need collect more Diamond!"));
     EXPECT_EQ(server.Count<Protocol::C2S_OpenPVPTreasureChest>(), 0);
@@ -98,7 +101,7 @@ TEST_F(BattleTabTest, RefusedChestOpeningLeavesTheRecord) {
                     .Find("GradesBox/TreasureBox")
                     ->gameObject()
                     .GetComponent<platform::engine::Button>();
-    box->onClick.Invoke();
+    ASSERT_TRUE(Tap(box));
     Frames(10);
     EXPECT_EQ(server.Count<Protocol::C2S_OpenPVPTreasureChest>(), 1);
     EXPECT_TRUE(HasToast("Collect failed, reason: LackResource"));
@@ -154,14 +157,14 @@ TEST_F(BattleTabTest, BattleButtonShowsPlaysAndOffersMoreWhenNoneAreLeft) {
                        .Find("ButtonBox/BattleButton")
                        ->gameObject()
                        .GetComponent<platform::engine::Button>();
-    button->onClick.Invoke();
+    ASSERT_TRUE(Tap(button));
     EXPECT_EQ(out_of_plays, std::vector<std::string>{"BattleMain/BattleMain_PVPRewardTimesNotice"});
     EXPECT_EQ(pvp_requests, 0);
     player->BattleData->PvpDailyPlayTimes = 2;
     battle_panel()->Refresh();
     EXPECT_EQ(buttons->ProgressText()->GetText(), "(2/10)");
     EXPECT_EQ(buttons->DiamondImage()->GetColor(), platform::engine::Color::White());
-    button->onClick.Invoke();
+    ASSERT_TRUE(Tap(button));
     EXPECT_EQ(pvp_requests, 1);
 }
 
@@ -209,7 +212,7 @@ TEST_F(MapChooseRewardTest, HandsTheChosenIndexBackAndCloses) {
         EXPECT_FALSE(item->Tile()->LevelText()->gameObject().IsActiveSelf());
         EXPECT_EQ(item->Tile()->LevelText()->GetText(), "Lv.1");
     }
-    window->Items()[1]->OnClicked();
+    ASSERT_TRUE(Tap(window->Items()[1]));
     EXPECT_EQ(claims, (std::vector<std::pair<int, int>>{{7, 1}}));
     Frames(40);
     EXPECT_EQ(UI().FindWindow<RizeMianMapChooseRewardUI>(RizeMianMapChooseRewardUI::WindowPath), nullptr);
@@ -224,7 +227,7 @@ TEST_F(MapChooseRewardTest, EmptyListLeavesOnlyTheCloseButton) {
     EXPECT_TRUE(window->Items().empty());
     auto* close =
         window->transform().Find("CloseBox/Button")->gameObject().GetComponent<platform::engine::Button>();
-    close->onClick.Invoke();
+    ASSERT_TRUE(Tap(close));
     Frames(40);
     EXPECT_FALSE(claimed);
     EXPECT_EQ(UI().FindWindow<RizeMianMapChooseRewardUI>(RizeMianMapChooseRewardUI::WindowPath), nullptr);

@@ -66,10 +66,11 @@ TEST_F(IdleTabTest, PopsUpOnceAtThirtyMinutesAndNotAgainWithinThirty) {
     idle_panel(*window)->CheckAutoPopup();
     EXPECT_FALSE(idle_window_open());
 
+    // Thirty minutes reached while the player is on another tab: coming back pops it up.
+    ASSERT_TRUE(Tap(window->FindTab(Tab::Battle)->TabToggle));
     player->BattleData->PveData->IdleNodeSequence[0]->StartTimestamp =
         common_data()->GetServerTimestamp() - RizeMainPveIdleUI::PopupIntervalMs;
-    window->SelectTab(Tab::Battle);
-    window->SelectTab(Tab::PveIdle);
+    ASSERT_TRUE(Tap(window->FindTab(Tab::PveIdle)->TabToggle));
     Frames(3);
     EXPECT_TRUE(idle_window_open());
     const std::int64_t stored = stored_popup_time();
@@ -77,9 +78,9 @@ TEST_F(IdleTabTest, PopsUpOnceAtThirtyMinutesAndNotAgainWithinThirty) {
     close_idle_window();
 
     // Shown again ten minutes later: the stored time holds it back.
+    ASSERT_TRUE(Tap(window->FindTab(Tab::Battle)->TabToggle));
     common_data()->OnReceivedServerTimestamp(stored + 10 * kMinute);
-    window->SelectTab(Tab::Battle);
-    window->SelectTab(Tab::PveIdle);
+    ASSERT_TRUE(Tap(window->FindTab(Tab::PveIdle)->TabToggle));
     Frames(3);
     EXPECT_FALSE(idle_window_open());
     EXPECT_EQ(stored_popup_time(), stored);
@@ -329,11 +330,11 @@ TEST_F(IdleTabTest, PveChestBarAndOutOfPlays) {
                         ->gameObject()
                         .GetComponent<platform::engine::Button>();
     ASSERT_NE(explore, nullptr);
-    explore->onClick.Invoke();
+    ASSERT_TRUE(Tap(explore));
     EXPECT_EQ(out_of_plays, std::vector<std::string>{"BattleMain/BattleMain_BattleInsufficientTimesNotice"});
     EXPECT_EQ(pve_requests, 0);
     player->BattleData->PveData->PvePlayTimes = 2;
-    explore->onClick.Invoke();
+    ASSERT_TRUE(Tap(explore));
     EXPECT_EQ(pve_requests, 1);
 }
 
@@ -380,11 +381,7 @@ TEST_F(IdleTabTest, OpenedPveChestSyncsTheRecordAndRevealsWithItsReason) {
     const int price = std::stoi(text.substr(text.find('/') + 1));
     SetCurrency(*player, Common::CurrencyID_PVEStone, price);
     guide_triggers.clear();
-    idle->transform()
-        .Find("GradesBox/PVETreasureBox")
-        ->gameObject()
-        .GetComponent<platform::engine::Button>()
-        ->onClick.Invoke();
+    ASSERT_TRUE(Tap(idle->transform().Find("GradesBox/PVETreasureBox")));
     Frames(10);
     EXPECT_EQ(server.Count<Protocol::C2S_OpenPVETreasureChest>(), 1);
     ASSERT_EQ(reveals.size(), 1u);

@@ -119,7 +119,7 @@ TEST_F(MainWindowTest, SwitchingTabsKeepsOnePanelAndResizesTheButtons) {
     SetPlayer(player);
     RizeMainUI* window = OpenMain();
     ASSERT_NE(window, nullptr);
-    window->SelectTab(Tab::Battle);
+    ASSERT_TRUE(Tap(window->FindTab(Tab::Battle)->TabToggle));
     Frames(2);
     EXPECT_EQ(window->CurrentBottomTab(), Tab::Battle);
     EXPECT_TRUE(panel_shown(*window, Tab::Battle));
@@ -131,7 +131,8 @@ TEST_F(MainWindowTest, SwitchingTabsKeepsOnePanelAndResizesTheButtons) {
     };
     EXPECT_FLOAT_EQ(width(Tab::Battle), 197.0f);
     EXPECT_FLOAT_EQ(width(Tab::PveIdle), 144.0f);
-    // The Activity tab leaves the current tab on and says so.
+    // The Activity tab leaves the current tab on and says so. (Its button is hidden, so only
+    // code selects it.)
     window->SelectTab(Tab::Activity);
     Frames(2);
     EXPECT_EQ(window->CurrentBottomTab(), Tab::Battle);
@@ -257,7 +258,7 @@ TEST_F(MainWindowTest, StoneAmountOpensTheShopEvenWhileItsTabIsHidden) {
     EXPECT_FALSE(top->DiamondPlus()->gameObject().IsActiveSelf());
     auto* stone = top->transform().Find("StoneAmount")->gameObject().GetComponent<platform::engine::Button>();
     ASSERT_NE(stone, nullptr);
-    stone->onClick.Invoke();
+    ASSERT_TRUE(Tap(stone));
     Frames(2);
     EXPECT_EQ(window->CurrentBottomTab(), Tab::Shop);
     EXPECT_TRUE(window->FindTab(Tab::Shop)->TabPanelUI->gameObject().IsActiveSelf());

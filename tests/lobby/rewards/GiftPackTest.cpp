@@ -22,8 +22,7 @@ protected:
     }
     void Toggle(RizeMainGiftPackInShopUI& block, Tab tab) {
         auto* toggle = block.Toggle(tab);
-        ASSERT_NE(toggle, nullptr);
-        toggle->SetIsOn(true);
+        ASSERT_TRUE(Tap(toggle));
     }
 };
 

@@ -30,6 +30,7 @@
 #include "platform/engine/scene/World.h"
 #include "platform/engine/system/Application.h"
 #include "platform/engine/system/Screen.h"
+#include "tests/support/WindowTaps.h"
 
 namespace lobby_services_test {
 
@@ -153,6 +154,12 @@ protected:
     }
     UIManager& UI() const {
         return *framework->UIManager();
+    }
+    // Taps a widget as a player does: once no window is still opening, at its screen position.
+    template <class W>
+    ::testing::AssertionResult Tap(const W& widget) {
+        return tarvane_test_support::TapWindowWidget(
+            UI(), world, [this] { Frame(); }, widget);
     }
     CommonManager& common() const {
         return *framework->SubsystemContainer()->Subsystem<CommonManager>();

@@ -73,7 +73,7 @@ TEST_F(MatchingWindowTest, ShowsATipOfTheTableAndDrawsAgainOnEveryTap) {
     ASSERT_NE(animator, nullptr);
     std::set<std::string> shown{tip()};
     for (int i = 0; i < 30; ++i) {
-        tip_box()->onClick.Invoke();
+        ASSERT_TRUE(Tap(tip_box()));
         EXPECT_TRUE(animator->IsInState(RizeMainMatchingUI::TipBoxClickState));
         EXPECT_TRUE(contents.contains(tip()));
         shown.insert(tip());
@@ -84,14 +84,14 @@ TEST_F(MatchingWindowTest, ShowsATipOfTheTableAndDrawsAgainOnEveryTap) {
 
 TEST_F(MatchingWindowTest, ARefusedCancelKeepsTheWindowAndASuccessfulOneClosesIt) {
     cancel_answer = Common::Result_PlayerStateError;
-    window->CancelButton()->onClick.Invoke();
+    ASSERT_TRUE(Tap(window->CancelButton()));
     Frames(5);
     EXPECT_EQ(server->Last<C2S_MatchOperation>()->Type, MatchOperationType_Cancel);
     EXPECT_TRUE(open());
     EXPECT_TRUE(fte_steps.empty());
 
     cancel_answer = Common::Result_Success;
-    window->CancelButton()->onClick.Invoke();
+    ASSERT_TRUE(Tap(window->CancelButton()));
     Frames(5);
     EXPECT_FALSE(open());
     EXPECT_EQ(fte_steps, (std::vector<std::int32_t>{FTEStep::PvpMatchCanceled}));

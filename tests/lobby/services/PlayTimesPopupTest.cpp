@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "framework/ui/common/CommonNetBlockWindow.h"
 #include "lobby/playtimes/BattleMainInsufficientUI.h"
 #include "platform/engine/canvas/Selectable.h"
 #include "platform/engine/canvas/Text.h"
@@ -131,14 +132,14 @@ TEST_F(PlayTimesPopupTest, TooFewDiamondsSendsNothingAndEnoughPaysEntersAndClose
     player->BattleData->PvpDailyRewardAdTimes = 0;
     set_diamonds(kBasePrice - 1);
     auto* popup = open_popup(true);
-    popup->PayButton()->onClick.Invoke();
+    ASSERT_TRUE(Tap(popup->PayButton()));
     Frames(3);
     EXPECT_TRUE(HasToast(BattleMainInsufficientUI::DiamondNotEnoughText));
     EXPECT_EQ(server->Count<C2S_DiamondPay>(), 0);
     EXPECT_TRUE(is_open(BattleMainInsufficientUI::PvpWindowPath));
 
     set_diamonds(kBasePrice);
-    popup->PayButton()->onClick.Invoke();
+    ASSERT_TRUE(Tap(popup->PayButton()));
     Frames(5);
     EXPECT_EQ(server->Count<C2S_DiamondPay>(), 1);
     EXPECT_EQ(server->Last<C2S_DiamondPay>()->Place, DiamondPayPlacement_PvpTimes);
@@ -151,7 +152,7 @@ TEST_F(PlayTimesPopupTest, AWatchedVideoClaimsAndEntersAfterThePopupClosed) {
     player->BattleData->PveData->PveRewardAdTimes = 2;
     video_loaded = true;
     auto* popup = open_popup(false);
-    popup->VideoButton()->onClick.Invoke();
+    ASSERT_TRUE(Tap(popup->VideoButton()));
     Frames(60);
     EXPECT_FALSE(is_open(BattleMainInsufficientUI::PveWindowPath));
     ASSERT_TRUE(video_done);
@@ -161,9 +162,11 @@ TEST_F(PlayTimesPopupTest, AWatchedVideoClaimsAndEntersAfterThePopupClosed) {
     EXPECT_EQ(server->Last<C2S_ShowRewardVideo>()->Place, Common::RewardVideoPlace_PVETimes);
     EXPECT_EQ(server->Count<C2S_EnterPVE>(), 1);
 
-    // A video closed without the reward does nothing.
+    // A video closed without the reward does nothing. (The unanswered entry's waiting block goes
+    // first: until then it covers the screen.)
+    ASSERT_TRUE(FramesUntil([&] { return UI().FindWindow<CommonNetBlockWindow>() == nullptr; }, 200));
     popup = open_popup(false);
-    popup->VideoButton()->onClick.Invoke();
+    ASSERT_TRUE(Tap(popup->VideoButton()));
     video_done(false);
     Frames(5);
     EXPECT_EQ(server->Count<C2S_ShowRewardVideo>(), 1);
@@ -176,7 +179,7 @@ TEST_F(PlayTimesPopupTest, PlayTriesTheBattleAndKeepsThePopup) {
                      .Find("Content/BottomGroup/PlayButton")
                      ->gameObject()
                      .GetComponent<platform::engine::Button>();
-    play->onClick.Invoke();
+    ASSERT_TRUE(Tap(play));
     Frames(3);
     EXPECT_EQ(server->Count<C2S_EnterPVE>(), 1);
     EXPECT_TRUE(is_open(BattleMainInsufficientUI::PveWindowPath));

@@ -29,6 +29,7 @@
 #include "platform/engine/scene/World.h"
 #include "platform/engine/system/Application.h"
 #include "platform/engine/system/Screen.h"
+#include "tests/support/WindowTaps.h"
 
 namespace lobby_main_test {
 
@@ -143,6 +144,12 @@ protected:
 
     UIManager& UI() const {
         return *framework->UIManager();
+    }
+    // Taps a widget as a player does: once no window is still opening, at its screen position.
+    template <class W>
+    ::testing::AssertionResult Tap(const W& widget) {
+        return tarvane_test_support::TapWindowWidget(
+            UI(), world, [this] { Frame(); }, widget);
     }
     ConfigManager& Configs() const {
         return *framework->ConfigManager();

@@ -22,17 +22,17 @@
 #include "lobby/guide/GuideExecuteAction.h"
 #include "platform/engine/canvas/Canvas.h"
 #include "platform/engine/canvas/RectTransform.h"
-#include "platform/engine/canvas/Selectable.h"
-#include "platform/engine/canvas/Toggle.h"
 #include "platform/engine/scene/Transform.h"
+#include "tests/support/PointerDriver.h"
 
 namespace tarvane_test_support {
 
 // Follows the running tutorial guide the way a player would, one frame at a time: taps what the
 // mask's hole or the finger points at (the control there, or the topmost control under it), and
 // does the merge that the merge hint shows. A guide whose running steps wait longer than the
-// patience for something the player cannot do is ended and remembered as ended by force. A test
-// with a real window passes its own tap (a mouse click at the target's centre).
+// patience for something the player cannot do is ended and remembered as ended by force. Taps go
+// through the pointer driver at the target's centre; a test with a real window passes its own
+// tap (a mouse click there).
 class TutorialPlayer {
 public:
     using Tap = std::function<bool(platform::engine::RectTransform& target)>;
@@ -56,20 +56,12 @@ public:
         return _framework.SubsystemContainer()->Subsystem<DIDadezazev::GuideManager>();
     }
 
-    // The control a tap at the centre of the target reaches: the target's own control or one of
-    // its parents' up to the window, else the window's topmost active control whose rectangle
-    // holds the target's centre (the window covers what lies below it).
-    static platform::engine::Selectable* ControlAt(platform::engine::RectTransform& target,
-                                                   platform::engine::Transform& window);
-
 private:
     using Step = DIDadezazev::GuideManager::GuideStep;
 
     // Acts on the step once; true when it did something a player does.
     bool act(const Step& step);
     bool tap(platform::engine::RectTransform* target, platform::engine::Transform& window);
-    static bool covers(const platform::engine::RectTransform& rect,
-                       const platform::engine::Transform& target);
     // The step's window (its first field) and the element below it (its second).
     DIDadezazev::WindowUI* step_window(const Step& step, platform::engine::RectTransform*& element) const;
     bool merge(const std::string& kind);
@@ -180,63 +172,16 @@ inline DIDadezazev::WindowUI* TutorialPlayer::step_window(const Step& step,
     return window;
 }
 
-// A node stretched over the whole of its parent, where the parent holds the target: it lies under
-// the target wherever the layout has placed them.
-inline bool TutorialPlayer::covers(const platform::engine::RectTransform& rect,
-                                   const platform::engine::Transform& target) {
-    const auto min = rect.AnchorMin(), max = rect.AnchorMax(), size = rect.SizeDelta();
-    if (min.x != 0.0f || min.y != 0.0f || max.x != 1.0f || max.y != 1.0f || size.x != 0.0f || size.y != 0.0f)
-        return false;
-    for (const platform::engine::Transform* node = &target; node != nullptr; node = node->Parent())
-        if (node == rect.Parent()) return true;
-    return false;
-}
-
-inline platform::engine::Selectable* TutorialPlayer::ControlAt(platform::engine::RectTransform& target,
-                                                               platform::engine::Transform& window) {
-    using platform::engine::Selectable;
-    for (platform::engine::Transform* node = &target; node != nullptr; node = node->Parent()) {
-        if (auto* control = node->gameObject().GetComponent<Selectable>();
-            control && control->IsInteractable())
-            return control;
-        if (node == &window) break;
-    }
-    platform::engine::Vector3 centre{0.0f, 0.0f, 0.0f};
-    for (const auto& corner : target.GetWorldCorners())
-        centre = {centre.x + corner.x / 4.0f, centre.y + corner.y / 4.0f, centre.z + corner.z / 4.0f};
-    // Depth first in drawing order: the last hit is drawn on top.
-    Selectable* topmost = nullptr;
-    std::vector<platform::engine::Transform*> pending{&window};
-    while (!pending.empty()) {
-        platform::engine::Transform* node = pending.back();
-        pending.pop_back();
-        if (!node->gameObject().IsActiveInHierarchy()) continue;
-        auto* rect = dynamic_cast<platform::engine::RectTransform*>(node);
-        auto* control = node->gameObject().GetComponent<Selectable>();
-        if (rect && control && control->IsInteractable() &&
-            (rect->ContainsWorldPoint(centre) || covers(*rect, target)))
-            topmost = control;
-        for (std::size_t i = node->ChildCount(); i-- > 0;)
-            pending.push_back(node->GetChild(i));
-    }
-    return topmost;
-}
-
-inline bool TutorialPlayer::tap(platform::engine::RectTransform* target,
-                                platform::engine::Transform& window) {
+// A tap at the target's centre through the pointer driver, whatever takes it there (the mask
+// passes a tap in its hole on to what lies below).
+inline bool TutorialPlayer::tap(platform::engine::RectTransform* target, platform::engine::Transform&) {
     if (target == nullptr || !target->gameObject().IsActiveInHierarchy()) return false;
     if (_tap) return _tap(*target);
-    platform::engine::Selectable* control = ControlAt(*target, window);
-    if (auto* button = dynamic_cast<platform::engine::Button*>(control)) {
-        button->onClick.Invoke();
-        return true;
-    }
-    // A tab already selected stays as it is: the tap changes nothing.
-    if (auto* toggle = dynamic_cast<platform::engine::Toggle*>(control); toggle && !toggle->IsOn()) {
-        toggle->SetIsOn(true);
-        return true;
-    }
-    return false;
+    PointerDriver pointer(_framework.gameObject().world());
+    const auto point = pointer.ScreenOf(*target);
+    if (!point) return false;
+    pointer.TapAt(*point);
+    return true;
 }
 
 inline bool TutorialPlayer::merge(const std::string& kind) {

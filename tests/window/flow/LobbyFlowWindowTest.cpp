@@ -30,6 +30,7 @@
 #include "platform/engine/system/Application.h"
 #include "platform/engine/system/Device.h"
 #include "platform/sdl/SdlWindow.h"
+#include "tests/support/SdlPointer.h"
 #include "tests/support/flow/LobbyFlowDriver.h"
 #include "tests/support/flow/WindowHarness.h"
 #include "tests/support/tutorial/TutorialPlayer.h"
@@ -88,49 +89,44 @@ protected:
         return shot;
     }
 
-    // A mouse click at the centre of a canvas node.
-    void Click(const platform::engine::Transform& node) { ASSERT_TRUE(click_at(node)); }
+    // Mouse clicks through the window's own event queue.
+    tarvane_test_support::PointerDriver pointer() {
+        return {_world, _mouse, [this] { _window.Step(_world, kFrame); }};
+    }
+    // A click at the centre of a canvas node, which must be the topmost there.
+    void Click(const platform::engine::Transform& node) { ASSERT_TRUE(pointer().Tap(node)); }
+    // A click at the centre of a canvas node, whatever takes it there (the tutorial's mask passes
+    // a click in its hole on to what lies below).
     bool click_at(const platform::engine::Transform& node) {
-        const auto* rect = dynamic_cast<const platform::engine::RectTransform*>(&node);
-        platform::engine::Canvas* canvas = platform::engine::Canvas::Of(node.gameObject());
-        if (!rect || !canvas) return false;
-        platform::engine::Vector2 sum{0.0f, 0.0f};
-        for (const auto& corner : rect->GetWorldCorners()) {
-            const auto p = canvas->WorldToScreen(corner);
-            sum = {sum.x + p.x / 4.0f, sum.y + p.y / 4.0f};
-        }
-        Mouse(SDL_MOUSEBUTTONDOWN, sum);
-        _window.Step(_world, kFrame);
-        Mouse(SDL_MOUSEBUTTONUP, sum);
-        _window.Step(_world, kFrame);
+        tarvane_test_support::PointerDriver driver = pointer();
+        const auto point = driver.ScreenOf(node);
+        if (!point) return false;
+        driver.TapAt(*point);
         return true;
     }
-    void Mouse(Uint32 type, platform::engine::Vector2 screen) {
-        const platform::engine::Vector2 at = _window.ScreenToWindow(screen);
-        SDL_Event event{};
-        event.type = type;
-        event.button.button = SDL_BUTTON_LEFT;
-        event.button.x = static_cast<Sint32>(at.x);
-        event.button.y = static_cast<Sint32>(at.y);
-        event.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
-        SDL_PushEvent(&event);
-    }
+    // Taps a chest window a guide or a battle left open.
+    void tap_chest(RizeMainOpenChestUI& chest) { EXPECT_TRUE(pointer().Tap(chest.MaskButton())); }
 
     // Follows running tutorial guides by clicks until none has run for a second; a chest window
-    // a guide left open is tapped shut.
+    // a guide left open is tapped shut, which may start the next guide, followed in turn.
     void follow_guides() {
-        int quiet = 0;
-        for (int i = 0; i < 60 * 40 && quiet < 60; ++i) {
-            const bool guided = _tutorial->Follow();
-            _guide_seen = _guide_seen || guided;
-            quiet = guided ? 0 : quiet + 1;
-            _window.Step(_world, kFrame);
-        }
-        for (int i = 0; i < 10; ++i) {
-            auto* chest = _flow->OpenedWindow<RizeMainOpenChestUI>();
-            if (chest == nullptr) break;
-            chest->OnMaskClicked();
-            _flow->RunUntil([] { return false; }, 20);
+        for (int round = 0; round < 5; ++round) {
+            int quiet = 0;
+            for (int i = 0; i < 60 * 40 && quiet < 60; ++i) {
+                const bool guided = _tutorial->Follow();
+                _guide_seen = _guide_seen || guided;
+                quiet = guided ? 0 : quiet + 1;
+                _window.Step(_world, kFrame);
+            }
+            bool closed = false;
+            for (int i = 0; i < 40; ++i) {
+                auto* chest = _flow->OpenedWindow<RizeMainOpenChestUI>();
+                if (chest == nullptr) break;
+                tap_chest(*chest);
+                _flow->RunUntil([] { return false; }, 20);
+                closed = true;
+            }
+            if (!closed) return;
         }
     }
 
@@ -186,7 +182,7 @@ protected:
                         const Pixels chest_shot = Shot("flow_chest");
                         EXPECT_EQ(_flow->OpenedCount<TSettle>(), 0);
                     }
-                    chest->OnMaskClicked();
+                    tap_chest(*chest);
                 }
                 return (settle = _flow->OpenedWindow<TSettle>()) != nullptr;
             },
@@ -248,6 +244,7 @@ protected:
 
     tarvane_test_support::XServer _x;
     platform::sdl::SdlWindow _window;
+    tarvane_test_support::SdlPointer _mouse{_window};
     fs::path _data;
     platform::engine::World _world;
     Game* _game = nullptr;

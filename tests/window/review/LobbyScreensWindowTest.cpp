@@ -22,6 +22,7 @@
 #include "platform/engine/scene/World.h"
 #include "platform/engine/system/Application.h"
 #include "platform/sdl/SdlWindow.h"
+#include "tests/support/SdlPointer.h"
 #include "tests/support/flow/LobbyFlowDriver.h"
 #include "tests/support/flow/WindowHarness.h"
 
@@ -99,8 +100,10 @@ protected:
         data->SetPlayerData(player);
         steps(3);
     }
+    // A mouse click on the tab's button.
     void select(Tab tab) {
-        _main->SelectTab(tab);
+        tarvane_test_support::PointerDriver pointer(_world, _mouse, [this] { steps(2); });
+        ASSERT_TRUE(pointer.Tap(_main->FindTab(tab)->TabToggle));
         steps(20);
         ASSERT_EQ(_main->CurrentBottomTab(), tab);
     }
@@ -132,6 +135,7 @@ protected:
 
     tarvane_test_support::XServer _x;
     platform::sdl::SdlWindow _window;
+    tarvane_test_support::SdlPointer _mouse{_window};
     fs::path _data;
     platform::engine::World _world;
     Framework* _framework = nullptr;

@@ -55,7 +55,7 @@ protected:
 TEST_F(CardWindowsScreen, TheCardTabAndTheCardWindowAreDrawn) {
     StartWithHost();
     RizeMainCardUI& tab = OpenCardTab();
-    tab.KindToggle(RizeMainCardUI::TabType::Tower)->SetIsOn(true);
+    ASSERT_TRUE(Tap(tab.KindToggle(RizeMainCardUI::TabType::Tower)));
     Draw(10);
     RizeMainCardBagCellUI* last = nullptr;
     for (auto* cell : tab.BagCells())

@@ -127,7 +127,7 @@ TEST_F(LobbyServicesScreenTest, TheMatchingWindowShowsItsTipAndARedCancelThatGre
     auto* tip_box =
         matching->transform().Find("TipBox")->gameObject().GetComponent<platform::engine::Button>();
     for (int i = 0; i < 50 && matching->TipText()->GetText().find('\n') == std::string::npos; ++i)
-        tip_box->onClick.Invoke();
+        ASSERT_TRUE(Tap(tip_box));
     ASSERT_NE(matching->TipText()->GetText().find('\n'), std::string::npos);
     Run(10, true);
     Save("matching_long_tip");

@@ -6,6 +6,7 @@
 #include "platform/engine/anim/Tween.h"
 #include "platform/engine/canvas/InputField.h"
 #include "platform/engine/canvas/ScrollRect.h"
+#include "platform/engine/canvas/Selectable.h"
 #include "platform/engine/canvas/Slider.h"
 #include "platform/engine/canvas/Toggle.h"
 #include "tests/platform/engine/canvas/UiScene.h"
@@ -83,6 +84,25 @@ TEST_F(WidgetTest, ATogglesGroupKeepsOneMemberOn) {
     ui.Click({200, 0});
     EXPECT_EQ(changes, std::vector<std::string>{"B off"});
     EXPECT_TRUE(group.ActiveToggles().empty());
+}
+
+TEST_F(WidgetTest, AButtonsTargetGraphicShowsWhetherItCanBePressed) {
+    Image& image = ui.Panel("Minus", {0, 0}, {100, 100});
+    image.SetColor({0.2f, 0.4f, 1.0f, 1.0f});
+    Button& button = image.gameObject().AddComponent<Button>();
+    Image& beside = ui.Panel("Beside", {300, 0}, {100, 100});  // no control names it
+    EXPECT_EQ(image.DrawColor(), image.GetColor()) << "no target yet";
+    button.SetTargetGraphic(&image);
+    EXPECT_EQ(image.DrawColor(), image.GetColor());
+    button.SetInteractable(false);
+    const Color dim = button.Colors.DisabledColor;
+    EXPECT_EQ(image.DrawColor(), (Color{0.2f * dim.r, 0.4f * dim.g, 1.0f * dim.b, dim.a}));
+    EXPECT_EQ(beside.DrawColor(), Color::White());
+    button.SetInteractable(true);
+    ui.Events().PointerDown(0, UiScene::Screen({0, 0}));
+    EXPECT_EQ(image.DrawColor().r, 0.2f * button.Colors.PressedColor.r) << "pressed";
+    ui.Events().PointerUp(0, UiScene::Screen({0, 0}));
+    EXPECT_EQ(image.DrawColor(), image.GetColor());
 }
 
 TEST_F(WidgetTest, ASliderClampsAndFollowsThePress) {
