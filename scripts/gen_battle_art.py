@@ -10,6 +10,7 @@ Output (committed):
   assets/Prefab/Tarvane/Effect/...                      effects and floating texts
   assets/Prefab/Tarvane/UI/Scene/...                    hit-point bars, wave progress row
   assets/Sprite/Icon/<resource id>.png                  card icons (the unit on a card of its rarity)
+  assets/Sprite/Icon/<resource id>_r.png                the same cards as the other player's (red plate)
                                                         and the coin, diamond and stone icons
 
 Looks: "own" units (the local player's camp) stand on a blue plate, "foe" units on a red one,
@@ -516,12 +517,14 @@ def map_template(battle_map):
 
 
 def battle_scene():
-    # The field is drawn a little smaller than one scene unit per 100 map units so that the whole
-    # board fits the portrait screen; every root shares the scale, so picks and views agree.
-    # The board leaves the top bar (centre window) and the card panel at the bottom free: it is
-    # drawn between them, a little above the screen's centre.
-    scale = [0.76, 0.76, 1]
-    at = [0, 0.35, 0]
+    # The field is drawn smaller than one scene unit per 100 map units so that the whole board
+    # fits the portrait screen; every root shares the scale, so picks and views agree.
+    # The board (both camps' routes, +-750 map units, and the units walking them) fits the band
+    # between the top bar (the centre window, 11.5 % of the screen) and the card panel at the
+    # bottom (16.7 %): at 9:16 that band is 9.08 scene units high, its middle 0.33 above the
+    # screen's centre.
+    scale = [0.56, 0.56, 1]
+    at = [0, 0.33, 0]
     return {"Name": "TarvaneBattleScene", "Children": [
         {"Name": "map_root", "Position": at, "Scale": scale},
         {"Name": "unit_root", "Position": at, "Scale": scale},
@@ -533,9 +536,10 @@ def battle_scene():
 RARITY = [(120, 128, 140), (60, 120, 200), (140, 80, 210), (220, 170, 50)]
 
 
-def card_icon(kind_id, rare):
-    """The unit's idle look on a card whose border tells its rarity."""
-    frame = draw_frame(kind_id, "Idle", 0, "own", "down")
+def card_icon(kind_id, rare, look="own"):
+    """The unit's idle look on a card whose border tells its rarity; the "foe" look is the card
+    as the other player's (the red-card variant)."""
+    frame = draw_frame(kind_id, "Idle", 0, look, "down")
     cv = Canvas(SIZE, SIZE)
     border = RARITY[max(0, min(3, rare))]
     cv.rect(0, 0, SIZE, SIZE, OUTLINE)
@@ -572,6 +576,7 @@ def icons(assets):
             write(assets / "Sprite" / "Icon" / f"{rid}.png", currency_icon(rid).png())
         elif kind in (2, 3) and ref in KINDS:
             write(assets / "Sprite" / "Icon" / f"{rid}.png", card_icon(ref, row["CardRare"]).png())
+            write(assets / "Sprite" / "Icon" / f"{rid}_r.png", card_icon(ref, row["CardRare"], "foe").png())
 
 
 def main():

@@ -182,19 +182,24 @@ def pve_center():
         label("nametext", "", (-360, 50), (300, 60), 34, WHITE, "MiddleLeft", bold=True),
         hp_cells("hp", (-410, -30), "#ff5a5aff"),
         label("wave_text", "Ready", (0, 20), (360, 90), 56, GOLD, bold=True),
+        # The count starts to the right of its icon.
         node("gemgroup", (0, -60), (300, 60), children=[
             image("gemicon", "#7fd7ffff", (-60, 0), (44, 44)),
-            label("gemText", "0", (30, 0), (160, 60), 34, WHITE, "MiddleLeft"),
+            label("gemText", "0", (50, 0), (160, 60), 34, WHITE, "MiddleLeft"),
         ]),
         node("collocationgroup", (380, 40), (240, 90), children=[
             button("collocationclose", "Auto", GREY, (0, 0), (220, 80), 32),
             button("collocationopen", "Auto On", GREEN, (0, 0), (220, 80), 32, active=False),
         ]),
     ], anchor=((0.5, 1), (0.5, 1)))
+    # In the top bar's lower right corner (anchored to it), off the monster routes along the
+    # field's edges.
+    pause_button = button("pausebutton", "II", BLUE, (-70, -170), (80, 80), 38)
+    pause_button["Rect"].update({"AnchorMin": [1, 1], "AnchorMax": [1, 1]})
     pause = stretch("pause", children=[
         stretch("pausemask", [{"Type": "Image", "Color": "#00000099"}], active=False),
         node("pausegroup", (0, 0), (1080, 1920), anchor=((0, 0), (1, 1)), children=[
-            button("pausebutton", "II", BLUE, (-470, -280), (100, 100), 44),
+            pause_button,
             node("bottomgroup", (0, 0), (700, 400), [{"Type": "Image", "Color": PANEL}], [
                 label("title", "Paused", (0, 120), (600, 90), 56, GOLD, bold=True),
                 button("playbutton", "Resume", GREEN, (-160, -60), (280, 110), 40),
@@ -225,20 +230,26 @@ def pvp_center():
             label("Rivaltext", "0", (90, 0), (160, 70), 48, "#ff9a9aff", bold=True),
         ]),
         label("timetext", "Ready", (0, 40), (300, 70), 48, GOLD, bold=True),
-        button("helpbutton", "?", GREY, (470, 60), (70, 70), 40),
+        # Between the score and the opponent's bar, clear of the opponent's name.
+        button("helpbutton", "?", GREY, (205, -50), (60, 60), 36),
     ], anchor=((0.5, 1), (0.5, 1)))
     return window("BattleMain_Center_PVP", [center])
 
 
+def count_box(name, x, colour, caption, text_name, width=160, height=80):
+    """A count with its caption above it, so the number says what it counts."""
+    return node(name, (x, 0), (width, height), [{"Type": "Image", "Color": colour}], [
+        label("Caption", caption, (0, height * 0.25), (width - 8, height * 0.45), 22, "#e8ecf4ff"),
+        label(text_name, "x0", (0, -height * 0.18), (width, height * 0.55), 30, WHITE, bold=True),
+    ])
+
+
 def counts_group(y):
     return node("playerinfogroup", (0, y), (700, 90), children=[
-        node("monstericon", (-260, 0), (160, 80), [{"Type": "Image", "Color": "#8a5a3aff"}],
-             [label("monsterText", "x0", (0, 0), (160, 80), 32, WHITE)]),
-        node("cardicon", (-80, 0), (160, 80), [{"Type": "Image", "Color": "#3a6a8aff"}],
-             [label("cardText", "x0", (0, 0), (160, 80), 32, WHITE)]),
-        node("arriveicon", (100, 0), (160, 80), [{"Type": "Image", "Color": "#5a8a3aff"}],
-             [label("arriveText", "x0", (0, 0), (160, 80), 32, WHITE)]),
-        label("inputtext", "0", (270, 0), (200, 80), 36, GOLD, bold=True),
+        count_box("monstericon", -280, "#8a5a3aff", "Kills", "monsterText"),
+        count_box("cardicon", -100, "#3a6a8aff", "Cards", "cardText"),
+        count_box("arriveicon", 80, "#5a8a3aff", "Arrived", "arriveText"),
+        label("inputtext", "0", (290, 0), (210, 80), 36, GOLD, bold=True),
     ])
 
 
@@ -254,12 +265,9 @@ def pvp_ruler():
         label("title", "Score", (0, 430), (800, 80), 52, GOLD, bold=True),
         node("rulergroup", (0, 250), (800, 200), children=[
             node("formulagroup", (0, 0), (800, 120), children=[
-                node("monstericon", (-250, 0), (220, 100), [{"Type": "Image", "Color": "#8a5a3aff"}],
-                     [label("monsterText", "x0", (0, 0), (220, 100), 36, WHITE)]),
-                node("cardicon", (0, 0), (220, 100), [{"Type": "Image", "Color": "#3a6a8aff"}],
-                     [label("cardText", "x0", (0, 0), (220, 100), 36, WHITE)]),
-                node("arriveicon", (250, 0), (220, 100), [{"Type": "Image", "Color": "#5a8a3aff"}],
-                     [label("arriveText", "x0", (0, 0), (220, 100), 36, WHITE)]),
+                count_box("monstericon", -250, "#8a5a3aff", "Kills", "monsterText", 220, 100),
+                count_box("cardicon", 0, "#3a6a8aff", "Cards", "cardText", 220, 100),
+                count_box("arriveicon", 250, "#5a8a3aff", "Arrived", "arriveText", 220, 100),
             ]),
         ]),
         ruler_player("p1", 20),
@@ -318,6 +326,8 @@ def common_item():
     return {"Name": "CommonItem", "Layer": 5, "Rect": {"SizeDelta": [120, 120]},
             "Components": [{"Type": "Image", "Color": "#00000000"}], "Children": [
                 image("content", "#ffffffff", (0, 0), (110, 110)),
+                # Shown where the item stands for a count of the resource (a reward).
+                label("Amount", "", (0, -62), (140, 40), 30, WHITE, bold=True, active=False),
             ]}
 
 
@@ -335,13 +345,22 @@ def card_row(name, y, count=4):
     return node(name, (0, y), (700, 180), children=[mini_card(f"Card_{i}", (-240 + 160 * i, 0)) for i in range(count)])
 
 
+def banner_stat(name, pos, caption, value, colour, width, height, font):
+    """A banner value with its caption in the same box ("Medals 12", "Win rate 40%")."""
+    caption_width = width * 0.52
+    return node(name, pos, (width, height), [{"Type": "Image", "Color": "#00000060"}], [
+        label("Caption", caption, (-width / 2 + 10 + caption_width / 2, 0), (caption_width, height), font - 8,
+              "#c8d0e0ff", "MiddleLeft"),
+        label("Text", value, (width / 2 - 10 - (width - caption_width - 20) / 2, 0),
+              (width - caption_width - 20, height), font, colour, "MiddleRight", bold=True),
+    ])
+
+
 def settle_banner(y):
     return node("Banner", (0, y), (820, 160), [{"Type": "Image", "Color": "#2a4a9aee"}], [
         label("Title", "", (-180, 30), (420, 70), 44, WHITE, "MiddleLeft", bold=True),
-        node("Medal", (-230, -40), (200, 60), [{"Type": "Image", "Color": "#00000060"}],
-             [label("Text", "0", (0, 0), (200, 60), 34, GOLD)]),
-        node("Rate", (0, -40), (200, 60), [{"Type": "Image", "Color": "#00000060"}],
-             [label("Text", "0%", (0, 0), (200, 60), 34, WHITE)]),
+        banner_stat("Medal", (-270, -40), "Medals", "0", GOLD, 240, 60, 34),
+        banner_stat("Rate", (10, -40), "Win rate", "0%", WHITE, 280, 60, 34),
         node("Background", (280, 0), (220, 120), [{"Type": "Image", "Color": "#8a2a2aff"}],
              [label("Text", "", (0, 0), (220, 120), 40, WHITE, bold=True)]),
     ])
@@ -381,31 +400,59 @@ def settle_player(name, y, colour):
     return node(name, (0, y), (900, 600), [{"Type": "Image", "Color": PANEL}], [
         node("Banner", (0, 220), (860, 140), [{"Type": "Image", "Color": colour}], [
             label("Title", "", (-140, 25), (500, 70), 42, WHITE, "MiddleLeft", bold=True),
-            node("Medal", (-290, -40), (180, 50), [{"Type": "Image", "Color": "#00000060"}],
-                 [label("Text", "0", (0, 0), (180, 50), 30, GOLD)]),
-            node("Rate", (-90, -40), (180, 50), [{"Type": "Image", "Color": "#00000060"}],
-                 [label("Text", "0%", (0, 0), (180, 50), 30, WHITE)]),
+            banner_stat("Medal", (-290, -40), "Medals", "0", GOLD, 240, 50, 30),
+            banner_stat("Rate", (-20, -40), "Win rate", "0%", WHITE, 280, 50, 30),
         ]),
-        counts_group(90),
-        node("Content", (0, -130), (860, 330), children=[
-            card_row("Tower", 80, 4), card_row("Producer", -90, 4)]),
+        counts_group(95),
+        # The two rows of cards with a gap between them, below the counts.
+        node("Content", (0, -125), (860, 350), children=[
+            card_row("Tower", 90, 4), card_row("Producer", -90, 4)]),
+    ])
+
+
+def settle_reward(name, x, icon_colour, caption):
+    """A reward of the PVP result: its icon, the count and what it is."""
+    return node(name, (x, 0), (270, 300), [{"Type": "Image", "Color": PANEL_LIGHT}], [
+        image("Icon", icon_colour, (0, 70), (110, 110)),
+        node("Box", (0, -40), (250, 80), children=[
+            label("Amount", "x0", (0, 0), (250, 80), 56, WHITE, bold=True),
+            label("Increase", "", (-20, -50), (100, 40), 28, "#7fff7fff", active=False),
+            image("Video", "#ff7f7fff", (60, -50), (36, 36), active=False),
+        ]),
+        label("Caption", caption, (0, -115), (250, 50), 32, "#c8d0e0ff"),
     ])
 
 
 def settle_pvp():
+    # Two pages. The result: the outcome's caption, the medal change and the rewards, and
+    # "Continue"; then the battle's summary: both players' scores and decks, and "Exit". The
+    # animation states turn the pages (the template shows every part, so a window whose states
+    # never play still shows all of it).
     content = stretch("Content", children=[
-        settle_player("CardBox1", 560, "#8a2a2aee"),
-        settle_player("CardBox2", -60, "#2a4a9aee"),
-        node("RewardBox", (0, -480), (900, 160), [{"Type": "Image", "Color": "#00000000"}], [
-            reward_item("RewardItem_1", (-290, 0), icon_colour="#ffb82eff"),
-            reward_item("RewardItem_2", (0, 0), icon_colour="#6fe0ffff"),
-            reward_item("RewardItem_3", (290, 0), icon_colour="#c87fffff"),
+        node("Result", (0, 790), (1000, 170), children=[
+            label("Win", "Victory", (0, 0), (1000, 170), 110, GOLD, bold=True, active=False),
+            label("Lose", "Defeat", (0, 0), (1000, 170), 110, "#ff8a7aff", bold=True, active=False),
         ]),
-        button("ContinueButton", "Continue", BLUE, (-220, -700), (360, 120), 44),
-        button("ExitButton", "Exit", GREEN, (220, -700), (360, 120), 44),
+        settle_player("CardBox1", 370, "#8a2a2aee"),
+        settle_player("CardBox2", -270, "#2a4a9aee"),
+        node("RewardBox", (0, 250), (900, 320), [{"Type": "Image", "Color": "#00000000"}], [
+            settle_reward("RewardItem_1", -290, "#ffb82eff", "Medals"),
+            settle_reward("RewardItem_2", 0, "#6fe0ffff", "Diamonds"),
+            settle_reward("RewardItem_3", 290, "#c87fffff", "Pass coins"),
+        ]),
+        button("ContinueButton", "Continue", BLUE, (0, -250), (420, 130), 48),
+        button("ExitButton", "Exit", GREEN, (0, -720), (420, 130), 48),
     ])
-    states = [{"Name": n, "Length": 0.5} for n in ("PlayWin", "PlayLose", "PlayWinContinue", "PlayLoseContinue")]
-    return window("BattleMain_SettlePVP", [content], [{"Type": "Animator", "States": states}], dim="#000000c0")
+    result_page = ["Content/RewardBox", "Content/ContinueButton"]
+    summary_page = ["Content/CardBox1", "Content/CardBox2", "Content/ExitButton"]
+    states = []
+    for outcome, other in (("Win", "Lose"), ("Lose", "Win")):
+        caption = f"Content/Result/{outcome}"
+        states.append({"Name": f"Play{outcome}", "Length": 0.5, "Show": [caption] + result_page,
+                       "Hide": [f"Content/Result/{other}"] + summary_page})
+        states.append({"Name": f"Play{outcome}Continue", "Length": 0.5, "Show": [caption] + summary_page,
+                       "Hide": result_page})
+    return window("BattleMain_SettlePVP", [content], [{"Type": "Animator", "States": states}], dim="#000000e8")
 
 
 def result_tip():

@@ -123,7 +123,9 @@ def card_panel():
     below_deck = dict(anchor=((0.5, 0), (0.5, 1)))
     bag = node("BagContainer", (0, -290), (1060, -590), [{"Type": "Image", "Color": PANEL, "RaycastTarget": False}], [
         node("TabContainer", (0, -55), (1020, 90), [{"Type": "ToggleGroup", "AllowSwitchOff": False}], [
-            kind_tab("ProducerTab", "Hero", -255, True),
+            # Both start off: the panel selects the Hero kind at creation, and only a change of
+            # the toggle shows its check graphic.
+            kind_tab("ProducerTab", "Hero", -255, False),
             kind_tab("TowerTab", "Tower", 255, False),
         ], anchor=((0.5, 1), (0.5, 1))),
         node("PanelContainer", (0, -55), (-20, -120), [

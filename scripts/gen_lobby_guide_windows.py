@@ -20,7 +20,6 @@ sys.path.insert(0, str(ROOT / "scripts"))
 import gen_battle_windows as w  # noqa: E402
 
 GUIDE = w.UI / "Guide"
-FINGER = "#fff27aff"
 SHADE = "#000000b4"
 BOX = "#1c2233f0"
 BOX_EDGE = "#ffd24aff"
@@ -29,10 +28,12 @@ COVER = 6000
 RIM = 6
 
 
-def finger(pos=(40, -60)):
-    """A pointing finger just below and right of its node's origin: one image, so the merge hint
-    fades all of it."""
-    return w.node("Finger", pos, (56, 110), [{"Type": "Image", "Color": FINGER, "RaycastTarget": False}])
+def finger():
+    """The pointing hand: one image whose sprite the pointer code picks by the side it points from
+    (scripts/gen_guide_hand.py draws them); its pivot is the fingertip. Upright it hangs below its
+    node's origin, pointing up at it; one image, so the merge hint fades all of it."""
+    return w.node("Finger", (0, 0), (104, 120), [{"Type": "Image", "Color": "#ffffffff", "RaycastTarget": False}],
+                  pivot=(0.5, 1))
 
 
 def info_box():

@@ -306,7 +306,8 @@ def map_choose_window():
     frame = node("Frame", (0, 0), (1000, 760), [{"Type": "Image", "Color": "#1c2233ff"}], [
         label("Title", "Choose one reward", (0, 300), (900, 90), 52, g.GOLD, bold=True),
     ])
-    close = node("CloseBox", (0, -520), (300, 120), children=[button("Button", "Close", "#c04040ff", (0, 0), (260, 110), 40)])
+    # Inside the frame, below the choices.
+    close = node("CloseBox", (0, -290), (300, 120), children=[button("Button", "Close", "#c04040ff", (0, 0), (260, 110), 40)])
     return window("RizeMain_MapChooseReward", [frame, content, close], dim="#000000b0")
 
 

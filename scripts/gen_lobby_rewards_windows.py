@@ -247,9 +247,12 @@ def map_panel():
     content = stretch("Content", [comp_image("#141a28ff", True)], [
         label("Title", "Medal Road", (0, 860), (800, 100), 64, GOLD, bold=True),
         node("CloseBox", (460, 860), (110, 110), children=[button("Button", "X", RED, (0, 0), (100, 100), 50)]),
-        node("ScrollView", (0, -60), (1040, 1700), children=[
+        node("ScrollView", (0, -60), (1040, 1700), [
+            {"Type": "ScrollRect", "Content": "@child:Viewport/Content", "Viewport": "@child:Viewport",
+             "Horizontal": False, "Vertical": True, "MovementType": "Clamped"}], children=[
+            # The viewport takes the touches between the entries, so a drag anywhere scrolls.
             node("Viewport", (0, 0), (1040, 1700), [{"Type": "Mask", "ShowMaskGraphic": False},
-                                                     comp_image("#ffffff01")], [
+                                                     comp_image("#ffffff01", True)], [
                 node("Content", (0, 0), (1040, 1700), anchor=((0.5, 1), (0.5, 1)), pivot=(0.5, 1), children=[
                     node("ProgressContainer", (0, 0), (1040, 10), anchor=((0.5, 1), (0.5, 1)), pivot=(0.5, 1),
                          children=[
@@ -315,7 +318,8 @@ def map_reward_item():
     return {"Name": "RizeMain_MapRewardItem", "Layer": 5, "Rect": {"SizeDelta": [700, 200]},
             "Components": [{"Type": "LayoutElement", "PreferredHeight": 200, "PreferredWidth": 700}], "Children": [
                 node("Medal", (-290, 0), (140, 70), [comp_image("#c06a1aff"), text_comp("0", 34, WHITE, bold=True)]),
-                node("RewardBox", (80, 0), (520, 190), [comp_image(PANEL_LIGHT), {"Type": "Button",
+                # The box is the claim button: its image takes the touch.
+                node("RewardBox", (80, 0), (520, 190), [comp_image(PANEL_LIGHT, True), {"Type": "Button",
                                                                                   "TargetGraphic": "@self"}], [
                     image("BackgroundActive", "#3f8a4aff", (0, 0), (520, 190), active=False),
                     image("Icon", "#ffffffff", (-150, 0), (110, 110)),

@@ -70,7 +70,8 @@ def offer_cell(name, x, chest):
     kids = [picture]
     name_label = label("NameText", "", (0, -55) if chest else (0, 40), (240, 50), 32, WHITE, bold=True)
     if chest:
-        picture["Children"] = [label("NameText", "", (0, -95), (240, 46), 30, WHITE, bold=True)]
+        # As wide as the cell allows: the longest chest name ("Legend Chest") keeps room to spare.
+        picture["Children"] = [label("NameText", "", (0, -95), (276, 46), 28, WHITE, bold=True)]
     else:
         kids.append(name_label)
     kids.append(node("PriceGroup", (0, -115), (200, 64), [{"Type": "Image", "Color": GREEN}], [

@@ -4,7 +4,6 @@
 
 #include "battle/context/BattleContext.h"
 #include "battle/core/BattleExtension.h"
-#include "battle_client/display/BattleDisplayManager.h"
 #include "battle_client/driver/BattleManager.h"
 #include "battle_client/scene/TarvaneBattleScene.h"
 #include "framework/config/ConfigManager.h"
@@ -15,12 +14,6 @@
 #include "framework/scene/SceneManager.h"
 #include "framework/sharedata/BattleShareData.h"
 #include "framework/sharedata/ShareDataManager.h"
-#include "framework/ui/UIManager.h"
-#include "platform/engine/canvas/RectTransform.h"
-#include "platform/engine/canvas/Text.h"
-#include "platform/engine/input/EventSystem.h"
-#include "platform/engine/scene/World.h"
-#include "platform/engine/system/Screen.h"
 #include "server/progression/FullDeckPlayer.h"
 #include "server/progression/TreasureExtension.h"
 
@@ -85,61 +78,10 @@ BattleManager* PveBattleEntry::Driver() const {
     return driver && driver->Context ? driver : nullptr;
 }
 
-void PveBattleEntry::start_controls(BattleManager& driver) {
-    _controls_started = true;
-    Framework* framework = GameRoot ? GameRoot->Framework() : nullptr;
-    platform::engine::Transform* root =
-        framework && framework->UIManager() ? framework->UIManager()->LayerRoot(UILayer::Common) : nullptr;
-    if (root == nullptr) return;
-    platform::engine::GameObject& object = gameObject().world().CreateGameObject("PveQuickControls", root);
-    object.SetLayer(root->gameObject().Layer());
-    auto& rect = object.EnsureRectTransform();
-    // A line along the top of the screen (the layer's canvas units are screen pixels).
-    const float width = static_cast<float>(platform::engine::Screen::Width());
-    const float height = static_cast<float>(platform::engine::Screen::Height());
-    rect.SetSizeDelta({width - 16.0f, 32.0f});
-    rect.SetAnchoredPosition({0.0f, height * 0.5f - 24.0f});
-    auto& text = object.AddComponent<platform::engine::Text>();
-    text.FontSize = 18;
-    text.Alignment = platform::engine::TextAnchor::MiddleCenter;
-    text.SetColor({1.0f, 1.0f, 1.0f, 1.0f});
-    text.SetRaycastTarget(false);
-    _label = platform::engine::Handle<platform::engine::GameObject>(&object);
-    (void)driver;
-}
-
-void PveBattleEntry::tick_controls(BattleManager& driver) {
-    const auto& player = driver.BattlePlayer();
-    if (!player || !driver.Context || !driver.Context->Battle) return;
-    std::shared_ptr<Battle::BattleCurrentCard> affordable;
-    std::int32_t cheapest = -1;
-    for (const auto& current : player->CurrentCardList) {
-        if (!current || !current->Card || current->IsSellOut) continue;
-        const std::int32_t price = Battle::BattleExtension::CalculateCardPrice(player, current->Card);
-        if (cheapest < 0 || price < cheapest) cheapest = price;
-        if (!affordable && price <= player->Energy) affordable = current;
-    }
-    if (platform::engine::GameObject* label = _label.Get())
-        if (auto* text = label->GetComponent<platform::engine::Text>())
-            text->SetText("Energy " + std::to_string(player->Energy) + "  |  card " +
-                          (cheapest >= 0 ? std::to_string(cheapest) : std::string("-")) +
-                          "  |  tap below: buy, drag: merge");
-    const auto& events = platform::engine::EventSystem::Of(gameObject().world());
-    BattleDisplayManager* display = driver.BattleDisplayManager();
-    if (events.GetPointerDown(0)) _press_started_drag = display && display->MergingUnitDisplay() != nullptr;
-    if (!events.GetPointerUp(0) || _press_started_drag || !affordable) return;
-    // The player's half is the lower half of the screen (camp 2 sees the field mirrored).
-    if (events.PointerPosition(0).y > static_cast<float>(platform::engine::Screen::Height()) * 0.5f) return;
-    if (driver.Context->Battle->Status != Battle::BattleStatus_Playing || !driver.IsPlaying) return;
-    driver.RequireBuyCard(player, affordable, Battle::BattleFixedLocationType_None, 0);
-}
-
 void PveBattleEntry::Update(float) {
     if (_entered) {
         BattleManager* driver = Driver();
         if (driver == nullptr) return;
-        if (!_controls_started) start_controls(*driver);
-        tick_controls(*driver);
         if (WithRobot && !_robot_started) {
             const auto& player = driver->BattlePlayer();
             if (player && player->InfoData) driver->ChangeAI(player->InfoData->BattleCamp, true);

@@ -5,8 +5,6 @@
 
 #include "framework/root/Game.h"
 #include "platform/engine/scene/Component.h"
-#include "platform/engine/scene/GameObject.h"
-#include "platform/engine/scene/Handle.h"
 
 namespace DIDadezazev {
 
@@ -19,10 +17,8 @@ class BattleManager;
 bool TryEnterPveBattle(Framework& framework, std::int32_t level_id, std::string& error);
 
 // Enters the battle once the game's start-up and any scene load have finished: the way into a
-// battle from the command line while the lobby flow does not exist yet. Until the battle windows
-// exist it also stands in for the card panel: a line with the energy and the next card's price,
-// and a tap on the player's half of the field (not on a unit, which starts a merge drag) buys the
-// first card the player can pay for.
+// battle from the command line. The battle is played through its own windows (the card panel
+// buys cards) and ends, as every battle does, with its settle window.
 class PveBattleEntry : public platform::engine::Behaviour {
 public:
     const Game* GameRoot = nullptr;
@@ -36,14 +32,8 @@ public:
     void Update(float dt) override;
 
 private:
-    void start_controls(BattleManager& driver);
-    void tick_controls(BattleManager& driver);
-
     bool _entered = false;
     bool _robot_started = false;
-    bool _controls_started = false;
-    bool _press_started_drag = false;
-    platform::engine::Handle<platform::engine::GameObject> _label;
 };
 
 }  // namespace DIDadezazev

@@ -8,6 +8,7 @@
 #include "framework/root/Framework.h"
 #include "framework/ui/UIManager.h"
 #include "platform/engine/assets/Assets.h"
+#include "platform/engine/canvas/Canvas.h"
 
 namespace DIDadezazev {
 
@@ -51,6 +52,10 @@ void BattleMainSettleItem::Refresh(std::int32_t config_id, bool show_base_card, 
             _item->Refresh(config_id);
     }
     if (_show_info_button != nullptr) _show_info_button->SetInteractable(interactable);
+    // A card that opens nothing is a picture on whatever holds it (a reward box, a choice tile):
+    // the touch goes through it to that holder's button.
+    auto& group = GetOrCreateComponent<platform::engine::CanvasGroup>(gameObject());
+    group.BlocksRaycasts = interactable;
     if (_resource_config) {
         const std::int32_t rare = _resource_config->CardRare;
         if (rare >= 0 && rare <= 3) {

@@ -170,8 +170,10 @@ void TarvaneBattleMainSettlePVE::AppendRewardList(
         if (!reward) continue;
         if (reward->Id < kFirstCardId) {
             if (auto* item =
-                    create_ui<TarvaneResourceItem>(BattleMainSettleItem::ItemPath, "Content/RewardBox"))
+                    create_ui<TarvaneResourceItem>(BattleMainSettleItem::ItemPath, "Content/RewardBox")) {
                 item->Refresh(reward->Id);
+                item->ShowAmount(reward->Count);
+            }
         } else if (auto* card =
                        create_ui<BattleMainSettleItem>("Common/Common_MiniCard", "Content/RewardBox")) {
             card->Refresh(reward->Id, false, false, true, reward->Count, _config);

@@ -11,6 +11,7 @@
 #include "framework/root/Framework.h"
 #include "framework/sharedata/ShareDataManager.h"
 #include "framework/ui/UIManager.h"
+#include "framework/ui/widgets/GuideHand.h"
 #include "framework/ui/widgets/ScreenAdaptExtension.h"
 #include "framework/utils/Utils.h"
 #include "platform/engine/system/Screen.h"
@@ -130,9 +131,14 @@ void TarvaneCardUI::ShowGuide() {
         return;
     if (GameObject* finger = _guide_ui.Get()) {
         finger->SetActive(true);
-        // Pointing at the slot itself: the finger is the slot's child, centred on it.
+        // Pointing at the slot itself: the finger is the slot's child, centred on it; the hand
+        // lies beside the card so that the card's name stays readable.
         if (auto* rect = dynamic_cast<platform::engine::RectTransform*>(&finger->transform()))
             rect->SetAnchoredPosition({0.0f, 0.0f});
+        auto* target = dynamic_cast<const platform::engine::RectTransform*>(_content);
+        if (auto* hand = find_component<platform::engine::Image>("Finger", &finger->transform());
+            hand != nullptr && target != nullptr)
+            GuideHand::PointAt(*hand, *target, UIManager());
     }
 }
 

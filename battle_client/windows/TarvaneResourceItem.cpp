@@ -1,5 +1,6 @@
 #include "battle_client/windows/TarvaneResourceItem.h"
 
+#include "battle_client/windows/BattleWindowTexts.h"
 #include "framework/resources/ResourcesManager.h"
 #include "framework/root/Framework.h"
 #include "framework/ui/UIManager.h"
@@ -9,6 +10,14 @@ namespace DIDadezazev {
 
 void TarvaneResourceItem::on_create() {
     _content_image = find_component<platform::engine::Image>("content");
+    _amount_text = find_component<platform::engine::Text>(
+        "Amount", static_cast<platform::engine::Transform*>(nullptr), false);
+}
+
+void TarvaneResourceItem::ShowAmount(std::int32_t count) {
+    if (_amount_text == nullptr) return;
+    _amount_text->gameObject().SetActive(count > 0);
+    if (count > 0) _amount_text->SetText(BattleWindowTexts::TimesText(count));
 }
 
 void TarvaneResourceItem::Refresh(std::int32_t config_id) {
@@ -36,15 +45,14 @@ void TarvaneResourceItem::SetIconSprite(platform::engine::Image* image, std::int
     const std::string name = std::to_string(id) + (use_red_card ? "_r" : "");
     if (icon_name != nullptr) *icon_name = name;
     if (image == nullptr || ui_manager == nullptr) return;
-    // The drawn icon of the resource when the game ships one; the atlas entry otherwise (and for
-    // the red-card variant).
-    if (!use_red_card)
-        if (ResourcesManager* resources =
-                ui_manager->Framework() ? ui_manager->Framework()->ResourcesManager() : nullptr)
-            if (auto picture = resources->LoadResource<platform::engine::Sprite>(IconFolder + name)) {
-                image->SetSprite(std::move(picture));
-                return;
-            }
+    // The drawn icon of the resource (its red-card variant the unit in the other camp's colours)
+    // when the game ships one; the atlas entry otherwise.
+    if (ResourcesManager* resources =
+            ui_manager->Framework() ? ui_manager->Framework()->ResourcesManager() : nullptr)
+        if (auto picture = resources->LoadResource<platform::engine::Sprite>(IconFolder + name)) {
+            image->SetSprite(std::move(picture));
+            return;
+        }
     image->SetSprite(ui_manager->FindSprite(IconAtlas, name));
 }
 

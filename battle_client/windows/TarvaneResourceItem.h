@@ -7,6 +7,7 @@
 #include "framework/config/records/TarvaneResourceConfig.h"
 #include "framework/ui/BaseUI.h"
 #include "platform/engine/canvas/Graphic.h"
+#include "platform/engine/canvas/Text.h"
 
 namespace DIDadezazev {
 
@@ -22,6 +23,8 @@ public:
     void Refresh(std::int32_t config_id, std::int32_t level, bool hide_element);
     void Refresh(const std::shared_ptr<const TarvaneResourceConfig>& config, std::int32_t level,
                  bool use_red_card);
+    // Shows "x{count}" under the icon (a reward of that many); a count of 0 or less hides it.
+    void ShowAmount(std::int32_t count);
     // The sprite name the icon was last given ("" while none).
     const std::string& IconName() const { return _icon_name; }
 
@@ -39,6 +42,7 @@ private:
     void show_icon(std::int32_t id, bool use_red_card);
 
     platform::engine::Image* _content_image = nullptr;
+    platform::engine::Text* _amount_text = nullptr;
     std::string _icon_name;
 };
 

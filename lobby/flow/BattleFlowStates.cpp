@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "battle/core/BattleExtension.h"
 #include "battle_client/driver/BattleManager.h"
 #include "battle_client/scene/TarvaneBattleScene.h"
 #include "battle_client/windows/BattleWindowHooks.h"
@@ -61,6 +62,15 @@ void send_fte(std::int32_t step) {
 
 std::shared_ptr<Common::PlayerData> clone_of(const std::shared_ptr<Common::PlayerData>& player) {
     return player ? player->Clone() : nullptr;
+}
+
+// Whether a lobby (a server connection or the in-process server) can answer the battle's end.
+// A battle started without one (the command line's direct battle) settles on its own.
+bool lobby_reachable(Framework* framework) {
+    auto* net = framework ? dynamic_cast<NetManager*>(framework->NetManager()) : nullptr;
+    ProtocolManager* protocol = net ? net->ProtocolManager() : nullptr;
+    return protocol != nullptr &&
+           (protocol->GetFakeProtocolServer() != nullptr || net->DefaultConnection != nullptr);
 }
 
 }  // namespace
@@ -136,14 +146,14 @@ void TarvaneSettleState::send_exit_pve() {
     if (!context || !context->Battle || !context->Battle->BattleLevel ||
         context->Battle->BattleLevel->Type != Common::LevelType_PVE)
         return;
-    ProtocolManager* protocol = dispatcher();
-    if (protocol == nullptr) return;
-    if (!lobby_reachable()) {
-        // A battle started without any lobby (the command line's direct battle) ends on its field;
-        // a request nobody can answer would hold the waiting block up for good.
-        Logger::Warning("TarvaneSettleState send_exit_pve: no lobby to report the battle to");
+    if (!lobby_reachable(framework_of(Entity()))) {
+        // No lobby can answer: a request would hold the waiting block up for good. The result
+        // window shows the battle as it ended, with nothing earned.
+        settle_pve_locally(context);
         return;
     }
+    ProtocolManager* protocol = dispatcher();
+    if (protocol == nullptr) return;
     auto c2s = std::make_shared<Protocol::C2S_ExitPVE>();
     c2s->BattleStatus = context->Battle->Status == Battle::BattleStatus_Camp_1_Win
                             ? Protocol::ExitPVEType::Win
@@ -166,12 +176,19 @@ void TarvaneSettleState::send_exit_pve() {
         });
 }
 
-bool TarvaneSettleState::lobby_reachable() const {
-    Framework* framework = framework_of(Entity());
-    auto* net = framework ? dynamic_cast<NetManager*>(framework->NetManager()) : nullptr;
-    ProtocolManager* protocol = net ? net->ProtocolManager() : nullptr;
-    return protocol != nullptr &&
-           (protocol->GetFakeProtocolServer() != nullptr || net->DefaultConnection != nullptr);
+void TarvaneSettleState::settle_pve_locally(const std::shared_ptr<Battle::BattleContext>& context) {
+    _exit_pve_handled = true;
+    auto data = battle_data();
+    UIManager* ui = Entity() && Entity()->Framework() ? Entity()->Framework()->UIManager() : nullptr;
+    if (ui == nullptr || !data) return;
+    SettlePveReply reply;
+    reply.Result = Common::Result_Success;
+    const auto player = Battle::BattleExtension::FindPlayer(*context->Battle, data->BattlePlayerID());
+    reply.BattlePlayerInfo = player ? player->InfoData : nullptr;
+    Handle<TarvaneSettleState> self(this);
+    BattleWindows::OpenPveSettle(*ui, context, reply, [self] {
+        if (TarvaneSettleState* live = self.Get()) live->switch_to_exit();
+    });
 }
 
 void TarvaneSettleState::show_exit_pve_failure(std::int32_t result) {
@@ -316,7 +333,13 @@ Routine TarvaneExitState::on_enter(ParamList) {
 void TarvaneExitState::on_tick(float) {
     if (_load_started) return;
     _load_started = true;
-    if (Framework* framework = framework_of(Entity())) LobbySceneLoader::LoadLobbyScene(*framework);
+    Framework* framework = framework_of(Entity());
+    if (framework == nullptr) return;
+    // Without a lobby there is no lobby scene to go back to: the login window offers the way on.
+    if (lobby_reachable(framework))
+        LobbySceneLoader::LoadLobbyScene(*framework);
+    else
+        LobbySceneLoader::LoadLoginScene(*framework);
 }
 
 }  // namespace DIDadezazev

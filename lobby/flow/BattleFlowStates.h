@@ -36,7 +36,7 @@ protected:
 
 private:
     void send_exit_pve();
-    bool lobby_reachable() const;
+    void settle_pve_locally(const std::shared_ptr<Battle::BattleContext>& context);
     void show_exit_pve_failure(std::int32_t result);
     void exit_pve(const std::shared_ptr<Battle::BattleContext>& context,
                   const std::shared_ptr<Protocol::S2C_ExitPVE>& s2c);

@@ -4,6 +4,7 @@
 
 #include "framework/core/Logger.h"
 #include "framework/root/Framework.h"
+#include "framework/ui/widgets/GuideHand.h"
 #include "framework/utils/ComponentUtils.h"
 #include "lobby/guide/GuideDirectUI.h"
 #include "platform/engine/canvas/Canvas.h"
@@ -134,6 +135,7 @@ void GuideDirectMaskUI::refresh() {
     const RectTransform* target = _target.Get();
     if (target == nullptr) return;
     if (_info_root != nullptr) follow(*_info_root, *target);
+    if (_finger != nullptr) GuideHand::PointAt(*_finger, *target, UIManager());
     if (_mask_circle != nullptr) {
         follow(*_mask_circle, *target);
         const auto* target_image = target->gameObject().GetComponent<platform::engine::Image>();

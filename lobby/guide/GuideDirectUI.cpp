@@ -6,6 +6,7 @@
 #include "battle_client/view/BattleUnitDisplay.h"
 #include "framework/core/Logger.h"
 #include "framework/root/Framework.h"
+#include "framework/ui/widgets/GuideHand.h"
 #include "framework/utils/Utils.h"
 #include "platform/engine/canvas/Graphic.h"
 #include "platform/engine/canvas/LayoutGroup.h"
@@ -91,6 +92,7 @@ void GuideDirectUI::refresh_info(const std::string& info, float offset_height) {
 void GuideDirectUI::Direct(RectTransform* target, const std::string& info) {
     if (target == nullptr) return;
     transform().SetPosition(target->Position());
+    if (_finger != nullptr) GuideHand::PointAt(*_finger, *target, UIManager());
     refresh_info(info, target->GetRect().Size().y * 0.5f);
 }
 
@@ -104,6 +106,7 @@ Vector3 GuideDirectUI::to_ui_world(Vector3 world) const {
 void GuideDirectUI::Direct(const BattleUnitDisplay* view, const std::string& info) {
     if (view == nullptr) return;
     transform().SetPosition(to_ui_world(view->transform().Position()));
+    if (_finger != nullptr) GuideHand::PointUpAt(*_finger, transform().Position(), UIManager());
     refresh_info(info, UnitInfoOffset);
 }
 
@@ -120,7 +123,7 @@ void GuideMergeUI::Init(const BattleUnitDisplay* source, const BattleUnitDisplay
     refresh_info(info, std::max(0.0f, higher) + UnitInfoOffset);
     if (_finger == nullptr) return;
     platform::engine::Transform& finger = _finger->transform();
-    finger.SetPosition(s);
+    GuideHand::PointUpAt(*_finger, s, UIManager());
     // Only the alpha is animated: the template's colour tells the finger from a blank image.
     _finger->SetColor(_finger->GetColor().WithAlpha(0.0f));
     const float dx = t.x - s.x;

@@ -71,12 +71,17 @@ bool hides_own_graphic(const engine::Graphic& graphic) {
 }  // namespace
 
 void SceneRenderer::Draw(engine::World& world) {
-    int width = 0;
-    SDL_GetRendererOutputSize(_renderer, &width, &_output_height);
+    // The renderer's viewport is the game's area; the rest of the window (bars) stays black.
+    SDL_Rect area{};
+    SDL_RenderGetViewport(_renderer, &area);
+    _output_height = area.h;
     SDL_RenderSetClipRect(_renderer, nullptr);
+    SDL_SetRenderDrawColor(_renderer, 0, 0, 0, 255);
+    SDL_RenderClear(_renderer);
     SDL_SetRenderDrawColor(_renderer, channel(Background.r), channel(Background.g), channel(Background.b),
                            255);
-    SDL_RenderClear(_renderer);
+    const SDL_Rect whole{0, 0, area.w, area.h};
+    SDL_RenderFillRect(_renderer, &whole);
     SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
     draw_sprites(world);
     draw_canvas(world);

@@ -56,12 +56,19 @@ bool SdlWindow::TryOpen(const std::string& title, std::string& error) {
         return false;
     }
     _video_started = true;
-    _window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, DefaultWidth,
-                               DefaultHeight, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    SDL_Rect usable{0, 0, DefaultWidth, DefaultHeight};
+    const bool known = SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.w > 0 && usable.h > 0;
+    const PortraitArea size =
+        known ? FitPortrait(usable.w, usable.h) : PortraitArea{0, 0, DefaultWidth, DefaultHeight};
+    const int x = known ? usable.x + size.X : static_cast<int>(SDL_WINDOWPOS_CENTERED);
+    const int y = known ? usable.y + size.Y : static_cast<int>(SDL_WINDOWPOS_CENTERED);
+    _window = SDL_CreateWindow(title.c_str(), x, y, size.Width, size.Height,
+                               SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (_window == nullptr) {
         error = SDL_GetError();
         return false;
     }
+    if (known) fit_frame(usable);
     _renderer = SDL_CreateRenderer(_window, -1, SDL_RENDERER_ACCELERATED);
     if (_renderer == nullptr) _renderer = SDL_CreateRenderer(_window, -1, SDL_RENDERER_SOFTWARE);
     if (_renderer == nullptr) {
@@ -80,12 +87,41 @@ bool SdlWindow::TryOpen(const std::string& title, std::string& error) {
     return true;
 }
 
+void SdlWindow::fit_frame(const SDL_Rect& usable) {
+    // The window manager's frame (title bar, borders) has to fit the usable area as well, where
+    // it is known this early.
+    int top = 0;
+    int left = 0;
+    int bottom = 0;
+    int right = 0;
+    if (SDL_GetWindowBordersSize(_window, &top, &left, &bottom, &right) != 0 ||
+        top + bottom + left + right <= 0)
+        return;
+    const PortraitArea size = FitPortrait(usable.w - left - right, usable.h - top - bottom);
+    if (size.Width <= 0 || size.Height <= 0) return;
+    SDL_SetWindowSize(_window, size.Width, size.Height);
+    SDL_SetWindowPosition(_window, usable.x + left + size.X, usable.y + top + size.Y);
+}
+
 void SdlWindow::refresh_size() {
-    PointerMapping mapping;
-    SDL_GetWindowSize(_window, &mapping.WindowWidth, &mapping.WindowHeight);
-    SDL_GetRendererOutputSize(_renderer, &mapping.PixelWidth, &mapping.PixelHeight);
-    _mapping = mapping;
-    engine::Screen::SetSize(mapping.PixelWidth, mapping.PixelHeight);
+    int window_width = 1;
+    int window_height = 1;
+    int pixel_width = 1;
+    int pixel_height = 1;
+    SDL_GetWindowSize(_window, &window_width, &window_height);
+    SDL_GetRendererOutputSize(_renderer, &pixel_width, &pixel_height);
+    // Any window shape shows the game at 9:16, with bars beside or above and below it.
+    _mapping = PointerMapping::Letterboxed(window_width, window_height, pixel_width, pixel_height);
+    apply_area();
+    const PortraitArea area = _mapping.Area();
+    engine::Screen::SetSize(area.Width, area.Height);
+}
+
+void SdlWindow::apply_area() {
+    if (_renderer == nullptr) return;
+    const PortraitArea area = _mapping.Area();
+    const SDL_Rect viewport{area.X, area.Y, area.Width, area.Height};
+    SDL_RenderSetViewport(_renderer, &viewport);
 }
 
 int SdlWindow::finger_pointer(SDL_FingerID finger) {
@@ -168,14 +204,17 @@ void SdlWindow::pump(engine::World& world) {
 }
 
 void SdlWindow::save_screenshot(const std::string& path) {
+    // The whole window, bars included.
     int width = 0;
     int height = 0;
     SDL_GetRendererOutputSize(_renderer, &width, &height);
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
     if (surface == nullptr) return;
-    if (SDL_RenderReadPixels(_renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, surface->pixels, surface->pitch) ==
-            0 &&
-        SDL_SaveBMP(surface, path.c_str()) == 0)
+    SDL_RenderSetViewport(_renderer, nullptr);
+    const bool read = SDL_RenderReadPixels(_renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, surface->pixels,
+                                           surface->pitch) == 0;
+    apply_area();
+    if (read && SDL_SaveBMP(surface, path.c_str()) == 0)
         engine::Log::Write(engine::LogChannel::Info, "sdl: screenshot written to " + path);
     else
         engine::Log::Write(engine::LogChannel::Warning,
@@ -200,7 +239,10 @@ void SdlWindow::Frame(engine::World& world, float dt, bool capture) {
     if (!_frame_renderer) _frame_renderer = std::make_unique<SceneRenderer>(_renderer, *_fonts);
     _frame_renderer->Draw(world);
     if (capture) {
-        SDL_GetRendererOutputSize(_renderer, &_capture.Width, &_capture.Height);
+        // The game's area: pixels in the engine's screen units.
+        const PortraitArea area = _mapping.Area();
+        _capture.Width = area.Width;
+        _capture.Height = area.Height;
         _capture.Pixels.assign(
             static_cast<std::size_t>(_capture.Width) * static_cast<std::size_t>(_capture.Height), 0);
         if (SDL_RenderReadPixels(_renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, _capture.Pixels.data(),
@@ -245,21 +287,18 @@ void SdlWindow::Step(engine::World& world, float dt) {
 }
 
 bool SdlWindow::TryCapture(std::vector<std::uint32_t>& pixels, int& width, int& height) {
-    // The software renderer keeps the last frame; draw it again so the read does not depend on it.
-    SDL_GetRendererOutputSize(_renderer, &width, &height);
+    // The game's area (the reads are relative to the renderer's viewport), pixels in the engine's
+    // screen units.
+    const PortraitArea area = _mapping.Area();
+    width = area.Width;
+    height = area.Height;
     if (width <= 0 || height <= 0) return false;
     pixels.assign(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), 0u);
     return SDL_RenderReadPixels(_renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(), width * 4) == 0;
 }
 
 engine::Vector2 SdlWindow::ScreenToWindow(engine::Vector2 screen) const {
-    const float sx = _mapping.PixelWidth > 0
-                         ? static_cast<float>(_mapping.WindowWidth) / static_cast<float>(_mapping.PixelWidth)
-                         : 1.0f;
-    const float sy = _mapping.PixelHeight > 0 ? static_cast<float>(_mapping.WindowHeight) /
-                                                    static_cast<float>(_mapping.PixelHeight)
-                                              : 1.0f;
-    return {screen.x * sx, (static_cast<float>(_mapping.PixelHeight) - screen.y) * sy};
+    return _mapping.ScreenToWindow(screen);
 }
 
 }  // namespace platform::sdl

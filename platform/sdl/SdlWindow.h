@@ -22,6 +22,10 @@ class SceneRenderer;
 // quit; the loop then ends like the frame host's (the quit callback, a save of the preferences).
 // Sounds play through the default audio device when there is one.
 //
+// The window opens at the largest 9:16 size that fits the display's usable area; whatever shape
+// the user gives it, the game keeps 9:16 in the middle with bars around it (the engine's screen
+// is that area).
+//
 // TARVANE_SCREENSHOT=<path>.bmp writes the frame numbered TARVANE_SCREENSHOT_FRAME (default 60).
 class SdlWindow {
 public:
@@ -39,8 +43,10 @@ public:
     void Run(engine::World& world, std::uint64_t max_frames = 0);
     // One frame without waiting: the queued events, the world's frame of dt seconds, the drawing.
     void Step(engine::World& world, float dt);
-    // The last drawn frame as 0xAARRGGBB pixels, rows from the top; false when it cannot be read.
+    // The last drawn frame of the game's area as 0xAARRGGBB pixels, rows from the top; false when
+    // it cannot be read.
     bool TryCapture(std::vector<std::uint32_t>& pixels, int& width, int& height);
+    // The whole window, bars included, as a BMP file.
     void SaveScreenshot(const std::string& path) { save_screenshot(path); }
     // The window pixel of a point in screen pixels (lower left origin).
     engine::Vector2 ScreenToWindow(engine::Vector2 screen) const;
@@ -59,10 +65,15 @@ public:
     // One SDL event, as the engine sees it (public for the loop's tests).
     void HandleEvent(engine::World& world, const SDL_Event& event);
     const PointerMapping& Mapping() const { return _mapping; }
+    // The SDL window (null before TryOpen), for what the desktop does to it: resizing, moving.
+    SDL_Window* Native() const { return _window; }
     void SetMapping(const PointerMapping& mapping) { _mapping = mapping; }
 
 private:
     void refresh_size();
+    void fit_frame(const SDL_Rect& usable);
+    // The renderer draws into the game's area.
+    void apply_area();
     void pump(engine::World& world);
     void attach_audio(engine::World& world);
     int finger_pointer(SDL_FingerID finger);

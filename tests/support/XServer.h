@@ -13,10 +13,14 @@ namespace tarvane_test_support {
 
 // A private Xvfb server for a window test, on the first free display number of a range; stopped
 // with its owner. A display another test took in the meantime makes Xvfb exit, and the next
-// number is tried.
+// number is tried. The game's window opens at the largest 9:16 size the screen holds: on the
+// default screen that is 540 x 960.
 class XServer {
 public:
-    bool TryStart(std::string& why, int first_display = 140, int last_display = 180) {
+    static constexpr const char* DefaultScreen = "540x960x24";
+
+    bool TryStart(std::string& why, int first_display = 140, int last_display = 180,
+                  const std::string& screen = DefaultScreen) {
         namespace fs = std::filesystem;
         for (int display = first_display; display < last_display; ++display) {
             if (fs::exists("/tmp/.X11-unix/X" + std::to_string(display)) ||
@@ -26,7 +30,7 @@ public:
             const pid_t pid = ::fork();
             if (pid < 0) break;
             if (pid == 0) {
-                ::execlp("Xvfb", "Xvfb", name.c_str(), "-screen", "0", "720x1280x24", "-nolisten", "tcp",
+                ::execlp("Xvfb", "Xvfb", name.c_str(), "-screen", "0", screen.c_str(), "-nolisten", "tcp",
                          static_cast<char*>(nullptr));
                 ::_exit(127);
             }

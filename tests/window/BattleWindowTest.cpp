@@ -21,9 +21,13 @@
 #include "battle/core/BattleExtension.h"
 #include "battle_client/display/BattleDisplayManager.h"
 #include "battle_client/driver/BattleManager.h"
+#include "battle_client/windows/TarvaneBattleMainUI.h"
 #include "framework/root/Framework.h"
 #include "framework/root/StartScene.h"
+#include "framework/ui/UIManager.h"
 #include "platform/engine/assets/Resources.h"
+#include "platform/engine/canvas/Canvas.h"
+#include "platform/engine/canvas/RectTransform.h"
 #include "platform/engine/prefs/Prefs.h"
 #include "platform/engine/scene/World.h"
 #include "platform/engine/system/Application.h"
@@ -188,17 +192,32 @@ TEST_F(BattleWindowTest, APveBattleIsShownAndADragMergesTwoTowers) {
     _window.Step(world, kFrame);
     _window.SaveScreenshot((fs::path(TARVANE_BINARY_DIR) / "battle_window_merged.bmp").string());
 
-    // A tap on an empty spot of the own half buys a card (the stand-in for the card panel).
-    driver->DebugAddEnergy(200);
+    // The card panel is the only way to buy: a tap on the field buys nothing, a tap on a card one.
+    driver->DebugAddEnergy(400);
     Steps(world, 10);
+    const auto tap = [&](platform::engine::Vector2 at) {
+        Mouse(SDL_MOUSEBUTTONDOWN, at);
+        Steps(world, 2);
+        Mouse(SDL_MOUSEBUTTONUP, at);
+        Steps(world, 30);
+    };
     const std::int32_t used = driver->BattlePlayer()->UseCardCount;
-    const platform::engine::Vector2 empty{static_cast<float>(shot.width) * 0.9f,
-                                          static_cast<float>(shot.height) * 0.1f};
-    Mouse(SDL_MOUSEBUTTONDOWN, empty);
-    Steps(world, 2);
-    Mouse(SDL_MOUSEBUTTONUP, empty);
-    Steps(world, 30);
-    EXPECT_EQ(driver->BattlePlayer()->UseCardCount, used + 1);
+    tap({static_cast<float>(shot.width) * 0.5f, static_cast<float>(shot.height) * 0.3f});
+    EXPECT_EQ(driver->BattlePlayer()->UseCardCount, used) << "a tap on the field bought a card";
+    auto* hud = game.Framework()->UIManager()->FindWindow<TarvaneBattleMainUI>();
+    ASSERT_NE(hud, nullptr);
+    auto* card = dynamic_cast<platform::engine::RectTransform*>(
+        hud->transform().Find("Content/PlayerControlPanel/CardGroup/Content/Card_Tower/Content"));
+    ASSERT_NE(card, nullptr);
+    platform::engine::Canvas* canvas = platform::engine::Canvas::Of(card->gameObject());
+    ASSERT_NE(canvas, nullptr);
+    platform::engine::Vector2 centre{0.0f, 0.0f};
+    for (const auto& corner : card->GetWorldCorners()) {
+        const auto p = canvas->WorldToScreen(corner);
+        centre = {centre.x + p.x / 4.0f, centre.y + p.y / 4.0f};
+    }
+    tap(centre);
+    EXPECT_EQ(driver->BattlePlayer()->UseCardCount, used + 1) << "one tap on the card";
     _window.SaveScreenshot((fs::path(TARVANE_BINARY_DIR) / "battle_window_bought.bmp").string());
 }
 

@@ -36,8 +36,25 @@ void Animator::Play(std::string_view state, float normalized_time) {
                                             "] not found on [" + gameObject().Name() + "]");
         return;
     }
-    _current = found->Name;
-    _time = std::max(normalized_time, 0.0f) * found->Length;
+    enter(*found, std::max(normalized_time, 0.0f) * found->Length);
+}
+
+void Animator::enter(const AnimatorState& state, float time) {
+    _current = state.Name;
+    _time = time;
+    const auto set_active = [this](const std::vector<std::string>& paths, bool active) {
+        for (const std::string& path : paths) {
+            Transform* part = gameObject().transform().Find(path);
+            if (part == nullptr) {
+                Log::Write(LogChannel::Warning, "[W]> Animator: state [" + _current + "] names no object [" +
+                                                    path + "] under [" + gameObject().Name() + "]");
+                continue;
+            }
+            part->gameObject().SetActive(active);
+        }
+    };
+    set_active(state.Hide, false);
+    set_active(state.Show, true);
 }
 
 float Animator::NormalizedTime() const {
@@ -71,9 +88,7 @@ void Animator::Advance(float dt) {
     if (state->Loop || state->Next.empty() || _time < state->Length) return;
     const AnimatorState* next = find(state->Next);
     if (next == nullptr) return;
-    const float carried = _time - state->Length;
-    _current = next->Name;
-    _time = carried;
+    enter(*next, _time - state->Length);
 }
 
 AnimationSystem& AnimationSystem::Of(World& world) {

@@ -12,12 +12,16 @@ namespace platform::engine {
 
 // One state of an animator: the clip it plays, that clip's length in seconds, whether it loops,
 // and the state that follows when a state that does not loop reaches its end (none: it holds).
+// Show and Hide name objects below the animator's own (paths as for Transform::Find) that the
+// state turns on and off when it is entered: what of a clip the stand-in draws.
 struct AnimatorState {
     std::string Name;
     std::string Clip;
     float Length = 1.0f;
     bool Loop = false;
     std::string Next;
+    std::vector<std::string> Show;
+    std::vector<std::string> Hide;
 };
 
 // A stand-in for an animation controller: it knows its states and plays one at a time, reporting
@@ -50,6 +54,7 @@ public:
 
 private:
     const AnimatorState* find(std::string_view name) const;
+    void enter(const AnimatorState& state, float time);
 
     std::string _current;
     float _time = 0.0f;

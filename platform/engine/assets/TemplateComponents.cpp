@@ -364,8 +364,8 @@ void register_scene_types() {
         f.Field("Duration", p.Duration);
     });
     ComponentCodecs::Register<ParticleSystemRenderer>("ParticleSystemRenderer", renderer_fields);
-    // "States": [{"Name", "Clip" (default: the name), "Length" seconds, "Loop", "Next"}];
-    // "DefaultState"; "Speed".
+    // "States": [{"Name", "Clip" (default: the name), "Length" seconds, "Loop", "Next", "Show" and
+    // "Hide" (lists of object paths)}]; "DefaultState"; "Speed".
     ComponentCodecs::Register<Animator>("Animator", [](Animator& a, F& f) {
         f.Raw(
             "States",
@@ -376,7 +376,9 @@ void register_scene_types() {
                                       {"Clip", s.Clip},
                                       {"Length", s.Length},
                                       {"Loop", s.Loop},
-                                      {"Next", s.Next}});
+                                      {"Next", s.Next},
+                                      {"Show", s.Show},
+                                      {"Hide", s.Hide}});
                 return states;
             },
             [&](const Json& json) {
@@ -390,6 +392,15 @@ void register_scene_types() {
                     s.Length = item.value("Length", 1.0f);
                     s.Loop = item.value("Loop", false);
                     s.Next = item.value("Next", std::string());
+                    for (auto [key, paths] : {std::pair{"Show", &s.Show}, std::pair{"Hide", &s.Hide}}) {
+                        if (!item.contains(key)) continue;
+                        const Json& list = item[key];
+                        if (!list.is_array()) return false;
+                        for (const Json& path : list) {
+                            if (!path.is_string()) return false;
+                            paths->push_back(path.get<std::string>());
+                        }
+                    }
                     a.States.push_back(std::move(s));
                 }
                 return true;

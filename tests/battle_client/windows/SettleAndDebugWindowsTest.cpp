@@ -121,6 +121,13 @@ TEST_F(SettleAndDebugWindowsTest, ThePveResultShowsTheWaveBannerDeckAndFirstRewa
     window->AppendRewardList({Reward(3, 9), Reward(10001, 5)});
     EXPECT_EQ(count_items(static_cast<TarvaneResourceItem*>(nullptr)), icons + 1);
     auto* box = window->transform().Find("Content/RewardBox");
+    // The currency shows how many it stands for.
+    auto* stones = box->GetChild(box->ChildCount() - 2)->gameObject().GetComponent<TarvaneResourceItem>();
+    ASSERT_NE(stones, nullptr);
+    auto* stone_count = stones->transform().Find("Amount");
+    ASSERT_NE(stone_count, nullptr);
+    EXPECT_TRUE(stone_count->gameObject().IsActiveSelf());
+    EXPECT_EQ(TextOf(stone_count->gameObject().GetComponent<platform::engine::Text>()), "x9");
     auto* card = box->GetChild(box->ChildCount() - 1)->gameObject().GetComponent<BattleMainSettleItem>();
     ASSERT_NE(card, nullptr);
     EXPECT_EQ(TextOf(card->AmountText()), "x5");
@@ -182,8 +189,48 @@ TEST_F(PvpSettleTest, AResultWithoutTheOpponentStillOpensWithTheOpponentRowEmpty
     EXPECT_FALSE(window->DiamondItem()->gameObject().IsActiveSelf()) << "no reward plays left";
     EXPECT_TRUE(changes.empty());
     EXPECT_EQ(TextOf(window->BpCoinItem()->CountText()), "+4");
+    // The exit is on the second page.
+    ASSERT_TRUE(Tap(window->ContinueButton()));
     ASSERT_TRUE(Tap(window->ExitButton()));
     EXPECT_EQ(exits, 1);
+}
+
+TEST_F(PvpSettleTest, TheResultPageTellsTheOutcomeAndContinueTurnsToTheBattleSummary) {
+    struct Case {
+        bool winner;
+        const char* shown_caption;
+        const char* hidden_caption;
+    };
+    for (const Case& c : {Case{true, "Content/Result/Win", "Content/Result/Lose"},
+                          Case{false, "Content/Result/Lose", "Content/Result/Win"}}) {
+        StartBattle(kPvpLevel, false);
+        auto* window = Open({Info("rival", !c.winner, 12), Info("me", c.winner, c.winner ? 15 : -12)}, 1);
+        ASSERT_NE(window, nullptr);
+        const auto shown = [&](const char* path) {
+            platform::engine::Transform* part = window->transform().Find(path);
+            EXPECT_NE(part, nullptr) << path;
+            return part != nullptr && part->gameObject().IsActiveInHierarchy();
+        };
+        // The result page: the outcome, the medal change and the rewards, and the way on.
+        EXPECT_TRUE(shown(c.shown_caption)) << c.winner;
+        EXPECT_FALSE(shown(c.hidden_caption)) << c.winner;
+        EXPECT_TRUE(shown("Content/RewardBox/RewardItem_1"));
+        EXPECT_EQ(TextOf(window->MedalItem()->CountText()), c.winner ? "+15" : "-12");
+        EXPECT_TRUE(shown("Content/ContinueButton"));
+        EXPECT_FALSE(shown("Content/ExitButton"));
+        EXPECT_FALSE(shown("Content/CardBox1"));
+        // Continue turns to the battle's summary: both players' scores and decks, and the exit.
+        ASSERT_TRUE(Tap(window->ContinueButton()));
+        Frames(1);
+        EXPECT_TRUE(shown(c.shown_caption));
+        EXPECT_TRUE(shown("Content/CardBox1"));
+        EXPECT_TRUE(shown("Content/CardBox2"));
+        EXPECT_TRUE(shown("Content/ExitButton"));
+        EXPECT_FALSE(shown("Content/ContinueButton"));
+        EXPECT_FALSE(shown("Content/RewardBox"));
+        window->Close();
+        Frames(3);
+    }
 }
 
 TEST_F(PvpSettleTest, AWinnerWithPlaysLeftGetsMedalsDiamondsAndCoins) {

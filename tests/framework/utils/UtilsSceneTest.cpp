@@ -50,7 +50,8 @@ TEST(UtilsSceneTest, ConvertPositionKeepsTheScreenPoint) {
 TEST(UtilsSceneTest, AnimationsArePlayedOnlyWhenTheirClipExists) {
     World world;
     auto& animator = world.CreateGameObject("Unit").AddComponent<Animator>();
-    animator.States = {{"Idle", "idle", 1.0f, true, ""}, {"Attack", "attack_1", 0.5f, false, "Idle"}};
+    animator.States = {{"Idle", "idle", 1.0f, true, "", {}, {}},
+                       {"Attack", "attack_1", 0.5f, false, "Idle", {}, {}}};
     EXPECT_FALSE(Utils::AnimationExist(nullptr, "idle"));
     EXPECT_FALSE(Utils::AnimationExist(&animator, "Idl"));
     EXPECT_TRUE(Utils::AnimationExist(&animator, "attack_1"));

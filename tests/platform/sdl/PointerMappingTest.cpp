@@ -48,6 +48,45 @@ TEST(PointerMappingTest, TouchFractionsBecomePixelsFromTheLowerLeft) {
     EXPECT_FLOAT_EQ(at.y, 1440.0f);
 }
 
+TEST(PointerMappingTest, AnyWindowShapeShowsTheGameAtNineToSixteenInItsMiddle) {
+    struct Case {
+        const char* name;
+        int width, height;
+        PortraitArea expected;
+    };
+    const Case cases[] = {
+        {"portrait already", 540, 960, {0, 0, 540, 960}},
+        {"wide: bars left and right", 900, 700, {253, 0, 393, 700}},
+        {"narrow: bars above and below", 400, 940, {0, 114, 400, 711}},
+        {"a 900-high desktop", 1440, 900, {467, 0, 506, 900}},
+        {"nothing to show", 0, 700, {0, 0, 0, 0}},
+    };
+    for (const Case& c : cases) {
+        const PortraitArea area = FitPortrait(c.width, c.height);
+        EXPECT_EQ(area.X, c.expected.X) << c.name;
+        EXPECT_EQ(area.Y, c.expected.Y) << c.name;
+        EXPECT_EQ(area.Width, c.expected.Width) << c.name;
+        EXPECT_EQ(area.Height, c.expected.Height) << c.name;
+    }
+}
+
+TEST(PointerMappingTest, InALetterboxedWindowTheGamesAreaIsTheScreen) {
+    // 900 x 700 points on a drawable of twice the pixels: the game's area is 787 x 1400 pixels
+    // from 506 pixels in.
+    const PointerMapping mapping = PointerMapping::Letterboxed(900, 700, 1800, 1400);
+    EXPECT_EQ(mapping.Area().Width, 787);
+    EXPECT_EQ(mapping.Area().Height, 1400);
+    const engine::Vector2 corner =
+        mapping.WindowToScreen(static_cast<float>(mapping.Area().X) / 2.0f, 700.0f);
+    EXPECT_FLOAT_EQ(corner.x, 0.0f);
+    EXPECT_FLOAT_EQ(corner.y, 0.0f);
+    // A click in a bar lies outside the screen; every point maps back where it came from.
+    EXPECT_LT(mapping.WindowToScreen(10.0f, 350.0f).x, 0.0f);
+    const engine::Vector2 back = mapping.ScreenToWindow(mapping.WindowToScreen(450.0f, 123.0f));
+    EXPECT_FLOAT_EQ(back.x, 450.0f);
+    EXPECT_FLOAT_EQ(back.y, 123.0f);
+}
+
 class WindowEventTest : public ::testing::Test {
 protected:
     engine::World world;

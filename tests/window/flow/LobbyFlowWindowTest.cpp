@@ -190,8 +190,15 @@ protected:
             << "no result window";
         _flow->RunUntil([] { return false; }, 40);  // the pop animation
         follow_guides();
-        const Pixels shot = Shot(shot_name);
-        // The "Continue" button and the dark panel of the result window.
+        // A result page with a "Continue" button turns to the page with the exit.
+        if (platform::engine::Transform* next = settle->transform().Find("Content/ContinueButton");
+            next != nullptr && next->gameObject().IsActiveInHierarchy()) {
+            Shot(shot_name);
+            ASSERT_NO_FATAL_FAILURE(Click(*next));
+            _flow->RunUntil([] { return false; }, 20);
+        }
+        const Pixels shot = Shot(shot_name + "_exit");
+        // The exit button and the dark panel of the result window.
         EXPECT_GT(shot.Count(0x3c, 0x9a, 0x4a, 8), 2000) << "the result window's exit button";
         EXPECT_EQ(_flow->OpenedCount<TSettle>(), 1);
         platform::engine::Transform* exit = settle->transform().Find("Content/ExitButton");

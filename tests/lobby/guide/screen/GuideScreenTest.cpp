@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <array>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -171,6 +172,41 @@ TEST_F(GuideScreenTest, TheMaskDarkensAllButTheCardAndThePointerSitsOnTheOtherCa
     _window.SaveScreenshot((fs::path(TARVANE_BINARY_DIR) / "guide_finger.bmp").string());
     EXPECT_GT(Shot::Brightness(pointer.At(fx - 0.05f, fy)), Shot::Brightness(mask.At(0.5f, 0.1f)));
     EXPECT_EQ(framework->UIManager()->FindWindow<GuideDirectMaskUI>(GuideDirectMaskUI::PrefabPath), nullptr);
+
+    // The pointer is a hand beside the card, not over it: the card's name stays readable.
+    WindowUI* battle_main = framework->UIManager()->FindWindow<WindowUI>("BattleMain/BattleMain");
+    platform::engine::Transform* block_layer = framework->UIManager()->LayerRoot(UILayer::Block);
+    ASSERT_NE(block_layer, nullptr);
+    auto* pointer_ui = block_layer->gameObject().GetComponentInChildren<GuideDirectUI>();
+    ASSERT_NE(pointer_ui, nullptr);
+    ASSERT_NE(pointer_ui->Finger(), nullptr);
+    const auto screen_box = [&](const platform::engine::Transform& node) {
+        const auto corners = dynamic_cast<const platform::engine::RectTransform&>(node).GetWorldCorners();
+        const auto low = context.UICamera->WorldToScreenPoint(corners[0]);
+        const auto high = context.UICamera->WorldToScreenPoint(corners[2]);
+        return std::array<float, 4>{low.x, low.y, high.x, high.y};
+    };
+    const auto overlap = [](const std::array<float, 4>& a, const std::array<float, 4>& b) {
+        return a[0] < b[2] && b[0] < a[2] && a[1] < b[3] && b[1] < a[3];
+    };
+    platform::engine::Transform* hero_card = battle_main->transform().Find(hero);
+    ASSERT_NE(hero_card, nullptr);
+    const auto hand = screen_box(pointer_ui->Finger()->transform());
+    EXPECT_FALSE(overlap(hand, screen_box(*hero_card->Find("Name")))) << "the hand covers the card's name";
+    EXPECT_FALSE(overlap(hand, screen_box(*hero_card))) << "the hand lies over the card";
+    // It is drawn as a hand: a picture with its dark outline, not a block of one colour.
+    ASSERT_NE(pointer_ui->Finger()->GetSprite(), nullptr);
+    int outline = 0;
+    int all = 0;
+    for (float x = hand[0] + 1.0f; x < hand[2] - 1.0f; x += 1.0f)
+        for (float y = hand[1] + 1.0f; y < hand[3] - 1.0f; y += 1.0f, ++all) {
+            const platform::engine::Vector2 p = _window.ScreenToWindow({x, y});
+            const std::uint32_t pixel =
+                pointer.At(p.x / static_cast<float>(pointer.width), p.y / static_cast<float>(pointer.height));
+            outline += Shot::Brightness(pixel) < 120 ? 1 : 0;
+        }
+    EXPECT_GT(outline, all / 20);
+    EXPECT_LT(outline, all * 9 / 10);
 }
 
 }  // namespace

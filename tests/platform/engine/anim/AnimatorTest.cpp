@@ -71,6 +71,41 @@ TEST(AnimatorTest, OnlyActiveAnimatorsAdvance) {
     EXPECT_FLOAT_EQ(animator.NormalizedTime(), 0.5f);
 }
 
+// A result panel whose states reveal its parts: the caption at once, the rewards after it.
+const char* const kResult = R"({"Name": "Result", "Components": [{"Type": "Animator",
+  "States": [{"Name": "Idle"},
+             {"Name": "Win", "Length": 0.5, "Show": ["Caption/Win"], "Hide": ["Caption/Lose"], "Next": "Rewards"},
+             {"Name": "Rewards", "Show": ["Rewards"], "Hide": ["Caption/Lose", "Nowhere"]}]}],
+  "Children": [{"Name": "Caption", "Children": [{"Name": "Win", "Active": false}, {"Name": "Lose"}]},
+               {"Name": "Rewards", "Active": false}]})";
+
+TEST(AnimatorTest, EnteringAStateShowsAndHidesTheObjectsItNames) {
+    World world;
+    Template result;
+    std::string error;
+    ASSERT_TRUE(Template::TryParse(kResult, result, error)) << error;
+    GameObject& root = result.Instantiate(world, nullptr);
+    Animator& animator = *root.GetComponent<Animator>();
+    const auto active = [&](const char* path) {
+        return root.transform().Find(path)->gameObject().IsActiveSelf();
+    };
+    // The first state is entered on creation and leaves the template's parts as they are.
+    EXPECT_FALSE(active("Caption/Win"));
+    EXPECT_TRUE(active("Caption/Lose"));
+    animator.Play("Win");
+    EXPECT_TRUE(active("Caption/Win"));
+    EXPECT_FALSE(active("Caption/Lose"));
+    EXPECT_FALSE(active("Rewards"));
+    // A state entered by its predecessor's end shows its parts too; a path that names nothing is
+    // logged and the rest still applies.
+    tarvane_test_support::LogCapture log;
+    world.RunFrame(0.6f);
+    EXPECT_EQ(animator.CurrentStateName(), "Rewards");
+    EXPECT_TRUE(active("Rewards"));
+    EXPECT_TRUE(
+        log.Contains("[W]> Animator: state [Rewards] names no object [Nowhere] under [Result(Clone)]"));
+}
+
 TEST(ParticleSystemTest, PlaysForItsDurationAndCarriesItsChildren) {
     World world;
     GameObject& effect = world.CreateGameObject("Effect");
