@@ -132,21 +132,22 @@ struct FixedCodec {
     static constexpr WireType kWireType = kType;
     static constexpr std::size_t kSize = sizeof(Bits);
     static std::size_t Size(Type) { return kSize; }
-    static void Write(Writer& writer, Type value) {
+    static Bits bits_of(Type value) {
         Bits bits;
         std::memcpy(&bits, &value, sizeof bits);
+        return bits;
+    }
+    static void Write(Writer& writer, Type value) {
         if constexpr (sizeof(Bits) == 4)
-            writer.WriteFixed32(bits);
+            writer.WriteFixed32(bits_of(value));
         else
-            writer.WriteFixed64(bits);
+            writer.WriteFixed64(bits_of(value));
     }
     static void WriteReverse(ReverseWriter& writer, Type value) {
-        Bits bits;
-        std::memcpy(&bits, &value, sizeof bits);
         if constexpr (sizeof(Bits) == 4)
-            writer.PrependFixed32(bits);
+            writer.PrependFixed32(bits_of(value));
         else
-            writer.PrependFixed64(bits);
+            writer.PrependFixed64(bits_of(value));
     }
     static bool Read(Reader& reader, Type& value) {
         Bits bits;

@@ -64,6 +64,24 @@ TEST_F(BattleMovementTest, ArrivalAtTheLastPointRemovesOnlyWhenAsked) {
     }
 }
 
+// A step's move delta may fill the unit's own record in place; a record that someone else also
+// holds keeps the value it had, and the unit gets a new one.
+TEST_F(BattleMovementTest, AHeldMoveDeltaKeepsItsValue) {
+    auto unit = walker(2, 0, 0);
+    walk(*unit, {{0, 0}, {10, 0}}, 1);
+    BattleTickExtension::tick_movement(unit, Fix64(1), *context, true);
+    const std::shared_ptr<BattleVector2> held = unit->Movement->LastMoveDelta;
+    ASSERT_TRUE(held);
+    EXPECT_EQ(held->X, Fix64(2).Raw());
+
+    unit->Property->MoveSpeed = property_of(3);
+    BattleTickExtension::tick_movement(unit, Fix64(1), *context, true);
+    EXPECT_EQ(held->X, Fix64(2).Raw());
+    EXPECT_NE(unit->Movement->LastMoveDelta, held);
+    EXPECT_EQ(unit->Movement->LastMoveDelta->X, Fix64(3).Raw());
+    EXPECT_EQ(x_of(*unit), Fix64(5));
+}
+
 TEST_F(BattleMovementTest, ZeroSpeedNeverMoves) {
     auto unit = walker(0, 3, 0);
     walk(*unit, {{0, 0}, {10, 0}}, 1);
