@@ -129,7 +129,7 @@ void register_graphics() {
             "Sprite", [&] { return i.SpriteName(); },
             [&](std::string v) {
                 if (auto sprite = SpriteAtlasManager::FindSprite(v))
-                    i.SetSprite(std::move(sprite));
+                    i.SetSprite(std::move(sprite), std::move(v));
                 else
                     i.SetSpriteName(std::move(v));
             });

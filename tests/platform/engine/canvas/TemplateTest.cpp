@@ -210,7 +210,7 @@ TEST(TemplateTest, AnImageNamingAnAtlasSpriteShowsThatPicture) {
         bool shown;
         const char* kept_name;
     };
-    for (const Case& c : {Case{"Icons/coin", true, "coin"}, Case{"Icons/gem", false, "Icons/gem"},
+    for (const Case& c : {Case{"Icons/coin", true, "Icons/coin"}, Case{"Icons/gem", false, "Icons/gem"},
                           Case{"Other/coin", false, "Other/coin"}, Case{"coin", false, "coin"},
                           Case{"Icons/", false, "Icons/"}}) {
         World world;
@@ -222,6 +222,9 @@ TEST(TemplateTest, AnImageNamingAnAtlasSpriteShowsThatPicture) {
         ASSERT_NE(image, nullptr);
         EXPECT_EQ(image->GetSprite() == coin, c.shown) << c.sprite;
         EXPECT_EQ(image->SpriteName(), c.kept_name) << c.sprite;
+        // A copy made from the object's settings (as pools and window caches make) shows it too.
+        GameObject& copy = Instantiate(icon, nullptr);
+        EXPECT_EQ(copy.GetComponent<Image>()->GetSprite() == coin, c.shown) << "copy of " << c.sprite;
     }
     SpriteAtlasManager::Unsubscribe(token);
 }
