@@ -75,8 +75,8 @@ def energy(c):
 
 
 def plays(c):
-    # A play arrow in a ring: a battle to be played.
-    return _svg(f'<circle cx="64" cy="64" r="52" fill="{c}"/><path d="M50 36 L94 64 L50 92 Z" fill="#ffffff"/>')
+    # A play arrow on a disc: a battle to be played.
+    return _round_mark(c, '<path d="M50 36 L94 64 L50 92 Z" fill="#ffffff"/>')
 
 
 # ---- chests ----
@@ -162,24 +162,26 @@ def settings(c):
     return _svg(teeth + f'<circle cx="64" cy="64" r="38" fill="{c}"/><circle cx="64" cy="64" r="14" fill="{OUTLINE}"/>')
 
 
+def _round_mark(c, mark):
+    """A white mark on a disc of the icon's colour."""
+    return _svg(f'<circle cx="64" cy="64" r="54" fill="{c}"/>' + mark)
+
+
 def info(c):
-    return _svg(f'<circle cx="64" cy="64" r="54" fill="{c}"/><circle cx="64" cy="36" r="8" fill="#ffffff" stroke="none"/>'
-                f'<rect x="56" y="54" width="16" height="46" rx="4" fill="#ffffff" stroke="none"/>')
+    return _round_mark(c, '<circle cx="64" cy="36" r="8" fill="#ffffff" stroke="none"/>'
+                          '<rect x="56" y="54" width="16" height="46" rx="4" fill="#ffffff" stroke="none"/>')
 
 
 def close(c):
-    return _svg(f'<circle cx="64" cy="64" r="54" fill="{c}"/>'
-                f'<path d="M42 42 L86 86 M86 42 L42 86" stroke="#ffffff" stroke-width="14"/>')
+    return _round_mark(c, '<path d="M42 42 L86 86 M86 42 L42 86" stroke="#ffffff" stroke-width="14"/>')
 
 
 def plus(c):
-    return _svg(f'<circle cx="64" cy="64" r="54" fill="{c}"/>'
-                f'<path d="M64 36 L64 92 M36 64 L92 64" stroke="#ffffff" stroke-width="14"/>')
+    return _round_mark(c, '<path d="M64 36 L64 92 M36 64 L92 64" stroke="#ffffff" stroke-width="14"/>')
 
 
 def check(c):
-    return _svg(f'<circle cx="64" cy="64" r="54" fill="{c}"/>'
-                f'<path d="M36 66 L56 86 L94 44" fill="none" stroke="#ffffff" stroke-width="14"/>')
+    return _round_mark(c, '<path d="M36 66 L56 86 L94 44" fill="none" stroke="#ffffff" stroke-width="14"/>')
 
 
 def lock(c):
@@ -207,8 +209,8 @@ def shield(c):
 
 
 def clock(c):
-    return _svg(f'<circle cx="64" cy="64" r="54" fill="{c}"/><circle cx="64" cy="64" r="42" fill="#ffffff"/>'
-                f'<path d="M64 64 L64 32 M64 64 L86 76" fill="none" stroke-width="8"/>')
+    return _round_mark(c, '<circle cx="64" cy="64" r="42" fill="#ffffff"/>'
+                          '<path d="M64 64 L64 32 M64 64 L86 76" fill="none" stroke-width="8"/>')
 
 
 def target(c):
