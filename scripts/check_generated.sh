@@ -14,9 +14,12 @@ trap 'rm -rf "$copy"' EXIT
 git -C "$copy" init -q
 git -C "$copy" add -A
 git -C "$copy" -c user.name=check -c user.email=check@localhost commit -qm committed
+# Debian's interpreter, where the packaged libraries the art generators use (Pillow) live.
+python=/usr/bin/python3
+[ -x "$python" ] || python=python3
 # Generators that read another's output run after it (tables before the templates that read them).
 for generator in "$copy"/scripts/gen_config_tables.py "$copy"/scripts/gen_*.py; do
-  python3 "$generator" >/dev/null
+  "$python" "$generator" >/dev/null
 done
 git -C "$copy" add -A
 if ! git -C "$copy" diff --cached --quiet; then

@@ -20,16 +20,18 @@ gives back the shipped BattleMap rows.
 
 Run from anywhere: python3 scripts/gen_battle_art.py
 """
+import io
 import json
 import math
 import pathlib
-import struct
 import sys
-import zlib
+
+from PIL import Image, ImageDraw
 
 ROOT = pathlib.Path(__file__).resolve().parent.parent
 sys.path.insert(0, str(ROOT / "scripts"))
 import gen_battle_map  # noqa: E402
+from art import icons as art  # noqa: E402
 
 SIZE = 64
 OWN_BLUE = (40, 110, 255, 255)
@@ -67,63 +69,47 @@ PRODUCTS = {1: (250, 220, 120), 2: (160, 230, 255), 3: (60, 60, 60), 4: (200, 16
 ANIMS = {"Idle": (2, 0.4, True), "Walk": (2, 0.2, True), "Attack": (2, 0.15, False), "Die": (3, 0.2, False)}
 
 
-# ---- a tiny RGBA canvas and PNG writer ----
+# ---- drawing (Pillow) ----
 
 def rgba(c):
     return tuple(c) if len(c) == 4 else tuple(c) + (255,)
 
 
 class Canvas:
+    """A transparent RGBA picture; shapes replace the pixels they cover (no blending), so a fill
+    drawn over an outline leaves a crisp border."""
+
     def __init__(self, w=SIZE, h=SIZE):
         self.w, self.h = w, h
-        self.px = [[(0, 0, 0, 0)] * w for _ in range(h)]
+        self.image = Image.new("RGBA", (w, h), (0, 0, 0, 0))
+        self.draw = ImageDraw.Draw(self.image)
 
     def put(self, x, y, c):
-        c = rgba(c)
         if 0 <= x < self.w and 0 <= y < self.h:
-            self.px[y][x] = c
+            self.image.putpixel((int(x), int(y)), rgba(c))
 
     def rect(self, x0, y0, x1, y1, c):
-        c = rgba(c)
-        for y in range(max(0, int(y0)), min(self.h, int(y1))):
-            for x in range(max(0, int(x0)), min(self.w, int(x1))):
-                self.px[y][x] = c
+        x0, y0, x1, y1 = int(x0), int(y0), int(x1), int(y1)
+        if x1 > x0 and y1 > y0:
+            self.draw.rectangle([x0, y0, x1 - 1, y1 - 1], fill=rgba(c))
 
     def ellipse(self, cx, cy, rx, ry, c):
-        c = rgba(c)
-        for y in range(self.h):
-            for x in range(self.w):
-                if ((x + 0.5 - cx) / rx) ** 2 + ((y + 0.5 - cy) / ry) ** 2 <= 1.0:
-                    self.px[y][x] = c
+        self.draw.ellipse([cx - rx, cy - ry, cx + rx - 1, cy + ry - 1], fill=rgba(c))
 
     def polygon(self, points, c):
-        c = rgba(c)
-        ys = [p[1] for p in points]
-        for y in range(max(0, int(min(ys))), min(self.h, int(max(ys)) + 1)):
-            xs = []
-            for i, (ax, ay) in enumerate(points):
-                bx, by = points[(i + 1) % len(points)]
-                if (ay <= y + 0.5 < by) or (by <= y + 0.5 < ay):
-                    xs.append(ax + (y + 0.5 - ay) * (bx - ax) / (by - ay))
-            xs.sort()
-            for a, b in zip(xs[::2], xs[1::2]):
-                for x in range(max(0, int(round(a))), min(self.w, int(round(b)))):
-                    self.px[y][x] = c
+        self.draw.polygon([(float(x), float(y)) for x, y in points], fill=rgba(c))
 
     def fade(self, alpha):
-        for row in self.px:
-            for i, (r, g, b, a) in enumerate(row):
-                row[i] = (r, g, b, int(a * alpha))
+        r, g, b, a = self.image.split()
+        self.image = Image.merge("RGBA", (r, g, b, a.point(lambda v: int(v * alpha))))
+        self.draw = ImageDraw.Draw(self.image)
 
     def png(self):
-        raw = b"".join(b"\x00" + bytes(v for p in row for v in p) for row in self.px)
+        return png_bytes(self.image)
 
-        def chunk(kind, data):
-            body = kind + data
-            return struct.pack(">I", len(data)) + body + struct.pack(">I", zlib.crc32(body) & 0xFFFFFFFF)
 
-        header = struct.pack(">IIBBBBB", self.w, self.h, 8, 6, 0, 0, 0)
-        return b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + chunk(b"IDAT", zlib.compress(raw, 9)) + chunk(b"IEND", b"")
+def png_bytes(image):
+    return art.png_bytes(image)
 
 
 def shade(c, k):
@@ -533,50 +519,43 @@ def battle_scene():
     ]}
 
 
-RARITY = [(120, 128, 140), (60, 120, 200), (140, 80, 210), (220, 170, 50)]
+CARD = 128
 
 
-def card_icon(kind_id, rare, look="own"):
-    """The unit's idle look on a card whose border tells its rarity; the "foe" look is the card
-    as the other player's (the red-card variant)."""
-    frame = draw_frame(kind_id, "Idle", 0, look, "down")
-    cv = Canvas(SIZE, SIZE)
-    border = RARITY[max(0, min(3, rare))]
-    cv.rect(0, 0, SIZE, SIZE, OUTLINE)
-    cv.rect(2, 2, SIZE - 2, SIZE - 2, border)
-    cv.rect(6, 6, SIZE - 6, SIZE - 6, shade(border, 0.45))
-    for y in range(SIZE):
-        for x in range(SIZE):
-            if frame.px[y][x][3] > 0:
-                cv.put(x, y, frame.px[y][x])
-    return cv
-
-
-def currency_icon(rid):
-    cv = Canvas(SIZE, SIZE)
-    if rid == 1:  # coin
-        cv.ellipse(32, 32, 26, 26, OUTLINE)
-        cv.ellipse(32, 32, 23, 23, (250, 200, 60))
-        cv.rect(28, 18, 36, 46, (200, 150, 30))
-    elif rid == 2:  # diamond
-        cv.polygon([(32, 4), (58, 26), (32, 60), (6, 26)], OUTLINE)
-        cv.polygon([(32, 9), (53, 26), (32, 54), (11, 26)], (110, 220, 255))
-        cv.polygon([(32, 9), (53, 26), (11, 26)], (190, 245, 255))
-    else:  # stone
-        cv.polygon([(14, 50), (8, 28), (24, 8), (46, 10), (58, 30), (50, 54)], OUTLINE)
-        cv.polygon([(17, 47), (12, 29), (26, 12), (44, 14), (54, 31), (47, 50)], (176, 127, 255))
-    return cv
+def card_icon(kind_id, rare, look="own", picture=None):
+    """The unit's idle look (of that camp), or the art table's picture of a kind without a unit, on a
+    card whose frame and pips tell its rarity."""
+    rare = max(0, min(3, rare))
+    border = art.RARITY[rare]
+    card = Image.new("RGBA", (CARD, CARD), (0, 0, 0, 0))
+    draw = ImageDraw.Draw(card)
+    draw.rounded_rectangle([0, 0, CARD - 1, CARD - 1], radius=14, fill=OUTLINE)
+    draw.rounded_rectangle([4, 4, CARD - 5, CARD - 5], radius=11, fill=rgba(border))
+    draw.rounded_rectangle([11, 11, CARD - 12, CARD - 12], radius=8, fill=shade(border, 0.4))
+    if picture is None:
+        unit = draw_frame(kind_id, "Idle", 0, look, "down").image.resize((SIZE + 32, SIZE + 32), Image.NEAREST)
+        card.alpha_composite(unit, ((CARD - unit.width) // 2, 2))
+    else:
+        card.alpha_composite(art.picture(picture, 84), (22, 14))
+        # The camp still shows: a band in its colour under the picture.
+        draw.rectangle([22, 98, CARD - 23, 103], fill=LOOKS[look])
+    art.rarity_pips(draw, rare, CARD / 2, CARD - 12)
+    return card
 
 
 def icons(assets):
+    """Card icons (own and foe camp) and currency icons under Sprite/Icon, named by resource id."""
     resources = json.loads((assets / "Config" / "Tarvane" / "TarvaneResource.json").read_text())
     for row in resources.values():
         rid, kind, ref = row["ID"], row["Type"], row["ReferenceID"]
-        if rid in (1, 2, 3):
-            write(assets / "Sprite" / "Icon" / f"{rid}.png", currency_icon(rid).png())
-        elif kind in (2, 3) and ref in KINDS:
-            write(assets / "Sprite" / "Icon" / f"{rid}.png", card_icon(ref, row["CardRare"]).png())
-            write(assets / "Sprite" / "Icon" / f"{rid}_r.png", card_icon(ref, row["CardRare"], "foe").png())
+        if rid in art.RESOURCE_ICONS:
+            write(assets / "Sprite" / "Icon" / f"{rid}.png", art.render(art.RESOURCE_ICONS[rid]))
+        elif kind in art.KIND_PICTURES or ref in KINDS:
+            shown = art.KIND_PICTURES.get(kind)
+            for look, suffix in (("own", ""), ("foe", "_r")):
+                card = card_icon(ref, row["CardRare"], look, shown)
+                write(assets / "Sprite" / "Icon" / f"{rid}{suffix}.png", png_bytes(card))
+    art.render_all(assets, write)
 
 
 def main():

@@ -6,14 +6,13 @@ Output (committed):
                                                 settle windows, debug windows
   assets/Prefab/Tarvane/UI/Common/CommonItem.json, Common_MiniCard.json   item widgets
   assets/Prefab/Tarvane/UI/Guide/Guide_Finger.json                         tutorial finger
-  assets/Sprite/Atlas/*.spriteatlas             icon and card-frame atlases (plain colours)
+  assets/Sprite/Atlas/*.spriteatlas             icon and card-frame atlases (pictures of the art table)
 
 Layout is for the portrait canvas of 1080 x 1920 units; (0, 0) is the screen centre unless a
 node is anchored to an edge. Texts are the game's own and must stay as they are.
 
 Run from anywhere: python3 scripts/gen_battle_windows.py
 """
-import colorsys
 import json
 import pathlib
 import sys
@@ -21,6 +20,7 @@ import sys
 ROOT = pathlib.Path(__file__).resolve().parent.parent
 sys.path.insert(0, str(ROOT / "scripts"))
 import gen_battle_art  # noqa: E402
+from art import icons as art  # noqa: E402
 
 UI = ROOT / "assets" / "Prefab" / "Tarvane" / "UI"
 ATLAS = ROOT / "assets" / "Sprite" / "Atlas"
@@ -75,6 +75,11 @@ def image(name, color, pos=(0, 0), size=(100, 100), children=None, active=True, 
     if sprite:
         c["Sprite"] = sprite
     return node(name, pos, size, [c], children, active)
+
+
+def icon(name, art_name, pos=(0, 0), size=(64, 64), active=True, children=None):
+    """An image showing an icon of the art table, untinted."""
+    return image(name, WHITE + "ff", pos, size, children, active, sprite=art.sprite(art_name))
 
 
 def button(name, caption, color, pos=(0, 0), size=(240, 100), font=36, children=None, active=True):
@@ -366,10 +371,11 @@ def settle_banner(y):
     ])
 
 
-def reward_item(name, pos, active=True, icon_colour="#ffffffff"):
-    # A cell that only ever shows a count keeps no sprite: its icon colour is the picture.
+def reward_item(name, pos, active=True, icon_art=None):
+    # A cell that only ever shows a count keeps the art table's icon of what it counts.
+    picture = icon("Icon", icon_art, (-70, 0), (90, 90)) if icon_art else image("Icon", "#ffffffff", (-70, 0), (90, 90))
     return node(name, pos, (240, 130), [{"Type": "Image", "Color": PANEL_LIGHT}], [
-        image("Icon", icon_colour, (-70, 0), (90, 90), sprite=None),
+        picture,
         node("Box", (50, 0), (140, 120), children=[
             label("Amount", "x0", (0, 20), (140, 60), 40, WHITE, bold=True),
             label("Increase", "", (-20, -35), (100, 40), 28, "#7fff7fff", active=False),
@@ -410,10 +416,10 @@ def settle_player(name, y, colour):
     ])
 
 
-def settle_reward(name, x, icon_colour, caption):
+def settle_reward(name, x, icon_art, caption):
     """A reward of the PVP result: its icon, the count and what it is."""
     return node(name, (x, 0), (270, 300), [{"Type": "Image", "Color": PANEL_LIGHT}], [
-        image("Icon", icon_colour, (0, 70), (110, 110)),
+        icon("Icon", icon_art, (0, 70), (110, 110)),
         node("Box", (0, -40), (250, 80), children=[
             label("Amount", "x0", (0, 0), (250, 80), 56, WHITE, bold=True),
             label("Increase", "", (-20, -50), (100, 40), 28, "#7fff7fff", active=False),
@@ -436,9 +442,9 @@ def settle_pvp():
         settle_player("CardBox1", 370, "#8a2a2aee"),
         settle_player("CardBox2", -270, "#2a4a9aee"),
         node("RewardBox", (0, 250), (900, 320), [{"Type": "Image", "Color": "#00000000"}], [
-            settle_reward("RewardItem_1", -290, "#ffb82eff", "Medals"),
-            settle_reward("RewardItem_2", 0, "#6fe0ffff", "Diamonds"),
-            settle_reward("RewardItem_3", 290, "#c87fffff", "Pass coins"),
+            settle_reward("RewardItem_1", -290, "medal", "Medals"),
+            settle_reward("RewardItem_2", 0, "diamond", "Diamonds"),
+            settle_reward("RewardItem_3", 290, "pass_coin", "Pass coins"),
         ]),
         button("ContinueButton", "Continue", BLUE, (0, -250), (420, 130), 48),
         button("ExitButton", "Exit", GREEN, (0, -720), (420, 130), 48),
@@ -502,43 +508,31 @@ def text_window(name):
 
 # ---- atlases ----
 
-def colour(hue, sat=0.55, val=0.9):
-    r, g, b = colorsys.hsv_to_rgb(hue % 1.0, sat, val)
-    return "#%02x%02x%02xff" % (int(r * 255), int(g * 255), int(b * 255))
-
-
 def atlases():
     resources = json.loads((ROOT / "assets" / "Config" / "Tarvane" / "TarvaneResource.json").read_text())
-    icons = []
-    for i, key in enumerate(resources):
-        rid = resources[key]["ID"]
-        base = colour(i * 0.137)
-        icons.append({"Name": str(rid), "Width": 128, "Height": 128, "Color": base})
-        icons.append({"Name": f"{rid}_r", "Width": 128, "Height": 128, "Color": colour(i * 0.137, 0.8, 0.7)})
-        # The lobby's reward cells show resources by their shop icon.
-        icons.append({"Name": f"store_{rid}", "Width": 128, "Height": 128, "Color": base})
-    write_atlas("IconAtlas", icons)
+    # Own cards, the opponent's cards ("_r", drawn in the foe camp's colours) and the lobby reward
+    # cells' shop icons ("store_"): every picture comes from the art table.
+    write_atlas("IconAtlas", art.resource_entries(resources) + art.resource_entries(resources, suffix="_r")
+                + art.resource_entries(resources, prefix="store_"))
     frames = []
-    for level, (bg, frame) in enumerate([("#5a6070ff", "#a0a8b8ff"), ("#2f5a8aff", "#5fa0ffff"),
-                                         ("#5a2f8aff", "#b07fffff"), ("#8a6a1fff", "#ffd24aff")], start=1):
-        frames.append({"Name": f"littlecard_level{level}_bg", "Width": 140, "Height": 170, "Color": bg})
-        frames.append({"Name": f"littlecard_level{level}_frame", "Width": 140, "Height": 170, "Color": "#00000000"})
-        del frame
+    for level in range(1, 5):
+        frames.append(art.entry(f"littlecard_level{level}_bg", art.composed_path(f"little_card_back_{level}"), 140, 170))
+        frames.append(art.entry(f"littlecard_level{level}_frame", art.composed_path(f"little_card_frame_{level}"),
+                                140, 170))
     write_atlas("BattleMainSettleAtlas", frames)
     write_atlas("RizeMainCardCommonAtlas", [
-        {"Name": "rize_main_gold_icon", "Width": 96, "Height": 96, "Color": "#ffd24aff"},
-        {"Name": "rize_main_diamond_icon", "Width": 96, "Height": 96, "Color": "#6fe0ffff"},
-        {"Name": "rize_main_stone_icon", "Width": 96, "Height": 96, "Color": "#b07fffff"},
-    ] + [{"Name": f"bigcard_level{level}_bg", "Width": 200, "Height": 240, "Color": bg}
-         for level, bg in enumerate(["#5a6070ff", "#2f5a8aff", "#5a2f8aff", "#8a6a1fff"], start=1)]
-      + [{"Name": name, "Width": 64, "Height": 64, "Color": col}
-         for name, col in [("hp", "#e05050ff"), ("energy", "#ffd24aff"), ("attack_power", "#ff8a3aff"),
-                           ("defence", "#6f9fd8ff"), ("attack_interval", "#7fd86fff"),
-                           ("attack_range", "#c87fffff")]])
-    write_atlas("RizeMainStoreAtlas", [
-        {"Name": f"store_icon_diamond_{n}", "Width": 160, "Height": 160, "Color": colour(0.53, 0.3 + 0.2 * n, 1.0)}
-        for n in (1, 2, 3)] + [{"Name": "store_icon_coin_2", "Width": 160, "Height": 160, "Color": "#ffd24aff"}])
-    write_atlas("UnitIconAtlas", [{"Name": "lack_resource", "Width": 128, "Height": 128, "Color": "#50505aff"}])
+        art.entry("rize_main_gold_icon", art.path("coin"), 96, 96),
+        art.entry("rize_main_diamond_icon", art.path("diamond"), 96, 96),
+        art.entry("rize_main_stone_icon", art.path("stone"), 96, 96),
+    ] + [art.entry(f"bigcard_level{level}_bg", art.composed_path(f"card_back_{level}"), 200, 240)
+         for level in range(1, 5)]
+      + [art.entry(name, art.path(name), 64, 64)
+         for name in ("hp", "energy", "attack_power", "defence", "attack_interval", "attack_range")])
+    write_atlas("RizeMainStoreAtlas", [art.entry(f"store_icon_diamond_{n}", art.composed_path(f"diamond_pile_{n}"), 160, 160)
+                                       for n in (1, 2, 3)]
+                + [art.entry("store_icon_coin_2", art.composed_path("coin_pile_2"), 160, 160)])
+    write_atlas("UnitIconAtlas", [art.entry("lack_resource", art.path("missing"))])
+    write_atlas(art.ATLAS, art.atlas_entries())
 
 
 def write_atlas(name, sprites):

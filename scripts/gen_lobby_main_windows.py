@@ -16,6 +16,7 @@ import sys
 ROOT = pathlib.Path(__file__).resolve().parent.parent
 sys.path.insert(0, str(ROOT / "scripts"))
 import gen_battle_windows as g  # noqa: E402
+from art import icons as art  # noqa: E402
 from gen_battle_windows import node, stretch, text_comp, label, image, button, window  # noqa: E402
 
 UI = ROOT / "assets" / "Prefab" / "Tarvane" / "UI"
@@ -75,7 +76,7 @@ def chest_box(name, pos, title, fill, badge_name):
     return clickable_box(name, pos, (480, 300), BOX, [
         claim_effect((0, 0), (480, 300)),
         label("Title", title, (0, 110), (440, 50), 34, g.GOLD, bold=True),
-        image("ChestIcon", "#c8892eff", (0, 20), (120, 100)),
+        g.icon("ChestIcon", "chest_4", (0, 20), (120, 100)),
         node("ProgressHolder", (0, -80), (420, 50), children=[progress(420, BAR_GOLD)]),
         red_dot(badge_name, (215, 125)),
     ])
@@ -146,7 +147,7 @@ def pve_panel():
     reward_group = node("BoxRewardGroup", (0, 80), (520, 420), children=[
         node(name, (0, 0), (420, 380), [{"Type": "Image", "Color": colour}, {"Type": "Button", "TargetGraphic": "@self"}], [
             image("Lid", "#00000040", (0, 120), (420, 80)),
-            image("Lock", "#ffe06aff", (0, 40), (80, 80)),
+            g.icon("Lock", "lock", (0, 40), (80, 80)),
             label("Caption", caption, (0, -120), (400, 60), 38, g.WHITE, bold=True),
         ], active=(i == 0)) for i, (name, colour, caption) in enumerate(looks)])
     show = stretch("PveShowGroup", children=[
@@ -184,13 +185,12 @@ def content_slot(name, colour):
 
 
 def top_box():
-    def amount(name, x, colour, plus=False):
-        kids = [image("Icon", colour, (-110, 0), (64, 64)),
+    def amount(name, x, icon_art, plus=False):
+        kids = [g.icon("Icon", icon_art, (-110, 0), (64, 64)),
                 node("Progress", (30, 0), (200, 60), [{"Type": "Image", "Color": BAR_BG, "RaycastTarget": False}], [
                     label("ProgressText", "0", (0, 0), (200, 60), 34, g.WHITE, bold=True)])]
         if plus:
-            kids.append(node("Plus", (120, 0), (44, 44), [{"Type": "Image", "Color": "#3c9a4aff", "RaycastTarget": False}],
-                             [label("Text", "+", (0, 0), (44, 44), 36, g.WHITE, bold=True)]))
+            kids.append(g.icon("Plus", "plus", (120, 0), (44, 44)))
         return clickable_box(name, (x, -20), (300, 80), "#00000000", kids)
 
     return node("TopBox", (0, -TOP_H / 2), (1080, TOP_H), [{"Type": "Image", "Color": "#0d1220ff", "RaycastTarget": False}], [
@@ -198,12 +198,12 @@ def top_box():
             image("Avatar", "#5fa0ffff", (-110, 0), (110, 110)),
             label("UserName", "", (60, 25), (220, 50), 34, g.WHITE, "MiddleLeft", bold=True),
             node("MedalLabel", (60, -30), (220, 44), children=[
-                image("MedalIcon", "#ffd24aff", (-90, 0), (40, 40)),
+                g.icon("MedalIcon", "medal", (-90, 0), (40, 40)),
                 label("Text", "0", (20, 0), (170, 44), 30, g.GOLD, "MiddleLeft", bold=True)]),
         ]),
-        amount("StoneAmount", 20, "#b07fffff"),
-        amount("DiamondAmount", 20, "#6fe0ffff", plus=True),
-        clickable_box("Setting", (470, 0), (110, 110), "#33446aff", [label("Text", "Set", (0, 0), (110, 110), 30, g.WHITE, bold=True)]),
+        amount("StoneAmount", 20, "stone"),
+        amount("DiamondAmount", 20, "diamond", plus=True),
+        clickable_box("Setting", (470, 0), (110, 110), "#33446aff", [g.icon("Icon", "settings", (0, 0), (90, 90))]),
     ], anchor=((0.5, 1), (0.5, 1)))
 
 
@@ -216,13 +216,13 @@ def place_amounts(top):
     return top
 
 
-def tab(name, caption, colour):
+def tab(name, caption, icon_art):
     return node(name, (0, 0), (144, 160), [
         {"Type": "Image", "Color": TAB},
         {"Type": "Toggle", "Group": "Content/BottomTabContainer/TabContainer", "Graphic": "@child:Selected"},
         {"Type": "LayoutElement", "PreferredWidth": 144, "PreferredHeight": 160},
     ], [
-        image("Icon", colour, (0, 20), (80, 80)),
+        g.icon("Icon", icon_art, (0, 20), (80, 80)),
         node("Selected", (0, 0), (0, 0), [{"Type": "Image", "Color": "#ffb82e55", "RaycastTarget": False}],
              anchor=((0, 0), (1, 1)), active=False),
         label("Label", caption, (0, -55), (190, 44), 28, g.WHITE, bold=True),
@@ -237,11 +237,11 @@ def main_window():
          "ChildControlWidth": True, "ChildControlHeight": False, "ChildForceExpandWidth": False,
          "ChildForceExpandHeight": False},
     ], [
-        tab("ShopTab", "Shop", "#ffd24aff"),
-        tab("CardTab", "Cards", "#5fa0ffff"),
-        tab("PveTab", "Idle", "#3fd07aff"),
-        tab("BattleTab", "Battle", "#ff7040ff"),
-        tab("ActivityTab", "Event", "#b07fffff"),
+        tab("ShopTab", "Shop", art.TAB_ICONS["shop"]),
+        tab("CardTab", "Cards", art.TAB_ICONS["cards"]),
+        tab("PveTab", "Idle", art.TAB_ICONS["idle"]),
+        tab("BattleTab", "Battle", art.TAB_ICONS["battle"]),
+        tab("ActivityTab", "Event", art.TAB_ICONS["activity"]),
     ], anchor=((0, 0), (1, 1)))
     tabs["Rect"]["SizeDelta"] = [0, 0]
     bottom = node("BottomTabContainer", (0, TAB_H / 2), (1080, TAB_H),
@@ -343,7 +343,7 @@ def idle_reward_window():
         node("SpeedOfEarnings", (0, 320), (880, 90), children=[
             label("Caption", "Soul stones", (-220, 0), (400, 80), 36, "#a0a8b8ff", "MiddleLeft"),
             node("StoneAmount", (200, 0), (400, 80), children=[
-                image("Icon", "#b07fffff", (-150, 0), (60, 60)),
+                g.icon("Icon", "stone", (-150, 0), (60, 60)),
                 node("Progress", (40, 0), (300, 70), [{"Type": "Image", "Color": "#0b0f18ff", "RaycastTarget": False}], [
                     label("ProgressText", "+0/min", (0, 0), (300, 70), 38, g.GOLD, bold=True)]),
             ]),

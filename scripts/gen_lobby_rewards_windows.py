@@ -22,13 +22,13 @@ ROOT = pathlib.Path(__file__).resolve().parent.parent
 sys.path.insert(0, str(ROOT / "scripts"))
 import gen_battle_windows as bw  # noqa: E402
 from gen_lobby_cards_windows import card_tile  # noqa: E402
+from art import icons as art  # noqa: E402
 from gen_battle_windows import (node, stretch, text_comp, label, image, button, window, write,  # noqa: E402
                                 PANEL, PANEL_LIGHT, GOLD, WHITE, GREEN, RED, GREY, BLUE)
 
 UI = bw.UI
 ATLAS = bw.ATLAS
 
-CHEST_COLOURS = ["#8a8f9aff", "#3f7fd0ff", "#9a4fd8ff", "#e0a020ff", "#d04040ff", "#40b070ff"]
 TOP = ((0.5, 1), (0.5, 1))
 BOTTOM = ((0.5, 0), (0.5, 0))
 LEFT = ((0, 0.5), (0, 0.5))
@@ -222,7 +222,7 @@ def plain_reward_box():
         button("CountinueButton", "Continue", GREEN, (0, 0), (400, 120), 44),
     ])
     chest = node("RewardBoxGroup", (0, -560), (300, 300), children=[
-        image("RewardBox", CHEST_COLOURS[2], (0, 0), (260, 220)),
+        image("RewardBox", "#ffffffff", (0, 0), (260, 220), sprite="CommonAtlas/reward_box_3"),
         node("RedDot", (130, 110), (80, 80), [comp_image(RED)], [label("RewardNumber", "0", (0, 0), (80, 80), 40,
                                                                         WHITE, bold=True)]),
     ])
@@ -419,10 +419,9 @@ def gift_card_info():
 
 def chest_atlas():
     sprites = []
-    for level, colour in enumerate(CHEST_COLOURS, start=1):
-        sprites.append({"Name": f"reward_box_{level}", "Width": 240, "Height": 200, "Color": colour})
-        sprites.append({"Name": f"reward_box_open_{level}", "Width": 240, "Height": 200,
-                        "Color": colour[:7] + "b0"})
+    for level in art.CHEST_COLOURS:
+        for name in (f"reward_box_{level}", f"reward_box_open_{level}"):
+            sprites.append(art.entry(name, art.composed_path(name), 240, 200))
     bw.write_atlas("CommonAtlas", sprites)
 
 

@@ -23,6 +23,7 @@ import sys
 ROOT = pathlib.Path(__file__).resolve().parent.parent
 sys.path.insert(0, str(ROOT / "scripts"))
 import gen_battle_windows as w  # noqa: E402
+from art import icons as art  # noqa: E402
 
 UI = w.UI
 RIZE = UI / "RizeMain"
@@ -30,7 +31,6 @@ node, label, image, button, window, stretch, text_comp = (w.node, w.label, w.ima
                                                          w.text_comp)
 PANEL, PANEL_LIGHT, GOLD, WHITE, GREEN, GREY, BLUE = w.PANEL, w.PANEL_LIGHT, w.GOLD, w.WHITE, w.GREEN, w.GREY, w.BLUE
 PURPLE = "#7a4fd0ff"
-DIAMOND = "#6fe0ffff"
 TOP = ((0.5, 1), (0.5, 1))
 
 ROW_HEIGHT = 220
@@ -45,7 +45,7 @@ def top_node(name, y, size, comps=None, children=None, active=True, pivot=(0.5, 
 
 def diamond_price(name, pos, size, caption_path="CountText"):
     return node(name, pos, size, [{"Type": "Image", "Color": GREEN}, {"Type": "Button", "TargetGraphic": "@self"}], [
-        image("Diamond", DIAMOND, (-size[0] / 2 + 50, 0), (56, 56)),
+        w.icon("Diamond", "diamond", (-size[0] / 2 + 50, 0), (56, 56)),
         label(caption_path, "0", (25, 0), (size[0] - 100, size[1]), 44, WHITE, bold=True),
     ])
 
@@ -75,7 +75,7 @@ def offer_cell(name, x, chest):
     else:
         kids.append(name_label)
     kids.append(node("PriceGroup", (0, -115), (200, 64), [{"Type": "Image", "Color": GREEN}], [
-        image("Diamond", DIAMOND, (-65, 0), (44, 44)),
+        w.icon("Diamond", "diamond", (-65, 0), (44, 44)),
         label("PriceText", "0", (20, 0), (130, 60), 36, WHITE, bold=True),
     ]))
     return node(name, (x, 0), (290, 300), [{"Type": "Image", "Color": PANEL_LIGHT},
@@ -163,7 +163,7 @@ def purchase_confirmation():
     bottom = node("BottomGroup", (0, -230), (800, 140), children=[
         node("ConfirmButton", (0, 0), (380, 120), [{"Type": "Image", "Color": GREEN},
                                                   {"Type": "Button", "TargetGraphic": "@self"}], [
-            image("Diamond", DIAMOND, (-130, 0), (60, 60)),
+            w.icon("Diamond", "diamond", (-130, 0), (60, 60)),
             label("QuantityText", "0", (30, 0), (260, 110), 48, WHITE, bold=True),
         ]),
     ])
@@ -184,10 +184,9 @@ def reward_cell(container, box, x, colour):
                                                 {"Name": "CommonChest_None", "Length": 1.0, "Loop": True}]}],
              active=False),
         node("StatusBox", (0, 0), (190, 190), children=[
-            image("Checked", "#3c9a4ad0", (60, 60), (60, 60), active=False, children=[
-                label("Mark", "OK", (0, 0), (60, 60), 26, WHITE, bold=True)]),
+            w.icon("Checked", "check", (60, 60), (60, 60), active=False),
             image("Lock", "#000000a0", (0, 0), (190, 190), active=False, children=[
-                label("Mark", "Locked", (0, 0), (180, 50), 30, GREY, bold=True)]),
+                w.icon("Mark", "lock", (0, 0), (110, 110))]),
         ]),
     ])
     return node(container, (x, 0), (220, ROW_HEIGHT), children=[
@@ -256,7 +255,7 @@ def battle_pass():
                                                               {"Type": "Button", "TargetGraphic": "@self"}], [
             label("Caption", "Unlock", (0, 30), (150, 40), 26, WHITE, bold=True),
             node("TextBox", (0, -20), (150, 60), children=[
-                image("Diamond", DIAMOND, (-45, 0), (40, 40)),
+                w.icon("Diamond", "diamond", (-45, 0), (40, 40)),
                 label("Text", "0", (20, 0), (100, 56), 34, WHITE, bold=True)]),
             label("Bonus", "Bonus", (0, -20), (150, 56), 32, GOLD, bold=True, active=False),
         ]),
@@ -327,7 +326,7 @@ def skip_level():
     bottom = node("BottomGroup", (0, -170), (800, 140), children=[
         node("ConfirmButton", (0, 0), (380, 120), [{"Type": "Image", "Color": GREEN},
                                                   {"Type": "Button", "TargetGraphic": "@self"}], [
-            image("Diamond", DIAMOND, (-130, 0), (60, 60)),
+            w.icon("Diamond", "diamond", (-130, 0), (60, 60)),
             label("QuantityText", "0", (30, 0), (260, 110), 48, WHITE, bold=True)])])
     return dialog("BattleMain_SkipLevel", "Unlock Early", (900, 600), [
         label("Hint", "Unlock the next level now?", (0, 60), (800, 80), 40, WHITE), bottom])
@@ -336,8 +335,8 @@ def skip_level():
 def atlases():
     # The chest pictures ("CommonAtlas") come with the reward windows' generator.
     w.write_atlas("RizeMainBattleAtlas", [
-        {"Name": "rize_main_vip_inactivated", "Width": 96, "Height": 96, "Color": "#ffd24aff"},
-        {"Name": "rize_main_invalid_vip", "Width": 96, "Height": 96, "Color": "#5a6070ff"},
+        art.entry("rize_main_vip_inactivated", art.path("pass_coin"), 96, 96),
+        art.entry("rize_main_invalid_vip", art.path("lock"), 96, 96),
     ])
 
 

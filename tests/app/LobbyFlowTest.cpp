@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <map>
 #include <set>
@@ -298,6 +299,8 @@ protected:
 };
 
 TEST_F(LobbyFlowTest, SingleModeRunsFromLoginThroughAPveAndAPvpBattleBackToTheLobby) {
+    // Every sprite, template and clip the whole run asks for is there: nothing logs "not found".
+    tarvane_test_support::LogCapture log;
     // Login window, single mode from its own button.
     TarvaneLoginUI* login = nullptr;
     ASSERT_TRUE(flow->RunUntil(
@@ -387,6 +390,12 @@ TEST_F(LobbyFlowTest, SingleModeRunsFromLoginThroughAPveAndAPvpBattleBackToTheLo
     EXPECT_EQ(spy.battle_results, results_before + 1);
     press_exit(*pvp_settle);
     ASSERT_NO_FATAL_FAILURE(exit_to_lobby(RizeMainUI::BottomTabType::Battle));
+    for (const auto& line : log.lines) {
+        std::string lower = line.text;
+        std::transform(lower.begin(), lower.end(), lower.begin(),
+                       [](unsigned char c) { return std::tolower(c); });
+        EXPECT_EQ(lower.find("not found"), std::string::npos) << line.text;
+    }
 }
 
 }  // namespace

@@ -42,4 +42,15 @@ std::size_t SpriteAtlasManager::HandlerCount() {
     return subscriptions().size();
 }
 
+std::shared_ptr<Sprite> SpriteAtlasManager::FindSprite(std::string_view qualified_name) {
+    const std::size_t slash = qualified_name.find('/');
+    if (slash == std::string_view::npos || slash == 0 || slash + 1 == qualified_name.size()) return nullptr;
+    const std::string_view sprite_name = qualified_name.substr(slash + 1);
+    std::shared_ptr<Sprite> found;
+    RequestAtlas(std::string(qualified_name.substr(0, slash)), [&](std::shared_ptr<SpriteAtlas> atlas) {
+        if (!found && atlas) found = atlas->GetSprite(sprite_name);
+    });
+    return found;
+}
+
 }  // namespace platform::engine

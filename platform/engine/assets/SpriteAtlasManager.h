@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -24,6 +25,9 @@ public:
     // Asks every subscribed handler, in subscription order.
     static void RequestAtlas(const std::string& atlas_name, const Callback& callback);
     static std::size_t HandlerCount();
+    // The sprite a template names as "<atlas>/<sprite>" ("IconAtlas/2"); null when the name has no
+    // atlas part, no handler serves that atlas or the atlas lacks the sprite.
+    static std::shared_ptr<Sprite> FindSprite(std::string_view qualified_name);
 };
 
 }  // namespace platform::engine

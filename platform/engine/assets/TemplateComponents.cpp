@@ -5,6 +5,7 @@
 
 #include "platform/engine/anim/Animator.h"
 #include "platform/engine/anim/Skeleton.h"
+#include "platform/engine/assets/SpriteAtlasManager.h"
 #include "platform/engine/assets/Template.h"
 #include "platform/engine/audio/AudioSource.h"
 #include "platform/engine/canvas/Canvas.h"
@@ -123,8 +124,15 @@ void register_graphics() {
     // "FillOrigin"; "FillClockwise"; "PreserveAspect".
     ComponentCodecs::Register<Image>("Image", [](Image& i, F& f) {
         graphic_fields(i, f);
+        // "Sprite": "<atlas>/<sprite>" shows that atlas picture; any other name is kept as it is.
         f.Property<std::string>(
-            "Sprite", [&] { return i.SpriteName(); }, [&](std::string v) { i.SetSpriteName(v); });
+            "Sprite", [&] { return i.SpriteName(); },
+            [&](std::string v) {
+                if (auto sprite = SpriteAtlasManager::FindSprite(v))
+                    i.SetSprite(std::move(sprite), std::move(v));
+                else
+                    i.SetSpriteName(std::move(v));
+            });
         f.Enum<ImageType>("ImageType", i.Type,
                           {{"Simple", ImageType::Simple},
                            {"Sliced", ImageType::Sliced},

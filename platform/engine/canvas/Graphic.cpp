@@ -55,6 +55,11 @@ void Image::SetSprite(std::shared_ptr<const Sprite> sprite) {
     _sprite = std::move(sprite);
 }
 
+void Image::SetSprite(std::shared_ptr<const Sprite> sprite, std::string name) {
+    _sprite = std::move(sprite);
+    _sprite_name = std::move(name);
+}
+
 void Image::SetFillAmount(float amount) {
     _fill_amount = std::clamp(amount, 0.0f, 1.0f);
 }

@@ -49,6 +49,9 @@ public:
     const std::shared_ptr<const Sprite>& GetSprite() const { return _sprite; }
     // Null clears the picture.
     void SetSprite(std::shared_ptr<const Sprite> sprite);
+    // The picture under the name a template gave it ("IconAtlas/2"), so a copy of the object made
+    // from its settings finds the same picture again.
+    void SetSprite(std::shared_ptr<const Sprite> sprite, std::string name);
 
     ImageType Type = ImageType::Simple;
     FillMethod Method = FillMethod::Horizontal;

@@ -2,9 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "platform/engine/assets/Assets.h"
+#include "platform/engine/assets/SpriteAtlasManager.h"
 #include "platform/engine/canvas/Graphic.h"
 #include "platform/engine/canvas/RectTransform.h"
 #include "platform/engine/canvas/Text.h"
@@ -193,6 +196,37 @@ TEST(TemplateTest, AnEngineCopyKeepsSettingsAndPointsInsideReferencesIntoTheCopy
     EXPECT_EQ(copied_mark->GetColor(), (Color{0, 1, 0, 0.2f}));
     EXPECT_EQ(copied_toggle->Group(), &outside_group);
     EXPECT_EQ(copy.GetComponent<Probe>()->Label, "copied");
+}
+
+TEST(TemplateTest, AnImageNamingAnAtlasSpriteShowsThatPicture) {
+    const auto coin = std::make_shared<Sprite>("coin", 96, 96, 0xffd24affu);
+    const std::int32_t token = SpriteAtlasManager::Subscribe(
+        [&](const std::string& name, const SpriteAtlasManager::Callback& callback) {
+            if (name == "Icons")
+                callback(std::make_shared<SpriteAtlas>(name, std::vector<std::shared_ptr<Sprite>>{coin}));
+        });
+    struct Case {
+        const char* sprite;
+        bool shown;
+        const char* kept_name;
+    };
+    for (const Case& c : {Case{"Icons/coin", true, "Icons/coin"}, Case{"Icons/gem", false, "Icons/gem"},
+                          Case{"Other/coin", false, "Other/coin"}, Case{"coin", false, "coin"},
+                          Case{"Icons/", false, "Icons/"}}) {
+        World world;
+        const std::string text =
+            std::string(R"({"Name": "Icon", "Components": [{"Type": "Image", "Sprite": ")") + c.sprite +
+            R"("}]})";
+        GameObject& icon = parse(text.c_str()).Instantiate(world, nullptr);
+        auto* image = icon.GetComponent<Image>();
+        ASSERT_NE(image, nullptr);
+        EXPECT_EQ(image->GetSprite() == coin, c.shown) << c.sprite;
+        EXPECT_EQ(image->SpriteName(), c.kept_name) << c.sprite;
+        // A copy made from the object's settings (as pools and window caches make) shows it too.
+        GameObject& copy = Instantiate(icon, nullptr);
+        EXPECT_EQ(copy.GetComponent<Image>()->GetSprite() == coin, c.shown) << "copy of " << c.sprite;
+    }
+    SpriteAtlasManager::Unsubscribe(token);
 }
 
 }  // namespace
