@@ -68,8 +68,7 @@ void LobbyServerExtension::hand_out_pve_battle(Context& context, const std::stri
     settlement.PendingLimit = CalculatePveRewardLimit(*battle_context.Battle, *context.ConfigManager());
 }
 
-bool LobbyServerExtension::within_limit(const Battle::BattlePlayer& player, const PveRewardLimit& limit,
-                                        const std::string& player_id) {
+bool LobbyServerExtension::within_limit(const Battle::BattlePlayer& player, const PveRewardLimit& limit) {
     bool within = player.PveStone >= 0 && player.PveStone <= limit.PveStone;
     std::map<std::int32_t, std::int64_t> dropped;
     for (const auto& reward : player.PveDropRewardList) {
@@ -82,7 +81,9 @@ bool LobbyServerExtension::within_limit(const Battle::BattlePlayer& player, cons
     }
     if (!within)
         Logger::Warning(
-            Format("OnExitPVE: player {0} reports stones or drops the battle cannot give", player_id));
+            Format("OnExitPVE: the reported stones ({0}) or drops ({1} entries) are below 0 or beyond "
+                   "what the battle can give; refused",
+                   player.PveStone, player.PveDropRewardList.size()));
     return within;
 }
 
@@ -163,7 +164,7 @@ void LobbyServerExtension::OnExitPVE(Context& context, const Ptr<Protocol::C2S_E
     auto camp_player =
         battle ? Battle::BattleExtension::FindPlayer(*battle, Common::BattleCamp_Camp_1) : nullptr;
     if (!battle || !battle->BattleLevel || !camp_player || !camp_player->InfoData ||
-        !within_limit(*camp_player, settlement.PendingLimit, data.Id)) {
+        !within_limit(*camp_player, settlement.PendingLimit)) {
         s2c->Result = Common::Result_VerifyError;
         send(context, s2c, client);
         return;

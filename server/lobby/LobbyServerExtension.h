@@ -124,8 +124,7 @@ private:
     static void hand_out_pve_battle(Context& context, const std::string& player_id,
                                     Battle::BattleContext& battle_context);
     // False (logged) when the camp-1 player's stones or drops are negative or beyond the limit.
-    static bool within_limit(const Battle::BattlePlayer& player, const PveRewardLimit& limit,
-                             const std::string& player_id);
+    static bool within_limit(const Battle::BattlePlayer& player, const PveRewardLimit& limit);
     template <class T>
     static void send(Context& context, const std::shared_ptr<T>& protocol, const IClientContext& client) {
         context.SendProtocol(protocol, client, false);

@@ -55,22 +55,6 @@ protected:
         run_until(attaching);
     }
 
-    void exit_pve(const std::shared_ptr<Battle::Battle>& battle, const std::shared_ptr<GameRecord>& record) {
-        auto c2s = std::make_shared<C2S_ExitPVE>();
-        c2s->BattleStatus = Protocol::Win;
-        c2s->Battle = battle;
-        c2s->GameRecord = record;
-        ask<C2S_ExitPVE, S2C_ExitPVE>(c2s);
-    }
-
-    template <class Request, class Reply>
-    std::shared_ptr<Reply> ask(std::shared_ptr<Request> c2s = std::make_shared<Request>()) {
-        auto replies = record<Reply>();
-        dispatcher().Send(c2s);
-        EXPECT_TRUE(ticks_until([&] { return !replies->empty(); }, 50)) << Request::Descriptor().Name();
-        return replies->empty() ? nullptr : replies->back();
-    }
-
     // Every kind of lobby request once, and a PVP battle against the robot.
     void every_request() {
         if (auto entered = ask<C2S_EnterPVE, S2C_EnterPVE>(); entered && entered->Battle)
@@ -80,22 +64,15 @@ protected:
         ask<C2S_OpenPVETreasureChest, S2C_OpenPVETreasureChest>();
         ask<C2S_OpenPVPTreasureChest, S2C_OpenPVPTreasureChest>();
         for (std::int32_t id : {-1, 0, 1, 99}) {
-            auto group = std::make_shared<C2S_SetActivePrepareGroupID>();
-            group->ActivePrepareGroupId = id;
-            ask<C2S_SetActivePrepareGroupID, S2C_SetActivePrepareGroupID>(group);
-            auto upgrade = std::make_shared<C2S_UpgradeResource>();
-            upgrade->ResourceId = id;
-            ask<C2S_UpgradeResource, S2C_UpgradeResource>(upgrade);
-            auto pass = std::make_shared<C2S_BattlePassClaimReward>();
-            pass->BattlePassRewardId = id;
-            ask<C2S_BattlePassClaimReward, S2C_BattlePassClaimReward>(pass);
-            auto road = std::make_shared<C2S_ClaimMapReward>();
-            road->MapRewardId = id;
-            ask<C2S_ClaimMapReward, S2C_ClaimMapReward>(road);
+            ask_with<C2S_SetActivePrepareGroupID, S2C_SetActivePrepareGroupID>(
+                [id](auto& c2s) { c2s.ActivePrepareGroupId = id; });
+            ask_with<C2S_UpgradeResource, S2C_UpgradeResource>([id](auto& c2s) { c2s.ResourceId = id; });
+            ask_with<C2S_BattlePassClaimReward, S2C_BattlePassClaimReward>(
+                [id](auto& c2s) { c2s.BattlePassRewardId = id; });
+            ask_with<C2S_ClaimMapReward, S2C_ClaimMapReward>([id](auto& c2s) { c2s.MapRewardId = id; });
         }
-        auto cell = std::make_shared<C2S_UpdatePrepareCell>();
-        cell->PrepareData = std::make_shared<Common::PrepareData>();
-        ask<C2S_UpdatePrepareCell, S2C_UpdatePrepareCell>(cell);
+        ask_with<C2S_UpdatePrepareCell, S2C_UpdatePrepareCell>(
+            [](auto& c2s) { c2s.PrepareData = std::make_shared<Common::PrepareData>(); });
         ask<C2S_DailyRefresh, S2C_DailyRefresh>();
         ask<C2S_RequireBattleResult, S2C_OnBattleResult>();
         auto enters = record<S2C_EnterBattle>();

@@ -96,6 +96,31 @@ protected:
         return replies->back();
     }
 
+    // Sends a request and waits for its reply; none (a failed expectation) when it does not come.
+    template <class Request, class Reply>
+    std::shared_ptr<Reply> ask(std::shared_ptr<Request> c2s = std::make_shared<Request>()) {
+        auto replies = record<Reply>();
+        dispatcher().Send(c2s);
+        EXPECT_TRUE(ticks_until([&] { return !replies->empty(); }, 50)) << Request::Descriptor().Name();
+        return replies->empty() ? nullptr : replies->back();
+    }
+    template <class Request, class Reply, class Fill>
+    std::shared_ptr<Reply> ask_with(const Fill& fill) {
+        auto c2s = std::make_shared<Request>();
+        fill(*c2s);
+        return ask<Request, Reply>(c2s);
+    }
+
+    // Settles a PVE battle as it was handed out.
+    std::shared_ptr<S2C_ExitPVE> exit_pve(const std::shared_ptr<Battle::Battle>& battle,
+                                          const std::shared_ptr<GameRecord>& game_record) {
+        return ask_with<C2S_ExitPVE, S2C_ExitPVE>([&](C2S_ExitPVE& c2s) {
+            c2s.BattleStatus = Protocol::Win;
+            c2s.Battle = battle;
+            c2s.GameRecord = game_record;
+        });
+    }
+
     std::shared_ptr<FakeServerDataBaseStorage> table() {
         return framework->StorageManager()->Storage<FakeServerDataBaseStorage>();
     }

@@ -15,19 +15,8 @@ protected:
         attach();
         auto reply = login(kUuid);
         ASSERT_TRUE(reply && reply->Battle);
-        ASSERT_EQ(exit_pve(reply->Battle, reply->GameRecord)->Result, Common::Result_Success);
-    }
-
-    std::shared_ptr<S2C_ExitPVE> exit_pve(const std::shared_ptr<Battle::Battle>& battle,
-                                          const std::shared_ptr<GameRecord>& game_record) {
-        auto exits = record<S2C_ExitPVE>();
-        auto c2s = std::make_shared<C2S_ExitPVE>();
-        c2s->BattleStatus = Protocol::Win;
-        c2s->Battle = battle;
-        c2s->GameRecord = game_record;
-        dispatcher().Send(c2s);
-        EXPECT_TRUE(ticks_until([&] { return !exits->empty(); }, 20));
-        return exits->empty() ? std::make_shared<S2C_ExitPVE>() : exits->back();
+        auto exit = exit_pve(reply->Battle, reply->GameRecord);
+        ASSERT_TRUE(exit && exit->Result == Common::Result_Success);
     }
 
     // Starts matching and waits for the battle against the robot.
@@ -47,12 +36,11 @@ protected:
 
 TEST_F(SingleModeSafetyTest, AnEmptyUuidIsRefusedWithTheLoginError) {
     attach();
-    auto replies = record<S2C_Login>();
-    dispatcher().Send(std::make_shared<C2S_Login>());
-    ASSERT_TRUE(ticks_until([&] { return !replies->empty(); }, 20));
-    EXPECT_EQ(replies->back()->Result, Common::Result_ParamError);
-    EXPECT_TRUE(replies->back()->Token.empty());
-    EXPECT_FALSE(replies->back()->PlayerData);
+    auto reply = ask<C2S_Login, S2C_Login>();
+    ASSERT_TRUE(reply);
+    EXPECT_EQ(reply->Result, Common::Result_ParamError);
+    EXPECT_TRUE(reply->Token.empty());
+    EXPECT_FALSE(reply->PlayerData);
     EXPECT_EQ(table()->ClientInfoDict().Count(), 0);
     EXPECT_EQ(table()->NewestPlayerID(), 0u);
 }
@@ -135,11 +123,11 @@ TEST_F(SingleModeSafetyTest, AChainBetweenTheServersCompletesInOneDispatch) {
 // waves: it must not keep the waves cleared later from starting the idle reward.
 TEST_F(SingleModeSafetyTest, IdleRewardsBuildUpAfterTheTutorial) {
     past_the_tutorial();
-    auto entered = record<S2C_EnterPVE>();
-    dispatcher().Send(std::make_shared<C2S_EnterPVE>());
-    ASSERT_TRUE(ticks_until([&] { return !entered->empty(); }, 20));
-    ASSERT_EQ(entered->back()->Result, Common::Result_Success);
-    const auto exit = exit_pve(entered->back()->Battle, entered->back()->GameRecord);
+    auto entered = ask<C2S_EnterPVE, S2C_EnterPVE>();
+    ASSERT_TRUE(entered);
+    ASSERT_EQ(entered->Result, Common::Result_Success);
+    const auto exit = exit_pve(entered->Battle, entered->GameRecord);
+    ASSERT_TRUE(exit);
     ASSERT_EQ(exit->Result, Common::Result_Success);
 
     const auto& nodes = stored_player().BattleData->PveData->IdleNodeSequence;
@@ -150,11 +138,10 @@ TEST_F(SingleModeSafetyTest, IdleRewardsBuildUpAfterTheTutorial) {
     EXPECT_FALSE(wave->IdleRewardList.empty());
 
     clock_ms += 3'600'000;
-    auto claims = record<S2C_ClaimPVEIdleReward>();
-    dispatcher().Send(std::make_shared<C2S_ClaimPVEIdleReward>());
-    ASSERT_TRUE(ticks_until([&] { return !claims->empty(); }, 20));
-    EXPECT_EQ(claims->back()->Result, Common::Result_Success);
-    EXPECT_FALSE(claims->back()->RewardList.empty());
+    auto claim = ask<C2S_ClaimPVEIdleReward, S2C_ClaimPVEIdleReward>();
+    ASSERT_TRUE(claim);
+    EXPECT_EQ(claim->Result, Common::Result_Success);
+    EXPECT_FALSE(claim->RewardList.empty());
 }
 
 }  // namespace
