@@ -33,6 +33,7 @@
 #include "platform/engine/scene/World.h"
 #include "platform/engine/system/Application.h"
 #include "platform/sdl/SdlWindow.h"
+#include "tests/support/WindowMouse.h"
 #include "tests/support/XServer.h"
 
 namespace DIDadezazev {
@@ -88,20 +89,21 @@ protected:
     }
 
     void Mouse(Uint32 type, platform::engine::Vector2 screen) {
-        const platform::engine::Vector2 at = _window.ScreenToWindow(screen);
-        SDL_Event event{};
-        event.type = type;
-        if (type == SDL_MOUSEMOTION) {
-            event.motion.x = static_cast<Sint32>(at.x);
-            event.motion.y = static_cast<Sint32>(at.y);
-            event.motion.state = SDL_BUTTON_LMASK;
-        } else {
-            event.button.button = SDL_BUTTON_LEFT;
-            event.button.x = static_cast<Sint32>(at.x);
-            event.button.y = static_cast<Sint32>(at.y);
-            event.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+        tarvane_test_support::PushMouse(_window, type, screen);
+    }
+    // The command line's PVE battle of level 2, up to its first frame on screen; null when it did
+    // not start.
+    BattleManager* StartPveBattle(platform::engine::World& world, Game*& game) {
+        game = &BuildStartScene(world, MakeGameStartup());
+        auto& entry = world.CreateGameObject("PveBattleEntry").AddComponent<PveBattleEntry>();
+        entry.GameRoot = game;
+        entry.LevelId = 2;
+        BattleManager* driver = nullptr;
+        for (int i = 0; i < 600 && driver == nullptr; ++i) {
+            _window.Step(world, kFrame);
+            driver = entry.Driver();
         }
-        SDL_PushEvent(&event);
+        return driver;
     }
 
     tarvane_test_support::XServer _x;
@@ -126,16 +128,10 @@ std::shared_ptr<Battle::BattleUnit> unit_in(BattleManager& driver, std::int32_t 
 
 TEST_F(BattleWindowTest, APveBattleIsShownAndADragMergesTwoTowers) {
     platform::engine::World world;
-    Game& game = BuildStartScene(world, MakeGameStartup());
-    auto& entry = world.CreateGameObject("PveBattleEntry").AddComponent<PveBattleEntry>();
-    entry.GameRoot = &game;
-    entry.LevelId = 2;
-    BattleManager* driver = nullptr;
-    for (int i = 0; i < 600 && driver == nullptr; ++i) {
-        _window.Step(world, kFrame);
-        driver = entry.Driver();
-    }
+    Game* started = nullptr;
+    BattleManager* driver = StartPveBattle(world, started);
     ASSERT_NE(driver, nullptr) << "the battle scene did not start";
+    Game& game = *started;
     driver->DebugAddUnit(Common::BattleCamp_Camp_1, Battle::Tower, 101, 1, 1, 1);
     driver->DebugAddUnit(Common::BattleCamp_Camp_1, Battle::Tower, 101, 2, 1, 1);
     driver->DebugAddUnit(Common::BattleCamp_Camp_1, Battle::Tower, 102, 4, 1, 1);
@@ -240,16 +236,10 @@ Band band_of(const platform::engine::Transform& node) {
 
 TEST_F(BattleWindowTest, TheWholeBoardLiesBetweenTheTopBarAndTheCardPanel) {
     platform::engine::World world;
-    Game& game = BuildStartScene(world, MakeGameStartup());
-    auto& entry = world.CreateGameObject("PveBattleEntry").AddComponent<PveBattleEntry>();
-    entry.GameRoot = &game;
-    entry.LevelId = 2;
-    BattleManager* driver = nullptr;
-    for (int i = 0; i < 600 && driver == nullptr; ++i) {
-        _window.Step(world, kFrame);
-        driver = entry.Driver();
-    }
+    Game* started = nullptr;
+    BattleManager* driver = StartPveBattle(world, started);
     ASSERT_NE(driver, nullptr) << "the battle scene did not start";
+    Game& game = *started;
     Steps(world, 60);
     _window.SaveScreenshot((fs::path(TARVANE_BINARY_DIR) / "battle_window_layout.bmp").string());
     UIManager* ui = game.Framework()->UIManager();
