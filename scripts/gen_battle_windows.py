@@ -203,7 +203,7 @@ def pve_center():
     pause_button["Rect"].update({"AnchorMin": [1, 1], "AnchorMax": [1, 1]})
     pause = stretch("pause", children=[
         stretch("pausemask", [{"Type": "Image", "Color": "#00000099"}], active=False),
-        node("pausegroup", (0, 0), (1080, 1920), anchor=((0, 0), (1, 1)), children=[
+        node("pausegroup", (0, 0), (0, 0), anchor=((0, 0), (1, 1)), children=[
             pause_button,
             node("bottomgroup", (0, 0), (700, 400), [{"Type": "Image", "Color": PANEL}], [
                 label("title", "Paused", (0, 120), (600, 90), 56, GOLD, bold=True),

@@ -139,6 +139,9 @@ void TarvaneCardUI::ShowGuide() {
         if (auto* hand = find_component<platform::engine::Image>("Finger", &finger->transform());
             hand != nullptr && target != nullptr)
             GuideHand::PointAt(*hand, *target, UIManager());
+        // Drawn after the neighbouring card, which the hand reaches over.
+        if (transform().Parent() != nullptr)
+            transform().SetSiblingIndex(transform().Parent()->ChildCount() - 1);
     }
 }
 

@@ -21,6 +21,7 @@
 #include "battle/core/BattleExtension.h"
 #include "battle_client/display/BattleDisplayManager.h"
 #include "battle_client/driver/BattleManager.h"
+#include "battle_client/windows/BattleMainPVECenterUI.h"
 #include "battle_client/windows/TarvaneBattleMainUI.h"
 #include "framework/root/Framework.h"
 #include "framework/root/StartScene.h"
@@ -32,6 +33,7 @@
 #include "platform/engine/scene/World.h"
 #include "platform/engine/system/Application.h"
 #include "platform/sdl/SdlWindow.h"
+#include "tests/support/WindowMouse.h"
 #include "tests/support/XServer.h"
 
 namespace DIDadezazev {
@@ -87,20 +89,21 @@ protected:
     }
 
     void Mouse(Uint32 type, platform::engine::Vector2 screen) {
-        const platform::engine::Vector2 at = _window.ScreenToWindow(screen);
-        SDL_Event event{};
-        event.type = type;
-        if (type == SDL_MOUSEMOTION) {
-            event.motion.x = static_cast<Sint32>(at.x);
-            event.motion.y = static_cast<Sint32>(at.y);
-            event.motion.state = SDL_BUTTON_LMASK;
-        } else {
-            event.button.button = SDL_BUTTON_LEFT;
-            event.button.x = static_cast<Sint32>(at.x);
-            event.button.y = static_cast<Sint32>(at.y);
-            event.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+        tarvane_test_support::PushMouse(_window, type, screen);
+    }
+    // The command line's PVE battle of level 2, up to its first frame on screen; null when it did
+    // not start.
+    BattleManager* StartPveBattle(platform::engine::World& world, Game*& game) {
+        game = &BuildStartScene(world, MakeGameStartup());
+        auto& entry = world.CreateGameObject("PveBattleEntry").AddComponent<PveBattleEntry>();
+        entry.GameRoot = game;
+        entry.LevelId = 2;
+        BattleManager* driver = nullptr;
+        for (int i = 0; i < 600 && driver == nullptr; ++i) {
+            _window.Step(world, kFrame);
+            driver = entry.Driver();
         }
-        SDL_PushEvent(&event);
+        return driver;
     }
 
     tarvane_test_support::XServer _x;
@@ -125,16 +128,10 @@ std::shared_ptr<Battle::BattleUnit> unit_in(BattleManager& driver, std::int32_t 
 
 TEST_F(BattleWindowTest, APveBattleIsShownAndADragMergesTwoTowers) {
     platform::engine::World world;
-    Game& game = BuildStartScene(world, MakeGameStartup());
-    auto& entry = world.CreateGameObject("PveBattleEntry").AddComponent<PveBattleEntry>();
-    entry.GameRoot = &game;
-    entry.LevelId = 2;
-    BattleManager* driver = nullptr;
-    for (int i = 0; i < 600 && driver == nullptr; ++i) {
-        _window.Step(world, kFrame);
-        driver = entry.Driver();
-    }
+    Game* started = nullptr;
+    BattleManager* driver = StartPveBattle(world, started);
     ASSERT_NE(driver, nullptr) << "the battle scene did not start";
+    Game& game = *started;
     driver->DebugAddUnit(Common::BattleCamp_Camp_1, Battle::Tower, 101, 1, 1, 1);
     driver->DebugAddUnit(Common::BattleCamp_Camp_1, Battle::Tower, 101, 2, 1, 1);
     driver->DebugAddUnit(Common::BattleCamp_Camp_1, Battle::Tower, 102, 4, 1, 1);
@@ -219,6 +216,76 @@ TEST_F(BattleWindowTest, APveBattleIsShownAndADragMergesTwoTowers) {
     tap(centre);
     EXPECT_EQ(driver->BattlePlayer()->UseCardCount, used + 1) << "one tap on the card";
     _window.SaveScreenshot((fs::path(TARVANE_BINARY_DIR) / "battle_window_bought.bmp").string());
+}
+
+// The lower and upper screen edges of a canvas node, in screen pixels.
+struct Band {
+    float bottom = 0.0f;
+    float top = 0.0f;
+    float left = 0.0f;
+    float right = 0.0f;
+};
+Band band_of(const platform::engine::Transform& node) {
+    const auto& rect = dynamic_cast<const platform::engine::RectTransform&>(node);
+    platform::engine::Canvas* canvas = platform::engine::Canvas::Of(node.gameObject());
+    const auto corners = rect.GetWorldCorners();
+    const auto low = canvas->WorldToScreen(corners[0]);
+    const auto high = canvas->WorldToScreen(corners[2]);
+    return {low.y, high.y, low.x, high.x};
+}
+
+TEST_F(BattleWindowTest, TheWholeBoardLiesBetweenTheTopBarAndTheCardPanel) {
+    platform::engine::World world;
+    Game* started = nullptr;
+    BattleManager* driver = StartPveBattle(world, started);
+    ASSERT_NE(driver, nullptr) << "the battle scene did not start";
+    Game& game = *started;
+    Steps(world, 60);
+    _window.SaveScreenshot((fs::path(TARVANE_BINARY_DIR) / "battle_window_layout.bmp").string());
+    UIManager* ui = game.Framework()->UIManager();
+    auto* hud = ui->FindWindow<TarvaneBattleMainUI>();
+    auto* centre = ui->FindWindow<WindowUI>(BattleMainPVECenterUI::WindowPath);
+    ASSERT_TRUE(hud && centre);
+    const Band panel = band_of(*hud->transform().Find("Content/PlayerControlPanel"));
+    const Band bar = band_of(*centre->transform().Find("center"));
+    // Both camps' bases and monster routes, with room for the units walking them.
+    constexpr float kUnitRoom = 12.0f;
+    platform::engine::Transform& map = driver->BattleDisplayManager()->BattleMapObject()->transform();
+    std::vector<std::pair<std::string, platform::engine::Transform*>> marks{
+        {"own base", map.Find("guide_sign/sign_Base_1")}};
+    for (const char* route : {"link_path/path_Level_To_P1_0", "link_path/path_Level_To_P2_0"})
+        if (platform::engine::Transform* path = map.Find(route))
+            for (platform::engine::Transform* point : path->Children())
+                marks.emplace_back(route, point);
+    ASSERT_GT(marks.size(), 8u);
+    for (const auto& [name, mark] : marks) {
+        ASSERT_NE(mark, nullptr) << name;
+        const auto at = game.MainCamera->WorldToScreenPoint(mark->Position());
+        EXPECT_GT(at.y, panel.top + kUnitRoom) << name << " lies under the card panel";
+        EXPECT_LT(at.y, bar.bottom - kUnitRoom) << name << " lies under the top bar";
+    }
+    // The pause button sits in the top bar, off the routes along the field's edges.
+    const Band pause = band_of(*centre->transform().Find("pause/pausegroup/pausebutton"));
+    EXPECT_GE(pause.bottom, bar.bottom);
+    EXPECT_LE(pause.top, bar.top);
+    // The stone count starts right of its icon.
+    const Band icon = band_of(*centre->transform().Find("center/gemgroup/gemicon"));
+    const Band count = band_of(*centre->transform().Find("center/gemgroup/gemText"));
+    EXPECT_GE(count.left, icon.right) << "the count is drawn over its icon";
+    // A click on the pause button pauses, one on Resume goes on.
+    const auto tap = [&](const Band& at) {
+        const platform::engine::Vector2 middle{(at.left + at.right) / 2.0f, (at.bottom + at.top) / 2.0f};
+        Mouse(SDL_MOUSEBUTTONDOWN, middle);
+        Steps(world, 2);
+        Mouse(SDL_MOUSEBUTTONUP, middle);
+        Steps(world, 10);
+    };
+    platform::engine::Transform* dialog = centre->transform().Find("pause/pausegroup/bottomgroup");
+    ASSERT_NE(dialog, nullptr);
+    tap(pause);
+    EXPECT_TRUE(dialog->gameObject().IsActiveInHierarchy()) << "the pause button did not pause";
+    tap(band_of(*dialog->Find("playbutton")));
+    EXPECT_FALSE(dialog->gameObject().IsActiveInHierarchy());
 }
 
 }  // namespace

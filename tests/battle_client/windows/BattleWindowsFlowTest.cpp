@@ -310,6 +310,15 @@ TEST_F(BattleWindowsFlowTest, APvpBattleKeepsTheLocalPlayerOnThePlayerSideAndSho
     EXPECT_EQ(TextOf(mine->NameText()), "Me");
     EXPECT_EQ(centre->ScoreText(Common::BattleCamp_Camp_2)->gameObject().Name(), "playertext");
     EXPECT_EQ(TextOf(centre->TimeText()), "Ready");
+    // The score help button lies clear of the opponent's name.
+    const auto box = [](const platform::engine::Component& part) {
+        return dynamic_cast<const platform::engine::RectTransform&>(part.transform()).GetWorldCorners();
+    };
+    const auto help = box(*centre->HelpButton());
+    const auto rival_name = box(*centre->Status(Common::BattleCamp_Camp_1)->NameText());
+    EXPECT_TRUE(help[2].x <= rival_name[0].x || rival_name[2].x <= help[0].x ||
+                help[2].y <= rival_name[0].y || rival_name[2].y <= help[0].y)
+        << "the help button covers the opponent's name";
     // A negative score: 0 in the centre window, exact in the score rules.
     context->Battle->BattleLevel->ScoreKillFactor = platform::fix64::Fix64(-1.5f).Raw();
     own->InfoData->KillCount = 1;

@@ -40,6 +40,7 @@
 #include "server/host/FakeLobbyServer.h"
 #include "server/host/TarvaneFakeProtocolServer.h"
 #include "tests/support/SdlPointer.h"
+#include "tests/support/WindowMouse.h"
 #include "tests/support/flow/LobbyFlowDriver.h"
 #include "tests/support/flow/WindowHarness.h"
 
@@ -104,24 +105,11 @@ protected:
                                               corners[0].y + (corners[2].y - corners[0].y) * fy, 0.0f};
         return canvas ? canvas->WorldToScreen(world) : platform::engine::Vector2{world.x, world.y};
     }
-    // The mouse pressed, moved along a line and released, as a player does (one point: a tap).
     void mouse(Uint32 type, platform::engine::Vector2 screen) {
-        const platform::engine::Vector2 at = _window.ScreenToWindow(screen);
-        SDL_Event event{};
-        event.type = type;
-        if (type == SDL_MOUSEMOTION) {
-            event.motion.x = static_cast<Sint32>(at.x);
-            event.motion.y = static_cast<Sint32>(at.y);
-            event.motion.state = SDL_BUTTON_LMASK;
-        } else {
-            event.button.button = SDL_BUTTON_LEFT;
-            event.button.x = static_cast<Sint32>(at.x);
-            event.button.y = static_cast<Sint32>(at.y);
-            event.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
-        }
-        SDL_PushEvent(&event);
+        tarvane_test_support::PushMouse(_window, type, screen);
         steps(2);
     }
+    // The mouse pressed, moved along a line and released, as a player does (no moves: a tap).
     void drag(platform::engine::Vector2 from, platform::engine::Vector2 to, int moves = 8) {
         mouse(SDL_MOUSEBUTTONDOWN, from);
         for (int i = 1; i <= moves; ++i)
