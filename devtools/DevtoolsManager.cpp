@@ -6,17 +6,35 @@
 #include "devtools/panel/TarvaneDebugEntry.h"
 #include "framework/root/Framework.h"
 #include "framework/ui/UIManager.h"
+#include "platform/engine/canvas/Canvas.h"
 
 namespace DIDadezazev {
 
 namespace {
 using DebugScene = TarvaneDebugPanelUI::DebugScene;
+using platform::engine::Canvas;
+using platform::engine::GraphicRaycaster;
 
-IBattleDebugControllerUI* create_battle_controller(UIManager* ui_manager,
-                                                   platform::engine::Transform& content) {
-    if (ui_manager == nullptr) return nullptr;
-    return ui_manager->CreateUI<TarvaneBattleDebugControllerUI>(TarvaneBattleDebugControllerUI::TemplatePath,
-                                                                &content);
+// Sorting steps above the highest window of the top layer: the panel, then the entries and strips.
+constexpr int kPanelAboveBlock = 100;
+constexpr int kOverlayAboveBlock = 200;
+
+// Draws the object's subtree at the order and lets it take the pointer there.
+void draw_at(platform::engine::GameObject& object, int order) {
+    auto* canvas = object.GetComponent<Canvas>();
+    if (canvas == nullptr) canvas = &object.AddComponent<Canvas>();
+    canvas->SetOverrideSorting(true);
+    if (canvas->SortingOrder() != order) canvas->SetSortingOrder(order);
+    if (object.GetComponent<GraphicRaycaster>() == nullptr) object.AddComponent<GraphicRaycaster>();
+}
+
+bool block_layer_window_open(const UIManager& ui_manager) {
+    for (const auto& [path, window] : ui_manager.Windows())
+        if (window != nullptr && window->Layer() == UILayer::Block &&
+            (window->State() == WindowUI::WindowState::Opened ||
+             window->State() == WindowUI::WindowState::OpenAnimation))
+            return true;
+    return false;
 }
 }  // namespace
 
@@ -30,25 +48,56 @@ const std::vector<DevtoolsManager::EntryPlace>& DevtoolsManager::EntryPlaces() {
 }
 
 Routine DevtoolsManager::on_init(ParamList) {
-    TarvaneBattleMainUI::SetDebugControllerFactory(create_battle_controller);
+    const platform::engine::Handle<DevtoolsManager> self(this);
+    TarvaneBattleMainUI::SetDebugControllerFactory(
+        [self](UIManager* ui_manager, platform::engine::Transform& content) -> IBattleDebugControllerUI* {
+            if (ui_manager == nullptr) return nullptr;
+            auto* strip = ui_manager->CreateUI<TarvaneBattleDebugControllerUI>(
+                TarvaneBattleDebugControllerUI::TemplatePath, &content);
+            if (DevtoolsManager* manager = self.Get(); manager != nullptr && strip != nullptr)
+                manager->_strips.emplace_back(strip);
+            return strip;
+        });
     co_return;
 }
 
 Routine DevtoolsManager::on_cleanup() {
     TarvaneBattleMainUI::SetDebugControllerFactory({});
     _attached.clear();
+    _strips.clear();
     co_return;
 }
 
 void DevtoolsManager::on_tick(float) {
     AttachEntries();
-    // The spawned entries sit above the windows, the panel among them: they step aside meanwhile.
     UIManager* ui_manager = Framework() ? Framework()->UIManager() : nullptr;
-    const bool panel_open = ui_manager != nullptr && ui_manager->FindWindow<TarvaneDebugPanelUI>(
-                                                         TarvaneDebugPanelUI::WindowPath) != nullptr;
+    if (ui_manager == nullptr) return;
+    // The spawned entries sit above the windows, the panel among them: they step aside meanwhile.
+    auto* panel = ui_manager->FindWindow<TarvaneDebugPanelUI>(TarvaneDebugPanelUI::WindowPath);
     for (const Attached& attached : _attached)
         if (BaseUI* entry = attached.Entry.Get(); entry != nullptr && !entry->IsDestroyed())
-            entry->gameObject().SetActive(!panel_open);
+            entry->gameObject().SetActive(panel == nullptr);
+    KeepAboveTheGame(*ui_manager);
+}
+
+// The tutorial's mask and the waiting block sit on the top layer over the whole screen; the
+// developer tools stay above them so that they can always be reached.
+void DevtoolsManager::KeepAboveTheGame(UIManager& ui_manager) {
+    const int top = ui_manager.GetWindowMaxSortingOrder(UILayer::Block);
+    std::erase_if(_strips, [](const platform::engine::Handle<BaseUI>& strip) {
+        return strip.Get() == nullptr || strip.Get()->IsDestroyed();
+    });
+    for (const auto& strip : _strips)
+        draw_at(strip.Get()->gameObject(), top + kOverlayAboveBlock);
+    for (const Attached& attached : _attached) {
+        BaseUI* entry = attached.Entry.Get();
+        if (entry == nullptr && attached.Window.Get() != nullptr) entry = EntryFor(*attached.Window.Get());
+        if (entry != nullptr && !entry->IsDestroyed()) draw_at(entry->gameObject(), top + kOverlayAboveBlock);
+    }
+    auto* panel = ui_manager.FindWindow<TarvaneDebugPanelUI>(TarvaneDebugPanelUI::WindowPath);
+    if (panel != nullptr && block_layer_window_open(ui_manager))
+        if (auto* canvas = panel->gameObject().GetComponent<Canvas>(); canvas && canvas->SortingOrder() < top)
+            canvas->SetSortingOrder(top + kPanelAboveBlock);
 }
 
 TarvaneDebugEntry* DevtoolsManager::EntryFor(const WindowUI& window) const {

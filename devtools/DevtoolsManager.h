@@ -15,8 +15,9 @@ class TarvaneDebugEntry;
 // battle window (opening the panel on the Login, Main and Battle tab respectively). A window
 // whose template already has a "DebugEntry" node gets the button there; the windows of the table
 // without one get the entry template spawned on the layer above the windows (a window sorts above
-// plain nodes of its own layer), removed when the window goes. Registered by the app; a build
-// without it has no developer tools on screen.
+// plain nodes of its own layer), removed when the window goes. The entries and the strips draw
+// above every layer, the tutorial's mask included, and so does the panel while something covers
+// the screen there. Registered by the app; a build without it has no developer tools on screen.
 class DevtoolsManager : public Subsystem {
 public:
     struct EntryPlace {
@@ -29,6 +30,9 @@ public:
     void AttachEntries();
     // The entry attached for the window, or none.
     TarvaneDebugEntry* EntryFor(const WindowUI& window) const;
+    // Lifts the entries, the battle control strips and the open panel above the top layer's
+    // windows (run every tick).
+    void KeepAboveTheGame(UIManager& ui_manager);
 
 protected:
     Routine on_init(ParamList param_list) override;
@@ -42,6 +46,8 @@ private:
         platform::engine::Handle<BaseUI> Entry;
     };
     std::vector<Attached> _attached;
+    // The battle control strips made for battle windows.
+    std::vector<platform::engine::Handle<BaseUI>> _strips;
 };
 
 }  // namespace DIDadezazev

@@ -6,6 +6,7 @@
 
 #include "app/startup/GameServices.h"
 #include "battle_client/scene/TarvaneBattleScene.h"
+#include "battle_client/windows/TarvaneBattleMainUI.h"
 #include "devtools/DevtoolsManager.h"
 #include "devtools/panel/DebugPanelRequests.h"
 #include "devtools/panel/TarvaneDebugEntry.h"
@@ -25,6 +26,7 @@
 #include "framework/ui/common/CommonMessageUI.h"
 #include "framework/ui/widgets/TarvaneToggle.h"
 #include "lobby/TarvaneLoginScene.h"
+#include "lobby/guide/GuideDirectMaskUI.h"
 #include "lobby/login/TarvaneLoginUI.h"
 #include "lobby/rewards/RizeMainOpenChestUI.h"
 #include "lobby/scene/TarvaneSingleModeScene.h"
@@ -519,6 +521,44 @@ TEST_F(DebugPanelTest, FromTheLoginWindowTheEntryAndTheSingleModeCommandEnterThe
     analytics->OnAddBI.Remove(count_closings);
     EXPECT_TRUE(common()->PlayerData());
     EXPECT_NE(dispatcher().GetFakeProtocolServer(), nullptr);
+}
+
+// The tutorial's mask covers the whole screen but its hole; the developer tools stay reachable.
+TEST_F(DebugPanelTest, TheEntryAndTheBattleStripAreTappableOverTheTutorialsMask) {
+    ASSERT_NE(login_entry(), nullptr);
+    auto* login_window = framework().UIManager()->FindWindow<TarvaneLoginUI>(TarvaneLoginUI::WindowPath);
+    ASSERT_TRUE(tarvane_test_support::SettleWindows(*framework().UIManager(), [this] { frames(1); }));
+    ASSERT_TRUE(pointer().Tap(*login_window->transform().Find("LoginButtonGroup/SingleModeButton")));
+    // A new player's first battle, until its guide puts up its mask.
+    GuideDirectMaskUI* mask = nullptr;
+    for (int i = 0; i < 60 * 60 && mask == nullptr; ++i) {
+        frames(1);
+        mask = framework().UIManager()->FindWindow<GuideDirectMaskUI>(GuideDirectMaskUI::PrefabPath);
+        if (mask != nullptr && mask->State() != WindowUI::WindowState::Opened) mask = nullptr;
+    }
+    ASSERT_NE(mask, nullptr) << "no tutorial mask in the first battle";
+    frames(2);
+    auto* battle = framework().UIManager()->FindWindow<TarvaneBattleMainUI>(TarvaneBattleMainUI::WindowPath);
+    ASSERT_NE(battle, nullptr);
+    auto* devtools = framework().SubsystemContainer()->Subsystem<DevtoolsManager>();
+    TarvaneDebugEntry* entry = devtools->EntryFor(*battle);
+    ASSERT_NE(entry, nullptr);
+
+    // The battle's control strip opens over the mask, and so does the panel from the entry.
+    auto* strip = dynamic_cast<BaseUI*>(battle->DebugControllerUI());
+    ASSERT_NE(strip, nullptr);
+    ASSERT_TRUE(pointer().Tap(*strip->transform().Find("ShowButton")));
+    EXPECT_TRUE(strip->transform().Find("Content")->gameObject().IsActiveSelf());
+    ASSERT_TRUE(pointer().Tap(*strip->transform().Find("HideButton")));
+    ASSERT_TRUE(pointer().Tap(*entry->transform().Find("Button")));
+    auto* panel = framework().UIManager()->FindWindow<Panel>(Panel::WindowPath);
+    ASSERT_NE(panel, nullptr);
+    ASSERT_TRUE(tarvane_test_support::SettleWindows(*framework().UIManager(), [this] { frames(1); }));
+    EXPECT_EQ(captions(*panel),
+              (std::vector<std::string>{"Win", "Fail", "Unit", "Statistics", "AddEnergy", "ExceptLog"}));
+    ASSERT_TRUE(pointer().Tap(*panel->transform().Find("Content/Title/CloseButton")));
+    ASSERT_TRUE(tarvane_test_support::SettleWindows(*framework().UIManager(), [this] { frames(1); }));
+    EXPECT_EQ(framework().UIManager()->FindWindow<Panel>(Panel::WindowPath), nullptr);
 }
 
 TEST_F(DebugPanelTest, TheHostStoresAnEntryUnderItsKeyAndKeepsPlaysAskedToStay) {
