@@ -5,6 +5,10 @@
 #include "battle_client/windows/BattleWindowHooks.h"
 #include "battle_client/windows/DebugDropdown.h"
 #include "battle_client/windows/TarvaneResourceItem.h"
+#include "platform/engine/assets/Assets.h"
+#include "platform/engine/canvas/Graphic.h"
+#include "platform/engine/canvas/Text.h"
+#include "platform/engine/input/PointerEvents.h"
 #include "tests/battle_client/windows/support/WindowsGame.h"
 
 namespace tarvane_windows_test {
@@ -89,6 +93,14 @@ TEST_F(SettleAndDebugWindowsTest, ThePveResultShowsTheWaveBannerDeckAndFirstRewa
     Frames(3);
     EXPECT_EQ(TextOf(window->NameText()), "Hero");
     EXPECT_EQ(TextOf(window->WinRateText()), "70%");
+    // The banner's numbers say what they count.
+    for (auto [path, caption] : {std::pair{"Content/CardBox/Banner/Medal/Caption", "Medals"},
+                                 std::pair{"Content/CardBox/Banner/Rate/Caption", "Win rate"}}) {
+        platform::engine::Transform* label = window->transform().Find(path);
+        ASSERT_NE(label, nullptr) << path;
+        EXPECT_TRUE(label->gameObject().IsActiveInHierarchy());
+        EXPECT_EQ(TextOf(label->gameObject().GetComponent<platform::engine::Text>()), caption);
+    }
     EXPECT_EQ(TextOf(window->WaveText()), "Wave 1");
     ASSERT_EQ(window->TowerList().size(), 4u);
     const bool expected_towers[] = {true, false, true, false};
@@ -235,8 +247,18 @@ TEST_F(PvpSettleTest, TheResultPageTellsTheOutcomeAndContinueTurnsToTheBattleSum
 
 TEST_F(PvpSettleTest, AWinnerWithPlaysLeftGetsMedalsDiamondsAndCoins) {
     StartBattle(kPvpLevel, false);
-    auto* window = Open({Info("rival", false, -12), Info("me", true, 15)}, 1);
+    auto rival = Info("rival", false, -12);
+    AddCell(*rival, Common::ResourceType_Tower, 0, 1001);
+    auto* window = Open({rival, Info("me", true, 15)}, 1);
     ASSERT_NE(window, nullptr);
+    // The opponent's card is the unit's drawn picture in the other camp's colours, not a blank.
+    TarvaneResourceItem* card = window->PlayerOther()->TowerList()[0]->Item();
+    ASSERT_NE(card, nullptr);
+    EXPECT_EQ(card->IconName(), "1001_r");
+    const auto* picture =
+        card->transform().Find("content")->gameObject().GetComponent<platform::engine::Image>();
+    ASSERT_TRUE(picture && picture->GetSprite());
+    EXPECT_NE(picture->GetSprite()->Png(), nullptr) << "the opponent's card is a plain square";
     EXPECT_EQ(TextOf(window->PlayerSelf()->NameText()), "N-me");
     EXPECT_EQ(TextOf(window->PlayerOther()->NameText()), "N-rival");
     EXPECT_EQ(TextOf(window->MedalItem()->CountText()), "+15");
