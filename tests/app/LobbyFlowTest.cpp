@@ -127,8 +127,15 @@ protected:
         return tarvane_test_support::TapWindowWidget(
             *framework().UIManager(), world, [this] { world.RunFrame(1.0f / 60.0f); }, widget);
     }
-    // Taps the exit button of an opened result window.
+    // Taps the exit button of an opened result window; a result page with "Continue" turns to the
+    // summary that holds the exit first.
     void press_exit(WindowUI& window) {
+        if (auto* next = LobbyFlowDriver::FindButton(window.transform(), "Content/ContinueButton");
+            next != nullptr && next->gameObject().IsActiveInHierarchy()) {
+            ASSERT_TRUE(tap(next));
+            for (int i = 0; i < 60; ++i)
+                world.RunFrame(1.0f / 60.0f);
+        }
         ASSERT_TRUE(tap(LobbyFlowDriver::FindButton(window.transform(), "Content/ExitButton")));
     }
     ProtocolManager* dispatcher() const {
