@@ -147,8 +147,10 @@ def card_detail():
     ])
     panel = node("Content", (0, 0), (900, 1500), [{"Type": "Image", "Color": PANEL}], [
         node("TitleGroup", (0, 560), (900, 340), children=[
-            label("Title", "Chest Contents", (0, 120), (800, 80), 52, GOLD, bold=True),
+            label("Title", "Chest Contents", (0, 120), (640, 80), 52, GOLD, bold=True),
             image("TreasureIcon", "#ffffffff", (0, -40), (240, 220)),
+            # The purchase mode shows no OK: without this a player who does not buy is stuck.
+            button("CloseButton", "X", "#c04040ff", (380, 120), (90, 90), 44),
         ]),
         reward_group,
     ])

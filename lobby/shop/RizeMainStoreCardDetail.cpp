@@ -85,6 +85,8 @@ void RizeMainStoreCardDetail::on_create() {
     _pay_button = register_button("Content/RewardGroup/PurchaseButton", [this] { buy_chest(); });
     _confirm_button = transform().Find("Content/RewardGroup/ConfirmButton");
     register_button("Content/RewardGroup/ConfirmButton", [this] { Close(); });
+    // Either mode can be left without buying.
+    register_button("Content/TitleGroup/CloseButton", [this] { Close(); });
 }
 
 void RizeMainStoreCardDetail::collect_cells(platform::engine::Transform* parent,
