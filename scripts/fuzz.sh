@@ -50,6 +50,8 @@ if [ -n "$battles" ]; then
   done
 fi
 
+# The game writes its download folder below the working folder: keep it in the build.
+cd "$build"
 corpus="$build/fuzz-corpus"
 rm -rf "$corpus/seeds" "$build/fuzz-crashes"
 "$build/fuzz/fuzz-seeds" "$corpus/seeds" "$root"
