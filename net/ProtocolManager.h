@@ -61,14 +61,21 @@ public:
 
     template <class T>
     ProtocolListenerId RegisterProtocolListener(std::function<void(const std::shared_ptr<T>&)> callback) {
-        return _dispatch.AddListener(&T::Descriptor(),
-                                     [callback = std::move(callback)](const ProtocolPtr& protocol) {
-                                         callback(std::static_pointer_cast<T>(protocol));
-                                     });
+        return RegisterProtocolListener(&T::Descriptor(),
+                                        [callback = std::move(callback)](const ProtocolPtr& protocol) {
+                                            callback(std::static_pointer_cast<T>(protocol));
+                                        });
     }
     template <class T>
     void DeregisterProtocolListener(ProtocolListenerId id) {
-        _dispatch.RemoveListener(&T::Descriptor(), id);
+        DeregisterProtocolListener(&T::Descriptor(), id);
+    }
+    // The same by class descriptor, for callers that pick classes at run time.
+    ProtocolListenerId RegisterProtocolListener(ProtocolType type, ProtocolCallback callback) {
+        return _dispatch.AddListener(type, std::move(callback));
+    }
+    void DeregisterProtocolListener(ProtocolType type, ProtocolListenerId id) {
+        _dispatch.RemoveListener(type, id);
     }
 
     // Network threads: parses one frame and queues the message. An empty, short or unknown frame is
@@ -101,6 +108,8 @@ public:
     bool TryGetProtocolID(ProtocolType type, std::uint16_t& id) const;
 
     std::size_t WaitingCount() const { return _dispatch.WaiterCount(); }
+    // Received messages not dispatched yet (any thread).
+    std::size_t QueuedCount() const { return _dispatch.QueuedCount(); }
     bool IsWaiting(ProtocolType type) const { return _dispatch.HasWaiter(type); }
 
     // The message's text for log lines: at most 1024 characters, with the session token and the

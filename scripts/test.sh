@@ -16,5 +16,8 @@ cmake -S "$root" -B "$root/build-tsan" -G Ninja -DTARVANE_TSAN=ON -DTARVANE_BUIL
   -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build "$root/build-tsan" --parallel "$(nproc)" --target tsan_tests
 (cd "$root/build-tsan" && ctest --output-on-failure --parallel "$(nproc)" -L tsan --no-tests=ignore)
+# Under clang: the harness replays and resumes the gcc-recorded battles hash for hash, and each fuzz
+# target runs a bounded number of inputs (a finding is kept under tests/fixtures/fuzz/).
+"$root/scripts/fuzz.sh"
 "$root/build/app/tarvane" --headless --frames 120 >/dev/null
 echo "all tests passed"

@@ -43,6 +43,8 @@ public:
         // Each holder files a table under the type of its own records, so the cast is exact.
         return static_cast<const ConfigTable<T>*>(find_table(typeid(T)));
     }
+    // The table of a record class known only at run time (a registration's), or null.
+    const ConfigTableBase* FindTable(std::type_index type) const { return find_table(type); }
 
 protected:
     virtual const ConfigTableBase* find_table(std::type_index type) const = 0;
