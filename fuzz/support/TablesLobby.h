@@ -27,7 +27,13 @@ public:
     bool AllowDebug() const override { return false; }
     Server::PVESettlementRecord& PVESettlement(const std::string& id) override { return _pve[id]; }
     std::uint64_t NewRecordId() override { return ++_newest_record_id; }
-    bool TryMarkBattleSettled(std::uint64_t record_id) override { return _settled.insert(record_id).second; }
+    void SendProtocolToSender(const ProtocolPtr& protocol) override { Sent.push_back(protocol); }
+    void AddCreatedBattle(std::uint64_t record_id) override { _created.insert(record_id); }
+    Server::BattleResultCheck CheckBattleResult(std::uint64_t record_id) override {
+        if (!_created.contains(record_id)) return Server::BattleResultCheck::Unknown;
+        return _settled.insert(record_id).second ? Server::BattleResultCheck::Settle
+                                                 : Server::BattleResultCheck::AlreadySettled;
+    }
     void SendProtocolToBattleServer(const ProtocolPtr&, Server::IBattleServerSession*) override {}
     void SendProtocolToBattleServer(const ProtocolPtr&, Server::IBattleServerSession*, ProtocolType,
                                     ProtocolCallback, Server::FailedCallback) override {}
@@ -53,6 +59,7 @@ private:
     std::shared_ptr<const IConfigSource> _tables;
     std::map<std::string, std::shared_ptr<Server::FakeServerClientContext>> _clients;
     std::map<std::string, Server::PVESettlementRecord> _pve;
+    std::set<std::uint64_t> _created;
     std::set<std::uint64_t> _settled;
     std::uint64_t _newest_record_id = 0;
 };

@@ -10,6 +10,7 @@
 
 #include "platform/sdl/SdlWindow.h"
 #include "tests/support/PointerDriver.h"
+#include "tests/support/WindowMouse.h"
 
 namespace tarvane_test_support {
 
@@ -17,17 +18,9 @@ class SdlPointer : public PointerSink {
 public:
     explicit SdlPointer(platform::sdl::SdlWindow& window) : _window(window) {}
 
-    void Down(platform::engine::Vector2 screen) override { button(SDL_MOUSEBUTTONDOWN, screen); }
-    void Up(platform::engine::Vector2 screen) override { button(SDL_MOUSEBUTTONUP, screen); }
-    void Move(platform::engine::Vector2 screen) override {
-        const platform::engine::Vector2 at = _window.ScreenToWindow(screen);
-        SDL_Event event{};
-        event.type = SDL_MOUSEMOTION;
-        event.motion.state = SDL_BUTTON_LMASK;
-        event.motion.x = static_cast<Sint32>(at.x);
-        event.motion.y = static_cast<Sint32>(at.y);
-        SDL_PushEvent(&event);
-    }
+    void Down(platform::engine::Vector2 screen) override { PushMouse(_window, SDL_MOUSEBUTTONDOWN, screen); }
+    void Up(platform::engine::Vector2 screen) override { PushMouse(_window, SDL_MOUSEBUTTONUP, screen); }
+    void Move(platform::engine::Vector2 screen) override { PushMouse(_window, SDL_MOUSEMOTION, screen); }
     void Wheel(platform::engine::Vector2 screen, float clicks) override {
         const platform::engine::Vector2 at = _window.ScreenToWindow(screen);
         SDL_Event event{};
@@ -41,17 +34,6 @@ public:
     }
 
 private:
-    void button(Uint32 type, platform::engine::Vector2 screen) {
-        const platform::engine::Vector2 at = _window.ScreenToWindow(screen);
-        SDL_Event event{};
-        event.type = type;
-        event.button.button = SDL_BUTTON_LEFT;
-        event.button.x = static_cast<Sint32>(at.x);
-        event.button.y = static_cast<Sint32>(at.y);
-        event.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
-        SDL_PushEvent(&event);
-    }
-
     platform::sdl::SdlWindow& _window;
 };
 

@@ -200,7 +200,8 @@ Shown open_pass_reward(WindowTableTest& t) {
     EXPECT_NE(box, nullptr);
     if (box == nullptr) return {};
     EXPECT_TRUE(t.ScrollTo(pass.Root->Find("Content/BattleBox/ScrollView"), *box));
-    return t.OpenBy(t.Tap(*box), "Common/Common_RewardBox");
+    // A single reward of the pass is shown by the single-reward window.
+    return t.OpenBy(t.Tap(*box), "Common/Common_RewardReceive");
 }
 
 Shown open_chest_preview(WindowTableTest& t) {
@@ -317,8 +318,7 @@ const WindowRow kRows[] = {
          return open_on_battle_tab(t, "GradesBox/TreasureBox", "Common/Common_RewardBox");
      },
      "CountinueButton", [](WindowTableTest& t, Transform& chest) { t.RevealAll(chest); }},
-    {"PassReward", open_pass_reward, "MaskButton",
-     [](WindowTableTest& t, Transform& chest) { t.RevealAll(chest); }},
+    {"PassReward", open_pass_reward, "MaskButton"},
     {"Matching",
      [](WindowTableTest& t) {
          return open_on_battle_tab(t, "ButtonBox/BattleButton", "RizeMain/RizeMain_WaitMaching");
@@ -333,7 +333,14 @@ const WindowRow kRows[] = {
      [](WindowTableTest& t) {
          return t.StartBattle(Tab::Battle) ? t.WinToResult("BattleMain/BattleMain_SettlePVP") : Shown{};
      },
-     "Content/ExitButton"},
+     "Content/ExitButton",
+     // The result page's Continue turns to the summary that holds the exit.
+     [](WindowTableTest& t, Transform& window) {
+         Transform* next = window.Find("Content/ContinueButton");
+         ASSERT_NE(next, nullptr);
+         ASSERT_TRUE(t.Tap(*next));
+         t.Settle();
+     }},
     {"Pause", open_pause, "playbutton"},
     {"ExitDialog", open_exit_dialog, "Content/Bottom/CancelButton"},
 };
