@@ -36,7 +36,7 @@ struct ThreadBlocks {
         for (std::size_t i = 0; i < kClasses; ++i) {
             while (FreeBlock* block = heads[i]) {
                 heads[i] = block->next;
-                ::operator delete(block, (i + 1) * kGranule);
+                ::operator delete(block);
             }
         }
     }
@@ -64,14 +64,14 @@ void* Allocate(std::size_t bytes) {
 
 void Release(void* block, std::size_t bytes) noexcept {
     if (bytes == 0 || bytes > kLargestBlock) {
-        ::operator delete(block, bytes);
+        ::operator delete(block);
         return;
     }
     const std::size_t size_class = class_of(bytes);
     const std::size_t block_bytes = (size_class + 1) * kGranule;
     ThreadBlocks& blocks = t_blocks;
     if (blocks.gone || blocks.kept_bytes + block_bytes > kKeptBytes) {
-        ::operator delete(block, block_bytes);
+        ::operator delete(block);
         return;
     }
     auto* free_block = static_cast<FreeBlock*>(block);
