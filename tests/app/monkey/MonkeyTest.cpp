@@ -32,7 +32,7 @@ namespace {
 using platform::engine::Vector2;
 
 #ifdef TARVANE_MONKEY_SANITIZED
-constexpr int kDefaultActions = 1000;
+constexpr int kDefaultActions = 1500;
 #else
 constexpr int kDefaultActions = 2500;
 #endif
