@@ -6,7 +6,9 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/scripts/layer_check.sh"
 "$root/scripts/build.sh" build
 (cd "$root/build" && ctest --output-on-failure --parallel "$(nproc)")
-# Parsers and the simulation harness again under AddressSanitizer and UndefinedBehaviorSanitizer.
+# Parsers, the simulation harness, the lobby flow and the monkey run (random taps through the whole
+# game; it prints its seed, and TARVANE_MONKEY_SEED=<seed> replays it) again under AddressSanitizer
+# and UndefinedBehaviorSanitizer.
 cmake -S "$root" -B "$root/build-sanitize" -G Ninja -DTARVANE_SANITIZE=ON -DTARVANE_BUILD_BENCH=OFF \
   -DCMAKE_BUILD_TYPE=Debug >/dev/null
 cmake --build "$root/build-sanitize" --parallel "$(nproc)" --target sanitize_tests

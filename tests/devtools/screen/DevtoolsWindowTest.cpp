@@ -36,6 +36,7 @@
 #include "platform/engine/scene/World.h"
 #include "platform/engine/system/Application.h"
 #include "platform/sdl/SdlWindow.h"
+#include "tests/support/SdlPointer.h"
 #include "tests/support/XServer.h"
 
 namespace DIDadezazev {
@@ -69,27 +70,15 @@ protected:
         for (int i = 0; i < frames; ++i)
             _window.Step(world, kFrame);
     }
-    void Mouse(Uint32 type, platform::engine::Vector2 screen) {
-        const platform::engine::Vector2 at = _window.ScreenToWindow(screen);
-        SDL_Event event{};
-        event.type = type;
-        event.button.button = SDL_BUTTON_LEFT;
-        event.button.x = static_cast<Sint32>(at.x);
-        event.button.y = static_cast<Sint32>(at.y);
-        event.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
-        SDL_PushEvent(&event);
-    }
-    // A tap on the middle of a user-interface node.
-    void Tap(platform::engine::World& world, const Game& game, platform::engine::Transform& node) {
-        const auto p = game.UICamera->WorldToScreenPoint(node.Position());
-        Mouse(SDL_MOUSEBUTTONDOWN, {p.x, p.y});
-        Steps(world, 2);
-        Mouse(SDL_MOUSEBUTTONUP, {p.x, p.y});
-        Steps(world, 2);
+    // A mouse click on the middle of a user-interface node, which must be the topmost there.
+    void Tap(platform::engine::World& world, const Game&, platform::engine::Transform& node) {
+        tarvane_test_support::PointerDriver pointer(world, _mouse, [&] { Steps(world, 2); });
+        ASSERT_TRUE(pointer.Tap(node));
     }
 
     tarvane_test_support::XServer _x;
     platform::sdl::SdlWindow _window;
+    tarvane_test_support::SdlPointer _mouse{_window};
     fs::path _data;
 };
 

@@ -16,6 +16,7 @@
 #include "platform/engine/canvas/Canvas.h"
 #include "platform/engine/canvas/RectTransform.h"
 #include "platform/sdl/SdlWindow.h"
+#include "tests/support/SdlPointer.h"
 #include "tests/support/XServer.h"
 #include "tests/support/lobby_shop/ShopGame.h"
 
@@ -66,22 +67,11 @@ protected:
         const int height = window->LastCapture().Height > 0 ? window->LastCapture().Height : 960;
         return {sum.x, static_cast<float>(height) - sum.y};
     }
-    void Mouse(Uint32 type, platform::engine::Vector2 at) {
-        SDL_Event event{};
-        event.type = type;
-        event.button.button = SDL_BUTTON_LEFT;
-        event.button.x = static_cast<int>(at.x);
-        event.button.y = static_cast<int>(at.y);
-        event.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
-        SDL_PushEvent(&event);
-    }
+    // A mouse click on the middle of a widget, which must be the topmost there.
     void Tap(const platform::engine::Component* ui) {
         ASSERT_NE(ui, nullptr);
-        const auto at = WindowPoint(*ui);
-        Mouse(SDL_MOUSEBUTTONDOWN, at);
-        Run(1);
-        Mouse(SDL_MOUSEBUTTONUP, at);
-        Run(1);
+        tarvane_test_support::SdlPointer mouse(*window);
+        ASSERT_TRUE(tarvane_test_support::PointerDriver(world, mouse, [this] { Run(1); }).Tap(ui));
     }
     Rgb Pixel(platform::engine::Vector2 at) const {
         const auto& capture = window->LastCapture();

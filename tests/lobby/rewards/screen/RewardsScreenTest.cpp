@@ -17,6 +17,7 @@
 #include "lobby/rewards/RizeMainOpenChestUI.h"
 #include "platform/engine/canvas/Canvas.h"
 #include "platform/sdl/SdlWindow.h"
+#include "tests/support/SdlPointer.h"
 #include "tests/support/XServer.h"
 #include "tests/support/rewards/RewardsGame.h"
 
@@ -51,33 +52,10 @@ protected:
         for (int i = 0; i < frames; ++i)
             window->Frame(world, 0.05f, capture && i == frames - 1);
     }
-    Vector2 WindowPoint(const platform::engine::Component& ui) const {
-        const auto* rect = dynamic_cast<const platform::engine::RectTransform*>(&ui.transform());
-        platform::engine::Canvas* canvas = platform::engine::Canvas::Of(ui.gameObject());
-        if (rect == nullptr || canvas == nullptr) return {0.0f, 0.0f};
-        Vector2 sum{0.0f, 0.0f};
-        for (const auto& corner : rect->GetWorldCorners()) {
-            const Vector2 p = canvas->WorldToScreen(corner);
-            sum = {sum.x + p.x / 4.0f, sum.y + p.y / 4.0f};
-        }
-        const float height =
-            window->LastCapture().Height > 0 ? static_cast<float>(window->LastCapture().Height) : 960.0f;
-        return {sum.x, height - sum.y};
-    }
-    void Mouse(Uint32 type, Vector2 at) {
-        SDL_Event event{};
-        event.type = type;
-        event.button.button = SDL_BUTTON_LEFT;
-        event.button.x = static_cast<int>(at.x);
-        event.button.y = static_cast<int>(at.y);
-        event.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
-        SDL_PushEvent(&event);
-    }
+    // A mouse click at a screen point (pixels from the lower left).
     void Tap(Vector2 at) {
-        Mouse(SDL_MOUSEBUTTONDOWN, at);
-        Run(1);
-        Mouse(SDL_MOUSEBUTTONUP, at);
-        Run(1);
+        tarvane_test_support::SdlPointer mouse(*window);
+        tarvane_test_support::PointerDriver(world, mouse, [this] { Run(1); }).TapAt(at);
     }
     // Pixels within a tolerance of a colour in the last capture.
     int Count(int r, int g, int b, int tolerance = 12) const {
@@ -117,7 +95,7 @@ TEST_F(RewardsScreenTest, TheChestOpensRevealsByTapsAndSummarises) {
     Save("chest_closed");
     EXPECT_GT(Count(0xe0, 0xa0, 0x20), 2000) << "the level-4 chest picture";
     const Vector2 centre{static_cast<float>(window->LastCapture().Width) / 2.0f,
-                         static_cast<float>(window->LastCapture().Height) * 0.85f};
+                         static_cast<float>(window->LastCapture().Height) * 0.15f};
     Tap(centre);
     Run(4, true);
     Save("chest_first_reward");
