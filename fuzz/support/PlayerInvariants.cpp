@@ -37,12 +37,12 @@ void check_not_negative(std::int64_t value, const char* what) {
           std::string(what) + " = " + std::to_string(value));
 }
 
-void check_resources(const Common::PlayerData& player, const IConfigSource& config) {
+void check_resources(const Common::PlayerData& player, const IConfigSource& config, TableLimits limits) {
     for (const auto& [id, resource] : player.ResourceDict) {
         check_not_negative(resource->Count, at("count of resource", id).c_str());
         check_not_negative(resource->Level, at("level of resource", id).c_str());
         const auto row = config.Config<TarvaneResourceConfig>(id);
-        if (!row) continue;
+        if (!row || limits == TableLimits::Unchecked) continue;
         Check(reachable_level(*row, resource->Level, config), "no card above its last level",
               at("resource", id) + " at level " + std::to_string(resource->Level));
     }
@@ -73,27 +73,30 @@ void check_counters(const Common::PlayerData& player) {
         check_not_negative(value, what);
 }
 
-void check_prepare_groups(const Common::PlayerData& player, const IConfigSource& config) {
+void check_prepare_groups(const Common::PlayerData& player, const IConfigSource& config, TableLimits limits) {
+    const bool checked = limits == TableLimits::Checked;
     // Without the game settings (a table left out at start-up) there is no group limit to hold.
     const auto game = config.SingleConfig<TarvaneConfig>();
     const std::int32_t max_groups =
         game ? game->MaxPrepareGroupCount : std::numeric_limits<std::int32_t>::max();
-    Check(player.PrepareGroupDict.Count() <= max_groups, "no more prepare groups than the tables allow",
+    Check(!checked || player.PrepareGroupDict.Count() <= max_groups,
+          "no more prepare groups than the tables allow",
           std::to_string(player.PrepareGroupDict.Count()) + " groups, at most " + std::to_string(max_groups));
-    if (player.PrepareGroupDict.Count() > 0)
+    if (checked && player.PrepareGroupDict.Count() > 0)
         Check(player.PrepareGroupDict.ContainsKey(player.ActivePrepareGroupId),
               "the active prepare group exists", at("active group", player.ActivePrepareGroupId));
     for (const auto& [group_id, group] : player.PrepareGroupDict) {
-        Check(group_id >= 0 && group_id < max_groups, "no more prepare groups than the tables allow",
-              at("group", group_id));
+        Check(!checked || (group_id >= 0 && group_id < max_groups),
+              "no more prepare groups than the tables allow", at("group", group_id));
         for (const auto& [type, prepare] : group->PrepareDict) {
             // Without the type's row (a table left out at start-up) there is no limit to hold; a
-            // row whose first cells exceed its maximum allows those.
+            // row whose first cells exceed its maximum allows those. A locked empty cell is only a
+            // place holder (battle creation reads cell 0 of the energy source into being).
             const auto type_row = config.Config<TarvaneResourceTypeConfig>(type);
             const std::int32_t max_cells =
                 type_row ? std::max(type_row->MaxPrepareSeatCount, type_row->InitPrepareSeatCout) : 0;
             for (const auto& [cell_id, cell] : prepare->CellDict) {
-                if (type_row)
+                if (checked && type_row && (cell->Unlock || cell->ReferenceId != 0))
                     Check(cell_id >= 0 && cell_id < max_cells, "no more prepare cells than the tables allow",
                           at("group", group_id) + at(", type", type) + at(", cell", cell_id));
                 if (cell->ReferenceId == 0) continue;
@@ -101,7 +104,7 @@ void check_prepare_groups(const Common::PlayerData& player, const IConfigSource&
                 Check(owned != nullptr && (*owned)->Unlock, "deck cells refer to owned cards",
                       at("group", group_id) + at(", cell", cell_id) + at(" holds card", cell->ReferenceId));
                 const auto card = config.Config<TarvaneResourceConfig>(cell->ReferenceId);
-                if (!card) continue;
+                if (!card || !checked) continue;
                 Check(card->Type == static_cast<std::int32_t>(prepare->Type),
                       "deck cells hold cards of their type",
                       at("group", group_id) + at(", type", type) + at(" holds card", cell->ReferenceId));
@@ -112,10 +115,10 @@ void check_prepare_groups(const Common::PlayerData& player, const IConfigSource&
 
 }  // namespace
 
-void CheckPlayerRecord(const Common::PlayerData& player, const IConfigSource& config) {
-    check_resources(player, config);
+void CheckPlayerRecord(const Common::PlayerData& player, const IConfigSource& config, TableLimits limits) {
+    check_resources(player, config, limits);
     check_counters(player);
-    check_prepare_groups(player, config);
+    check_prepare_groups(player, config, limits);
 }
 
 void CheckTableRoundTrip(const FakeServerDataBaseStorage& table) {

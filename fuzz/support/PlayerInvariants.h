@@ -15,7 +15,11 @@ namespace DIDadezazev::Fuzz {
 // zero, no card above its last level, no more prepare groups or cells than the tables allow, the
 // active group one of them, and every filled cell holding a card the player owns, of the cell's
 // card type.
-void CheckPlayerRecord(const Common::PlayerData& player, const IConfigSource& config);
+// Over tables a damaged file changed (which may contradict themselves) only what holds whatever the
+// tables say is checked: nothing below zero, and cells holding owned cards.
+enum class TableLimits { Checked, Unchecked };
+void CheckPlayerRecord(const Common::PlayerData& player, const IConfigSource& config,
+                       TableLimits limits = TableLimits::Checked);
 
 // The player table written as the storage document and read back gives the same table.
 void CheckTableRoundTrip(const FakeServerDataBaseStorage& table);

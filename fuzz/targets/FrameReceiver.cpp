@@ -93,8 +93,9 @@ bool receive(ProtocolManager& dispatcher, std::span<const std::uint8_t> frame) {
 
 }  // namespace
 
-// Frames, each from the lobby connection or the UDP channel, into the client's receive path; the
-// dispatcher delivers what it accepts in the next second-based pass, to the listeners and waiters.
+// Frames into the client's receive path, which the lobby connection and the UDP channel share
+// (without sockets: both hand their bytes to it unchanged); the dispatcher delivers what it accepts
+// in the next second-based pass, to the listeners and waiters.
 void RunFrameReceiver(const std::uint8_t* data, std::size_t size) {
     FuzzLog log;
     Receiver& world = receiver();

@@ -24,6 +24,7 @@
 #include "fuzz/targets/SavedDocumentsInput.h"
 #include "platform/engine/assets/Assets.h"
 #include "platform/engine/prefs/Prefs.h"
+#include "platform/text/Base64.h"
 #include "schemas/Login.msg.h"
 #include "server/lobby/LobbyServerExtension.h"
 #include "services/analytics/BISendManager.h"
@@ -162,10 +163,17 @@ void run_analytics_queue(const std::string& text, FuzzLog& log) {
     game.RunUntil(container->RegisterSubsystem<BISendManager>());
     auto* sender = container->Subsystem<BISendManager>();
     if (!Check(sender != nullptr, "the analytics sender starts over a damaged queue")) return;
-    const bool restored = sender->QueueSize() > 0 || text.empty();
-    Check(restored || log.HasErrorContaining("BISendManager") ||
-              !platform::engine::Prefs::HasKey(BISendManager::LocalBIKey),
-          "an analytics queue that does not parse is logged and discarded");
+    std::string bytes;
+    std::shared_ptr<BISendManager::CSendEvents> saved;
+    if (platform::text::TryDecodeBase64(text, bytes) &&
+        BISendManager::CSendEvents::Parser().TryParseFrom(std::string_view(bytes), saved))
+        Check(
+            sender->QueueSize() == std::min<std::size_t>(saved->BiEvents.size(), BISendManager::MaxQueueSize),
+            "a saved analytics queue is restored whole", std::to_string(sender->QueueSize()));
+    else
+        Check(log.HasErrorContaining("BISendManager") &&
+                  !platform::engine::Prefs::HasKey(BISendManager::LocalBIKey),
+              "an analytics queue that does not parse is logged and discarded");
     for (int i = 0; i < 3 * kSaveFrames; ++i)
         game.Frame(16);
 }
@@ -250,7 +258,7 @@ void run_config_table(std::size_t index, const std::string& text, FuzzLog& log) 
     Server::LobbyServerExtension::OnLogin(lobby, login, {});
     Server::ClientPtr client;
     if (lobby.FindClientByUUID(login->Uuid, client) && client->Data()->PlayerData)
-        CheckPlayerRecord(*client->Data()->PlayerData, *tables);
+        CheckPlayerRecord(*client->Data()->PlayerData, *tables, TableLimits::Unchecked);
 }
 
 }  // namespace
