@@ -9,8 +9,9 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 # Parsers, the simulation harness, the lobby flow and the monkey run (random taps through the whole
 # game; it prints its seed, and TARVANE_MONKEY_SEED=<seed> replays it) again under AddressSanitizer
 # and UndefinedBehaviorSanitizer.
+# -O1 -g1: line-level reports at a third of the disk and a faster run than a plain debug build.
 cmake -S "$root" -B "$root/build-sanitize" -G Ninja -DTARVANE_SANITIZE=ON -DTARVANE_BUILD_BENCH=OFF \
-  -DCMAKE_BUILD_TYPE=Debug >/dev/null
+  -DCMAKE_BUILD_TYPE=Debug "-DCMAKE_CXX_FLAGS_DEBUG=-O1 -g1" >/dev/null
 cmake --build "$root/build-sanitize" --parallel "$(nproc)" --target sanitize_tests
 (cd "$root/build-sanitize" && ctest --output-on-failure --parallel "$(nproc)" -L sanitize --no-tests=ignore)
 # The transport tests (real sockets, several threads) again under ThreadSanitizer.

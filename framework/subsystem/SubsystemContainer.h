@@ -32,6 +32,20 @@ public:
         return subsystem != nullptr;
     }
 
+    // The first registered subsystem that implements the interface I: how a lower layer reaches a
+    // service the layers above implement, without naming the implementation.
+    template <class I>
+    I* Service() const {
+        for (BaseModule* subsystem : Submodules())
+            if (I* service = dynamic_cast<I*>(subsystem)) return service;
+        return nullptr;
+    }
+    template <class I>
+    bool TryGetService(I*& service) const {
+        service = Service<I>();
+        return service != nullptr;
+    }
+
     DIDadezazev::Framework* Framework() const { return main_module(); }
 };
 

@@ -272,9 +272,7 @@ bool BaseUI::add_bi(BI_UIEventType ui_event_type, const platform::engine::Compon
     DIDadezazev::Framework* framework = Framework();
     DIDadezazev::SubsystemContainer* container = framework ? framework->SubsystemContainer() : nullptr;
     if (container == nullptr) return false;
-    IBIHub* hub = nullptr;
-    for (BaseModule* subsystem : container->Submodules())
-        if ((hub = dynamic_cast<IBIHub*>(subsystem)) != nullptr) break;
+    IBIHub* hub = container->Service<IBIHub>();
     if (hub == nullptr) return false;
     auto bi = std::make_shared<BI>();
     bi->BIType = BIType::UIEvent;

@@ -1,6 +1,7 @@
 #include "fuzz/support/ClientBattleCopy.h"
 
 #include "battle/core/BattleExtension.h"
+#include "battle/frame/FrameSyncReceipt.h"
 #include "framework/config/records/TarvaneConfig.h"
 #include "server/progression/TreasureExtension.h"
 
@@ -19,20 +20,8 @@ ClientBattleCopy::ClientBattleCopy(const Protocol::S2C_EnterBattle& enter,
 }
 
 void ClientBattleCopy::file(const Protocol::S2C_SyncFrameCmd& s2c) {
-    if (s2c.RoomId != _room_id || s2c.ServerFrameId <= _server_frame) return;
-    const std::int32_t previous = _server_frame;
-    _server_frame = s2c.ServerFrameId;
-    auto& record = *_context->GameRecord;
-    for (const auto& cmd : s2c.CmdList) {
-        if (!cmd || cmd->FrameId <= previous) continue;
-        std::shared_ptr<Protocol::FrameCmdGroup> group;
-        if (!record.FrameCmdGroupDict.TryGetValue(cmd->FrameId, group) || !group) {
-            group = std::make_shared<Protocol::FrameCmdGroup>();
-            group->FrameId = cmd->FrameId;
-            record.FrameCmdGroupDict.Set(cmd->FrameId, group);
-        }
-        group->CmdList.Add(cmd->Clone());
-    }
+    if (s2c.RoomId != _room_id) return;
+    DIDadezazev::Battle::FrameSyncReceipt::FileNewerFrames(*_context->GameRecord, _status, s2c);
 }
 
 void ClientBattleCopy::run_frame() {
@@ -43,7 +32,7 @@ std::shared_ptr<Protocol::C2S_SyncFrameCmd> ClientBattleCopy::NextSync() {
     auto c2s = std::make_shared<Protocol::C2S_SyncFrameCmd>();
     c2s->RoomId = _room_id;
     c2s->ClientFrameId = ++_client_frame;
-    c2s->ReceiveServerFrameId = _server_frame;
+    c2s->ReceiveServerFrameId = _status.ServerFrameId;
     return c2s;
 }
 

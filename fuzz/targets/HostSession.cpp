@@ -11,7 +11,6 @@
 #include "fuzz/support/FuzzLog.h"
 #include "fuzz/support/HostClient.h"
 #include "fuzz/support/HostRequests.h"
-#include "fuzz/support/PendingMends.h"
 #include "fuzz/support/PlayerInvariants.h"
 #include "fuzz/targets/FuzzTargets.h"
 #include "fuzz/targets/HostSessionInput.h"
@@ -30,15 +29,6 @@ namespace {
 
 constexpr int kMaxSteps = 64;
 
-void drop_negative_rewards(Protocol::C2S_ExitPVE& exit) {
-    if (!exit.Battle) return;
-    for (const auto& player : exit.Battle->PlayerList) {
-        player->PveStone = std::max(player->PveStone, 0);
-        auto& drops = player->PveDropRewardList;
-        for (std::size_t i = drops.size(); i-- > 0;)
-            if (!drops[i] || drops[i]->Count < 0) drops.RemoveAt(i);
-    }
-}
 constexpr std::int32_t kMaxRoomId = 64;
 
 FuzzGame& host_game() {
@@ -213,14 +203,7 @@ void Session::step(const HostStep& step) {
     const auto& type = *classes[step.Request % classes.size()];
     ProtocolPtr message = decode(type, step.Body);
     fill_in(*message, step.RealBattle);
-    if (&type == &Protocol::C2S_Login::Descriptor() && PendingMends::EmptyUuidLogin) {
-        auto& login = static_cast<Protocol::C2S_Login&>(*message);
-        if (login.Uuid.empty()) login.Uuid = "fuzz-host-device-0002";
-    }
-    if (&type == &Protocol::C2S_ExitPVE::Descriptor() && PendingMends::NegativePveDrops)
-        drop_negative_rewards(static_cast<Protocol::C2S_ExitPVE&>(*message));
     const bool server_message = IsServerToServer(type);
-    if (server_message && PendingMends::ServerMessagesFromClients) return;
     const auto own = data();
     const auto before = own ? own->Clone() : nullptr;
     // Matching and the steps towards a room change the record by themselves from frame to frame.

@@ -17,7 +17,6 @@
 #include "fuzz/support/FuzzInput.h"
 #include "fuzz/support/FuzzLog.h"
 #include "fuzz/support/HostClient.h"
-#include "fuzz/support/PendingMends.h"
 #include "fuzz/support/PlayerInvariants.h"
 #include "fuzz/support/TablesLobby.h"
 #include "fuzz/targets/FuzzTargets.h"
@@ -95,8 +94,6 @@ void log_in_stored_players(FuzzGame& game) {
     std::vector<std::string> uuids;
     for (const auto& [uuid, row] : game.PlayerTable().ClientInfoDict()) {
         if (static_cast<int>(uuids.size()) >= kMaxLogins) break;
-        if (PendingMends::EmptyUuidLogin && uuid.empty()) continue;
-        if (PendingMends::RowWithoutPlayerData && (!row || !row->PlayerData)) continue;
         uuids.push_back(uuid);
     }
     if (uuids.empty()) return;

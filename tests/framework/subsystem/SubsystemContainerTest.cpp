@@ -28,6 +28,20 @@ protected:
 
 class Later : public Subsystem {};
 
+class IGreeter {
+public:
+    virtual ~IGreeter() = default;
+    virtual int Greet() const = 0;
+};
+class FirstGreeter : public Subsystem, public IGreeter {
+public:
+    int Greet() const override { return 1; }
+};
+class SecondGreeter : public Subsystem, public IGreeter {
+public:
+    int Greet() const override { return 2; }
+};
+
 class SubsystemContainerTest : public tarvane_test_support::FrameworkFixture {
 protected:
     void SetUp() override {
@@ -62,6 +76,18 @@ TEST_F(SubsystemContainerTest, LookupsAnswerNoneForUnknownTypes) {
     run_until(container->RegisterSubsystem(ModuleFactory::Of<Inner>()));
     EXPECT_TRUE(container->TryGetSubsystem(inner));
     EXPECT_EQ(inner, container->Subsystem<Inner>());
+}
+
+TEST_F(SubsystemContainerTest, AServiceIsTheFirstRegisteredImplementationOfItsInterface) {
+    IGreeter* greeter = nullptr;
+    run_until(container->RegisterSubsystem<Inner>());
+    EXPECT_FALSE(container->TryGetService(greeter));
+    run_until(container->RegisterSubsystem<SecondGreeter>());
+    run_until(container->RegisterSubsystem<FirstGreeter>());
+    ASSERT_TRUE(container->TryGetService(greeter));
+    EXPECT_EQ(greeter->Greet(), 2);
+    run_until(container->DeregisterSubsystem<SecondGreeter>());
+    EXPECT_EQ(container->Service<IGreeter>()->Greet(), 1);
 }
 
 TEST_F(SubsystemContainerTest, DeregisteringAnUnknownTypeEndsAtOnce) {
