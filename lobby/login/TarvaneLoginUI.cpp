@@ -15,7 +15,6 @@
 #include "platform/engine/canvas/Selectable.h"
 #include "platform/engine/canvas/Slider.h"
 #include "platform/engine/canvas/Text.h"
-#include "server/TarvaneFakeProtocolServer.h"
 
 namespace DIDadezazev {
 
@@ -43,8 +42,13 @@ bool auto_apple_login(const Framework* framework) {
 // Detach, attach, log in: the single-mode start. It runs on the dispatcher, which outlives the
 // login window, so closing the window halfway never cuts the attach short.
 Routine single_mode_start(ProtocolManager* protocol, Framework* framework) {
-    co_await protocol->DisconnectFakeProtocolServer<TarvaneFakeProtocolServer>();
-    co_await protocol->ConnectFakeProtocolServer<TarvaneFakeProtocolServer>();
+    const ModuleFactory host = framework ? framework->Context().FakeProtocolServer : ModuleFactory{};
+    if (!host) {
+        Logger::Error("TarvaneLoginUI OnSingleMode: this build has no in-process server");
+        co_return;
+    }
+    co_await protocol->DisconnectFakeProtocolServer(host.Type);
+    co_await protocol->ConnectFakeProtocolServer(host);
     // The login service registers just after the login scene has loaded; a press in between
     // waits for it.
     for (int frame = 0; frame < kLoginServiceWaitFrames && login_manager(framework) == nullptr; ++frame)

@@ -16,8 +16,8 @@
 #include "lobby/rewards/RizeMainCommonRewardUI.h"
 #include "net/ProtocolManager.h"
 #include "platform/text/Format.h"
-#include "server/ServerNames.h"
-#include "server/progression/CommonExtension.h"
+#include "progression/CommonExtension.h"
+#include "progression/ServerNames.h"
 
 namespace DIDadezazev {
 

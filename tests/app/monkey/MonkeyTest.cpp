@@ -21,7 +21,7 @@
 #include "lobby/GuideManager.h"
 #include "lobby/TarvaneLoginScene.h"
 #include "lobby/rewards/RizeMainOpenChestUI.h"
-#include "server/ServerEnvironment.h"
+#include "progression/ServerEnvironment.h"
 #include "tests/support/flow/LobbyFlowDriver.h"
 #include "tests/support/player/PlayerGame.h"
 #include "tests/support/tutorial/TutorialPlayer.h"
