@@ -94,6 +94,10 @@ TEST_F(ChestGuideTest, ContinueDoesNotCloseTheFirstChestUnderItsGuideAndTheChest
         },
         120));
     EXPECT_EQ(UI().FindWindow<WindowUI>("Guide/Guide_MaskFinger"), nullptr);
+    // Only the chest window took the tap: the lobby's Explore under it starts no battle.
+    Frames(60);
+    EXPECT_TRUE(InLobby()) << "the tap on the chest reached the lobby under its window";
+    EXPECT_NE(Opened<WindowUI>(kChestWindow), nullptr);
 }
 
 }  // namespace
