@@ -48,6 +48,7 @@ TEST_F(OpenChestWindowTest, ChestModeRevealsCurrenciesThenCardsByRarityAndSummar
     EXPECT_EQ(changes[0].reason, 12);
     EXPECT_FALSE(changes[0].cost);
     EXPECT_EQ(changes[0].ids.size(), 5u);
+    EXPECT_EQ(TextOf(window->DotText()), "5") << "a closed chest tells how many rewards it holds";
 
     const std::vector<std::int32_t> expected_ids = {kCoin, kDiamond, kArcher, kFrost, kCannon};
     for (std::size_t i = 0; i < expected_ids.size(); ++i) {
