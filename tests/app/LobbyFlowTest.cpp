@@ -41,7 +41,7 @@
 #include "platform/engine/scene/World.h"
 #include "platform/engine/system/Device.h"
 #include "schemas/Lobby.msg.h"
-#include "server/TarvaneFakeProtocolServer.h"
+#include "server/host/TarvaneFakeProtocolServer.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/WindowTaps.h"
 #include "tests/support/flow/LobbyFlowDriver.h"
@@ -139,7 +139,7 @@ protected:
         ASSERT_TRUE(tap(LobbyFlowDriver::FindButton(window.transform(), "Content/ExitButton")));
     }
     ProtocolManager* dispatcher() const {
-        auto* net = dynamic_cast<NetManager*>(framework().NetManager());
+        auto* net = NetManager::Of(&framework());
         return net ? net->ProtocolManager() : nullptr;
     }
 
