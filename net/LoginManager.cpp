@@ -67,7 +67,7 @@ LoginManager::Hooks& LoginManager::LoginHooks() {
 }
 
 NetManager* LoginManager::net() const {
-    return Framework() ? dynamic_cast<NetManager*>(Framework()->NetManager()) : nullptr;
+    return NetManager::Of(Framework());
 }
 
 ProtocolManager* LoginManager::dispatcher() const {

@@ -27,6 +27,10 @@ NetManager::~NetManager() {
     close_all_sockets();
 }
 
+NetManager* NetManager::Of(const DIDadezazev::Framework* framework) {
+    return framework ? dynamic_cast<NetManager*>(framework->NetManager()) : nullptr;
+}
+
 DIDadezazev::ProtocolManager* NetManager::ProtocolManager() const {
     return submodule<DIDadezazev::ProtocolManager>();
 }

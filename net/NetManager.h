@@ -29,7 +29,10 @@ public:
 
     ~NetManager() override;
 
-    DIDadezazev::ProtocolManager* ProtocolManager() const;
+    // The framework's network module when it is this one, else null.
+    static NetManager* Of(const DIDadezazev::Framework* framework);
+
+    DIDadezazev::ProtocolManager* ProtocolManager() const override;
 
     ConnectionPtr DefaultConnection;
 

@@ -111,19 +111,25 @@ bool ProtocolManager::loopback_takes(const ProtocolPtr& protocol) {
     return true;
 }
 
-void ProtocolManager::Send(const ProtocolPtr& protocol, std::shared_ptr<WebSocketConnection> connection) {
-    if (protocol == nullptr) return;
+// What both transports do first: the session token goes in; an attached in-process server takes
+// the message; else it is framed. True when a frame is left to send.
+bool ProtocolManager::try_prepare_frame(const ProtocolPtr& protocol, bool log,
+                                        std::vector<std::uint8_t>& frame) {
+    if (protocol == nullptr) return false;
     insert_token(*protocol);
-    if (!is_log_excepted(&protocol->GetDescriptor()))
+    if (log && !is_log_excepted(&protocol->GetDescriptor()))
         Logger::Log(Format("ProtocolManager.Send: {0} {1}", protocol->GetDescriptor().Name(),
                            print_protocol(*protocol)));
-    if (loopback_takes(protocol)) return;
+    if (loopback_takes(protocol)) return false;
+    if (TryFrame(*protocol, frame)) return true;
+    Logger::Error(
+        Format("ProtocolManager.Send error, not found protocol: {0}", protocol->GetDescriptor().Name()));
+    return false;
+}
+
+void ProtocolManager::Send(const ProtocolPtr& protocol, std::shared_ptr<WebSocketConnection> connection) {
     std::vector<std::uint8_t> frame;
-    if (!TryFrame(*protocol, frame)) {
-        Logger::Error(
-            Format("ProtocolManager.Send error, not found protocol: {0}", protocol->GetDescriptor().Name()));
-        return;
-    }
+    if (!try_prepare_frame(protocol, true, frame)) return;
     if (NetManager* net = main_module())
         net->SendWebSocketBuffers(
             std::move(frame), [](bool) {}, std::move(connection));
@@ -154,15 +160,9 @@ void ProtocolManager::send_waiting(ProtocolType reply_type, const ProtocolPtr& p
 }
 
 void ProtocolManager::SendByUDP(const ProtocolPtr& protocol, std::shared_ptr<UDPClientThread> udp_client) {
-    if (protocol == nullptr) return;
-    insert_token(*protocol);
-    if (loopback_takes(protocol)) return;
+    // The UDP client logs its own line per datagram, so no send line here.
     std::vector<std::uint8_t> frame;
-    if (!TryFrame(*protocol, frame)) {
-        Logger::Error(
-            Format("ProtocolManager.Send error, not found protocol: {0}", protocol->GetDescriptor().Name()));
-        return;
-    }
+    if (!try_prepare_frame(protocol, false, frame)) return;
     if (NetManager* net = main_module()) net->SendUDPBuffers(frame, std::move(udp_client), !IsLogExcept);
 }
 

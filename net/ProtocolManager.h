@@ -123,6 +123,7 @@ protected:
     void on_tick(float dt) override;
 
 private:
+    bool try_prepare_frame(const ProtocolPtr& protocol, bool log, std::vector<std::uint8_t>& frame);
     void send_waiting(ProtocolType reply_type, const ProtocolPtr& protocol, ProtocolCallback on_success,
                       std::function<void()> on_failed, std::shared_ptr<WebSocketConnection> connection,
                       bool use_net_block);

@@ -1,6 +1,7 @@
 #include "net/ProtocolReceiver.h"
 
 #include "framework/core/Logger.h"
+#include "framework/root/BaseNetManager.h"
 #include "framework/root/Framework.h"
 #include "framework/scene/BaseScene.h"
 #include "framework/scene/SceneManager.h"
@@ -10,7 +11,6 @@
 #include "framework/sharedata/ShareDataManager.h"
 #include "framework/ui/UIManager.h"
 #include "framework/ui/common/CommonWindowData.h"
-#include "net/NetManager.h"
 #include "platform/proto/Descriptor.h"
 #include "schemas/Common.msg.h"
 #include "schemas/FrameSync.msg.h"
@@ -40,7 +40,7 @@ Routine ProtocolReceiver::on_init(ParamList) {
         shared->Data<BattleShareData>();
         shared->Data<RoomShareData>();
     }
-    auto* net = dynamic_cast<NetManager*>(framework->NetManager());
+    BaseNetManager* net = framework->NetManager();
     ProtocolManager* dispatcher = net ? net->ProtocolManager() : nullptr;
     if (dispatcher == nullptr) {
         // A start without a network module has nothing to listen to.

@@ -33,6 +33,8 @@ GREEN = "#3c9a4a"
 RED = "#c04040"
 GREY = "#707888"
 BLUE = "#3a6fd8"
+GUIDE_BOX = "#1c2233f0"
+GUIDE_BOX_EDGE = "#ffd24aff"
 
 
 # ---- node helpers ----
@@ -170,9 +172,29 @@ def guide_finger():
 
 
 def guide_finger_parts():
-    # The tutorial's pointer parts (finger and info box) are drawn by the tutorial's own generator.
-    import gen_lobby_guide_windows  # noqa: E402 (it imports this module)
-    return gen_lobby_guide_windows.finger_parts()
+    """What every tutorial pointer holds: the finger and its info box."""
+    return [guide_hand(), guide_info_box()]
+
+
+def guide_hand():
+    """The pointing hand: one image whose sprite the pointer code picks by the side it points from
+    (scripts/gen_guide_hand.py draws them); its pivot is the fingertip. Upright it hangs below its
+    node's origin, pointing up at it; one image, so the merge hint fades all of it."""
+    return node("Finger", (0, 0), (104, 120), [{"Type": "Image", "Color": "#ffffffff", "RaycastTarget": False}],
+                pivot=(0.5, 1))
+
+
+def guide_info_box():
+    """The info box above the target; the pointer code sizes it to its text."""
+    text = text_comp("", 34, WHITE)
+    text["RichText"] = True
+    edge = image("Edge", GUIDE_BOX_EDGE, (0, 0), (0, 6))
+    edge["Rect"].update({"AnchorMin": [0, 0], "AnchorMax": [1, 0], "Pivot": [0.5, 0]})
+    background = stretch("Background", [{"Type": "Image", "Color": GUIDE_BOX, "RaycastTarget": False}], [
+        node("InfoText", (0, 0), (500, 56), [text]),
+        edge,
+    ])
+    return node("Info", (0, 80), (560, 96), children=[background], active=False, pivot=(0.5, 0))
 
 
 # ---- centre windows ----

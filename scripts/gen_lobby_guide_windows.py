@@ -6,8 +6,8 @@ Output (committed):
   assets/Prefab/Tarvane/UI/Guide/Guide_MaskFinger.json    mask window: dark screen with a hole over the target,
                                                           a finger and an info box
 
-The plain pointer "Guide/Guide_Finger" is the battle windows' template (scripts/gen_battle_windows.py);
-`finger_parts()` below is what a pointer with an info box holds, should that template take it over.
+The plain pointer "Guide/Guide_Finger" and the parts every pointer holds (finger and info box) are
+the battle windows' (scripts/gen_battle_windows.py).
 
 Layout is for the portrait canvas of 1080 x 1920 units. Run from anywhere:
 python3 scripts/gen_lobby_guide_windows.py
@@ -21,41 +21,15 @@ import gen_battle_windows as w  # noqa: E402
 
 GUIDE = w.UI / "Guide"
 SHADE = "#000000b4"
-BOX = "#1c2233f0"
-BOX_EDGE = "#ffd24aff"
+BOX_EDGE = w.GUIDE_BOX_EDGE
 # Big enough to cover the canvas from any hole position.
 COVER = 6000
 RIM = 6
 
 
-def finger():
-    """The pointing hand: one image whose sprite the pointer code picks by the side it points from
-    (scripts/gen_guide_hand.py draws them); its pivot is the fingertip. Upright it hangs below its
-    node's origin, pointing up at it; one image, so the merge hint fades all of it."""
-    return w.node("Finger", (0, 0), (104, 120), [{"Type": "Image", "Color": "#ffffffff", "RaycastTarget": False}],
-                  pivot=(0.5, 1))
-
-
-def info_box():
-    """The info box above the target; the pointer code sizes it to its text."""
-    text = w.text_comp("", 34, w.WHITE)
-    text["RichText"] = True
-    edge = w.image("Edge", BOX_EDGE, (0, 0), (0, 6))
-    edge["Rect"].update({"AnchorMin": [0, 0], "AnchorMax": [1, 0], "Pivot": [0.5, 0]})
-    background = w.stretch("Background", [{"Type": "Image", "Color": BOX, "RaycastTarget": False}], [
-        w.node("InfoText", (0, 0), (500, 56), [text]),
-        edge,
-    ])
-    return w.node("Info", (0, 80), (560, 96), children=[background], active=False, pivot=(0.5, 0))
-
-
-def finger_parts():
-    return [finger(), info_box()]
-
-
 def finger_merge():
     return {"Name": "Guide_FingerMerge", "Layer": 5, "Rect": {"SizeDelta": [120, 120], "AnchoredPosition": [0, 0]},
-            "Children": finger_parts()}
+            "Children": w.guide_finger_parts()}
 
 
 def shade(name, anchor_min, anchor_max, pivot, size):
@@ -86,7 +60,7 @@ def mask_finger():
     # Catches every touch on the screen; the window lets those inside the hole through.
     blocker = w.stretch("Mask", [{"Type": "Image", "Color": "#00000001", "RaycastTarget": True}])
     mask_root = w.stretch("MaskRoot", children=[blocker, circle])
-    info_root = w.node("InfoRoot", (0, 0), (0, 0), children=finger_parts())
+    info_root = w.node("InfoRoot", (0, 0), (0, 0), children=w.guide_finger_parts())
     return w.window("Guide_MaskFinger", [mask_root, info_root])
 
 

@@ -31,10 +31,11 @@ void set_analytics_user_id(Framework& framework, const std::string& uuid) {
 
 // Frame-sync and heartbeat messages often arrive with nobody waiting; they are not worth a warning.
 void init_net(Framework& framework) {
-    auto* net = dynamic_cast<NetManager*>(framework.NetManager());
-    if (net == nullptr || net->ProtocolManager() == nullptr) return;
-    net->ProtocolManager()->LogExceptProtocolType = {"C2S_SyncFrameCmd", "S2C_SyncFrameCmd", "C2S_Heartbeat",
-                                                     "S2C_Heartbeat"};
+    BaseNetManager* net = framework.NetManager();
+    ProtocolManager* dispatcher = net ? net->ProtocolManager() : nullptr;
+    if (dispatcher == nullptr) return;
+    dispatcher->LogExceptProtocolType = {"C2S_SyncFrameCmd", "S2C_SyncFrameCmd", "C2S_Heartbeat",
+                                         "S2C_Heartbeat"};
 }
 
 // The login flow hands the account id to the analytics hub once a login succeeds.

@@ -25,7 +25,6 @@ public:
     std::int32_t LevelId = 0;
     // The robot plays the local side too (a battle to watch).
     bool WithRobot = false;
-    bool Entered() const { return _entered; }
     // The driver of the battle once its scene has started; null before.
     BattleManager* Driver() const;
 

@@ -83,7 +83,6 @@ public:
     platform::engine::GameObject* BattleMapObject() const { return _battle_map_object.Get(); }
     // The local player's wave progress over the map's level-progress anchor, when the map has one.
     BattleLevelProgressDisplay* LevelProgressDisplay() const { return _level_progress_display.Get(); }
-    std::size_t DeployGuideSignCount() const { return _deploy_guide_sign_list.size(); }
     BattleUnitDisplay* MergingUnitDisplay() const { return _merging_unit_display.Get(); }
     BattleUnitDisplay* MergingPreviewUnitDisplay() const { return _merging_preview_unit_display.Get(); }
     // Opened by a tap in tap-to-inspect mode (the unit info window of the developer tools).

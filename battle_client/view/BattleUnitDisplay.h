@@ -85,7 +85,6 @@ public:
     // animation that never reports its end still ends the removal after DieFallbackSeconds.
     void ApplyDestroy(IBattleDisplayServices* services, bool play_animation);
     static constexpr float DieFallbackSeconds = 3.0f;
-    bool IsDestroying() const { return _destroying; }
 
     bool Overlap(platform::engine::Vector3 p) const;
     void EnterMerging(platform::engine::Vector2 p);
@@ -102,7 +101,6 @@ public:
 
     TarvaneUnitDisplayComponent* Display() const { return _display; }
     platform::engine::Vector3 convert_position(const Battle::BattleVector2& position) const;
-    std::int64_t MergingResumeDelay() const { return _merging_resume_delay; }
 
 private:
     void tick_interpolation_transform(std::int64_t ms_dt);

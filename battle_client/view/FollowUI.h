@@ -20,7 +20,6 @@ public:
     void Place(platform::engine::Transform& self) const;
     // An offset added in the element's local space after the projection.
     void SetDiff(platform::engine::Vector3 diff) { _follow_diff = diff; }
-    platform::engine::Vector3 Diff() const { return _follow_diff; }
 
 private:
     platform::engine::Handle<platform::engine::Transform> _target;
@@ -43,7 +42,6 @@ public:
         init(target, target_camera, self_camera);
     }
     void SetFollowDiff(platform::engine::Vector3 diff) { _placement.SetDiff(diff); }
-    platform::engine::Vector3 FollowDiff() const { return _placement.Diff(); }
     void refresh() { _placement.Place(this->transform()); }
 
     // The engine has no late per-frame call; the placement runs in the element's own update, which

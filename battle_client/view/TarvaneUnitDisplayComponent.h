@@ -122,13 +122,10 @@ public:
     platform::engine::SkeletonAnimation* GetActiveSpineAnimation() const;
     Battle::BattleDirection CurrentDirection() const { return _current_direction; }
     bool InHurtFlash() const { return static_cast<bool>(_hurt_animation_tick); }
-    platform::engine::Color CurrentColor() const { return _color; }
 
     void Awake() override;
     void Start() override;
     void Update(float dt) override { Tick(dt); }
-
-    static void RegisterTemplateType();
 
 private:
     bool play_spine(Battle::BattleDirection direction, AnimationName name);

@@ -53,7 +53,6 @@ public:
     void Refresh(std::int32_t reward_id, std::int32_t reward_count, std::int32_t extra_count);
     void RefreshCount(std::int32_t count);
     platform::engine::Text* CountText() const { return _count_text; }
-    platform::engine::Text* ExtraCountText() const { return _extra_count_text; }
     platform::engine::Image* Icon() const { return _icon; }
 
 protected:

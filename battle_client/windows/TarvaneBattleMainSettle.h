@@ -28,11 +28,6 @@ class IConfigSource;
 // result sound plays.
 class SettleWindowBase : public WindowUI {
 public:
-    // The music volume the window turned down from, and the result sound's handle (-1: none).
-    float PreviousVolume() const { return _previous_volume; }
-    std::int32_t SoundId() const { return _sound_id; }
-    void SetExitCallback(std::function<void()> exit_callback) { _exit_callback = std::move(exit_callback); }
-
     // Creates one card item per child of the node under `root` at `path`.
     std::vector<BattleMainSettleItem*> create_items(platform::engine::Transform* root,
                                                     const std::string& path);

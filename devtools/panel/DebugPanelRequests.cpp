@@ -5,11 +5,11 @@
 
 #include "framework/config/ConfigManager.h"
 #include "framework/config/records/TarvaneResourceConfig.h"
+#include "framework/root/BaseNetManager.h"
 #include "framework/root/Framework.h"
 #include "framework/sharedata/CommonShareData.h"
 #include "framework/sharedata/ShareDataManager.h"
 #include "framework/ui/UIManager.h"
-#include "net/NetManager.h"
 #include "net/ProtocolManager.h"
 #include "platform/text/Format.h"
 #include "progression/CommonExtension.h"
@@ -39,7 +39,7 @@ bool try_parse(const std::string& text, T& value) {
 }
 
 ProtocolManager* dispatcher(Framework& framework) {
-    auto* net = dynamic_cast<NetManager*>(framework.NetManager());
+    BaseNetManager* net = framework.NetManager();
     return net != nullptr ? net->ProtocolManager() : nullptr;
 }
 

@@ -61,7 +61,7 @@ Game* find_game(Framework& framework) {
 }
 
 ProtocolManager* dispatcher(Framework* framework) {
-    auto* net = framework ? dynamic_cast<NetManager*>(framework->NetManager()) : nullptr;
+    BaseNetManager* net = framework ? framework->NetManager() : nullptr;
     return net ? net->ProtocolManager() : nullptr;
 }
 
@@ -172,10 +172,6 @@ std::string TarvaneDebugPanelUI::TarvaneDebugInputButtonUI::Caption() const {
 std::string TarvaneDebugPanelUI::TarvaneDebugInputButtonUI::Placeholder() const {
     return text_of(_placeholder_text);
 }
-std::string TarvaneDebugPanelUI::TarvaneDebugInputButtonUI::Placeholder2() const {
-    return text_of(_placeholder_text_2);
-}
-
 std::string TarvaneDebugPanelUI::TarvaneDebugInputButtonUI::KeepAscii(const std::string& text) {
     std::string kept;
     kept.reserve(text.size());
@@ -573,7 +569,7 @@ void TarvaneDebugPanelUI::start_udp(std::int32_t battle_server_id) {
         toast(Format("Not Found Battle Server: {0}", battle_server_id));
         return;
     }
-    if (auto* net = dynamic_cast<NetManager*>(Framework()->NetManager()))
+    if (NetManager* net = NetManager::Of(Framework()))
         net->StartListeningUDP(row->UDPAddress->IP, row->UDPAddress->Port);
     toast("StartUDP: " + AddressExtension::ToUrl(row->UDPAddress));
 }

@@ -64,7 +64,6 @@ public:
                      std::function<void(const std::string&, const std::string&)> callback);
         std::string Caption() const;
         std::string Placeholder() const;
-        std::string Placeholder2() const;
         // Every run of characters outside U+0000..U+007F removed.
         static std::string KeepAscii(const std::string& text);
 

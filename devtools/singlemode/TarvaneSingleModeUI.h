@@ -46,7 +46,6 @@ public:
     void Init(TarvaneSingleModeBagCellContainerUI* cell_bag, std::shared_ptr<Common::PlayerData> player_data);
     void SetActiveType(Common::ResourceType type);
 
-    Common::ResourceType ActiveType() const { return _active_type; }
     std::int32_t ActiveId() const { return _active_id; }
     const std::vector<TarvaneSingleModeBagCellUI*>& BagCells() const { return _cell_list; }
     TarvaneSingleModePrepareResourceContainerUI* Row(Common::ResourceType type) const;

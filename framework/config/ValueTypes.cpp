@@ -5,6 +5,7 @@
 #include <limits>
 #include <vector>
 
+#include "platform/text/JsonInteger.h"
 #include "platform/text/NumberParse.h"
 #include "platform/text/TextTools.h"
 
@@ -66,24 +67,7 @@ const Json* member(const Json& json, std::string_view name) {
 void read(const Json& json, std::string_view name, std::int32_t& field) {
     const Json* found = member(json, name);
     if (found == nullptr) return;
-    if (found->is_number_integer()) {
-        const bool fits =
-            found->is_number_unsigned()
-                ? found->get<std::uint64_t>() <= static_cast<std::uint64_t>(INT32_MAX)
-                : found->get<std::int64_t>() >= INT32_MIN && found->get<std::int64_t>() <= INT32_MAX;
-        if (!fits) wrong_member(name, "a 32-bit integer", *found);
-        field = static_cast<std::int32_t>(found->get<std::int64_t>());
-        return;
-    }
-    // A whole number written with a fraction part (7.0) is still that integer.
-    if (found->is_number_float()) {
-        const double number = found->get<double>();
-        if (std::trunc(number) == number && number >= INT32_MIN && number <= INT32_MAX) {
-            field = static_cast<std::int32_t>(number);
-            return;
-        }
-    }
-    wrong_member(name, "a 32-bit integer", *found);
+    if (!platform::text::TryReadJsonInteger(*found, field)) wrong_member(name, "a 32-bit integer", *found);
 }
 
 void read(const Json& json, std::string_view name, std::string& field) {

@@ -5,6 +5,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/text/JsonInteger.h"
+
 namespace DIDadezazev::json_members {
 
 // Readers of one member of a settings or record object: a missing or null member leaves the
@@ -36,11 +38,10 @@ inline bool TryRead(const nlohmann::ordered_json& object, const char* name, std:
                     std::string& error) {
     auto it = object.find(name);
     if (it == object.end() || it->is_null()) return true;
-    if (!it->is_number_unsigned() || it->get<std::uint64_t>() > 0xFFFFFFFFull) {
+    if (!platform::text::TryReadJsonInteger(*it, value)) {
         error = std::string("member ") + name + " is not an unsigned 32-bit number";
         return false;
     }
-    value = it->get<std::uint32_t>();
     return true;
 }
 

@@ -2,7 +2,7 @@
 
 namespace DIDadezazev {
 
-using storage_json::FillMember;
+using document_json::FillMember;
 
 void CommonStorage::SetUUID(const std::string& uuid) {
     if (_uuid == uuid) return;

@@ -7,8 +7,8 @@
 
 namespace DIDadezazev {
 
+using document_json::FillMember;
 using platform::text::Format;
-using storage_json::FillMember;
 
 void FakeServerDataBaseStorage::SetNewestPlayerID(std::uint64_t value) {
     if (_newestplayerid == value) return;

@@ -9,8 +9,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "framework/storage/DocumentJson.h"
 #include "framework/storage/Storage.h"
-#include "framework/storage/StorageJson.h"
 #include "platform/proto/OrderedMap.h"
 
 namespace DIDadezazev {
@@ -68,14 +68,13 @@ public:
     std::int32_t Count() const { return _dict.Count(); }
     auto begin() const { return _dict.begin(); }
     auto end() const { return _dict.end(); }
-    bool ForceSave() const { return _force_save; }
 
     // The document form: one member per entry, named by the key as text.
     nlohmann::ordered_json ToJson() const {
         nlohmann::ordered_json json = nlohmann::ordered_json::object();
         for (const auto& [key, value] : _dict) {
-            nlohmann::ordered_json member = storage_json::ToJson(value);
-            if (!member.is_null()) json[storage_json::KeyToText(key)] = std::move(member);
+            nlohmann::ordered_json member = document_json::ToJson(value);
+            if (!member.is_null()) json[document_json::KeyToText(key)] = std::move(member);
         }
         return json;
     }
@@ -91,8 +90,8 @@ public:
             TValue value{};
             std::vector<std::string> inner;
             std::string entry_error;
-            const bool read = storage_json::TryKeyFromText(text, key, entry_error) &&
-                              storage_json::TryFromJson(member, value, entry_error, inner);
+            const bool read = document_json::TryKeyFromText(text, key, entry_error) &&
+                              document_json::TryFromJson(member, value, entry_error, inner);
             if (!read) inner.push_back(entry_error + " (entry dropped)");
             for (const std::string& problem : inner)
                 problems.push_back(entry_name(text) + ": " + problem);
@@ -110,7 +109,7 @@ private:
             return "entry " + key_text;
     }
     static TValue make_default() {
-        if constexpr (storage_json::MessagePointer<TValue>)
+        if constexpr (document_json::MessagePointer<TValue>)
             return std::make_shared<typename TValue::element_type>();
         else
             return TValue{};

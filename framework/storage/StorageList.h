@@ -9,8 +9,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "framework/storage/DocumentJson.h"
 #include "framework/storage/Storage.h"
-#include "framework/storage/StorageJson.h"
 #include "platform/proto/ValueTraits.h"
 
 namespace DIDadezazev {
@@ -100,12 +100,11 @@ public:
     std::size_t Count() const { return _list.size(); }
     auto begin() const { return _list.begin(); }
     auto end() const { return _list.end(); }
-    bool ForceSave() const { return _force_save; }
 
     nlohmann::ordered_json ToJson() const {
         nlohmann::ordered_json json = nlohmann::ordered_json::array();
         for (const TValue& item : _list)
-            json.push_back(storage_json::ToJson(item));
+            json.push_back(document_json::ToJson(item));
         return json;
     }
     // Appends the document's items, without raising the event; an item of the wrong kind is
@@ -118,7 +117,7 @@ public:
             TValue item{};
             std::vector<std::string> inner;
             std::string item_error;
-            const bool read = storage_json::TryFromJson(element, item, item_error, inner);
+            const bool read = document_json::TryFromJson(element, item, item_error, inner);
             if (!read) inner.push_back(item_error + " (item dropped)");
             for (const std::string& problem : inner)
                 problems.push_back("item " + std::to_string(index) + ": " + problem);

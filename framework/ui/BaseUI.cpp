@@ -7,6 +7,7 @@
 #include "framework/core/Logger.h"
 #include "framework/core/ModuleFactory.h"
 #include "framework/pool/GameObjectPoolManager.h"
+#include "framework/root/BaseNetManager.h"
 #include "framework/root/Framework.h"
 #include "framework/subsystem/SubsystemContainer.h"
 #include "framework/ui/UIManager.h"
@@ -55,6 +56,12 @@ void BaseUI::init_created(DIDadezazev::UIManager* ui_manager) {
 DIDadezazev::Framework* BaseUI::Framework() const {
     if (_ui_manager != nullptr && _ui_manager->Framework() != nullptr) return _ui_manager->Framework();
     return DIDadezazev::Framework::Instance();
+}
+
+DIDadezazev::ProtocolManager* BaseUI::_protocol_manager() const {
+    DIDadezazev::Framework* framework = Framework();
+    BaseNetManager* net = framework ? framework->NetManager() : nullptr;
+    return net ? net->ProtocolManager() : nullptr;
 }
 
 GameObject* BaseUI::load_ui_object(DIDadezazev::UIManager* ui_manager, const std::string& ui_prefab_path,

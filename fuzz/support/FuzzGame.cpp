@@ -122,7 +122,7 @@ bool FuzzGame::RunUntil(const platform::engine::Routine& routine, int max_frames
 }
 
 NetManager& FuzzGame::Net() {
-    return *dynamic_cast<NetManager*>(_framework->NetManager());
+    return *NetManager::Of(_framework);
 }
 
 ProtocolManager& FuzzGame::Dispatcher() {

@@ -19,6 +19,7 @@
 #include "platform/proto/Utf8.h"
 #include "platform/proto/ValueTraits.h"
 #include "platform/text/Base64.h"
+#include "platform/text/JsonInteger.h"
 
 namespace platform::proto {
 
@@ -111,44 +112,18 @@ void WriteMember(Json& json, const char* name, const OrderedMap<K, V>& map) {
 
 // --- reading ---
 
+// The shared JSON integer rule, plus the message form's decimal texts (64-bit values travel as
+// strings in other writers' output).
 template <class I>
 bool TryReadInteger(const Json& json, I& value) {
-    constexpr auto max = static_cast<std::uint64_t>(std::numeric_limits<I>::max());
-    if (json.is_number_unsigned()) {
-        const auto number = json.get<std::uint64_t>();
-        if (number > max) return false;
-        value = static_cast<I>(number);
-        return true;
-    }
-    if (json.is_number_integer()) {
-        const auto number = json.get<std::int64_t>();
-        if constexpr (std::is_unsigned_v<I>) {
-            if (number < 0 || static_cast<std::uint64_t>(number) > max) return false;
-        } else {
-            if (number < std::numeric_limits<I>::min() || number > std::numeric_limits<I>::max())
-                return false;
-        }
-        value = static_cast<I>(number);
-        return true;
-    }
-    if (json.is_number_float()) {
-        // Whole numbers written as floating point by other writers are accepted.
-        const double number = json.get<double>();
-        const double limit = std::ldexp(1.0, std::numeric_limits<I>::digits);
-        const double low = std::is_signed_v<I> ? -limit : 0.0;
-        if (std::trunc(number) != number || number < low || number >= limit) return false;
-        value = static_cast<I>(number);
-        return true;
-    }
-    if (json.is_string()) {
-        const std::string& text = json.get_ref<const std::string&>();
-        I number{};
-        const auto result = std::from_chars(text.data(), text.data() + text.size(), number);
-        if (text.empty() || result.ec != std::errc() || result.ptr != text.data() + text.size()) return false;
-        value = number;
-        return true;
-    }
-    return false;
+    if (platform::text::TryReadJsonInteger(json, value)) return true;
+    if (!json.is_string()) return false;
+    const std::string& text = json.get_ref<const std::string&>();
+    I number{};
+    const auto result = std::from_chars(text.data(), text.data() + text.size(), number);
+    if (text.empty() || result.ec != std::errc() || result.ptr != text.data() + text.size()) return false;
+    value = number;
+    return true;
 }
 
 template <class F>

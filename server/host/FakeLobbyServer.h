@@ -54,7 +54,6 @@ public:
     // Creates a robot account and calls back before returning; false (logged) when the robot table
     // has no row of that level.
     bool RequireRobot(Robot::RobotLevel robot_level, const ClientCallback& callback);
-    std::shared_ptr<FakeBattleSession> BattleSession() const { return _battle_session; }
 
 protected:
     Routine on_init(ParamList param_list) override;

@@ -64,15 +64,6 @@ std::unordered_map<std::string, APIEntry> build() {
 }
 }  // namespace
 
-std::vector<APIConfig::Loader>& APIConfig::loaders() {
-    static std::vector<Loader> list;
-    return list;
-}
-
-void APIConfig::AddLoader(Loader loader) {
-    loaders().push_back(std::move(loader));
-}
-
 void APIConfig::Load(std::unordered_map<std::string, APIEntry>& entries) {
     for (const Row& row : kRows)
         if (!entries.emplace(row.name, row.entry).second)
@@ -80,12 +71,7 @@ void APIConfig::Load(std::unordered_map<std::string, APIEntry>& entries) {
 }
 
 const std::unordered_map<std::string, APIEntry>& APIConfig::APIEntries() {
-    static const std::unordered_map<std::string, APIEntry> entries = [] {
-        auto built = build();
-        for (const Loader& loader : loaders())
-            loader(built);
-        return built;
-    }();
+    static const std::unordered_map<std::string, APIEntry> entries = build();
     return entries;
 }
 

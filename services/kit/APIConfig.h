@@ -23,21 +23,14 @@ struct APIEntry {
 };
 
 // The request table: request type name (exact, case-sensitive) to its row. Built once, on first
-// use: the built-in rows, then the rows of every extra loader in registration order.
+// use from the built-in rows.
 class APIConfig {
 public:
-    using Loader = std::function<void(std::unordered_map<std::string, APIEntry>&)>;
-
     static const std::unordered_map<std::string, APIEntry>& APIEntries();
     // Null when the type has no row.
     static const APIEntry* Find(const std::string& request_type);
     // Adds the built-in rows; a name already present is a failure (std::logic_error).
     static void Load(std::unordered_map<std::string, APIEntry>& entries);
-    // A loader registered after the table was built is not run.
-    static void AddLoader(Loader loader);
-
-private:
-    static std::vector<Loader>& loaders();
 };
 
 }  // namespace DIDadezazev

@@ -63,8 +63,6 @@ public:
     static Bytes gunzip(std::span<const std::uint8_t> bytes);
 
     const std::string& Host() const { return _host; }
-    // True once a base address and a key are configured; without them every send fails with 1.
-    bool IsConfigured() const { return !_host.empty() && !_secret.empty(); }
     // Sets the address and key outright (a host that configures the kit from elsewhere, tests).
     void Configure(std::string host, const std::string& secret);
     // Sends whose request has gone out and whose outcome is not yet handled.

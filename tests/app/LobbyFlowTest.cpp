@@ -139,7 +139,7 @@ protected:
         ASSERT_TRUE(tap(LobbyFlowDriver::FindButton(window.transform(), "Content/ExitButton")));
     }
     ProtocolManager* dispatcher() const {
-        auto* net = dynamic_cast<NetManager*>(framework().NetManager());
+        auto* net = NetManager::Of(&framework());
         return net ? net->ProtocolManager() : nullptr;
     }
 

@@ -246,7 +246,7 @@ TEST_F(LoginSceneTest, GuestWithoutALobbyServerOffersRetryAndConnectsOnlyWhenAsk
     platform::engine::Transform* single = login->transform().Find("LoginButtonGroup/SingleModeButton");
     ASSERT_NE(single, nullptr);
     ASSERT_TRUE(tap(*single));
-    auto* net = dynamic_cast<NetManager*>(framework().NetManager());
+    auto* net = NetManager::Of(&framework());
     ASSERT_NE(net, nullptr);
     EXPECT_TRUE(
         network_frames_until([&] { return net->ProtocolManager()->GetFakeProtocolServer() != nullptr; }, 120))

@@ -98,7 +98,7 @@ protected:
     std::shared_ptr<CommonStorage> common() const {
         return framework().StorageManager()->Storage<CommonStorage>();
     }
-    NetManager& net() const { return *dynamic_cast<NetManager*>(framework().NetManager()); }
+    NetManager& net() const { return *NetManager::Of(&framework()); }
 
     std::filesystem::path folder;
     World world;

@@ -2,11 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "net/FakeProtocolServer.h"
+#include "schemas/Common.msg.h"
 #include "schemas/FrameSync.msg.h"
 #include "schemas/Lobby.msg.h"
 #include "schemas/Login.msg.h"
@@ -281,6 +284,35 @@ TEST_F(ProtocolManagerTest, SendLogLinesNeverShowTheSessionToken) {
     dispatcher().Send(std::make_shared<Protocol::C2S_SyncTimestamp>());
     EXPECT_EQ(log.CountContaining("C2S_SyncTimestamp"), 1u);
     EXPECT_EQ(log.CountContaining("session-secret"), 0u);
+}
+
+// Both transports start alike: the token goes in, an attached in-process server takes the
+// message, and a message the id table lacks is logged and dropped.
+TEST_F(ProtocolManagerTest, BothTransportsShareTheTokenLoopbackAndFramingSteps) {
+    using SendStep = std::function<void(ProtocolManager&, const ProtocolPtr&)>;
+    const std::vector<std::pair<const char*, SendStep>> transports = {
+        {"WebSocket", [](ProtocolManager& d, const ProtocolPtr& m) { d.Send(m); }},
+        {"UDP", [](ProtocolManager& d, const ProtocolPtr& m) { d.SendByUDP(m); }},
+    };
+    start();
+    dispatcher().TokenPropertyName = "Token";
+    dispatcher().InsertToken = "session-2";
+    for (const auto& [name, send] : transports) {
+        {
+            ThreadSafeLogCapture log;
+            send(dispatcher(), std::make_shared<Common::RewardData>());
+            EXPECT_TRUE(log.Contains("[E]> ProtocolManager.Send error, not found protocol: RewardData"))
+                << name;
+        }
+        RecordingServer& server = attach();
+        auto heartbeat = std::make_shared<C2S_Heartbeat>();
+        send(dispatcher(), heartbeat);
+        frame();
+        EXPECT_EQ(heartbeat->Token, "session-2") << name;
+        ASSERT_EQ(server.Received.size(), 1u) << name;
+        EXPECT_EQ(server.Received[0], heartbeat) << name;
+        run_until(dispatcher().DisconnectFakeProtocolServer<RecordingServer>());
+    }
 }
 
 TEST_F(ProtocolManagerTest, TheLoopbackAnswersWithCopiesInTheNextPass) {

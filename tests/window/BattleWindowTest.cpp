@@ -33,8 +33,9 @@
 #include "platform/engine/scene/World.h"
 #include "platform/engine/system/Application.h"
 #include "platform/sdl/SdlWindow.h"
+#include "tests/support/PackagedGameFolder.h"
+#include "tests/support/TestScreen.h"
 #include "tests/support/WindowMouse.h"
-#include "tests/support/XServer.h"
 
 namespace DIDadezazev {
 namespace {
@@ -67,21 +68,9 @@ class BattleWindowTest : public ::testing::Test {
 protected:
     void SetUp() override {
         std::string why;
-        if (!_x.TryStart(why)) GTEST_SKIP() << "window test skipped: " << why;
-        ::setenv("DISPLAY", _x.Display().c_str(), 1);
-        ::setenv("SDL_AUDIODRIVER", "dummy", 1);
-        ::setenv("SDL_RENDER_DRIVER", "software", 1);
-        const fs::path packaged = platform::engine::PackagedAssets::Locate();
-        ASSERT_FALSE(packaged.empty()) << "the build's packaged assets are missing";
-        platform::engine::PackagedAssets::Use(packaged);
-        _data = fs::temp_directory_path() / ("tarvane-window-" + std::to_string(::getpid()));
-        fs::remove_all(_data);
-        platform::engine::Prefs::SetFolder(_data / "prefs");
-        platform::engine::Application::SetPersistentDataPath((_data / "persistent").string());
-        std::string error;
-        ASSERT_TRUE(_window.TryOpen("Tarvane", error)) << error;
+        ASSERT_TRUE(_game_folder.TryOpen("window", why)) << why;
+        if (!_screen.TryOpen(why)) GTEST_SKIP() << why;
     }
-    void TearDown() override { fs::remove_all(_data); }
 
     void Steps(platform::engine::World& world, int frames) {
         for (int i = 0; i < frames; ++i)
@@ -106,9 +95,9 @@ protected:
         return driver;
     }
 
-    tarvane_test_support::XServer _x;
-    platform::sdl::SdlWindow _window;
-    fs::path _data;
+    tarvane_test_support::TestScreen _screen;
+    platform::sdl::SdlWindow& _window = _screen.Window();
+    tarvane_test_support::PackagedGameFolder _game_folder;
 };
 
 std::shared_ptr<Battle::BattleUnit> unit_in(BattleManager& driver, std::int32_t slot) {

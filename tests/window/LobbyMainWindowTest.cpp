@@ -30,8 +30,10 @@
 #include "platform/engine/scene/World.h"
 #include "platform/engine/system/Application.h"
 #include "platform/sdl/SdlWindow.h"
+#include "tests/support/DrivingHost.h"
+#include "tests/support/PackagedGameFolder.h"
 #include "tests/support/SdlPointer.h"
-#include "tests/support/XServer.h"
+#include "tests/support/TestScreen.h"
 
 namespace DIDadezazev {
 namespace {
@@ -39,13 +41,7 @@ namespace {
 namespace fs = std::filesystem;
 using Tab = RizeMainUI::BottomTabType;
 
-class LobbyHost : public Module<platform::engine::Component> {
-public:
-    Framework* Driven = nullptr;
-    void Update(float dt) override {
-        if (Driven != nullptr) Driven->TickDrive(static_cast<std::int64_t>(dt * 1000.0f + 0.5f));
-    }
-};
+using LobbyHost = tarvane_test_support::DrivingHost;
 
 constexpr float kFrame = 1.0f / 60.0f;
 
@@ -80,21 +76,9 @@ class LobbyMainWindowTest : public ::testing::Test {
 protected:
     void SetUp() override {
         std::string why;
-        if (!_x.TryStart(why)) GTEST_SKIP() << "window test skipped: " << why;
-        ::setenv("DISPLAY", _x.Display().c_str(), 1);
-        ::setenv("SDL_AUDIODRIVER", "dummy", 1);
-        ::setenv("SDL_RENDER_DRIVER", "software", 1);
-        const fs::path packaged = platform::engine::PackagedAssets::Locate();
-        ASSERT_FALSE(packaged.empty()) << "the build's packaged assets are missing";
-        platform::engine::PackagedAssets::Use(packaged);
-        _data = fs::temp_directory_path() / ("tarvane-lobby-window-" + std::to_string(::getpid()));
-        fs::remove_all(_data);
-        platform::engine::Prefs::SetFolder(_data / "prefs");
-        platform::engine::Application::SetPersistentDataPath((_data / "persistent").string());
-        std::string error;
-        ASSERT_TRUE(_window.TryOpen("Tarvane", error)) << error;
+        ASSERT_TRUE(_game_folder.TryOpen("lobby-window", why)) << why;
+        if (!_screen.TryOpen(why)) GTEST_SKIP() << why;
     }
-    void TearDown() override { fs::remove_all(_data); }
 
     void Steps(int frames) {
         for (int i = 0; i < frames; ++i)
@@ -162,10 +146,10 @@ protected:
         return *_framework;
     }
 
-    tarvane_test_support::XServer _x;
-    platform::sdl::SdlWindow _window;
+    tarvane_test_support::TestScreen _screen;
+    platform::sdl::SdlWindow& _window = _screen.Window();
     tarvane_test_support::SdlPointer _mouse{_window};
-    fs::path _data;
+    tarvane_test_support::PackagedGameFolder _game_folder;
     platform::engine::World _world;
     Framework* _framework = nullptr;
     platform::engine::Camera* _camera = nullptr;

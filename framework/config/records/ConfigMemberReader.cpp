@@ -1,7 +1,6 @@
 #include "framework/config/records/ConfigMemberReader.h"
 
-#include <cmath>
-#include <limits>
+#include "platform/text/JsonInteger.h"
 #include "platform/text/TextTools.h"
 
 namespace DIDadezazev {
@@ -16,28 +15,10 @@ std::string describe(const nlohmann::ordered_json& json) {
 // An integral JSON number as a value of I, refusing what I cannot hold exactly.
 template <class I>
 I read_integer(const nlohmann::ordered_json& json) {
-    using limits = std::numeric_limits<I>;
-    if (json.is_number_unsigned()) {
-        auto value = json.get<std::uint64_t>();
-        if (value <= static_cast<std::uint64_t>(limits::max())) return static_cast<I>(value);
-    } else if (json.is_number_integer()) {
-        auto value = json.get<std::int64_t>();
-        bool fits = limits::is_signed ? value >= static_cast<std::int64_t>(limits::min()) &&
-                                            value <= static_cast<std::int64_t>(limits::max())
-                                      : value >= 0;
-        if (fits) return static_cast<I>(value);
-    } else if (json.is_number_float()) {
-        // 2^63 and 2^64 are exact doubles; the upper bounds are exclusive.
-        double value = json.get<double>();
-        double upper = std::ldexp(1.0, limits::digits);
-        double lower = limits::is_signed ? -upper : 0.0;
-        if (std::isfinite(value) && std::trunc(value) == value && value >= lower && value < upper)
-            return static_cast<I>(value);
-        throw ConfigReadError("expected an integer, got " + describe(json));
-    } else {
-        throw ConfigReadError("expected an integer, got " + describe(json));
-    }
-    throw ConfigReadError("integer out of range: " + json.dump());
+    I value{};
+    if (platform::text::TryReadJsonInteger(json, value)) return value;
+    if (json.is_number_integer()) throw ConfigReadError("integer out of range: " + json.dump());
+    throw ConfigReadError("expected an integer, got " + describe(json));
 }
 
 }  // namespace

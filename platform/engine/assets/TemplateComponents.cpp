@@ -1,7 +1,10 @@
 // The component types every template can name, with their settings.
 
 #include <initializer_list>
+#include <memory>
+#include <string>
 #include <utility>
+#include <vector>
 
 #include "platform/engine/anim/Animator.h"
 #include "platform/engine/anim/Skeleton.h"
@@ -287,6 +290,107 @@ void register_layout() {
     });
 }
 
+// The one list form of the codecs below: a JSON array, one element per item. Reading appends to
+// the list and stops at the first element that does not read, refusing the member.
+template <class T, class Write>
+Json write_list(const std::vector<T>& items, Write write) {
+    Json list = Json::array();
+    for (const T& item : items)
+        list.push_back(write(item));
+    return list;
+}
+template <class T, class Read>
+bool read_list(const Json& json, std::vector<T>& items, Read read) {
+    if (!json.is_array()) return false;
+    for (const Json& element : json) {
+        T item{};
+        if (!read(element, item)) return false;
+        items.push_back(std::move(item));
+    }
+    return true;
+}
+// A list of plain values (names, paths, points) in their single-value form.
+template <class T>
+Json write_values(const std::vector<T>& items) {
+    return write_list(items, [](const T& item) { return F::to_json(item); });
+}
+template <class T>
+bool read_values(const Json& json, std::vector<T>& items) {
+    return read_list(json, items, [](const Json& element, T& item) { return F::from_json(element, item); });
+}
+
+// An element object must carry a text "Name".
+bool read_name(const Json& item, std::string& name) {
+    if (!item.is_object() || !item.contains("Name") || !item["Name"].is_string()) return false;
+    name = item["Name"].get<std::string>();
+    return true;
+}
+
+// The skeleton's data, made on the first list that fills it.
+SkeletonData& skeleton_data(SkeletonAnimation& k) {
+    if (!k.Data) k.Data = std::make_shared<SkeletonData>();
+    return *k.Data;
+}
+
+bool read_animation(const Json& item, SkeletonData::Animation& animation) {
+    if (!read_name(item, animation.Name)) return false;
+    animation.Duration = item.value("Duration", 1.0f);
+    return true;
+}
+
+bool read_bone(const Json& item, SkeletonData::Bone& bone) {
+    return read_name(item, bone.Name) &&
+           (!item.contains("Position") || F::from_json(item["Position"], bone.Position));
+}
+
+// "States": [{"Name", "Clip" (default: the name), "Length" seconds, "Loop", "Next", "Show" and
+// "Hide" (lists of object paths)}].
+bool read_state(const Json& item, AnimatorState& s) {
+    if (!read_name(item, s.Name)) return false;
+    s.Clip = item.value("Clip", s.Name);
+    s.Length = item.value("Length", 1.0f);
+    s.Loop = item.value("Loop", false);
+    s.Next = item.value("Next", std::string());
+    for (auto [key, paths] : {std::pair{"Show", &s.Show}, std::pair{"Hide", &s.Hide}})
+        if (item.contains(key) && !read_values(item[key], *paths)) return false;
+    return true;
+}
+
+Json write_state(const AnimatorState& s) {
+    return {{"Name", s.Name}, {"Clip", s.Clip}, {"Length", s.Length}, {"Loop", s.Loop},
+            {"Next", s.Next}, {"Show", s.Show}, {"Hide", s.Hide}};
+}
+
+// "Animations": [{"Name", "Duration"}]; "Skins": [names]; "Bones": [{"Name", "Position"}].
+// Without "Animations" the skeleton has no data.
+void skeleton_lists(SkeletonAnimation& k, F& f) {
+    f.Raw(
+        "Animations",
+        [&] {
+            if (!k.Data) return Json();
+            return write_list(k.Data->Animations, [](const SkeletonData::Animation& a) {
+                return Json{{"Name", a.Name}, {"Duration", a.Duration}};
+            });
+        },
+        [&](const Json& json) {
+            return json.is_array() && read_list(json, skeleton_data(k).Animations, read_animation);
+        });
+    f.Raw(
+        "Skins", [&] { return k.Data ? write_values(k.Data->Skins) : Json(); },
+        [&](const Json& json) { return json.is_array() && read_values(json, skeleton_data(k).Skins); });
+    f.Raw(
+        "Bones",
+        [&] {
+            if (!k.Data) return Json();
+            return write_list(k.Data->Bones, [](const SkeletonData::Bone& b) {
+                return Json{{"Name", b.Name}, {"Position", F::to_json(b.Position)}};
+            });
+        },
+        [&](const Json& json) {
+            return json.is_array() && read_list(json, skeleton_data(k).Bones, read_bone);
+        });
+}
+
 void register_scene_types() {
     ComponentCodecs::Register<Camera>("Camera", [](Camera& c, F& f) {
         f.Property<float>(
@@ -307,64 +411,12 @@ void register_scene_types() {
         f.Field("FlipY", r.FlipY);
         f.Field("Size", r.Size);
     });
-    // "Animations": [{"Name", "Duration"}]; "Skins": [names]; "Bones": [{"Name", "Position"}];
-    // "Size": [w, h]; "TimeScale"; "Color". Without "Animations" the skeleton has no data.
+    // "Size": [w, h]; "TimeScale"; "Color"; and the skeleton's lists.
     ComponentCodecs::Register<SkeletonAnimation>("SkeletonAnimation", [](SkeletonAnimation& k, F& f) {
         f.Field("Size", k.Size);
         f.Field("TimeScale", k.TimeScale);
         f.Field("Color", k.Tint);
-        f.Raw(
-            "Animations",
-            [&] {
-                Json list = Json::array();
-                if (k.Data)
-                    for (const auto& a : k.Data->Animations)
-                        list.push_back({{"Name", a.Name}, {"Duration", a.Duration}});
-                return k.Data ? list : Json();
-            },
-            [&](const Json& json) {
-                if (!json.is_array()) return false;
-                if (!k.Data) k.Data = std::make_shared<SkeletonData>();
-                for (const Json& item : json) {
-                    if (!item.is_object() || !item.contains("Name") || !item["Name"].is_string())
-                        return false;
-                    const float duration = item.value("Duration", 1.0f);
-                    k.Data->Animations.push_back({item["Name"].get<std::string>(), duration});
-                }
-                return true;
-            });
-        f.Raw(
-            "Skins", [&] { return k.Data ? Json(k.Data->Skins) : Json(); },
-            [&](const Json& json) {
-                if (!json.is_array()) return false;
-                if (!k.Data) k.Data = std::make_shared<SkeletonData>();
-                for (const Json& item : json) {
-                    if (!item.is_string()) return false;
-                    k.Data->Skins.push_back(item.get<std::string>());
-                }
-                return true;
-            });
-        f.Raw(
-            "Bones",
-            [&] {
-                Json list = Json::array();
-                if (k.Data)
-                    for (const auto& b : k.Data->Bones)
-                        list.push_back({{"Name", b.Name}, {"Position", F::to_json(b.Position)}});
-                return k.Data ? list : Json();
-            },
-            [&](const Json& json) {
-                if (!json.is_array()) return false;
-                if (!k.Data) k.Data = std::make_shared<SkeletonData>();
-                for (const Json& item : json) {
-                    Vector3 position;
-                    if (!item.is_object() || !item.contains("Name") || !item["Name"].is_string() ||
-                        (item.contains("Position") && !F::from_json(item["Position"], position)))
-                        return false;
-                    k.Data->Bones.push_back({item["Name"].get<std::string>(), position});
-                }
-                return true;
-            });
+        skeleton_lists(k, f);
     });
     ComponentCodecs::Register<ParticleSystem>("ParticleSystem", [](ParticleSystem& p, F& f) {
         f.Field("PlayOnAwake", p.PlayOnAwake);
@@ -372,47 +424,11 @@ void register_scene_types() {
         f.Field("Duration", p.Duration);
     });
     ComponentCodecs::Register<ParticleSystemRenderer>("ParticleSystemRenderer", renderer_fields);
-    // "States": [{"Name", "Clip" (default: the name), "Length" seconds, "Loop", "Next", "Show" and
-    // "Hide" (lists of object paths)}]; "DefaultState"; "Speed".
+    // "States" (see read_state); "DefaultState"; "Speed".
     ComponentCodecs::Register<Animator>("Animator", [](Animator& a, F& f) {
         f.Raw(
-            "States",
-            [&] {
-                Json states = Json::array();
-                for (const AnimatorState& s : a.States)
-                    states.push_back({{"Name", s.Name},
-                                      {"Clip", s.Clip},
-                                      {"Length", s.Length},
-                                      {"Loop", s.Loop},
-                                      {"Next", s.Next},
-                                      {"Show", s.Show},
-                                      {"Hide", s.Hide}});
-                return states;
-            },
-            [&](const Json& json) {
-                if (!json.is_array()) return false;
-                for (const Json& item : json) {
-                    if (!item.is_object() || !item.contains("Name") || !item["Name"].is_string())
-                        return false;
-                    AnimatorState s;
-                    s.Name = item["Name"].get<std::string>();
-                    s.Clip = item.value("Clip", s.Name);
-                    s.Length = item.value("Length", 1.0f);
-                    s.Loop = item.value("Loop", false);
-                    s.Next = item.value("Next", std::string());
-                    for (auto [key, paths] : {std::pair{"Show", &s.Show}, std::pair{"Hide", &s.Hide}}) {
-                        if (!item.contains(key)) continue;
-                        const Json& list = item[key];
-                        if (!list.is_array()) return false;
-                        for (const Json& path : list) {
-                            if (!path.is_string()) return false;
-                            paths->push_back(path.get<std::string>());
-                        }
-                    }
-                    a.States.push_back(std::move(s));
-                }
-                return true;
-            });
+            "States", [&] { return write_list(a.States, write_state); },
+            [&](const Json& json) { return read_list(json, a.States, read_state); });
         f.Field("DefaultState", a.DefaultState);
         f.Field("Speed", a.Speed);
     });
@@ -436,22 +452,10 @@ void register_scene_types() {
     // "Vertices": [[x, y, z], ...]; each filter gets a mesh of its own.
     ComponentCodecs::Register<MeshFilter>("MeshFilter", [](MeshFilter& m, F& f) {
         f.Raw(
-            "Vertices",
-            [&] {
-                Json list = Json::array();
-                if (m.SharedMesh)
-                    for (const Vector3& v : m.SharedMesh->Vertices())
-                        list.push_back(F::to_json(v));
-                return list;
-            },
+            "Vertices", [&] { return m.SharedMesh ? write_values(m.SharedMesh->Vertices()) : Json::array(); },
             [&](const Json& json) {
-                if (!json.is_array()) return false;
                 std::vector<Vector3> vertices;
-                for (const Json& item : json) {
-                    Vector3 v;
-                    if (!F::from_json(item, v)) return false;
-                    vertices.push_back(v);
-                }
+                if (!read_values(json, vertices)) return false;
                 m.SharedMesh = std::make_shared<Mesh>();
                 m.SharedMesh->SetVertices(std::move(vertices));
                 m.SharedMesh->RecalculateBounds();

@@ -50,6 +50,7 @@
 #include "services/ads/AdsManager.h"
 #include "services/analytics/BIManager.h"
 #include "tests/support/LogCapture.h"
+#include "tests/support/PackagedGameFolder.h"
 #include "tests/support/PointerDriver.h"
 #include "tests/support/WindowTaps.h"
 
@@ -67,16 +68,10 @@ constexpr std::int64_t kServerNow = 1'800'000'000'000;
 class DebugPanelTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        folder = std::filesystem::temp_directory_path() /
-                 ("tarvane-devtools-" + std::to_string(::getpid()) + "-" +
-                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(folder);
-        Prefs::SetFolder(folder);
+        std::string folder_error;
+        ASSERT_TRUE(game_folder.TryOpen("devtools", folder_error)) << folder_error;
+        folder = game_folder.Folder();
         Prefs::DeleteAll();
-        const std::filesystem::path packaged = platform::engine::PackagedAssets::Locate();
-        ASSERT_FALSE(packaged.empty()) << "the build's packaged assets are missing";
-        platform::engine::PackagedAssets::Use(packaged);
-        platform::engine::Application::SetPersistentDataPath((folder / "persistent").string());
         platform::engine::Device::ResetOverrides();
         platform::engine::Device::SetUniqueIdentifier(kUuid);
         // The in-process server's clock stands still, so the times it answers are known.
@@ -89,16 +84,13 @@ protected:
         Server::ServerEnvironment::SetClock({});
         Server::ServerEnvironment::ResumeTimestamp();
         platform::engine::Device::ResetOverrides();
-        std::filesystem::remove_all(folder);
     }
     void frames(int count) {
         for (int i = 0; i < count; ++i)
             world.RunFrame(platform::engine::FrameHost::FixedFrameSeconds);
     }
     Framework& framework() const { return *game->Framework(); }
-    ProtocolManager& dispatcher() const {
-        return *dynamic_cast<NetManager*>(framework().NetManager())->ProtocolManager();
-    }
+    ProtocolManager& dispatcher() const { return *framework().NetManager()->ProtocolManager(); }
     std::shared_ptr<CommonShareData> common() const {
         return framework().ShareDataManager()->Data<CommonShareData>();
     }
@@ -228,6 +220,7 @@ protected:
         return list;
     }
 
+    tarvane_test_support::PackagedGameFolder game_folder;
     std::filesystem::path folder;
     platform::engine::World world;
     Game* game = nullptr;

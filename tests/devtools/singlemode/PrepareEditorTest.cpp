@@ -20,6 +20,7 @@
 #include "platform/engine/system/Application.h"
 #include "platform/engine/system/Device.h"
 #include "progression/CommonExtension.h"
+#include "tests/support/PackagedGameFolder.h"
 #include "tests/support/WindowTaps.h"
 
 namespace DIDadezazev {
@@ -30,16 +31,10 @@ using platform::engine::Prefs;
 class PrepareEditorTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        folder = std::filesystem::temp_directory_path() /
-                 ("tarvane-editor-" + std::to_string(::getpid()) + "-" +
-                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(folder);
-        Prefs::SetFolder(folder);
+        std::string folder_error;
+        ASSERT_TRUE(game_folder.TryOpen("editor", folder_error)) << folder_error;
+        folder = game_folder.Folder();
         Prefs::DeleteAll();
-        const std::filesystem::path packaged = platform::engine::PackagedAssets::Locate();
-        ASSERT_FALSE(packaged.empty()) << "the build's packaged assets are missing";
-        platform::engine::PackagedAssets::Use(packaged);
-        platform::engine::Application::SetPersistentDataPath((folder / "persistent").string());
         platform::engine::Device::ResetOverrides();
         game = &BuildStartScene(world, MakeGameStartup());
         for (int i = 0; i < 120; ++i)
@@ -57,10 +52,7 @@ protected:
         panel->gameObject().AddComponent<platform::engine::GraphicRaycaster>();
         panel->Init(player);
     }
-    void TearDown() override {
-        platform::engine::Device::ResetOverrides();
-        std::filesystem::remove_all(folder);
-    }
+    void TearDown() override { platform::engine::Device::ResetOverrides(); }
     UIManager& ui() const { return *game->Framework()->UIManager(); }
     // Taps a widget as a player does, a frame after the press and one after the release.
     ::testing::AssertionResult tap(const platform::engine::Component* widget) {
@@ -82,6 +74,7 @@ protected:
         return n;
     }
 
+    tarvane_test_support::PackagedGameFolder game_folder;
     std::filesystem::path folder;
     platform::engine::World world;
     Game* game = nullptr;

@@ -22,6 +22,7 @@ class FakeNetManager : public BaseNetManager {
 public:
     void ClearAllConnection(std::int32_t, std::string) override {}
     Routine DisconnectFakeProtocolServer(std::type_index) override { co_return; }
+    DIDadezazev::ProtocolManager* ProtocolManager() const override { return nullptr; }
 };
 
 // Records the times of its passes.

@@ -32,6 +32,8 @@
 #include "schemas/Lobby.msg.h"
 #include "schemas/Login.msg.h"
 #include "server/host/TarvaneFakeProtocolServer.h"
+#include "tests/support/DrivingHost.h"
+#include "tests/support/PackagedGameFolder.h"
 #include "tests/support/PointerDriver.h"
 #include "tests/support/WindowTaps.h"
 
@@ -39,13 +41,7 @@ namespace lobby_cards_test {
 
 using namespace DIDadezazev;
 
-class Host : public Module<platform::engine::Component> {
-public:
-    Framework* Driven = nullptr;
-    void Update(float dt) override {
-        if (Driven != nullptr) Driven->TickDrive(static_cast<std::int64_t>(dt * 1000.0f + 0.5f));
-    }
-};
+using Host = tarvane_test_support::DrivingHost;
 
 // The game's start scene and framework on the build's packed assets, the common lobby service,
 // and a lobby server in the network's place: the in-process host or a scripted stand-in. The
@@ -53,22 +49,9 @@ public:
 class CardsFixture : public ::testing::Test {
 protected:
     void SetUp() override {
-        std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
-        for (char& c : name)
-            if (c == '/') c = '_';
-        folder = std::filesystem::temp_directory_path() /
-                 ("tarvane-lobby-cards-" + std::to_string(::getpid()) + "-" + name);
-        std::filesystem::remove_all(folder);
-        std::filesystem::create_directories(folder);
-#ifdef TARVANE_PACKAGED_DIR
-        const auto packaged = platform::engine::PackagedAssets::Locate(TARVANE_PACKAGED_DIR);
-#else
-        const auto packaged = platform::engine::PackagedAssets::Locate();
-#endif
-        ASSERT_FALSE(packaged.empty()) << "the build's packaged assets are missing";
-        platform::engine::PackagedAssets::Use(packaged);
-        platform::engine::Application::SetPersistentDataPath((folder / "persistent").string());
-        platform::engine::Prefs::SetFolder(folder / "prefs");
+        std::string folder_error;
+        ASSERT_TRUE(game_folder.TryOpen("lobby-cards", folder_error)) << folder_error;
+        folder = game_folder.Folder();
         platform::engine::Screen::SetSize(540, 960);
         LobbyServiceHooks hooks;
         hooks.SendFTEEvent = [this](std::int32_t step, const std::string&, const std::string&) {
@@ -76,10 +59,7 @@ protected:
         };
         SetLobbyServiceHooks(hooks);
     }
-    void TearDown() override {
-        SetLobbyServiceHooks({});
-        std::filesystem::remove_all(folder);
-    }
+    void TearDown() override { SetLobbyServiceHooks({}); }
 
     void Start() {
         host = &world.CreateGameObject("Host").AddComponent<Host>();
@@ -133,9 +113,7 @@ protected:
         return *panel;
     }
 
-    void Frame(float seconds = 0.016f) {
-        world.RunFrame(seconds);
-    }
+    void Frame(float seconds = 0.016f) { world.RunFrame(seconds); }
     void Frames(int count) {
         for (int i = 0; i < count; ++i)
             Frame();
@@ -151,18 +129,12 @@ protected:
         return condition();
     }
 
-    ProtocolManager& dispatcher() const {
-        return *dynamic_cast<NetManager*>(framework->NetManager())->ProtocolManager();
-    }
-    UIManager& UI() const {
-        return *framework->UIManager();
-    }
+    ProtocolManager& dispatcher() const { return *framework->NetManager()->ProtocolManager(); }
+    UIManager& UI() const { return *framework->UIManager(); }
     std::shared_ptr<CommonShareData> common_data() const {
         return framework->ShareDataManager()->Data<CommonShareData>();
     }
-    std::shared_ptr<Common::PlayerData> player() const {
-        return common_data()->PlayerData();
-    }
+    std::shared_ptr<Common::PlayerData> player() const { return common_data()->PlayerData(); }
 
     bool HasToast(const std::string& text) const {
         auto* toast = UI().FindWindow<CommonMessageUI>();
@@ -189,13 +161,10 @@ protected:
         if (auto* sink = pointer_sink()) return {world, *sink, [this] { pointer_frame(); }};
         return tarvane_test_support::PointerDriver(world, [this] { pointer_frame(); });
     }
-    virtual tarvane_test_support::PointerSink* pointer_sink() {
-        return nullptr;
-    }
-    virtual void pointer_frame() {
-        Frame();
-    }
+    virtual tarvane_test_support::PointerSink* pointer_sink() { return nullptr; }
+    virtual void pointer_frame() { Frame(); }
 
+    tarvane_test_support::PackagedGameFolder game_folder;
     std::filesystem::path folder;
     platform::engine::World world;
     Host* host = nullptr;

@@ -30,6 +30,8 @@
 #include "platform/engine/scene/World.h"
 #include "platform/engine/system/Application.h"
 #include "platform/engine/system/Screen.h"
+#include "tests/support/DrivingHost.h"
+#include "tests/support/PackagedGameFolder.h"
 #include "tests/support/WindowTaps.h"
 
 namespace lobby_services_test {
@@ -69,13 +71,7 @@ private:
     std::map<std::string, int> _counts;
 };
 
-class Host : public Module<platform::engine::Component> {
-public:
-    Framework* Driven = nullptr;
-    void Update(float dt) override {
-        if (Driven != nullptr) Driven->TickDrive(static_cast<std::int64_t>(dt * 1000.0f + 0.5f));
-    }
-};
+using Host = tarvane_test_support::DrivingHost;
 
 // The game's start scene and framework on the build's packed assets with the real network module,
 // the common lobby service and the lobby manager; requests time out after one second. Battle
@@ -83,22 +79,9 @@ public:
 class LobbyServicesFixture : public ::testing::Test {
 protected:
     void SetUp() override {
-        std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
-        for (char& c : name)
-            if (c == '/') c = '_';
-        folder = std::filesystem::temp_directory_path() /
-                 ("tarvane-lobby-services-" + std::to_string(::getpid()) + "-" + name);
-        std::filesystem::remove_all(folder);
-        std::filesystem::create_directories(folder);
-#ifdef TARVANE_PACKAGED_DIR
-        const auto packaged = platform::engine::PackagedAssets::Locate(TARVANE_PACKAGED_DIR);
-#else
-        const auto packaged = platform::engine::PackagedAssets::Locate();
-#endif
-        ASSERT_FALSE(packaged.empty()) << "the build's packaged assets are missing";
-        platform::engine::PackagedAssets::Use(packaged);
-        platform::engine::Application::SetPersistentDataPath((folder / "persistent").string());
-        platform::engine::Prefs::SetFolder(folder / "prefs");
+        std::string folder_error;
+        ASSERT_TRUE(game_folder.TryOpen("lobby-services", folder_error)) << folder_error;
+        folder = game_folder.Folder();
         platform::engine::Screen::SetSize(540, 960);
         SetLobbySceneChangeHooks({.LoadBattleScene = [this] { ++battle_scene_loads; }});
         SetLobbyServiceHooks({});
@@ -106,7 +89,6 @@ protected:
     void TearDown() override {
         SetLobbySceneChangeHooks({});
         SetLobbyServiceHooks({});
-        std::filesystem::remove_all(folder);
     }
 
     void Start() {
@@ -128,9 +110,7 @@ protected:
         return *dispatcher().GetFakeProtocolServer<ScriptedLobbyServer>();
     }
 
-    void Frame(float seconds = 0.016f) {
-        world.RunFrame(seconds);
-    }
+    void Frame(float seconds = 0.016f) { world.RunFrame(seconds); }
     void Frames(int count, float seconds = 0.016f) {
         for (int i = 0; i < count; ++i)
             Frame(seconds);
@@ -146,27 +126,17 @@ protected:
         return condition();
     }
 
-    NetManager& net() const {
-        return *dynamic_cast<NetManager*>(framework->NetManager());
-    }
-    ProtocolManager& dispatcher() const {
-        return *net().ProtocolManager();
-    }
-    UIManager& UI() const {
-        return *framework->UIManager();
-    }
+    NetManager& net() const { return *NetManager::Of(framework); }
+    ProtocolManager& dispatcher() const { return *net().ProtocolManager(); }
+    UIManager& UI() const { return *framework->UIManager(); }
     // Taps a widget as a player does: once no window is still opening, at its screen position.
     template <class W>
     ::testing::AssertionResult Tap(const W& widget) {
         return tarvane_test_support::TapWindowWidget(
             UI(), world, [this] { Frame(); }, widget);
     }
-    CommonManager& common() const {
-        return *framework->SubsystemContainer()->Subsystem<CommonManager>();
-    }
-    LobbyManager& lobby() const {
-        return *framework->SubsystemContainer()->Subsystem<LobbyManager>();
-    }
+    CommonManager& common() const { return *framework->SubsystemContainer()->Subsystem<CommonManager>(); }
+    LobbyManager& lobby() const { return *framework->SubsystemContainer()->Subsystem<LobbyManager>(); }
     std::shared_ptr<CommonShareData> common_data() const {
         return framework->ShareDataManager()->Data<CommonShareData>();
     }
@@ -174,9 +144,7 @@ protected:
         return framework->ShareDataManager()->Data<BattleShareData>();
     }
     // A lobby connection as the login leaves it; what is sent on it goes to the loopback.
-    void FakeLobbyConnection() {
-        net().DefaultConnection = std::make_shared<WebSocketConnection>();
-    }
+    void FakeLobbyConnection() { net().DefaultConnection = std::make_shared<WebSocketConnection>(); }
 
     // The live toasts' texts, oldest first.
     bool HasToast(const std::string& text) const {
@@ -201,6 +169,7 @@ protected:
         return player;
     }
 
+    tarvane_test_support::PackagedGameFolder game_folder;
     std::filesystem::path folder;
     platform::engine::World world;
     Host* host = nullptr;

@@ -29,6 +29,8 @@
 #include "platform/engine/scene/World.h"
 #include "platform/engine/system/Application.h"
 #include "platform/engine/system/Screen.h"
+#include "tests/support/DrivingHost.h"
+#include "tests/support/PackagedGameFolder.h"
 #include "tests/support/WindowTaps.h"
 
 namespace lobby_main_test {
@@ -59,35 +61,16 @@ private:
     std::map<std::string, int> _counts;
 };
 
-class Host : public Module<platform::engine::Component> {
-public:
-    Framework* Driven = nullptr;
-    void Update(float dt) override {
-        if (Driven != nullptr) Driven->TickDrive(static_cast<std::int64_t>(dt * 1000.0f + 0.5f));
-    }
-};
+using Host = tarvane_test_support::DrivingHost;
 
 // The start scene and framework on the build's packed assets with the network module; requests
 // time out after one second. The links to other lobby services are recorded, not followed.
 class LobbyMainGame : public ::testing::Test {
 protected:
     void SetUp() override {
-        std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
-        for (char& c : name)
-            if (c == '/') c = '_';
-        folder = std::filesystem::temp_directory_path() /
-                 ("tarvane-lobby-main-" + std::to_string(::getpid()) + "-" + name);
-        std::filesystem::remove_all(folder);
-        std::filesystem::create_directories(folder);
-#ifdef TARVANE_PACKAGED_DIR
-        const auto packaged = platform::engine::PackagedAssets::Locate(TARVANE_PACKAGED_DIR);
-#else
-        const auto packaged = platform::engine::PackagedAssets::Locate();
-#endif
-        ASSERT_FALSE(packaged.empty()) << "the build's packaged assets are missing";
-        platform::engine::PackagedAssets::Use(packaged);
-        platform::engine::Application::SetPersistentDataPath((folder / "persistent").string());
-        platform::engine::Prefs::SetFolder(folder / "prefs");
+        std::string folder_error;
+        ASSERT_TRUE(game_folder.TryOpen("lobby-main", folder_error)) << folder_error;
+        folder = game_folder.Folder();
         platform::engine::Screen::SetSize(540, 960);
         SetLobbyServiceHooks({});
         LobbyMainLinks links;
@@ -106,7 +89,6 @@ protected:
     void TearDown() override {
         SetLobbyServiceHooks({});
         SetLobbyMainLinks(DefaultLobbyMainLinks());
-        std::filesystem::remove_all(folder);
     }
 
     CountingLobbyServer& Start() {
@@ -118,7 +100,7 @@ protected:
         framework = &host->Create<Framework>();
         host->Driven = framework;
         RunUntil(framework->Init(context, host));
-        auto* net = dynamic_cast<NetManager*>(framework->NetManager());
+        auto* net = NetManager::Of(framework);
         RunUntil(net->ProtocolManager()->ConnectFakeProtocolServer<CountingLobbyServer>());
         return *net->ProtocolManager()->GetFakeProtocolServer<CountingLobbyServer>();
     }
@@ -129,9 +111,7 @@ protected:
         return window;
     }
 
-    void Frame(float seconds = 0.016f) {
-        world.RunFrame(seconds);
-    }
+    void Frame(float seconds = 0.016f) { world.RunFrame(seconds); }
     void Frames(int count, float seconds = 0.016f) {
         for (int i = 0; i < count; ++i)
             Frame(seconds);
@@ -142,18 +122,14 @@ protected:
         ASSERT_TRUE(routine.Done());
     }
 
-    UIManager& UI() const {
-        return *framework->UIManager();
-    }
+    UIManager& UI() const { return *framework->UIManager(); }
     // Taps a widget as a player does: once no window is still opening, at its screen position.
     template <class W>
     ::testing::AssertionResult Tap(const W& widget) {
         return tarvane_test_support::TapWindowWidget(
             UI(), world, [this] { Frame(); }, widget);
     }
-    ConfigManager& Configs() const {
-        return *framework->ConfigManager();
-    }
+    ConfigManager& Configs() const { return *framework->ConfigManager(); }
     std::shared_ptr<CommonShareData> common_data() const {
         return framework->ShareDataManager()->Data<CommonShareData>();
     }
@@ -205,6 +181,7 @@ protected:
         Frames(2);
     }
 
+    tarvane_test_support::PackagedGameFolder game_folder;
     std::filesystem::path folder;
     platform::engine::World world;
     Host* host = nullptr;

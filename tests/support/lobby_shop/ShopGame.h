@@ -88,9 +88,7 @@ protected:
         Ticks(2);
     }
 
-    ProtocolManager& Dispatcher() {
-        return *dynamic_cast<NetManager*>(framework->NetManager())->ProtocolManager();
-    }
+    ProtocolManager& Dispatcher() { return *framework->NetManager()->ProtocolManager(); }
     std::shared_ptr<CommonShareData> Common() {
         return framework->ShareDataManager()->Data<CommonShareData>();
     }

@@ -36,9 +36,7 @@ protected:
     }
 
     void start() { started_framework(); }
-    DIDadezazev::NetManager& net() {
-        return *dynamic_cast<DIDadezazev::NetManager*>(framework->NetManager());
-    }
+    DIDadezazev::NetManager& net() { return *DIDadezazev::NetManager::Of(framework); }
     DIDadezazev::ProtocolManager& dispatcher() { return *net().ProtocolManager(); }
     std::int32_t net_block() { return framework->UIManager()->NetBlockTimes(); }
 

@@ -46,6 +46,7 @@
 #include "server/host/TarvaneFakeProtocolServer.h"
 #include "services/analytics/BIManager.h"
 #include "tests/support/LogCapture.h"
+#include "tests/support/PackagedGameFolder.h"
 #include "tests/support/PointerDriver.h"
 #include "tests/support/WindowTaps.h"
 
@@ -59,18 +60,10 @@ public:
     static constexpr float kFrame = platform::engine::FrameHost::FixedFrameSeconds;
 
     void SetUp() override {
-        std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
-        for (char& c : name)
-            if (c == '/') c = '_';
-        folder = std::filesystem::temp_directory_path() /
-                 ("tarvane-player-" + std::to_string(::getpid()) + "-" + name);
-        std::filesystem::remove_all(folder);
-        platform::engine::Prefs::SetFolder(folder / "prefs");
+        std::string folder_error;
+        ASSERT_TRUE(game_folder.TryOpen("player", folder_error)) << folder_error;
+        folder = game_folder.Folder();
         platform::engine::Prefs::DeleteAll();
-        const std::filesystem::path packaged = platform::engine::PackagedAssets::Locate();
-        ASSERT_FALSE(packaged.empty()) << "the build's packaged assets are missing";
-        platform::engine::PackagedAssets::Use(packaged);
-        platform::engine::Application::SetPersistentDataPath((folder / "persistent").string());
         platform::engine::Device::ResetOverrides();
         platform::engine::Device::SetUniqueIdentifier("player-game-device");
         platform::engine::Screen::SetSize(540, 960);
@@ -78,7 +71,6 @@ public:
     void TearDown() override {
         game = nullptr;
         platform::engine::Device::ResetOverrides();
-        std::filesystem::remove_all(folder);
     }
 
     // Starts the game; `with_devtools` keeps the developer panel's entry on screen.
@@ -107,9 +99,7 @@ public:
 
     Framework& framework() const { return *game->Framework(); }
     UIManager& UI() const { return *framework().UIManager(); }
-    DIDadezazev::ProtocolManager& Dispatcher() const {
-        return *dynamic_cast<DIDadezazev::NetManager*>(framework().NetManager())->ProtocolManager();
-    }
+    DIDadezazev::ProtocolManager& Dispatcher() const { return *framework().NetManager()->ProtocolManager(); }
     std::shared_ptr<DIDadezazev::CommonShareData> Common() const {
         return framework().ShareDataManager()->Data<DIDadezazev::CommonShareData>();
     }
@@ -238,6 +228,7 @@ public:
         DIDadezazev::Event<std::shared_ptr<DIDadezazev::BI>>::Handler _handler;
     };
 
+    tarvane_test_support::PackagedGameFolder game_folder;
     std::filesystem::path folder;
     platform::engine::World world;
     DIDadezazev::Game* game = nullptr;

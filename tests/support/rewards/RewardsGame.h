@@ -31,19 +31,15 @@
 #include "platform/engine/system/Log.h"
 #include "platform/engine/system/Screen.h"
 #include "schemas/Common.msg.h"
+#include "tests/support/DrivingHost.h"
+#include "tests/support/PackagedGameFolder.h"
 #include "tests/support/WindowTaps.h"
 
 namespace tarvane_rewards_test {
 
 using namespace DIDadezazev;
 
-class Host : public Module<platform::engine::Component> {
-public:
-    Framework* Driven = nullptr;
-    void Update(float dt) override {
-        if (Driven != nullptr) Driven->TickDrive(static_cast<std::int64_t>(dt * 1000.0f));
-    }
-};
+using Host = tarvane_test_support::DrivingHost;
 
 struct ItemChange {
     std::vector<std::int32_t> ids;
@@ -77,21 +73,9 @@ inline std::string TileLabel(const platform::engine::Transform* node) {
 class RewardsGame : public ::testing::Test {
 protected:
     void SetUp() override {
-        std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
-        std::replace(name.begin(), name.end(), '/', '_');
-        folder = std::filesystem::temp_directory_path() /
-                 ("tarvane-rewards-" + std::to_string(::getpid()) + "-" + name);
-        std::filesystem::remove_all(folder);
-        std::filesystem::create_directories(folder);
-#ifdef TARVANE_PACKAGED_DIR
-        const std::filesystem::path packaged = platform::engine::PackagedAssets::Locate(TARVANE_PACKAGED_DIR);
-#else
-        const std::filesystem::path packaged = platform::engine::PackagedAssets::Locate();
-#endif
-        ASSERT_FALSE(packaged.empty()) << "the build's packaged assets are missing";
-        platform::engine::PackagedAssets::Use(packaged);
-        platform::engine::Application::SetPersistentDataPath((folder / "persistent").string());
-        platform::engine::Prefs::SetFolder(folder / "prefs");
+        std::string folder_error;
+        ASSERT_TRUE(game_folder.TryOpen("rewards", folder_error)) << folder_error;
+        folder = game_folder.Folder();
         platform::engine::Screen::SetSize(540, 960);
         LobbyServiceHooks hooks;
         hooks.SendItemChange = [this](const auto& rewards, const auto&, std::int32_t reason, bool cost) {
@@ -111,7 +95,6 @@ protected:
     void TearDown() override {
         platform::engine::Log::SetSink(std::move(_previous_sink));
         SetLobbyServiceHooks({});
-        std::filesystem::remove_all(folder);
     }
 
     void StartFramework() {
@@ -130,9 +113,7 @@ protected:
         common->SetPlayerData(player);
     }
 
-    void Frame(std::int64_t ms = 16) {
-        world.RunFrame(static_cast<float>(ms) / 1000.0f);
-    }
+    void Frame(std::int64_t ms = 16) { world.RunFrame(static_cast<float>(ms) / 1000.0f); }
     void Frames(int count) {
         for (int i = 0; i < count; ++i)
             Frame();
@@ -147,21 +128,15 @@ protected:
             Frame();
         return condition();
     }
-    const IConfigSource& Tables() const {
-        return framework->ConfigManager()->Tables();
-    }
-    UIManager& Ui() const {
-        return *framework->UIManager();
-    }
+    const IConfigSource& Tables() const { return framework->ConfigManager()->Tables(); }
+    UIManager& Ui() const { return *framework->UIManager(); }
     // Taps a widget as a player does: once no window is still opening, at its screen position.
     template <class W>
     ::testing::AssertionResult Tap(const W& widget) {
         return tarvane_test_support::TapWindowWidget(
             Ui(), world, [this] { Frame(); }, widget);
     }
-    ProtocolManager& Dispatcher() const {
-        return *dynamic_cast<NetManager*>(framework->NetManager())->ProtocolManager();
-    }
+    ProtocolManager& Dispatcher() const { return *framework->NetManager()->ProtocolManager(); }
     std::shared_ptr<Common::ResourceData> SetCard(std::int32_t id, std::int32_t level, std::int32_t count) {
         auto data = std::make_shared<Common::ResourceData>();
         data->Id = id;
@@ -178,6 +153,7 @@ protected:
 
     // Set before SetUp runs to start the framework later (after a window has opened).
     bool defer_start = false;
+    tarvane_test_support::PackagedGameFolder game_folder;
     std::filesystem::path folder;
     platform::engine::World world;
     Host* host = nullptr;

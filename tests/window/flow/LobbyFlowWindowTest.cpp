@@ -30,7 +30,9 @@
 #include "platform/engine/system/Application.h"
 #include "platform/engine/system/Device.h"
 #include "platform/sdl/SdlWindow.h"
+#include "tests/support/PackagedGameFolder.h"
 #include "tests/support/SdlPointer.h"
+#include "tests/support/TestScreen.h"
 #include "tests/support/flow/LobbyFlowDriver.h"
 #include "tests/support/flow/WindowHarness.h"
 #include "tests/support/tutorial/TutorialPlayer.h"
@@ -51,21 +53,10 @@ class LobbyFlowWindowTest : public ::testing::Test {
 protected:
     void SetUp() override {
         std::string why;
-        if (!_x.TryStart(why)) GTEST_SKIP() << "window test skipped: " << why;
-        ::setenv("DISPLAY", _x.Display().c_str(), 1);
-        ::setenv("SDL_AUDIODRIVER", "dummy", 1);
-        ::setenv("SDL_RENDER_DRIVER", "software", 1);
-        const fs::path packaged = platform::engine::PackagedAssets::Locate();
-        ASSERT_FALSE(packaged.empty()) << "the build's packaged assets are missing";
-        platform::engine::PackagedAssets::Use(packaged);
-        _data = fs::temp_directory_path() / ("tarvane-flow-window-" + std::to_string(::getpid()));
-        fs::remove_all(_data);
-        platform::engine::Prefs::SetFolder(_data / "prefs");
+        ASSERT_TRUE(_game_folder.TryOpen("flow-window", why)) << why;
+        if (!_screen.TryOpen(why)) GTEST_SKIP() << why;
         platform::engine::Prefs::DeleteAll();
-        platform::engine::Application::SetPersistentDataPath((_data / "persistent").string());
         platform::engine::Device::SetUniqueIdentifier("flow-window-device");
-        std::string error;
-        ASSERT_TRUE(_window.TryOpen("Tarvane", error)) << error;
         _game = &BuildStartScene(_world, MakeGameStartup());
         _flow = std::make_unique<LobbyFlowDriver>(*_game->Framework(),
                                                   [this](float dt) { _window.Step(_world, dt); });
@@ -78,7 +69,6 @@ protected:
         _tutorial.reset();
         _flow.reset();
         platform::engine::Device::ResetOverrides();
-        fs::remove_all(_data);
     }
 
     Pixels Shot(const std::string& name) {
@@ -249,10 +239,10 @@ protected:
         ASSERT_TRUE(_flow->RunUntil([&] { return running_battle() != nullptr; }, 60 * 30)) << "no battle";
     }
 
-    tarvane_test_support::XServer _x;
-    platform::sdl::SdlWindow _window;
+    tarvane_test_support::TestScreen _screen;
+    platform::sdl::SdlWindow& _window = _screen.Window();
     tarvane_test_support::SdlPointer _mouse{_window};
-    fs::path _data;
+    tarvane_test_support::PackagedGameFolder _game_folder;
     platform::engine::World _world;
     Game* _game = nullptr;
     std::unique_ptr<LobbyFlowDriver> _flow;

@@ -39,7 +39,10 @@
 #include "schemas/Login.msg.h"
 #include "server/host/FakeLobbyServer.h"
 #include "server/host/TarvaneFakeProtocolServer.h"
+#include "tests/support/DrivingHost.h"
+#include "tests/support/PackagedGameFolder.h"
 #include "tests/support/SdlPointer.h"
+#include "tests/support/TestScreen.h"
 #include "tests/support/WindowMouse.h"
 #include "tests/support/flow/LobbyFlowDriver.h"
 #include "tests/support/flow/WindowHarness.h"
@@ -54,37 +57,19 @@ using tarvane_test_support::Pixels;
 
 constexpr float kFrame = 1.0f / 60.0f;
 
-class ScreensHost : public Module<platform::engine::Component> {
-public:
-    Framework* Driven = nullptr;
-    void Update(float dt) override {
-        if (Driven != nullptr) Driven->TickDrive(static_cast<std::int64_t>(dt * 1000.0f + 0.5f));
-    }
-};
+using ScreensHost = tarvane_test_support::DrivingHost;
 
 class LobbyScreensWindowTest : public ::testing::Test {
 protected:
     void SetUp() override {
         std::string why;
-        if (!_x.TryStart(why)) GTEST_SKIP() << "window test skipped: " << why;
-        ::setenv("DISPLAY", _x.Display().c_str(), 1);
-        ::setenv("SDL_AUDIODRIVER", "dummy", 1);
-        ::setenv("SDL_RENDER_DRIVER", "software", 1);
-        const fs::path packaged = platform::engine::PackagedAssets::Locate();
-        ASSERT_FALSE(packaged.empty()) << "the build's packaged assets are missing";
-        platform::engine::PackagedAssets::Use(packaged);
-        _data = fs::temp_directory_path() / ("tarvane-lobby-screens-" + std::to_string(::getpid()));
-        fs::remove_all(_data);
-        platform::engine::Prefs::SetFolder(_data / "prefs");
-        platform::engine::Application::SetPersistentDataPath((_data / "persistent").string());
-        std::string error;
-        ASSERT_TRUE(_window.TryOpen("Tarvane", error)) << error;
+        ASSERT_TRUE(_game_folder.TryOpen("lobby-screens", why)) << why;
+        if (!_screen.TryOpen(why)) GTEST_SKIP() << why;
         start_lobby();
         _main = _framework->UIManager()->OpenWindow<RizeMainUI>(RizeMainUI::WindowPath);
         ASSERT_NE(_main, nullptr);
         steps(20);
     }
-    void TearDown() override { fs::remove_all(_data); }
 
     void steps(int frames) {
         for (int i = 0; i < frames; ++i)
@@ -127,7 +112,7 @@ protected:
     // The in-process lobby server answers from now on; the player it knows has these medals (both
     // now and at most), as has the shared record.
     void log_in_process(std::int32_t medals) {
-        auto* net = dynamic_cast<NetManager*>(_framework->NetManager());
+        auto* net = NetManager::Of(_framework);
         ASSERT_NE(net, nullptr);
         ProtocolManager& dispatcher = *net->ProtocolManager();
         const platform::engine::Routine connecting =
@@ -222,10 +207,10 @@ protected:
                                           : nullptr;
     }
 
-    tarvane_test_support::XServer _x;
-    platform::sdl::SdlWindow _window;
+    tarvane_test_support::TestScreen _screen;
+    platform::sdl::SdlWindow& _window = _screen.Window();
     tarvane_test_support::SdlPointer _mouse{_window};
-    fs::path _data;
+    tarvane_test_support::PackagedGameFolder _game_folder;
     platform::engine::World _world;
     Framework* _framework = nullptr;
     platform::engine::Camera* _camera = nullptr;
@@ -327,14 +312,10 @@ TEST_F(LobbyScreensWindowTest, AResizedWindowKeepsThePortraitShapeAndTheLobbyLay
 
 // A desktop of 1440 x 900: the window opens as large as fits it, at 9:16.
 TEST(WindowSizeTest, TheWindowOpensAtTheLargestPortraitSizeTheDisplayHolds) {
-    tarvane_test_support::XServer x;
+    tarvane_test_support::TestScreen screen;
     std::string why;
-    if (!x.TryStart(why, 140, 180, "1440x900x24")) GTEST_SKIP() << "window test skipped: " << why;
-    ::setenv("DISPLAY", x.Display().c_str(), 1);
-    ::setenv("SDL_RENDER_DRIVER", "software", 1);
-    platform::sdl::SdlWindow window;
-    std::string error;
-    ASSERT_TRUE(window.TryOpen("Tarvane", error)) << error;
+    if (!screen.TryOpen(why, "1440x900x24")) GTEST_SKIP() << why;
+    platform::sdl::SdlWindow& window = screen.Window();
     int w = 0;
     int h = 0;
     SDL_GetWindowSize(window.Native(), &w, &h);

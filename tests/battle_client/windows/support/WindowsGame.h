@@ -29,6 +29,8 @@
 #include "platform/engine/scene/World.h"
 #include "platform/engine/system/Application.h"
 #include "platform/engine/system/Screen.h"
+#include "tests/support/DrivingHost.h"
+#include "tests/support/PackagedGameFolder.h"
 #include "tests/support/WindowTaps.h"
 #include "tools/battle-harness/harness/HarnessWorld.h"
 
@@ -71,42 +73,20 @@ private:
     bool _settled = false;
 };
 
-class Host : public Module<platform::engine::Component> {
-public:
-    Framework* Driven = nullptr;
-    void Update(float dt) override {
-        if (Driven != nullptr) Driven->TickDrive(static_cast<std::int64_t>(dt * 1000.0f));
-    }
-};
+using Host = tarvane_test_support::DrivingHost;
 
 // The game's start scene and framework on the build's packed assets, and a battle scene of a
 // shipped level on top. Frames are 16 ms.
 class WindowsGame : public ::testing::Test {
 protected:
     void SetUp() override {
-        std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
-        for (char& c : name)
-            if (c == '/') c = '_';
-        folder = std::filesystem::temp_directory_path() /
-                 ("tarvane-windows-" + std::to_string(::getpid()) + "-" + name);
-        std::filesystem::remove_all(folder);
-        std::filesystem::create_directories(folder);
-#ifdef TARVANE_PACKAGED_DIR
-        const std::filesystem::path packaged = platform::engine::PackagedAssets::Locate(TARVANE_PACKAGED_DIR);
-#else
-        const std::filesystem::path packaged = platform::engine::PackagedAssets::Locate();
-#endif
-        ASSERT_FALSE(packaged.empty()) << "the build's packaged assets are missing";
-        platform::engine::PackagedAssets::Use(packaged);
-        platform::engine::Application::SetPersistentDataPath((folder / "persistent").string());
-        platform::engine::Prefs::SetFolder(folder / "prefs");
+        std::string folder_error;
+        ASSERT_TRUE(game_folder.TryOpen("windows", folder_error)) << folder_error;
+        folder = game_folder.Folder();
         platform::engine::Screen::SetSize(540, 960);
         SettleOnEndState::Exits = 0;
     }
-    void TearDown() override {
-        SetBattleSceneHooks({});
-        std::filesystem::remove_all(folder);
-    }
+    void TearDown() override { SetBattleSceneHooks({}); }
 
     void StartFramework() {
         host = &world.CreateGameObject("Host").AddComponent<Host>();
@@ -156,9 +136,7 @@ protected:
         Frames(3);
     }
 
-    void Frame(float seconds = 0.016f) {
-        world.RunFrame(seconds);
-    }
+    void Frame(float seconds = 0.016f) { world.RunFrame(seconds); }
     void Frames(int count) {
         for (int i = 0; i < count; ++i)
             Frame();
@@ -169,9 +147,7 @@ protected:
         ASSERT_TRUE(routine.Done());
     }
 
-    UIManager& UI() const {
-        return *framework->UIManager();
-    }
+    UIManager& UI() const { return *framework->UIManager(); }
     // Taps a widget as a player does: once no window is still opening, at its screen position.
     template <class W>
     ::testing::AssertionResult Tap(const W& widget) {
@@ -182,17 +158,14 @@ protected:
     bool SettleWindows() {
         return tarvane_test_support::SettleWindows(UI(), [this] { Frame(); });
     }
-    BattleManager* Driver() const {
-        return scene ? scene->BattleManager() : nullptr;
-    }
-    Battle::BattleContext& Context() const {
-        return *Driver()->Context;
-    }
+    BattleManager* Driver() const { return scene ? scene->BattleManager() : nullptr; }
+    Battle::BattleContext& Context() const { return *Driver()->Context; }
     template <class T>
     T* Window(const std::string& path = "") const {
         return UI().FindWindow<T>(path);
     }
 
+    tarvane_test_support::PackagedGameFolder game_folder;
     std::filesystem::path folder;
     platform::engine::World world;
     Host* host = nullptr;

@@ -40,7 +40,8 @@
 #include "platform/engine/system/Application.h"
 #include "platform/sdl/SdlWindow.h"
 #include "tests/support/GameWorld.h"
-#include "tests/support/XServer.h"
+#include "tests/support/PackagedGameFolder.h"
+#include "tests/support/TestScreen.h"
 
 namespace DIDadezazev {
 namespace {
@@ -85,22 +86,9 @@ class GuideScreenTest : public ::testing::Test {
 protected:
     void SetUp() override {
         std::string why;
-        if (!_x.TryStart(why)) GTEST_SKIP() << "window test skipped: " << why;
-        ::setenv("DISPLAY", _x.Display().c_str(), 1);
-        ::setenv("SDL_AUDIODRIVER", "dummy", 1);
-        ::setenv("SDL_RENDER_DRIVER", "software", 1);
-        // This program sits one folder deeper than the search for the packaged assets reaches.
-        const fs::path packaged = platform::engine::PackagedAssets::Locate(TARVANE_PACKAGED);
-        ASSERT_FALSE(packaged.empty()) << "the build's packaged assets are missing";
-        platform::engine::PackagedAssets::Use(packaged);
-        _data = fs::temp_directory_path() / ("tarvane-guide-screen-" + std::to_string(::getpid()));
-        fs::remove_all(_data);
-        platform::engine::Prefs::SetFolder(_data / "prefs");
-        platform::engine::Application::SetPersistentDataPath((_data / "persistent").string());
-        std::string error;
-        ASSERT_TRUE(_window.TryOpen("Tarvane", error)) << error;
+        ASSERT_TRUE(_game_folder.TryOpen("guide-screen", why)) << why;
+        if (!_screen.TryOpen(why)) GTEST_SKIP() << why;
     }
-    void TearDown() override { fs::remove_all(_data); }
     void Steps(int frames) {
         for (int i = 0; i < frames; ++i)
             _window.Step(world, 1.0f / 60.0f);
@@ -119,9 +107,9 @@ protected:
         return framework;
     }
 
-    tarvane_test_support::XServer _x;
-    platform::sdl::SdlWindow _window;
-    fs::path _data;
+    tarvane_test_support::TestScreen _screen;
+    platform::sdl::SdlWindow& _window = _screen.Window();
+    tarvane_test_support::PackagedGameFolder _game_folder;
     platform::engine::World world;
     FrameworkContext context;
 };

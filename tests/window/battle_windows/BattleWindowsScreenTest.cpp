@@ -21,7 +21,7 @@
 #include "platform/engine/canvas/Canvas.h"
 #include "platform/sdl/SdlWindow.h"
 #include "tests/battle_client/windows/support/WindowsGame.h"
-#include "tests/support/XServer.h"
+#include "tests/support/TestScreen.h"
 
 namespace tarvane_windows_test {
 namespace {
@@ -29,48 +29,19 @@ namespace {
 using platform::engine::Transform;
 using platform::engine::Vector2;
 
-struct Rgb {
-    int r, g, b;
-};
-
 class BattleWindowsScreenTest : public WindowsGame {
 protected:
     void SetUp() override {
         WindowsGame::SetUp();
-        std::string error;
-        if (!xvfb.TryStart(error)) GTEST_SKIP() << error << "; the window test needs an X server";
-        ::setenv("DISPLAY", xvfb.Display().c_str(), 1);
-        window = std::make_unique<platform::sdl::SdlWindow>();
-        if (!window->TryOpen("Tarvane window test", error)) {
-            window.reset();
-            GTEST_SKIP() << "no SDL window under Xvfb: " << error;
-        }
-    }
-    void TearDown() override {
-        window.reset();
-        xvfb.Stop();
-        WindowsGame::TearDown();
+        std::string why;
+        if (!screen.TryOpen(why)) GTEST_SKIP() << why;
+        window = &screen.Window();
     }
 
     // Frames through the window: events, the game's frame, drawing. Game time runs 50 ms a frame.
     void Run(int frames, bool capture = false) {
         for (int i = 0; i < frames; ++i)
             window->Frame(world, 0.05f, capture && i == frames - 1);
-    }
-    // The centre of a node in window pixels (origin upper left).
-    Vector2 WindowPoint(const platform::engine::Component& ui) const {
-        const auto* rect = dynamic_cast<const platform::engine::RectTransform*>(&ui.transform());
-        EXPECT_NE(rect, nullptr);
-        platform::engine::Canvas* canvas = platform::engine::Canvas::Of(ui.gameObject());
-        EXPECT_NE(canvas, nullptr);
-        Vector2 sum{0.0f, 0.0f};
-        for (const auto& corner : rect->GetWorldCorners()) {
-            const Vector2 p = canvas->WorldToScreen(corner);
-            sum = {sum.x + p.x / 4.0f, sum.y + p.y / 4.0f};
-        }
-        return {sum.x,
-                static_cast<float>(window->LastCapture().Height > 0 ? window->LastCapture().Height : 960) -
-                    sum.y};
     }
     Vector2 ScenePoint(const platform::engine::Transform& t) const {
         const auto* camera = Driver()->Environment().Services->MainCamera();
@@ -100,7 +71,7 @@ protected:
     }
     void Tap(const platform::engine::Component* ui) {
         ASSERT_NE(ui, nullptr);
-        Tap(WindowPoint(*ui));
+        Tap(screen.WindowPoint(*ui));
     }
     void Drag(Vector2 from, Vector2 to) {
         Mouse(SDL_MOUSEBUTTONDOWN, from);
@@ -112,31 +83,6 @@ protected:
         }
         Mouse(SDL_MOUSEBUTTONUP, to);
         Run(1);
-    }
-    Rgb Pixel(Vector2 at) const {
-        const auto& capture = window->LastCapture();
-        const int x = static_cast<int>(at.x);
-        const int y = static_cast<int>(at.y);
-        EXPECT_TRUE(x >= 0 && y >= 0 && x < capture.Width && y < capture.Height) << x << "," << y;
-        if (!(x >= 0 && y >= 0 && x < capture.Width && y < capture.Height)) return {-1, -1, -1};
-        const std::uint32_t argb = capture.Pixels[static_cast<std::size_t>(y * capture.Width + x)];
-        return {static_cast<int>((argb >> 16) & 0xFF), static_cast<int>((argb >> 8) & 0xFF),
-                static_cast<int>(argb & 0xFF)};
-    }
-    static bool Near(Rgb a, Rgb b, int tolerance = 40) {
-        return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance &&
-               std::abs(a.b - b.b) <= tolerance;
-    }
-    void Save(const std::string& name) const {
-        const char* folder = std::getenv("TARVANE_WINDOW_SHOTS");
-        if (folder == nullptr || *folder == '\0') return;
-        const auto& capture = window->LastCapture();
-        SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(
-            const_cast<std::uint32_t*>(capture.Pixels.data()), capture.Width, capture.Height, 32,
-            capture.Width * 4, SDL_PIXELFORMAT_ARGB8888);
-        if (surface == nullptr) return;
-        SDL_SaveBMP(surface, (std::string(folder) + "/" + name + ".bmp").c_str());
-        SDL_FreeSurface(surface);
     }
     // Two own towers of the same merge level, as the merge input needs them.
     bool FindMergePair(platform::engine::Transform*& from, platform::engine::Transform*& to) const {
@@ -164,8 +110,8 @@ protected:
         return false;
     }
 
-    tarvane_test_support::XServer xvfb;
-    std::unique_ptr<platform::sdl::SdlWindow> window;
+    tarvane_test_support::TestScreen screen;
+    platform::sdl::SdlWindow* window = nullptr;
 };
 
 TEST_F(BattleWindowsScreenTest, APveBattlePlayedByMouseReachesTheSettleWindow) {
@@ -206,19 +152,23 @@ TEST_F(BattleWindowsScreenTest, APveBattlePlayedByMouseReachesTheSettleWindow) {
     }
     ASSERT_GE(bought, 2u) << "no card bought by tapping the panel";
     Run(1, true);
-    Save("card_panel");
+    screen.Save("card_panel");
     // The panel, its energy box and its progress bar are where the template puts them, in their colours.
     const auto& capture = window->LastCapture();
     ASSERT_GT(capture.Width, 0);
-    const Vector2 panel_at = WindowPoint(*panel);
+    const Vector2 panel_at = screen.WindowPoint(*panel);
     EXPECT_GT(panel_at.y, capture.Height * 0.75f) << "the card panel sits at the bottom";
-    const Vector2 energy_at = WindowPoint(*panel->transform().Find("EnergyGroup"));
-    EXPECT_TRUE(Near(Pixel({energy_at.x, energy_at.y + 35.0f}), {0x2a, 0x4f, 0x8c}));
-    const Vector2 card_at = WindowPoint(*panel->CardList()[0]->ContentButton());
-    EXPECT_TRUE(Near(Pixel({card_at.x - 60.0f, card_at.y + 60.0f}), {0x2c, 0x35, 0x50}));
-    const Vector2 bar_at = WindowPoint(*panel->PriceSlider());
-    EXPECT_TRUE(Near(Pixel({bar_at.x - 45.0f, bar_at.y + 8.0f}), {0x3f, 0xd0, 0xff}) ||
-                Near(Pixel({bar_at.x - 45.0f, bar_at.y + 8.0f}), {0x0b, 0x0f, 0x18}));
+    const Vector2 energy_at = screen.WindowPoint(*panel->transform().Find("EnergyGroup"));
+    EXPECT_TRUE(tarvane_test_support::TestScreen::Near(screen.Pixel({energy_at.x, energy_at.y + 35.0f}),
+                                                       {0x2a, 0x4f, 0x8c}));
+    const Vector2 card_at = screen.WindowPoint(*panel->CardList()[0]->ContentButton());
+    EXPECT_TRUE(tarvane_test_support::TestScreen::Near(screen.Pixel({card_at.x - 60.0f, card_at.y + 60.0f}),
+                                                       {0x2c, 0x35, 0x50}));
+    const Vector2 bar_at = screen.WindowPoint(*panel->PriceSlider());
+    EXPECT_TRUE(tarvane_test_support::TestScreen::Near(screen.Pixel({bar_at.x - 45.0f, bar_at.y + 8.0f}),
+                                                       {0x3f, 0xd0, 0xff}) ||
+                tarvane_test_support::TestScreen::Near(screen.Pixel({bar_at.x - 45.0f, bar_at.y + 8.0f}),
+                                                       {0x0b, 0x0f, 0x18}));
 
     // Merge two towers by dragging one onto the other.
     if (FindMergePair(from, to)) {
@@ -246,14 +196,17 @@ TEST_F(BattleWindowsScreenTest, APveBattlePlayedByMouseReachesTheSettleWindow) {
     auto* settle = Window<TarvaneBattleMainSettlePVE>(TarvaneBattleMainSettlePVE::WindowPath);
     ASSERT_NE(settle, nullptr);
     EXPECT_EQ(settle->State(), WindowUI::WindowState::Opened);
-    Save("settle");
-    const Vector2 box_at = WindowPoint(*settle->transform().Find("Content/CardBox"));
-    EXPECT_TRUE(Near(Pixel({box_at.x - 200.0f, box_at.y + 160.0f}), {0x1c, 0x22, 0x33}));
-    const Vector2 exit_at = WindowPoint(*settle->ExitButton());
+    screen.Save("settle");
+    const Vector2 box_at = screen.WindowPoint(*settle->transform().Find("Content/CardBox"));
+    EXPECT_TRUE(tarvane_test_support::TestScreen::Near(screen.Pixel({box_at.x - 200.0f, box_at.y + 160.0f}),
+                                                       {0x1c, 0x22, 0x33}));
+    const Vector2 exit_at = screen.WindowPoint(*settle->ExitButton());
     EXPECT_GT(exit_at.y, capture.Height * 0.6f);
-    EXPECT_TRUE(Near(Pixel({exit_at.x - 80.0f, exit_at.y + 20.0f}), {0x3c, 0x9a, 0x4a}));
-    const Vector2 banner_at = WindowPoint(*settle->transform().Find("Content/CardBox/Banner"));
-    EXPECT_TRUE(Near(Pixel({banner_at.x + 60.0f, banner_at.y - 25.0f}), {0x2a, 0x4a, 0x9a}));
+    EXPECT_TRUE(tarvane_test_support::TestScreen::Near(screen.Pixel({exit_at.x - 80.0f, exit_at.y + 20.0f}),
+                                                       {0x3c, 0x9a, 0x4a}));
+    const Vector2 banner_at = screen.WindowPoint(*settle->transform().Find("Content/CardBox/Banner"));
+    EXPECT_TRUE(tarvane_test_support::TestScreen::Near(
+        screen.Pixel({banner_at.x + 60.0f, banner_at.y - 25.0f}), {0x2a, 0x4a, 0x9a}));
     Tap(settle->ExitButton());
     EXPECT_EQ(SettleOnEndState::Exits, 1);
 }
@@ -282,10 +235,11 @@ TEST_F(BattleWindowsScreenTest, TheBuildControllerOnAMapBuysATowerByClick) {
     const std::size_t before = towers();
     Driver()->DebugAddEnergy(200);
     Run(4, true);
-    Save("map_controller");
+    screen.Save("map_controller");
     ASSERT_TRUE(controller->TowerCell()->BuildButton()->Interactable());
-    const Vector2 panel_at = WindowPoint(*controller);
-    EXPECT_TRUE(Near(Pixel({panel_at.x - 60.0f, panel_at.y - 30.0f}), {0x1c, 0x22, 0x33}, 16))
+    const Vector2 panel_at = screen.WindowPoint(*controller);
+    EXPECT_TRUE(tarvane_test_support::TestScreen::Near(screen.Pixel({panel_at.x - 60.0f, panel_at.y - 30.0f}),
+                                                       {0x1c, 0x22, 0x33}, 16))
         << "the controller's panel";
     Tap(controller->TowerCell()->BuildButton());
     Run(4);

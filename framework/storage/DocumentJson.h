@@ -13,8 +13,9 @@
 
 #include "framework/core/Logger.h"
 #include "platform/proto/Message.h"
+#include "platform/text/JsonInteger.h"
 
-namespace DIDadezazev::storage_json {
+namespace DIDadezazev::document_json {
 
 // The document form of single values: bools as true/false, integers as exact JSON integers,
 // texts as strings, message objects in their storage JSON form. Readers fail with `error` on a
@@ -27,17 +28,6 @@ concept MessagePointer = requires {
     typename T::element_type;
 }
 &&std::derived_from<typename T::element_type, platform::proto::Message>;
-
-template <class T>
-bool integer_fits(const nlohmann::ordered_json& json) {
-    constexpr auto max = static_cast<std::uint64_t>(std::numeric_limits<T>::max());
-    if (json.is_number_unsigned()) return json.get<std::uint64_t>() <= max;
-    const std::int64_t value = json.get<std::int64_t>();
-    if constexpr (std::is_unsigned_v<T>)
-        return value >= 0 && static_cast<std::uint64_t>(value) <= max;
-    else
-        return value >= std::numeric_limits<T>::min() && value <= std::numeric_limits<T>::max();
-}
 
 template <class T>
 nlohmann::ordered_json ToJson(const T& value) {
@@ -55,10 +45,8 @@ bool TryFromJson(const nlohmann::ordered_json& json, T& value, std::string& erro
         if (!json.is_boolean()) return (error = "expected true or false", false);
         value = json.get<bool>();
     } else if constexpr (std::is_integral_v<T>) {
-        if (!json.is_number_integer()) return (error = "expected an integer", false);
-        if (!integer_fits<T>(json)) return (error = "integer " + json.dump() + " out of range", false);
-        value = json.is_number_unsigned() ? static_cast<T>(json.get<std::uint64_t>())
-                                          : static_cast<T>(json.get<std::int64_t>());
+        if (!platform::text::TryReadJsonInteger(json, value))
+            return (error = "expected an integer in range, got " + json.dump(), false);
     } else if constexpr (std::is_same_v<T, std::string>) {
         if (!json.is_string()) return (error = "expected a string", false);
         value = json.get<std::string>();
@@ -117,4 +105,4 @@ bool FillMember(const nlohmann::ordered_json& object, const char* name, T& field
     return filled && problems.empty();
 }
 
-}  // namespace DIDadezazev::storage_json
+}  // namespace DIDadezazev::document_json

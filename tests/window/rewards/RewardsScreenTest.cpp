@@ -18,7 +18,7 @@
 #include "platform/engine/canvas/Canvas.h"
 #include "platform/sdl/SdlWindow.h"
 #include "tests/support/SdlPointer.h"
-#include "tests/support/XServer.h"
+#include "tests/support/TestScreen.h"
 #include "tests/support/flow/LobbyFlowDriver.h"
 #include "tests/support/rewards/RewardsGame.h"
 
@@ -32,23 +32,14 @@ protected:
     void SetUp() override {
         defer_start = true;
         RewardsGame::SetUp();
-        std::string error;
-        if (!xvfb.TryStart(error)) GTEST_SKIP() << error << "; the window test needs an X server";
-        ::setenv("DISPLAY", xvfb.Display().c_str(), 1);
-        ::setenv("SDL_AUDIODRIVER", "dummy", 1);
-        ::setenv("SDL_RENDER_DRIVER", "software", 1);
-        window = std::make_unique<platform::sdl::SdlWindow>();
-        if (!window->TryOpen("Tarvane rewards", error)) {
-            window.reset();
-            GTEST_SKIP() << "no SDL window under Xvfb: " << error;
-        }
+        std::string why;
+        if (!screen.TryOpen(why)) GTEST_SKIP() << why;
+        window = &screen.Window();
         mouse = std::make_unique<tarvane_test_support::SdlPointer>(*window);
         StartFramework();
     }
     void TearDown() override {
         mouse.reset();
-        window.reset();
-        xvfb.Stop();
         RewardsGame::TearDown();
     }
     void Run(int frames, bool capture = false) {
@@ -76,20 +67,9 @@ protected:
         }
         return n;
     }
-    void Save(const std::string& name) const {
-        const char* folder = std::getenv("TARVANE_WINDOW_SHOTS");
-        if (folder == nullptr || *folder == '\0') return;
-        const auto& capture = window->LastCapture();
-        SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(
-            const_cast<std::uint32_t*>(capture.Pixels.data()), capture.Width, capture.Height, 32,
-            capture.Width * 4, SDL_PIXELFORMAT_ARGB8888);
-        if (surface == nullptr) return;
-        SDL_SaveBMP(surface, (std::string(folder) + "/" + name + ".bmp").c_str());
-        SDL_FreeSurface(surface);
-    }
 
-    tarvane_test_support::XServer xvfb;
-    std::unique_ptr<platform::sdl::SdlWindow> window;
+    tarvane_test_support::TestScreen screen;
+    platform::sdl::SdlWindow* window = nullptr;
     std::unique_ptr<tarvane_test_support::SdlPointer> mouse;
 };
 
@@ -100,22 +80,22 @@ TEST_F(RewardsScreenTest, TheChestOpensRevealsByTapsAndSummarises) {
     chest->Init({Reward(1, 300), Reward(2, 20), Reward(1001, 3), Reward(1003, 1), Reward(2002, 2)},
                 player->Clone(), 12, 3, false);
     Run(6, true);
-    Save("chest_closed");
+    screen.Save("chest_closed");
     EXPECT_GT(Count(0xe0, 0xa0, 0x20), 2000) << "the level-4 chest picture";
     const Vector2 centre{static_cast<float>(window->LastCapture().Width) / 2.0f,
                          static_cast<float>(window->LastCapture().Height) * 0.15f};
     Tap(centre);
     Run(4, true);
-    Save("chest_first_reward");
+    screen.Save("chest_first_reward");
     EXPECT_EQ(chest->CurrentIndex(), 3);
     for (int i = 0; i < 2; ++i)
         Tap(centre);
     Run(90, true);  // the card bar has run
-    Save("chest_card_reward");
+    screen.Save("chest_card_reward");
     for (int i = 0; i < 3; ++i)
         Tap(centre);
     Run(4, true);
-    Save("chest_summary");
+    screen.Save("chest_summary");
     EXPECT_TRUE(chest->AlreadyInComplete());
 }
 
@@ -126,7 +106,7 @@ TEST_F(RewardsScreenTest, TheSingleRewardWindowShowsACard) {
     ASSERT_NE(reward, nullptr);
     reward->Init(Reward(1002, 6), player->Clone(), 1);
     Run(90, true);
-    Save("reward_card");
+    screen.Save("reward_card");
     EXPECT_GT(Count(0x1c, 0x22, 0x33), 5000) << "the card panel";
 }
 
@@ -136,7 +116,7 @@ TEST_F(RewardsScreenTest, TheMedalRoadShowsMapsRewardsAndTheBars) {
     auto* road = Ui().OpenWindow<RizeMainMapMainUI>(RizeMainMapMainUI::WindowPath, UILayer::Common);
     ASSERT_NE(road, nullptr);
     Run(8, true);
-    Save("medal_road");
+    screen.Save("medal_road");
     EXPECT_GT(Count(0x2a, 0x4f, 0x8c), 3000) << "a map card";
     EXPECT_GT(Count(0xff, 0xd2, 0x4a, 20), 100) << "the medal bar";
 }
@@ -145,12 +125,12 @@ TEST_F(RewardsScreenTest, TheGiftPackBlockAndItsCardWindowRead) {
     auto* block = RizeMainGiftPackInShopUI::CreateInSlot(Ui(), Ui().LayerRoot(UILayer::Common));
     ASSERT_NE(block, nullptr);
     Run(4, true);
-    Save("gift_pack_block");
+    screen.Save("gift_pack_block");
     EXPECT_GT(Count(0xc0, 0x40, 0x40), 1000) << "the bonus tags";
     ASSERT_TRUE(
         Tap(tarvane_test_support::LobbyFlowDriver::FindActive(block->transform(), "InformationButton")));
     Run(6, true);
-    Save("gift_card_info");
+    screen.Save("gift_card_info");
     EXPECT_NE(block->CardWindow(), nullptr);
 }
 

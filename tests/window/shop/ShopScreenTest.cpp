@@ -20,22 +20,24 @@ TEST_F(ShopScreenTest, TheShopTabAndTheChestDetailReadOnScreen) {
     auto* panel = UI().CreateRootUI<RizeMainStoreUI>("RizeMain/RizeMain_StorePanel", UILayer::Common);
     ASSERT_NE(panel, nullptr);
     Run(3, true);
-    Save("shop_tab");
+    screen.Save("shop_tab");
     ASSERT_GT(window->LastCapture().Width, 0);
     const auto& chests = panel->TreasureGroup()->Cells();
     ASSERT_FALSE(chests.empty());
     // The chest cell's price plate is green.
-    const auto price_at = WindowPoint(*chests[0]->PriceText()->transform().Parent());
-    EXPECT_TRUE(Near(Pixel({price_at.x + 40.0f, price_at.y}), {0x3c, 0x9a, 0x4a}));
+    const auto price_at = screen.WindowPoint(*chests[0]->PriceText()->transform().Parent());
+    EXPECT_TRUE(tarvane_test_support::TestScreen::Near(screen.Pixel({price_at.x + 40.0f, price_at.y}),
+                                                       {0x3c, 0x9a, 0x4a}));
 
     // A tap on the chest opens its detail in purchase mode.
     Tap(chests[0]->gameObject().GetComponent<platform::engine::Image>());
     Run(10, true);
     auto* detail = UI().FindWindow<RizeMainStoreCardDetail>();
     ASSERT_NE(detail, nullptr);
-    Save("chest_detail");
-    const auto buy_at = WindowPoint(*detail->PurchaseButton());
-    EXPECT_TRUE(Near(Pixel({buy_at.x + 70.0f, buy_at.y + 15.0f}), {0x3c, 0x9a, 0x4a}));
+    screen.Save("chest_detail");
+    const auto buy_at = screen.WindowPoint(*detail->PurchaseButton());
+    EXPECT_TRUE(tarvane_test_support::TestScreen::Near(screen.Pixel({buy_at.x + 70.0f, buy_at.y + 15.0f}),
+                                                       {0x3c, 0x9a, 0x4a}));
 
     // With diamonds on the server and the shipped reward windows, the purchase reveals the chest.
     SetLobbyRewardWindows({});
@@ -49,7 +51,7 @@ TEST_F(ShopScreenTest, TheShopTabAndTheChestDetailReadOnScreen) {
     Currency(Common::CurrencyID_Diamond) = 500;
     Tap(detail->PurchaseButton()->gameObject().GetComponent<platform::engine::Image>());
     Run(20, true);
-    Save("chest_reveal");
+    screen.Save("chest_reveal");
     EXPECT_EQ(UI().FindWindow<RizeMainStoreCardDetail>(), nullptr);
     EXPECT_EQ(Currency(Common::CurrencyID_Diamond), 350);
 }
@@ -61,7 +63,7 @@ TEST_F(ShopScreenTest, TheBattlePassShowsItsRowsAndClaimsByTap) {
     auto* pass = UI().OpenWindow<RizeMainBattlePassMain>(RizeMainBattlePassMain::WindowPath);
     ASSERT_NE(pass, nullptr);
     Run(10, true);
-    Save("battle_pass");
+    screen.Save("battle_pass");
     ASSERT_TRUE(pass->Usable());
     ASSERT_FALSE(pass->Items().empty());
     auto* claim = pass->transform().Find("Content/BattleBox/ScrollView/Viewport/Content/Claim");
@@ -69,17 +71,18 @@ TEST_F(ShopScreenTest, TheBattlePassShowsItsRowsAndClaimsByTap) {
     ASSERT_TRUE(claim->gameObject().IsActiveInHierarchy());
     Tap(claim->gameObject().GetComponent<platform::engine::Image>());
     Run(10, true);
-    Save("battle_pass_claimed");
+    screen.Save("battle_pass_claimed");
     EXPECT_FALSE(claims->empty());
     // The first free row grants coins: the single-reward window shows them over the pass.
     auto* single = UI().FindWindow<RizeMainCommonRewardUI>(RizeMainCommonRewardUI::WindowPath);
     ASSERT_NE(single, nullptr);
     Run(4, true);
-    Save("battle_pass_single_reward");
+    screen.Save("battle_pass_single_reward");
     EXPECT_EQ(single->Cell()->CountText()->GetText(), "x200");
     // The reward's panel (760 units wide, half that on the 540-pixel screen) stands in the middle.
-    const auto cell_at = WindowPoint(*single->Cell());
-    EXPECT_TRUE(Near(Pixel({cell_at.x - 170.0f, cell_at.y}), {0x2c, 0x35, 0x50}, 12));
+    const auto cell_at = screen.WindowPoint(*single->Cell());
+    EXPECT_TRUE(tarvane_test_support::TestScreen::Near(screen.Pixel({cell_at.x - 170.0f, cell_at.y}),
+                                                       {0x2c, 0x35, 0x50}, 12));
 }
 
 }  // namespace

@@ -7,7 +7,7 @@
 #include "platform/sdl/SdlWindow.h"
 #include "tests/lobby/cards/CardsFixture.h"
 #include "tests/support/SdlPointer.h"
-#include "tests/support/XServer.h"
+#include "tests/support/TestScreen.h"
 
 namespace lobby_cards_test {
 
@@ -17,14 +17,9 @@ namespace {
 class CardWindowsScreen : public CardsFixture {
 protected:
     void SetUp() override {
-        std::string why;
-        if (!_x.TryStart(why)) GTEST_SKIP() << "window test skipped: " << why;
-        ::setenv("DISPLAY", _x.Display().c_str(), 1);
-        ::setenv("SDL_AUDIODRIVER", "dummy", 1);
-        ::setenv("SDL_RENDER_DRIVER", "software", 1);
         CardsFixture::SetUp();
-        std::string error;
-        ASSERT_TRUE(_window.TryOpen("Tarvane", error)) << error;
+        std::string why;
+        if (!_screen.TryOpen(why)) GTEST_SKIP() << why;
     }
     void Draw(int frames) {
         for (int i = 0; i < frames; ++i)
@@ -47,8 +42,8 @@ protected:
         _window.SaveScreenshot((fs::path(TARVANE_BINARY_DIR) / name).string());
     }
 
-    tarvane_test_support::XServer _x;
-    platform::sdl::SdlWindow _window;
+    tarvane_test_support::TestScreen _screen;
+    platform::sdl::SdlWindow& _window = _screen.Window();
     tarvane_test_support::SdlPointer _mouse{_window};
 };
 
