@@ -46,7 +46,7 @@
 #include "progression/ServerEnvironment.h"
 #include "schemas/Debug.msg.h"
 #include "schemas/Login.msg.h"
-#include "server/TarvaneFakeProtocolServer.h"
+#include "server/host/TarvaneFakeProtocolServer.h"
 #include "services/ads/AdsManager.h"
 #include "services/analytics/BIManager.h"
 #include "tests/support/LogCapture.h"
