@@ -6,7 +6,6 @@
 #include <string>
 
 #include "framework/subsystem/Subsystem.h"
-#include "lobby/flow/BattleLobbyServices.h"
 #include "net/ProtocolManager.h"
 #include "schemas/Server.msg.h"
 
@@ -22,9 +21,8 @@ class S2C_EnterBattle;
 
 // The lobby client's service for entering battles (match start, PVE entry, the enter-battle push
 // with its UDP start or battle-server reconnection) and for the small paid or rewarded requests
-// that the lobby windows share (rewarded-video claims, diamond payments for extra plays). It also
-// carries the lobby's side of a battle scene into the subsystem container.
-class LobbyManager : public Subsystem, public BattleLobbyServices {
+// that the lobby windows share (rewarded-video claims, diamond payments for extra plays).
+class LobbyManager : public Subsystem {
 public:
     void RequireEnterPvp();
     void RequireEnterPve();

@@ -92,16 +92,14 @@ void BattleLobbyServices::RequireBattleResult(ResultReply on_reply, std::functio
 }
 
 std::shared_ptr<IBattleFrameChannel> BattleLobbyServices::CreateFrameChannel(BattleManager& driver) {
-    Framework* framework = Framework::Instance();
-    if (framework == nullptr) return nullptr;
-    return std::make_shared<PvpFrameChannel>(driver, *framework);
+    if (Framework() == nullptr) return nullptr;
+    return std::make_shared<PvpFrameChannel>(driver, *Framework());
 }
 
 void BattleLobbyServices::OpenCardInfo(const std::shared_ptr<const TarvaneResourceConfig>& config,
                                        bool base_card, bool red_card) {
     // The window manager exists only once the game runs, so it is looked up at the tap.
-    Framework* framework = Framework::Instance();
-    UIManager* ui = framework ? framework->UIManager() : nullptr;
+    UIManager* ui = Framework() ? Framework()->UIManager() : nullptr;
     if (ui != nullptr) DIDadezazev::OpenCardInfo(*ui, config, nullptr, false, false, base_card, red_card);
 }
 

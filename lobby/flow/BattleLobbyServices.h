@@ -6,13 +6,15 @@
 #include "battle_client/driver/IBattleFrameChannel.h"
 #include "battle_client/scene/IBattleSceneFlow.h"
 #include "battle_client/windows/IBattleWindowServices.h"
+#include "framework/subsystem/Subsystem.h"
 
 namespace DIDadezazev {
 
-// The lobby's side of a battle: the battle flow's playing, settle and exit states, the result
-// request and the listener of pushed results, the PVP frame channel, and the card information
-// window the battle windows open. The lobby client's subsystem carries it into the container.
-class BattleLobbyServices : public IBattleSceneFlow,
+// The lobby's side of a battle, registered in the subsystem container after the lobby client: the
+// battle flow's playing, settle and exit states, the result request and the listener of pushed
+// results, the PVP frame channel, and the card information window the battle windows open.
+class BattleLobbyServices : public Subsystem,
+                            public IBattleSceneFlow,
                             public IBattleFrameChannelFactory,
                             public IBattleCardInfo {
 public:
