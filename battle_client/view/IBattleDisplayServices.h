@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <string>
 
@@ -15,7 +14,6 @@ class Sprite;
 
 namespace DIDadezazev {
 
-class Framework;
 class UIManager;
 
 // What the battle display takes from the game around it: objects spawned from templates, window
