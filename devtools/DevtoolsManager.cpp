@@ -47,22 +47,16 @@ const std::vector<DevtoolsManager::EntryPlace>& DevtoolsManager::EntryPlaces() {
     return places;
 }
 
-Routine DevtoolsManager::on_init(ParamList) {
-    const platform::engine::Handle<DevtoolsManager> self(this);
-    TarvaneBattleMainUI::SetDebugControllerFactory(
-        [self](UIManager* ui_manager, platform::engine::Transform& content) -> IBattleDebugControllerUI* {
-            if (ui_manager == nullptr) return nullptr;
-            auto* strip = ui_manager->CreateUI<TarvaneBattleDebugControllerUI>(
-                TarvaneBattleDebugControllerUI::TemplatePath, &content);
-            if (DevtoolsManager* manager = self.Get(); manager != nullptr && strip != nullptr)
-                manager->_strips.emplace_back(strip);
-            return strip;
-        });
-    co_return;
+IBattleDebugControllerUI* DevtoolsManager::CreateDebugController(UIManager* ui_manager,
+                                                                 platform::engine::Transform& content) {
+    if (ui_manager == nullptr) return nullptr;
+    auto* strip = ui_manager->CreateUI<TarvaneBattleDebugControllerUI>(
+        TarvaneBattleDebugControllerUI::TemplatePath, &content);
+    if (strip != nullptr) _strips.emplace_back(strip);
+    return strip;
 }
 
 Routine DevtoolsManager::on_cleanup() {
-    TarvaneBattleMainUI::SetDebugControllerFactory({});
     _attached.clear();
     _strips.clear();
     co_return;

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "battle_client/windows/TarvaneBattleMainUI.h"
 #include "framework/subsystem/Subsystem.h"
 #include "framework/ui/WindowUI.h"
 #include "platform/engine/scene/Handle.h"
@@ -18,7 +19,7 @@ class TarvaneDebugEntry;
 // plain nodes of its own layer), removed when the window goes. The entries and the strips draw
 // above every layer, the tutorial's mask included, and so does the panel while something covers
 // the screen there. Registered by the app; a build without it has no developer tools on screen.
-class DevtoolsManager : public Subsystem {
+class DevtoolsManager : public Subsystem, public IBattleDebugControllerFactory {
 public:
     struct EntryPlace {
         const char* WindowPath;
@@ -34,8 +35,11 @@ public:
     // windows (run every tick).
     void KeepAboveTheGame(UIManager& ui_manager);
 
+    // The battle window's control strip.
+    IBattleDebugControllerUI* CreateDebugController(UIManager* ui_manager,
+                                                    platform::engine::Transform& content) override;
+
 protected:
-    Routine on_init(ParamList param_list) override;
     Routine on_cleanup() override;
     void on_tick(float dt) override;
 

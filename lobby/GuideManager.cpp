@@ -7,6 +7,8 @@
 #include "framework/root/Framework.h"
 #include "framework/sharedata/CommonShareData.h"
 #include "framework/sharedata/ShareDataManager.h"
+#include "framework/ui/UIManager.h"
+#include "lobby/guide/GuideDirectUI.h"
 #include "lobby/guide/GuideExecuteAction.h"
 #include "lobby/guide/GuideWiring.h"
 #include "net/NetManager.h"
@@ -188,6 +190,15 @@ void GuideManager::cleanup_steps() {
 
 void GuideManager::AddTriggerEvent(GuideEvent event) {
     _event_list.push_back(std::move(event));
+}
+
+void GuideManager::AddGuideTrigger(std::int32_t trigger_type, const std::string& param) {
+    AddTriggerEvent(GuideEvent(static_cast<GuideTriggerType>(trigger_type), param));
+}
+
+bool GuideManager::HasMergeGuide() const {
+    UIManager* ui = Framework() ? Framework()->UIManager() : nullptr;
+    return ui != nullptr && HasGuideMergeUI(ui->LayerRoot(UILayer::Block));
 }
 
 void GuideManager::RefreshGuideStorage() {

@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+#include "battle_client/view/IBattleDisplayServices.h"
 #include "framework/analytics/BI.h"
 #include "framework/config/records/TarvaneGuideStepConfig.h"
 #include "framework/subsystem/Subsystem.h"
@@ -19,7 +20,7 @@ class GuideExecuteAction;
 // (and derived from the analytics records of clicks and toggles) begin it and start and end its
 // steps, each step running one action. A guide that ends is saved as passed in the player's
 // progress and sent to the lobby. All work happens in the millisecond tick, on the main thread.
-class GuideManager : public Subsystem {
+class GuideManager : public Subsystem, public IBattleGuide {
 public:
     class GuideStep {
     public:
@@ -87,6 +88,10 @@ public:
 
     // Queues the event; it is looked at in the next millisecond tick.
     void AddTriggerEvent(GuideEvent event);
+
+    // The battle's side: its triggers join the queue; a merge hint is shown under the Block layer.
+    void AddGuideTrigger(std::int32_t trigger_type, const std::string& param) override;
+    bool HasMergeGuide() const override;
     // Marks every guide completed exactly when the player's progress holds it as passed.
     void RefreshGuideStorage();
     // Ends the running guide at once as passed, closing everything its steps opened.

@@ -5,7 +5,7 @@
 #include "battle/context/BattleContext.h"
 #include "battle/core/BattleExtension.h"
 #include "battle_client/scene/TarvaneBattleScene.h"
-#include "battle_client/windows/BattleWindowHooks.h"
+#include "battle_client/windows/IBattleWindowServices.h"
 #include "framework/config/ConfigManager.h"
 #include "framework/config/records/TarvaneConfig.h"
 #include "framework/core/Logger.h"

@@ -21,6 +21,7 @@ for i in "${!layers[@]}"; do rank[${layers[$i]}]=$i; done
 rank[tools]=${rank[progression]}
 
 declare -A sub_ranks=(
+  [battle_client]="view map display driver windows scene"
   [server]=". battle lobby host"
   [services]="kit analytics ads"
   [devtools]="debug battle panel singlemode ."

@@ -9,6 +9,7 @@
 #include "lobby/GuideManager.h"
 #include "lobby/LobbyManager.h"
 #include "lobby/TarvaneLoginScene.h"
+#include "lobby/flow/BattleLobbyServices.h"
 #include "lobby/scene/TarvaneCommonLoadingScene.h"
 #include "net/AppleLoginManager.h"
 #include "net/LoginManager.h"
@@ -58,10 +59,11 @@ GameStartup MakeGameStartup() {
     startup.LoginLoadingScene = ModuleFactory::Of<TarvaneCommonLoadingScene>();
     startup.SetAnalyticsUserId = set_analytics_user_id;
     startup.InitNet = init_net;
-    startup.LobbySubsystems = {ModuleFactory::Of<AdsManager>(),        ModuleFactory::Of<GuideManager>(),
-                               ModuleFactory::Of<CommonManager>(),     ModuleFactory::Of<LoginManager>(),
-                               ModuleFactory::Of<AppleLoginManager>(), ModuleFactory::Of<LobbyManager>(),
-                               ModuleFactory::Of<DevtoolsManager>()};
+    startup.LobbySubsystems = {
+        ModuleFactory::Of<AdsManager>(),          ModuleFactory::Of<GuideManager>(),
+        ModuleFactory::Of<CommonManager>(),       ModuleFactory::Of<LoginManager>(),
+        ModuleFactory::Of<AppleLoginManager>(),   ModuleFactory::Of<LobbyManager>(),
+        ModuleFactory::Of<BattleLobbyServices>(), ModuleFactory::Of<DevtoolsManager>()};
     startup.FakeProtocolServer = ModuleFactory::Of<TarvaneFakeProtocolServer>();
     return startup;
 }

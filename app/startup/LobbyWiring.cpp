@@ -3,17 +3,13 @@
 #include <array>
 #include <string>
 
-#include "battle_client/display/IBattleDisplayServices.h"
-#include "battle_client/windows/BattleWindowHooks.h"
 #include "framework/core/Logger.h"
 #include "framework/root/Framework.h"
 #include "framework/subsystem/SubsystemContainer.h"
 #include "framework/ui/UIManager.h"
 #include "lobby/GuideManager.h"
-#include "lobby/cards/RizeMainCardCardInfoUI.h"
 #include "lobby/common/LobbySceneChange.h"
 #include "lobby/common/LobbyServiceHooks.h"
-#include "lobby/flow/BattleFlowInstall.h"
 #include "lobby/flow/ReceivedBattleEntry.h"
 #include "lobby/guide/GuideWiring.h"
 #include "lobby/matching/RizeMainMatchingUI.h"
@@ -137,31 +133,12 @@ void install_guide_hooks() {
     SetGuideHooks(std::move(hooks));
 }
 
-void install_battle_hooks() {
-    InstallBattleFlow();
-    BattleWindowHooks windows;
-    windows.SendItemChange = send_item_change;
-    // The window manager exists only once the game runs, so it is looked up at the tap.
-    windows.OpenCardInfo = [](const std::shared_ptr<const TarvaneResourceConfig>& config, bool base_card,
-                              bool red_card) {
-        Framework* framework = Framework::Instance();
-        if (framework == nullptr || framework->UIManager() == nullptr) return;
-        MakeBattleOpenCardInfoHook (*framework->UIManager())(config, base_card, red_card);
-    };
-    SetBattleWindowHooks(std::move(windows));
-    SetGuideTriggerSink({});
-    // The tutorial takes the battle's triggers and answers the merge-hint question; it keeps the
-    // window hooks set above.
-    ConnectGuideToBattle();
-}
-
 }  // namespace
 
 void InstallLobbyWiring() {
     install_service_hooks();
     install_login_scene_hooks();
     install_guide_hooks();
-    install_battle_hooks();
 }
 
 }  // namespace DIDadezazev

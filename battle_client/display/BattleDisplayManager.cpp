@@ -7,7 +7,6 @@
 #include "battle/core/BattleEnumText.h"
 #include "battle/core/BattleExtension.h"
 #include "battle/property/BattlePropertyExtension.h"
-#include "battle_client/driver/BattleManager.h"
 #include "battle_client/map/BattleMapComponents.h"
 #include "battle_client/view/BattleLevelProgressDisplay.h"
 #include "battle_client/view/BattleUnitDisplay.h"

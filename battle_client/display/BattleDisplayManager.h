@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "battle/context/BattleContext.h"
-#include "battle_client/driver/BattleClientEnvironment.h"
-#include "battle_client/driver/BattleManager.h"
+#include "battle_client/display/BattleClientEnvironment.h"
+#include "battle_client/display/IBattleDisplayDriver.h"
 #include "battle_client/map/BattleMapComponents.h"
 #include "battle_client/view/BattleLevelProgressDisplay.h"
 #include "battle_client/view/BattleUnitDisplay.h"
@@ -22,7 +22,6 @@
 
 namespace DIDadezazev {
 
-class BattleManager;
 class BattleUnitDisplay;
 class BattleUnitHpDisplay;
 class BattleDeployGuideSignComponent;
@@ -31,7 +30,7 @@ class BattleDisplayManager;
 // The battle scene's view of the simulation: builds the map, keeps one unit view per unit and
 // reconciles them with the battle after every batch of logic frames, answers the battle's hooks
 // with effects, and turns the player's drags into merge requests.
-class BattleDisplayManager : public Module<BattleManager> {
+class BattleDisplayManager : public Module<IBattleDisplayDriver> {
 public:
     using UnitPtr = std::shared_ptr<Battle::BattleUnit>;
     using PlayerPtr = std::shared_ptr<Battle::BattlePlayer>;
@@ -139,7 +138,7 @@ private:
     std::int32_t merge_level_of(const BattleUnitDisplay& view) const;
     std::int32_t max_merge_level() const;
     IBattleDisplayServices* services() const { return _environment.Services.get(); }
-    BattleManager* driver() const { return main_module(); }
+    IBattleDisplayDriver* driver() const { return main_module(); }
 
     BattleClientEnvironment _environment;
     std::shared_ptr<Battle::BattleContext> _context;

@@ -7,7 +7,6 @@
 #include "battle/core/BattleEnumText.h"
 #include "battle/property/BattlePropertyExtension.h"
 #include "battle_client/display/BattleDisplayManager.h"
-#include "battle_client/driver/BattleManager.h"
 #include "battle_client/view/BattleUnitDisplay.h"
 #include "platform/engine/anim/Tween.h"
 #include "platform/engine/canvas/Canvas.h"

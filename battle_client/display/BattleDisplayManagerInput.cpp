@@ -2,7 +2,6 @@
 
 #include "battle/core/BattleExtension.h"
 #include "battle_client/display/BattleDisplayManager.h"
-#include "battle_client/driver/BattleManager.h"
 #include "battle_client/map/BattleMapComponents.h"
 #include "battle_client/view/BattleUnitDisplay.h"
 #include "battle_client/view/BattleUnitHpDisplay.h"
@@ -90,7 +89,7 @@ void BattleDisplayManager::Update(float dt) {
 
 void BattleDisplayManager::InputStep(bool down_now, bool held, bool up_now, Vector2 p) {
     if (_view_unit && down_now && check_view_unit(p)) return;
-    BattleManager* manager = driver();
+    IBattleDisplayDriver* manager = driver();
     if (manager == nullptr || !manager->IsPlaying || !_context || !_context->Battle ||
         _context->Battle->Status != Battle::BattleStatus_Playing)
         return;

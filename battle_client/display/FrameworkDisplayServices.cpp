@@ -1,21 +1,20 @@
+#include "battle_client/display/FrameworkDisplayServices.h"
+
 #include <utility>
 
-#include "battle_client/display/IBattleDisplayServices.h"
+#include "battle_client/display/BattleClientEnvironment.h"
 #include "framework/audio/AudioManager.h"
 #include "framework/pool/GameObjectPoolManager.h"
 #include "framework/resources/ResourcesManager.h"
 #include "framework/root/Framework.h"
+#include "framework/sharedata/ShareDataManager.h"
+#include "framework/subsystem/SubsystemContainer.h"
 #include "framework/ui/UIManager.h"
 #include "platform/engine/assets/Assets.h"
 
 namespace DIDadezazev {
 
 namespace {
-
-GuideTriggerSink& guide_sink() {
-    static GuideTriggerSink sink;
-    return sink;
-}
 
 class FrameworkDisplayServices : public IBattleDisplayServices {
 public:
@@ -53,7 +52,8 @@ public:
         return resources ? resources->LoadResource<platform::engine::Sprite>(path) : nullptr;
     }
     void AddGuideTrigger(std::int32_t trigger_type, const std::string& param) override {
-        if (guide_sink()) guide_sink()(trigger_type, param);
+        if (IBattleGuide* guide = FindService<IBattleGuide>(&_framework))
+            guide->AddGuideTrigger(trigger_type, param);
     }
 
 private:
@@ -66,8 +66,14 @@ std::shared_ptr<IBattleDisplayServices> MakeFrameworkDisplayServices(Framework& 
     return std::make_shared<FrameworkDisplayServices>(framework);
 }
 
-void SetGuideTriggerSink(GuideTriggerSink sink) {
-    guide_sink() = std::move(sink);
+BattleClientEnvironment BattleClientEnvironment::FromFramework() {
+    BattleClientEnvironment environment;
+    Framework* framework = Framework::Instance();
+    if (framework == nullptr) return environment;
+    if (DIDadezazev::ShareDataManager* share = framework->ShareDataManager())
+        environment.Data = share->Data<BattleShareData>();
+    environment.Services = MakeFrameworkDisplayServices(*framework);
+    return environment;
 }
 
 }  // namespace DIDadezazev

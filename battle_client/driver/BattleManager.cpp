@@ -11,6 +11,7 @@
 #include "framework/core/Logger.h"
 #include "framework/root/Framework.h"
 #include "framework/sharedata/ShareDataManager.h"
+#include "framework/subsystem/SubsystemContainer.h"
 #include "platform/text/Format.h"
 
 namespace DIDadezazev {
@@ -21,29 +22,10 @@ using platform::fix64::Fix64;
 
 namespace {
 
-BattleFrameChannelFactory& channel_factory() {
-    static BattleFrameChannelFactory factory;
-    return factory;
-}
-
 // The guide trigger "EnterLevel".
 constexpr std::int32_t kGuideTriggerEnterLevel = 4;
 
 }  // namespace
-
-void SetBattleFrameChannelFactory(BattleFrameChannelFactory factory) {
-    channel_factory() = std::move(factory);
-}
-
-BattleClientEnvironment BattleClientEnvironment::FromFramework() {
-    BattleClientEnvironment environment;
-    Framework* framework = Framework::Instance();
-    if (framework == nullptr) return environment;
-    if (DIDadezazev::ShareDataManager* share = framework->ShareDataManager())
-        environment.Data = share->Data<BattleShareData>();
-    environment.Services = MakeFrameworkDisplayServices(*framework);
-    return environment;
-}
 
 Routine BattleManager::on_init(ParamList param_list) {
     for (const std::any& param : param_list)
@@ -85,8 +67,9 @@ Routine BattleManager::on_init(ParamList param_list) {
     }
     _last_received_s2c = nullptr;
     _waiting_ui_open = false;
-    if (!IsPVE && !_environment.FrameChannel && channel_factory())
-        _environment.FrameChannel = channel_factory()(*this);
+    if (!IsPVE && !_environment.FrameChannel)
+        if (auto* factory = FindService<IBattleFrameChannelFactory>(Framework::Instance()))
+            _environment.FrameChannel = factory->CreateFrameChannel(*this);
 
     ParamList display_params;
     display_params.emplace_back(_environment);

@@ -6,27 +6,25 @@
 #include <vector>
 
 #include "battle/context/BattleContext.h"
-#include "battle_client/driver/BattleClientEnvironment.h"
-#include "battle_client/scene/TarvaneBattleScene.h"
+#include "battle_client/display/BattleClientEnvironment.h"
+#include "battle_client/display/IBattleDisplayDriver.h"
+#include "battle_client/driver/IBattleFrameChannel.h"
 #include "framework/core/Module.h"
+#include "framework/scene/BaseScene.h"
 #include "platform/fix64/Fix64.h"
 #include "schemas/Common.msg.h"
 #include "schemas/FrameSync.msg.h"
 
 namespace DIDadezazev {
 
-class TarvaneBattleScene;
 class BattleDisplayManager;
 class BattleManager;
-
-// Made by the network layer for a PVP battle (none installed: a PVP battle runs no frames).
-using BattleFrameChannelFactory = std::function<std::shared_ptr<IBattleFrameChannel>(BattleManager&)>;
-void SetBattleFrameChannelFactory(BattleFrameChannelFactory factory);
 
 // The client's battle driver: runs the elapsed logic frames of a PVE battle, or the frames the
 // battle server confirmed in a PVP battle, files or uploads the player's queued operations, and
 // has the display reconcile once per batch.
-class BattleManager : public Module<TarvaneBattleScene> {
+// Its owner is the battle scene.
+class BattleManager : public Module<BaseScene>, public IBattleDisplayDriver {
 public:
     using PlayerPtr = std::shared_ptr<Battle::BattlePlayer>;
 
@@ -45,9 +43,6 @@ public:
     std::function<void(bool)> OnCheckDestroyBattle;
 
     std::shared_ptr<Battle::BattleContext> Context;
-    bool IsPVE = false;
-    bool IsDebugCollision = false;
-    bool IsPlaying = true;
     std::int64_t TickMillisecond = 0;
     float BattleSpeed = 1.0f;
 
@@ -55,7 +50,7 @@ public:
     void RequireBuyCard(const PlayerPtr& player, const std::shared_ptr<Battle::BattleCurrentCard>& card,
                         Battle::BattleFixedLocationType fixed_type, std::int32_t fixed_id);
     void RequireMerge(const PlayerPtr& player, Battle::BattleFixedLocationType fixed_type,
-                      std::int32_t src_fixed_id, std::int32_t target_fixed_id);
+                      std::int32_t src_fixed_id, std::int32_t target_fixed_id) override;
     void DebugAddEnergy(std::int32_t energy);
     void DebugWin();
     void DebugFail();

@@ -23,4 +23,14 @@ public:
     virtual void CloseWaitingWindow() = 0;
 };
 
+class BattleManager;
+
+// Makes the frame channel of a PVP battle; the lobby's battle flow implements it and registers in
+// the subsystem container (none registered: a PVP battle runs no frames).
+class IBattleFrameChannelFactory {
+public:
+    virtual ~IBattleFrameChannelFactory() = default;
+    virtual std::shared_ptr<IBattleFrameChannel> CreateFrameChannel(BattleManager& driver) = 0;
+};
+
 }  // namespace DIDadezazev

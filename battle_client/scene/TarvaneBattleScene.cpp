@@ -3,19 +3,17 @@
 #include <utility>
 
 #include "battle_client/driver/BattleManager.h"
+#include "battle_client/scene/IBattleSceneFlow.h"
 #include "battle_client/windows/BattleWindows.h"
 #include "framework/core/Logger.h"
+#include "framework/root/Framework.h"
 #include "framework/statemachine/BaseSingleState.h"
 #include "framework/statemachine/SingleStateMachine.h"
+#include "framework/subsystem/SubsystemContainer.h"
 
 namespace DIDadezazev {
 
 namespace {
-
-BattleSceneHooks& hooks() {
-    static BattleSceneHooks value;
-    return value;
-}
 
 std::function<BattleClientEnvironment()>& environment_override() {
     static std::function<BattleClientEnvironment()> make;
@@ -49,10 +47,6 @@ private:
 
 }  // namespace
 
-void SetBattleSceneHooks(BattleSceneHooks value) {
-    hooks() = std::move(value);
-}
-
 void TarvaneBattleScene::SetEnvironmentOverride(std::function<BattleClientEnvironment()> make) {
     environment_override() = std::move(make);
 }
@@ -69,6 +63,8 @@ Routine TarvaneBattleScene::on_init(ParamList) {
     BattleClientEnvironment environment =
         environment_override() ? environment_override()() : BattleClientEnvironment::FromFramework();
     _data = environment.Data;
+    _flow =
+        environment.SceneFlow ? environment.SceneFlow : FindService<IBattleSceneFlow>(Framework::Instance());
     ParamList machine_params;
     machine_params.emplace_back(static_cast<CSBehaviour*>(this));
     co_await register_submodule<SingleStateMachine>(std::move(machine_params));
@@ -81,12 +77,12 @@ Routine TarvaneBattleScene::on_init(ParamList) {
         driver->OnCheckDestroyBattle = [self](bool retry) {
             if (TarvaneBattleScene* live = self.Get()) live->CheckDestroyBattle(retry);
         };
-        BattleWindows::OpenSceneWindows(*this);
+        BattleWindows::OpenSceneWindows(*this, driver);
     }
     _in_check_destroy_battle = false;
     if (SingleStateMachine* machine = StateMachine()) {
-        if (hooks().EnterPlayingState)
-            hooks().EnterPlayingState(*machine);
+        if (_flow != nullptr)
+            _flow->EnterPlayingState(*machine);
         else
             machine->SwitchState<BattleDrivePlayingState>();
     }
@@ -107,13 +103,13 @@ void TarvaneBattleScene::on_battle_result(std::int32_t result,
 
 void TarvaneBattleScene::CheckDestroyBattle(bool retry) {
     if (_in_check_destroy_battle) return;
-    if (!hooks().RequireBattleResult) {
+    if (_flow == nullptr) {
         Logger::Warning("TarvaneBattleScene CheckDestroyBattle: no result request installed");
         return;
     }
     _in_check_destroy_battle = true;
     platform::engine::Handle<TarvaneBattleScene> self(this);
-    hooks().RequireBattleResult(
+    _flow->RequireBattleResult(
         [self](std::int32_t result, BattleShareData::BattleResultPtr message) {
             TarvaneBattleScene* live = self.Get();
             if (live == nullptr) return;
@@ -122,8 +118,8 @@ void TarvaneBattleScene::CheckDestroyBattle(bool retry) {
                 return;
             }
             live->on_battle_result(result, message);
-            if (SingleStateMachine* machine = live->StateMachine(); machine && hooks().EnterSettleState)
-                hooks().EnterSettleState(*machine);
+            if (SingleStateMachine* machine = live->StateMachine(); machine && live->_flow != nullptr)
+                live->_flow->EnterSettleState(*machine);
         },
         [self, retry] {
             TarvaneBattleScene* live = self.Get();

@@ -4,7 +4,7 @@
 #include <functional>
 #include <memory>
 
-#include "battle_client/driver/BattleClientEnvironment.h"
+#include "battle_client/display/BattleClientEnvironment.h"
 #include "framework/scene/BaseScene.h"
 #include "framework/sharedata/BattleShareData.h"
 
@@ -12,21 +12,7 @@ namespace DIDadezazev {
 
 class BattleManager;
 class SingleStateMachine;
-
-// The flow states, the main battle window and the result request belong to the layers above;
-// they install these hooks. Without them the scene enables the driver itself and a PVP result
-// is never asked for.
-struct BattleSceneHooks {
-    // Switches the battle flow to its playing state (which enables the driver).
-    std::function<void(SingleStateMachine&)> EnterPlayingState;
-    // Switches the battle flow to its settle state.
-    std::function<void(SingleStateMachine&)> EnterSettleState;
-    // Sends the result request; the reply gives (result code, message), or the failure callback runs.
-    std::function<void(std::function<void(std::int32_t, BattleShareData::BattleResultPtr)>,
-                       std::function<void()>)>
-        RequireBattleResult;
-};
-void SetBattleSceneHooks(BattleSceneHooks hooks);
+class IBattleSceneFlow;
 
 // The scene that is current while a battle is shown: builds the flow's state machine and the
 // battle driver (which builds the display), starts the flow in its playing state, sets the
@@ -49,6 +35,7 @@ protected:
 
 private:
     std::shared_ptr<BattleShareData> _data;
+    IBattleSceneFlow* _flow = nullptr;
     bool _in_check_destroy_battle = false;
 };
 

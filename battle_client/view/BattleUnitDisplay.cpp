@@ -5,8 +5,8 @@
 
 #include "battle/common/CommonExtension.h"
 #include "battle/property/BattlePropertyExtension.h"
-#include "battle_client/display/IBattleDisplayServices.h"
 #include "battle_client/view/BattleUnitHpDisplay.h"
+#include "battle_client/view/IBattleDisplayServices.h"
 #include "platform/engine/canvas/Graphic.h"
 #include "platform/engine/canvas/RectTransform.h"
 #include "platform/engine/scene/GameObject.h"

@@ -3,13 +3,13 @@
 #include <charconv>
 
 #include "battle_client/driver/BattleManager.h"
-#include "battle_client/scene/TarvaneBattleScene.h"
 #include "battle_client/view/BattleUnitDisplay.h"
 #include "battle_client/windows/BattleWindowTexts.h"
 #include "battle_client/windows/DebugDropdown.h"
 #include "framework/config/ConfigManager.h"
 #include "framework/config/records/TarvaneResourceConfig.h"
 #include "framework/root/Framework.h"
+#include "framework/scene/BaseScene.h"
 #include "framework/scene/SceneManager.h"
 #include "framework/utils/ComponentUtils.h"
 #include "platform/engine/canvas/LayoutGroup.h"
@@ -168,8 +168,12 @@ void BattleMainUnitControllerUI::refresh_kind(int index) {
 BattleManager* BattleMainUnitControllerUI::driver() const {
     if (BattleManager* bound = _battle_manager.Get()) return bound;
     if (Framework() == nullptr || Framework()->SceneManager() == nullptr) return nullptr;
-    auto* scene = dynamic_cast<TarvaneBattleScene*>(Framework()->SceneManager()->CurrentScene());
-    return scene ? scene->BattleManager() : nullptr;
+    // The battle scene holds its driver among its submodules.
+    BaseScene* scene = Framework()->SceneManager()->CurrentScene();
+    if (scene == nullptr) return nullptr;
+    for (BaseModule* module : scene->Submodules())
+        if (auto* driver = dynamic_cast<BattleManager*>(module)) return driver;
+    return nullptr;
 }
 
 void BattleMainUnitControllerUI::Apply() {

@@ -1,11 +1,12 @@
 #include "battle_client/windows/BattleMainSettleItems.h"
 
-#include "battle_client/windows/BattleWindowHooks.h"
 #include "battle_client/windows/BattleWindowTexts.h"
+#include "battle_client/windows/IBattleWindowServices.h"
 #include "battle_client/windows/TarvaneResourceItem.h"
 #include "framework/config/ConfigManager.h"
 #include "framework/core/Logger.h"
 #include "framework/root/Framework.h"
+#include "framework/subsystem/SubsystemContainer.h"
 #include "framework/ui/UIManager.h"
 #include "platform/engine/assets/Assets.h"
 #include "platform/engine/canvas/Canvas.h"
@@ -75,9 +76,9 @@ void BattleMainSettleItem::set_sprite(platform::engine::Image* image, const std:
 }
 
 void BattleMainSettleItem::on_click() {
-    const auto& hooks = GetBattleWindowHooks();
-    if (hooks.OpenCardInfo && _resource_config)
-        hooks.OpenCardInfo(_resource_config, _show_base_card, _use_red_card);
+    IBattleCardInfo* card_info = FindService<IBattleCardInfo>(Framework());
+    if (card_info != nullptr && _resource_config)
+        card_info->OpenCardInfo(_resource_config, _show_base_card, _use_red_card);
 }
 
 // ---- reward item ----

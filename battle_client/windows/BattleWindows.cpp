@@ -2,7 +2,6 @@
 
 #include "battle_client/display/BattleDisplayManager.h"
 #include "battle_client/driver/BattleManager.h"
-#include "battle_client/scene/TarvaneBattleScene.h"
 #include "battle_client/view/BattleUnitDisplay.h"
 #include "battle_client/windows/BattleDebugWindows.h"
 #include "battle_client/windows/BattleMainPVECenterUI.h"
@@ -12,6 +11,7 @@
 #include "battle_client/windows/TarvaneBattleMainUI.h"
 #include "framework/core/Logger.h"
 #include "framework/root/Framework.h"
+#include "framework/scene/BaseScene.h"
 #include "framework/sharedata/ShareDataManager.h"
 #include "framework/ui/UIManager.h"
 
@@ -43,8 +43,8 @@ Transform* tip(const BattleManager& driver, const char* name) {
 }
 
 // The scene-anchored widgets of each live scene, destroyed with it.
-std::vector<std::pair<Handle<TarvaneBattleScene>, Handle<BaseUI>>>& scene_widgets() {
-    static std::vector<std::pair<Handle<TarvaneBattleScene>, Handle<BaseUI>>> widgets;
+std::vector<std::pair<Handle<BaseScene>, Handle<BaseUI>>>& scene_widgets() {
+    static std::vector<std::pair<Handle<BaseScene>, Handle<BaseUI>>> widgets;
     return widgets;
 }
 
@@ -69,8 +69,7 @@ void subscribe_centre(BattleManager& driver, const std::shared_ptr<SceneWindows>
 
 }  // namespace
 
-void OpenSceneWindows(TarvaneBattleScene& scene) {
-    BattleManager* driver = scene.BattleManager();
+void OpenSceneWindows(BaseScene& scene, BattleManager* driver) {
     if (driver == nullptr || !driver->Context) return;
     UIManager* ui = ui_of(*driver);
     if (ui == nullptr) {
@@ -107,7 +106,7 @@ void OpenSceneWindows(TarvaneBattleScene& scene) {
                                              services ? services->UICamera() : nullptr);
             controller->Init(data, driver, is_reverse);
             windows->Controller = Handle<BattleMainPlayerControllerUI>(controller);
-            scene_widgets().emplace_back(Handle<TarvaneBattleScene>(&scene), Handle<BaseUI>(controller));
+            scene_widgets().emplace_back(Handle<BaseScene>(&scene), Handle<BaseUI>(controller));
         }
     }
     subscribe_centre(*driver, windows);
@@ -136,10 +135,10 @@ void OpenSceneWindows(TarvaneBattleScene& scene) {
     };
 }
 
-void CloseSceneWindows(TarvaneBattleScene& scene) {
+void CloseSceneWindows(BaseScene& scene) {
     auto& widgets = scene_widgets();
     for (auto it = widgets.begin(); it != widgets.end();) {
-        TarvaneBattleScene* owner = it->first.Get();
+        BaseScene* owner = it->first.Get();
         if (owner != nullptr && owner != &scene) {
             ++it;
             continue;

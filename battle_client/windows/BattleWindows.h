@@ -9,8 +9,8 @@
 
 namespace DIDadezazev {
 
+class BaseScene;
 class BattleManager;
-class TarvaneBattleScene;
 class TarvaneBattleMainSettlePVE;
 class TarvaneBattleMainSettlePVP;
 class UIManager;
@@ -22,9 +22,9 @@ namespace BattleWindows {
 // Opens the main window (and the ready banner in PVP), the centre window and the build controller
 // the map's template asks for, and has the driver refresh them after every batch. Called by the
 // scene once its driver has started.
-void OpenSceneWindows(TarvaneBattleScene& scene);
+void OpenSceneWindows(BaseScene& scene, BattleManager* driver);
 // Destroys the scene-anchored widgets (windows close with the scene's clean-up).
-void CloseSceneWindows(TarvaneBattleScene& scene);
+void CloseSceneWindows(BaseScene& scene);
 
 // The waiting window for another player, for the driver's frame channel.
 void SyncWaitingWindow(UIManager& ui_manager, std::int32_t wait_times, std::int32_t max_wait_times,

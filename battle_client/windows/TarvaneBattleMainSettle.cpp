@@ -3,8 +3,8 @@
 #include "battle/core/BattleExtension.h"
 #include "battle_client/windows/BattleMainSettleItems.h"
 #include "battle_client/windows/BattleWindowCommon.h"
-#include "battle_client/windows/BattleWindowHooks.h"
 #include "battle_client/windows/BattleWindowTexts.h"
+#include "battle_client/windows/IBattleWindowServices.h"
 #include "battle_client/windows/TarvaneResourceItem.h"
 #include "framework/audio/AudioManager.h"
 #include "framework/config/ConfigManager.h"
@@ -12,6 +12,7 @@
 #include "framework/core/Logger.h"
 #include "framework/root/Framework.h"
 #include "framework/sharedata/ShareDataManager.h"
+#include "framework/subsystem/SubsystemContainer.h"
 #include "framework/ui/UIManager.h"
 #include "platform/engine/anim/Animator.h"
 #include "platform/engine/canvas/RectTransform.h"
@@ -153,12 +154,11 @@ void TarvaneBattleMainSettlePVE::Init(const std::shared_ptr<Battle::BattleContex
         } else {
             _reward->gameObject().SetActive(true);
             _reward->Refresh(s2c.RewardList.front()->Id, s2c.RewardList.front()->Count, 0);
-            const auto& hooks = GetBattleWindowHooks();
             std::shared_ptr<Common::PlayerData> player_data;
             if (Framework() != nullptr && Framework()->ShareDataManager() != nullptr)
                 player_data = Framework()->ShareDataManager()->Data<CommonShareData>()->PlayerData();
-            if (hooks.SendItemChange)
-                hooks.SendItemChange(s2c.RewardList, player_data, ITEM_CHANGE_REASON_PVE, false);
+            if (auto* recorder = FindService<IBattleItemChangeRecorder>(Framework()))
+                recorder->RecordItemChange(s2c.RewardList, player_data, ITEM_CHANGE_REASON_PVE, false);
         }
     }
     duck_music("Battle_PVE_Settle");
@@ -329,10 +329,9 @@ void TarvaneBattleMainSettlePVP::fill() {
             auto reward = std::make_shared<Common::RewardData>();
             reward->Id = kDiamondId;
             reward->Count = count;
-            const auto& hooks = GetBattleWindowHooks();
-            if (hooks.SendItemChange)
-                hooks.SendItemChange({reward}, _common_data ? _common_data->PlayerData() : nullptr,
-                                     ITEM_CHANGE_REASON_PVP, false);
+            if (auto* recorder = FindService<IBattleItemChangeRecorder>(Framework()))
+                recorder->RecordItemChange({reward}, _common_data ? _common_data->PlayerData() : nullptr,
+                                           ITEM_CHANGE_REASON_PVP, false);
         }
     }
     if (_bp_coin_reward_item != nullptr)

@@ -4,12 +4,14 @@
 
 #include "battle/core/BattleExtension.h"
 #include "battle_client/driver/BattleManager.h"
-#include "battle_client/windows/BattleWindowHooks.h"
+#include "battle_client/view/IBattleDisplayServices.h"
 #include "battle_client/windows/BattleWindowTexts.h"
+#include "battle_client/windows/IBattleWindowServices.h"
 #include "battle_client/windows/TarvaneResourceItem.h"
 #include "framework/config/IConfigSource.h"
 #include "framework/root/Framework.h"
 #include "framework/sharedata/ShareDataManager.h"
+#include "framework/subsystem/SubsystemContainer.h"
 #include "framework/ui/UIManager.h"
 #include "framework/ui/widgets/GuideHand.h"
 #include "framework/ui/widgets/ScreenAdaptExtension.h"
@@ -103,8 +105,8 @@ void TarvaneCardUI::refresh_guide(const Battle::BattleContext& context, bool gui
         HideGuide();
         return;
     }
-    const auto& hooks = GetBattleWindowHooks();
-    const bool merge_hint = hooks.HasMergeGuide && hooks.HasMergeGuide();
+    const IBattleGuide* guide = FindService<IBattleGuide>(Framework());
+    const bool merge_hint = guide != nullptr && guide->HasMergeGuide();
     if (!_is_full || context.PauseBattle || merge_hint) {
         _first_full_frame = 0;
         HideGuide();
@@ -274,17 +276,6 @@ void TarvanePlayerControlPanel::OnRefreshGuideSign(bool active,
 
 // ---- main window ----
 
-namespace {
-TarvaneBattleMainUI::DebugControllerFactory& debug_controller_factory() {
-    static TarvaneBattleMainUI::DebugControllerFactory factory;
-    return factory;
-}
-}  // namespace
-
-void TarvaneBattleMainUI::SetDebugControllerFactory(DebugControllerFactory factory) {
-    debug_controller_factory() = std::move(factory);
-}
-
 void TarvaneBattleMainUI::on_create() {
     Property().UseCommonAnimation = false;
     _content = dynamic_cast<platform::engine::RectTransform*>(transform().Find("Content"));
@@ -296,8 +287,10 @@ void TarvaneBattleMainUI::on_create() {
                    platform::engine::Vector2 point) { on_deploy(player, status, card, point); }));
     _info_text = find_component<platform::engine::Text>("Content/BattleInfoText");
     // Made before Init, so that its own creation has found its controls when Init binds it.
-    if (debug_controller_factory() && _content != nullptr)
-        _debug_controller_ui = record_create(debug_controller_factory()(UIManager(), *_content), true);
+    auto* debug_controllers = FindService<IBattleDebugControllerFactory>(Framework());
+    if (debug_controllers != nullptr && _content != nullptr)
+        _debug_controller_ui =
+            record_create(debug_controllers->CreateDebugController(UIManager(), *_content), true);
     RefreshBattleInfo(nullptr, 0, 0, nullptr);
     if (_info_text != nullptr) _info_text->gameObject().SetActive(false);
     AdaptScreen(static_cast<float>(platform::engine::Screen::Width()),

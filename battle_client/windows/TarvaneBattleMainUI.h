@@ -128,15 +128,20 @@ public:
     virtual void Init(BattleManager* battle_manager) = 0;
 };
 
+// Builds the developer strip under the battle window's content; the developer tools implement it
+// and register in the subsystem container (none registered: the window has no strip).
+class IBattleDebugControllerFactory {
+public:
+    virtual ~IBattleDebugControllerFactory() = default;
+    virtual IBattleDebugControllerUI* CreateDebugController(DIDadezazev::UIManager* ui_manager,
+                                                            platform::engine::Transform& content) = 0;
+};
+
 // The battle's heads-up window: the control panel and a hidden frame-timing read-out.
 class TarvaneBattleMainUI : public WindowUI {
 public:
     using DeployStatus = TarvanePlayerControlPanel::DeployStatus;
     static constexpr const char* WindowPath = "BattleMain/BattleMain";
-    // Builds the developer strip under the window's content (none: the window has no strip).
-    using DebugControllerFactory = std::function<IBattleDebugControllerUI*(
-        DIDadezazev::UIManager*, platform::engine::Transform& content)>;
-    static void SetDebugControllerFactory(DebugControllerFactory factory);
 
     void Init(std::shared_ptr<CommonShareData> common_data, std::shared_ptr<BattleShareData> data,
               BattleManager* battle_manager);

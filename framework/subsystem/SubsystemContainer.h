@@ -49,4 +49,12 @@ public:
     DIDadezazev::Framework* Framework() const { return main_module(); }
 };
 
+// The service I registered on the framework's subsystem container, or none (no framework, no
+// container yet, or nothing registered that implements I).
+template <class I>
+I* FindService(const Framework* framework) {
+    DIDadezazev::SubsystemContainer* container = framework ? framework->SubsystemContainer() : nullptr;
+    return container ? container->Service<I>() : nullptr;
+}
+
 }  // namespace DIDadezazev

@@ -333,12 +333,4 @@ RizeMainCardCardInfoUI* OpenCardInfo(UIManager& ui_manager,
     return window;
 }
 
-std::function<void(const std::shared_ptr<const TarvaneResourceConfig>&, bool, bool)>
-MakeBattleOpenCardInfoHook(UIManager& ui_manager) {
-    return [ui = &ui_manager](const std::shared_ptr<const TarvaneResourceConfig>& config,
-                              bool only_show_base_card, bool use_red_card) {
-        OpenCardInfo(*ui, config, nullptr, false, false, only_show_base_card, use_red_card);
-    };
-}
-
 }  // namespace DIDadezazev

@@ -129,8 +129,5 @@ RizeMainCardCardInfoUI* OpenCardInfo(UIManager& ui_manager,
                                      RizeMainCardCardInfoUI::DeployCallback deploy_callback = nullptr,
                                      bool only_can_upgrade = false, bool already_in_prepare = false,
                                      bool only_show_base_card = false, bool use_red_card = false);
-// The battle windows' hook: (card, show base card, red card), opened without a deploy action.
-std::function<void(const std::shared_ptr<const TarvaneResourceConfig>&, bool, bool)>
-MakeBattleOpenCardInfoHook(UIManager& ui_manager);
 
 }  // namespace DIDadezazev

@@ -108,6 +108,12 @@ void BISendManager::SendFTEEvent(const FTEData& fte_data, const std::string& ext
                                     extra_data_2));
 }
 
+void BISendManager::RecordItemChange(const std::vector<std::shared_ptr<Common::RewardData>>& reward_list,
+                                     const std::shared_ptr<Common::PlayerData>& player, std::int32_t reason,
+                                     bool cost) {
+    if (player) SendItemChange(reward_list, *player, static_cast<ItemChangeReason>(reason), cost);
+}
+
 void BISendManager::SendItemChange(const std::vector<std::shared_ptr<Common::RewardData>>& reward_list,
                                    Common::PlayerData& current_player_data, ItemChangeReason reason,
                                    bool cost) {

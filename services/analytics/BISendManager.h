@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "battle_client/windows/IBattleWindowServices.h"
 #include "framework/analytics/BI.h"
 #include "framework/sharedata/Event.h"
 #include "framework/subsystem/Subsystem.h"
@@ -24,7 +25,7 @@ class OstrelProtocolManager;
 // saved under "BI" in the preferences store, and uploads it in batches of at most 128 with
 // retries (2, 4, 8, 16, 32 s) and an offline wait. Without a configured kit host nothing is
 // taken out of the queue, so the events stay saved until one is.
-class BISendManager : public Subsystem {
+class BISendManager : public Subsystem, public IBattleItemChangeRecorder {
 public:
     using BiEvent = OstrelSDK::Network::API::Protocol::BiEvent;
     using CSendEvents = OstrelSDK::Network::API::Protocol::CSendEvents;
@@ -48,6 +49,10 @@ public:
                       const std::string& extra_data_2 = "");
     void SendItemChange(const std::vector<std::shared_ptr<Common::RewardData>>& reward_list,
                         Common::PlayerData& current_player_data, ItemChangeReason reason, bool cost);
+    // The battle windows' records (nothing without the player's record).
+    void RecordItemChange(const std::vector<std::shared_ptr<Common::RewardData>>& reward_list,
+                          const std::shared_ptr<Common::PlayerData>& player, std::int32_t reason,
+                          bool cost) override;
 
     // A copy of the queue, oldest first.
     std::vector<std::shared_ptr<BiEvent>> QueuedEvents();

@@ -12,9 +12,9 @@
 
 #include "battle/core/BattleExtension.h"
 #include "battle_client/display/BattleDisplayManager.h"
-#include "battle_client/display/IBattleDisplayServices.h"
 #include "battle_client/driver/BattleManager.h"
 #include "battle_client/map/BattleMapComponents.h"
+#include "battle_client/view/IBattleDisplayServices.h"
 #include "framework/sharedata/BattleShareData.h"
 #include "platform/engine/assets/Template.h"
 #include "platform/engine/canvas/Canvas.h"

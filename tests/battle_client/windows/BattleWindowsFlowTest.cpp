@@ -2,12 +2,12 @@
 
 #include "battle/common/CommonExtension.h"
 #include "battle_client/view/BattleRizeHpDisplay.h"
+#include "battle_client/view/IBattleDisplayServices.h"
 #include "battle_client/windows/BattleDebugWindows.h"
 #include "battle_client/windows/BattleMainPVECenterUI.h"
 #include "battle_client/windows/BattleMainPlayerControllerUI.h"
 #include "battle_client/windows/BattleMainSettleItems.h"
 #include "battle_client/windows/BattlePVPWindows.h"
-#include "battle_client/windows/BattleWindowHooks.h"
 #include "battle_client/windows/DebugDropdown.h"
 #include "battle_client/windows/TarvaneResourceItem.h"
 #include "framework/ui/common/CommonWindow.h"
@@ -33,6 +33,14 @@ bool Shown(const platform::engine::Component* component) {
 std::string TextOf(const platform::engine::Text* text) {
     return text ? text->GetText() : std::string("<none>");
 }
+
+// The tutorial's stand-in: a merge hint shown or not.
+class MergeHint : public Subsystem, public IBattleGuide {
+public:
+    bool Shown = false;
+    void AddGuideTrigger(std::int32_t, const std::string&) override {}
+    bool HasMergeGuide() const override { return Shown; }
+};
 
 class BattleWindowsFlowTest : public WindowsGame {
 protected:
@@ -110,12 +118,11 @@ TEST_F(BattleWindowsFlowTest, TheTowerFingerShowsOnTheNinetyNinthAffordableFrame
     EXPECT_FALSE(at(201));
     EXPECT_FALSE(at(299));
     EXPECT_TRUE(at(300));
-    BattleWindowHooks merge_guide;
-    merge_guide.HasMergeGuide = [] { return true; };
-    SetBattleWindowHooks(merge_guide);
+    MergeHint& hint = Register<MergeHint>();
+    hint.Shown = true;
     EXPECT_FALSE(at(301));
     EXPECT_EQ(slot->FirstFullFrame(), 0) << "a merge hint restarts the count";
-    SetBattleWindowHooks({});
+    hint.Shown = false;
     EXPECT_FALSE(at(302));
     // The level flag 8 hides the finger at the next sync and keeps the count.
     Context().Battle->BattleLevel->CloseModuleValue = 8;

@@ -2,8 +2,8 @@
 
 #include "battle_client/windows/BattleDebugWindows.h"
 #include "battle_client/windows/BattleMainSettleItems.h"
-#include "battle_client/windows/BattleWindowHooks.h"
 #include "battle_client/windows/DebugDropdown.h"
+#include "battle_client/windows/IBattleWindowServices.h"
 #include "battle_client/windows/TarvaneResourceItem.h"
 #include "platform/engine/assets/Assets.h"
 #include "platform/engine/canvas/Graphic.h"
@@ -50,26 +50,30 @@ struct ItemChange {
     bool cost = true;
 };
 
+// The analytics sender's stand-in: keeps what the windows record.
+class ItemChangeLog : public Subsystem, public IBattleItemChangeRecorder {
+public:
+    void RecordItemChange(const std::vector<std::shared_ptr<Common::RewardData>>& rewards,
+                          const std::shared_ptr<Common::PlayerData>&, std::int32_t reason,
+                          bool cost) override {
+        Changes.push_back({rewards.size(), rewards.empty() ? 0 : rewards[0]->Id,
+                           rewards.empty() ? 0 : static_cast<int>(rewards[0]->Count), reason, cost});
+    }
+    std::vector<ItemChange> Changes;
+};
+
 class SettleAndDebugWindowsTest : public WindowsGame {
 protected:
     void SetUp() override {
         WindowsGame::SetUp();
-        BattleWindowHooks hooks;
-        hooks.SendItemChange = [this](const auto& rewards, const auto&, std::int32_t reason, bool cost) {
-            changes.push_back({rewards.size(), rewards.empty() ? 0 : rewards[0]->Id,
-                               rewards.empty() ? 0 : rewards[0]->Count, reason, cost});
-        };
-        SetBattleWindowHooks(hooks);
-    }
-    void TearDown() override {
-        SetBattleWindowHooks({});
-        WindowsGame::TearDown();
+        log = &Register<ItemChangeLog>();
     }
     std::shared_ptr<Battle::BattlePlayerInfoData> OwnInfo() const {
         return Battle::BattleExtension::FindPlayer(*Context().Battle, Common::BattleCamp_Camp_1)->InfoData;
     }
 
-    std::vector<ItemChange> changes;
+    ItemChangeLog* log = nullptr;
+    const std::vector<ItemChange>& changes() const { return log->Changes; }
 };
 
 TEST_F(SettleAndDebugWindowsTest, ThePveResultShowsTheWaveBannerDeckAndFirstReward) {
@@ -113,10 +117,10 @@ TEST_F(SettleAndDebugWindowsTest, ThePveResultShowsTheWaveBannerDeckAndFirstRewa
     EXPECT_FALSE(window->ProducerList()[1]->gameObject().IsActiveSelf());
     ASSERT_TRUE(window->Reward()->gameObject().IsActiveSelf());
     EXPECT_EQ(TextOf(window->Reward()->CountText()), "x25");
-    ASSERT_EQ(changes.size(), 1u);
-    EXPECT_EQ(changes[0].rewards, 2u);
-    EXPECT_EQ(changes[0].reason, ITEM_CHANGE_REASON_PVE);
-    EXPECT_FALSE(changes[0].cost);
+    ASSERT_EQ(changes().size(), 1u);
+    EXPECT_EQ(changes()[0].rewards, 2u);
+    EXPECT_EQ(changes()[0].reason, ITEM_CHANGE_REASON_PVE);
+    EXPECT_FALSE(changes()[0].cost);
     ASSERT_TRUE(Tap(window->ExitButton()));
     EXPECT_EQ(exits, 1);
 
@@ -153,7 +157,7 @@ TEST_F(SettleAndDebugWindowsTest, AnEmptyPveRewardListHidesTheRewardAndQueuesNoR
     auto* window = BattleWindows::OpenPveSettle(UI(), Driver()->Context, reply, nullptr);
     ASSERT_NE(window, nullptr);
     EXPECT_FALSE(window->Reward()->gameObject().IsActiveSelf());
-    EXPECT_TRUE(changes.empty());
+    EXPECT_TRUE(changes().empty());
     ASSERT_TRUE(Tap(window->ExitButton()));  // no callback set: nothing happens
 }
 
@@ -199,7 +203,7 @@ TEST_F(PvpSettleTest, AResultWithoutTheOpponentStillOpensWithTheOpponentRowEmpty
         EXPECT_FALSE(item->gameObject().IsActiveSelf());
     EXPECT_EQ(TextOf(window->MedalItem()->CountText()), "-12");
     EXPECT_FALSE(window->DiamondItem()->gameObject().IsActiveSelf()) << "no reward plays left";
-    EXPECT_TRUE(changes.empty());
+    EXPECT_TRUE(changes().empty());
     EXPECT_EQ(TextOf(window->BpCoinItem()->CountText()), "+4");
     // The exit is on the second page.
     ASSERT_TRUE(Tap(window->ContinueButton()));
@@ -265,10 +269,10 @@ TEST_F(PvpSettleTest, AWinnerWithPlaysLeftGetsMedalsDiamondsAndCoins) {
     ASSERT_TRUE(window->DiamondItem()->gameObject().IsActiveSelf());
     EXPECT_EQ(TextOf(window->DiamondItem()->CountText()), "+5");
     EXPECT_EQ(TextOf(window->BpCoinItem()->CountText()), "+10");
-    ASSERT_EQ(changes.size(), 1u);
-    EXPECT_EQ(changes[0].id, 2);
-    EXPECT_EQ(changes[0].count, 5);
-    EXPECT_EQ(changes[0].reason, ITEM_CHANGE_REASON_PVP);
+    ASSERT_EQ(changes().size(), 1u);
+    EXPECT_EQ(changes()[0].id, 2);
+    EXPECT_EQ(changes()[0].count, 5);
+    EXPECT_EQ(changes()[0].reason, ITEM_CHANGE_REASON_PVP);
 }
 
 TEST_F(PvpSettleTest, OnWideScreensThePanelsShrinkAndTheContinueButtonDrops) {

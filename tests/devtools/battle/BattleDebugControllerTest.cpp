@@ -27,19 +27,21 @@ std::string speed_text(TarvaneBattleDebugControllerUI& ui) {
     return node ? node->gameObject().GetComponent<platform::engine::Text>()->GetText() : "";
 }
 
+// The developer tools' strip alone, without their entries on the windows.
+class StripFactory : public Subsystem, public IBattleDebugControllerFactory {
+public:
+    IBattleDebugControllerUI* CreateDebugController(UIManager* ui,
+                                                    platform::engine::Transform& content) override {
+        return ui->CreateUI<TarvaneBattleDebugControllerUI>(TarvaneBattleDebugControllerUI::TemplatePath,
+                                                            &content);
+    }
+};
+
 class BattleDebugControllerTest : public WindowsGame {
 protected:
     void SetUp() override {
         WindowsGame::SetUp();
-        TarvaneBattleMainUI::SetDebugControllerFactory(
-            [](UIManager* ui, platform::engine::Transform& content) -> IBattleDebugControllerUI* {
-                return ui->CreateUI<TarvaneBattleDebugControllerUI>(
-                    TarvaneBattleDebugControllerUI::TemplatePath, &content);
-            });
-    }
-    void TearDown() override {
-        TarvaneBattleMainUI::SetDebugControllerFactory({});
-        WindowsGame::TearDown();
+        Register<StripFactory>();
     }
     TarvaneBattleDebugControllerUI& controller() {
         auto* main = Window<TarvaneBattleMainUI>();

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "battle/context/BattleContext.h"
-#include "battle_client/display/IBattleDisplayServices.h"
-#include "battle_client/windows/BattleWindowHooks.h"
+#include "battle_client/display/FrameworkDisplayServices.h"
+#include "battle_client/view/IBattleDisplayServices.h"
 #include "framework/sharedata/BattleShareData.h"
 #include "framework/sharedata/CommonShareData.h"
 #include "framework/sharedata/ShareDataManager.h"
@@ -349,19 +349,9 @@ TEST_F(GuideActionsTest, AGuideStillRunningWhenTheGameShutsDownLeavesQuietly) {
 namespace DIDadezazev {
 namespace {
 
-TEST_F(GuideActionsTest, TheBattleReachesTheTutorialOnceConnected) {
-    BattleWindowHooks window_hooks;
-    int opened = 0;
-    window_hooks.OpenCardInfo = [&](const std::shared_ptr<const TarvaneResourceConfig>&, bool, bool) {
-        ++opened;
-    };
-    SetBattleWindowHooks(window_hooks);
-    ConnectGuideToBattle();
-    const BattleWindowHooks& connected = GetBattleWindowHooks();
-    ASSERT_TRUE(connected.HasMergeGuide);
-    ASSERT_TRUE(connected.OpenCardInfo);
-    connected.OpenCardInfo(nullptr, false, false);
-    EXPECT_EQ(opened, 1);
+TEST_F(GuideActionsTest, TheBattleReachesTheTutorialOnItsFramework) {
+    IBattleGuide* connected = FindService<IBattleGuide>(game.framework);
+    ASSERT_EQ(connected, manager);
 
     // The battle display's triggers land in the tutorial's queue.
     MakeFrameworkDisplayServices(*game.framework)
@@ -369,14 +359,12 @@ TEST_F(GuideActionsTest, TheBattleReachesTheTutorialOnceConnected) {
     EXPECT_EQ(manager->PendingEventCount(), 1u);
 
     // The battle's card widgets hide their own finger while a merge hint is up.
-    EXPECT_FALSE(connected.HasMergeGuide());
+    EXPECT_FALSE(connected->HasMergeGuide());
     auto hint = run(Action::GuideMerge, "Tower");
-    EXPECT_TRUE(connected.HasMergeGuide());
+    EXPECT_TRUE(connected->HasMergeGuide());
     hint->Cleanup();
     frames(2);
-    EXPECT_FALSE(connected.HasMergeGuide());
-    SetBattleWindowHooks({});
-    SetGuideTriggerSink({});
+    EXPECT_FALSE(connected->HasMergeGuide());
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 
 #include "battle/core/BattleExtension.h"
 #include "battle_client/driver/BattleManager.h"
+#include "battle_client/scene/IBattleSceneFlow.h"
 #include "battle_client/scene/TarvaneBattleScene.h"
 #include "battle_client/windows/BattleWindows.h"
 #include "battle_client/windows/TarvaneBattleMainSettle.h"
@@ -23,6 +24,8 @@
 #include "framework/sharedata/ShareDataManager.h"
 #include "framework/statemachine/BaseSingleState.h"
 #include "framework/statemachine/SingleStateMachine.h"
+#include "framework/subsystem/Subsystem.h"
+#include "framework/subsystem/SubsystemContainer.h"
 #include "framework/ui/UIManager.h"
 #include "platform/engine/assets/Resources.h"
 #include "platform/engine/prefs/Prefs.h"
@@ -73,6 +76,14 @@ private:
     bool _settled = false;
 };
 
+// The battle flow of these tests: the playing state above, no settle state, no result request.
+class SettleOnEndFlow : public Subsystem, public IBattleSceneFlow {
+public:
+    void EnterPlayingState(SingleStateMachine& machine) override { machine.SwitchState<SettleOnEndState>(); }
+    void EnterSettleState(SingleStateMachine&) override {}
+    void RequireBattleResult(ResultReply, std::function<void()>) override {}
+};
+
 using Host = tarvane_test_support::DrivingHost;
 
 // The game's start scene and framework on the build's packed assets, and a battle scene of a
@@ -86,7 +97,6 @@ protected:
         platform::engine::Screen::SetSize(540, 960);
         SettleOnEndState::Exits = 0;
     }
-    void TearDown() override { SetBattleSceneHooks({}); }
 
     void StartFramework() {
         host = &world.CreateGameObject("Host").AddComponent<Host>();
@@ -121,13 +131,9 @@ protected:
         data->SetBattlePlayerID(player->InfoData->BattlePlayerId);
         data->SetBattlePlayerCamp(Common::BattleCamp_Camp_1);
         data->SetBattleRoomID(77);
-        if (settle_on_end) {
-            BattleSceneHooks hooks;
-            hooks.EnterPlayingState = [](SingleStateMachine& machine) {
-                machine.SwitchState<SettleOnEndState>();
-            };
-            SetBattleSceneHooks(hooks);
-        }
+        if (settle_on_end && framework->SubsystemContainer()->Subsystem<SettleOnEndFlow>() == nullptr)
+            Register<SettleOnEndFlow>();
+        if (!settle_on_end) RunUntil(framework->SubsystemContainer()->DeregisterSubsystem<SettleOnEndFlow>());
         const Routine load = framework->SceneManager()->StartLoadScene<TarvaneBattleScene>(
             "Prefab/Tarvane/Scene/TarvaneBattleScene");
         RunUntil(load);
@@ -145,6 +151,14 @@ protected:
         for (int i = 0; i < max_frames && !routine.Done(); ++i)
             Frame();
         ASSERT_TRUE(routine.Done());
+    }
+
+    // Registers a service on this test's framework (started first when it is not yet).
+    template <class S>
+    S& Register() {
+        if (framework == nullptr) StartFramework();
+        RunUntil(framework->SubsystemContainer()->RegisterSubsystem<S>());
+        return *framework->SubsystemContainer()->Subsystem<S>();
     }
 
     UIManager& UI() const { return *framework->UIManager(); }

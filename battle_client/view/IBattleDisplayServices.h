@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <string>
 
@@ -15,7 +14,6 @@ class Sprite;
 
 namespace DIDadezazev {
 
-class Framework;
 class UIManager;
 
 // What the battle display takes from the game around it: objects spawned from templates, window
@@ -42,11 +40,15 @@ public:
     virtual void AddGuideTrigger(std::int32_t trigger_type, const std::string& param) = 0;
 };
 
-// The framework's modules behind the display services.
-std::shared_ptr<IBattleDisplayServices> MakeFrameworkDisplayServices(Framework& framework);
-
-// The tutorial's trigger sink, installed by the lobby layer (none: triggers are dropped).
-using GuideTriggerSink = std::function<void(std::int32_t trigger_type, const std::string& param)>;
-void SetGuideTriggerSink(GuideTriggerSink sink);
+// What the battle asks of the lobby's tutorial, which implements it and registers in the
+// subsystem container (none registered: triggers are dropped and no merge hint is shown).
+class IBattleGuide {
+public:
+    virtual ~IBattleGuide() = default;
+    // A tutorial trigger (trigger type, parameter).
+    virtual void AddGuideTrigger(std::int32_t trigger_type, const std::string& param) = 0;
+    // Whether a tutorial merge hint is shown anywhere under the Block window layer.
+    virtual bool HasMergeGuide() const = 0;
+};
 
 }  // namespace DIDadezazev

@@ -1,4 +1,4 @@
-#include "lobby/flow/BattleFlowInstall.h"
+#include "lobby/flow/BattleLobbyServices.h"
 
 #include <memory>
 
@@ -6,6 +6,8 @@
 #include "battle_client/scene/TarvaneBattleScene.h"
 #include "framework/root/Framework.h"
 #include "framework/statemachine/SingleStateMachine.h"
+#include "framework/ui/UIManager.h"
+#include "lobby/cards/RizeMainCardCardInfoUI.h"
 #include "lobby/flow/BattleFlowStates.h"
 #include "lobby/flow/PvpFrameChannel.h"
 #include "net/NetManager.h"
@@ -72,24 +74,33 @@ void require_battle_result(std::function<void(std::int32_t, BattleShareData::Bat
 
 }  // namespace
 
-void InstallBattleFlow() {
-    BattleSceneHooks hooks;
-    hooks.EnterPlayingState = [](SingleStateMachine& machine) {
-        if (TarvaneBattleScene* scene = scene_of(machine)) {
-            auto* listener = machine.gameObject().GetComponent<BattleResultListener>();
-            if (listener == nullptr) listener = &machine.gameObject().AddComponent<BattleResultListener>();
-            listener->Listen(*scene);
-        }
-        machine.SwitchState<TarvanePlayingState>();
-    };
-    hooks.EnterSettleState = [](SingleStateMachine& machine) { machine.SwitchState<TarvaneSettleState>(); };
-    hooks.RequireBattleResult = require_battle_result;
-    SetBattleSceneHooks(std::move(hooks));
-    SetBattleFrameChannelFactory([](BattleManager& driver) -> std::shared_ptr<IBattleFrameChannel> {
-        Framework* framework = Framework::Instance();
-        if (framework == nullptr) return nullptr;
-        return std::make_shared<PvpFrameChannel>(driver, *framework);
-    });
+void BattleLobbyServices::EnterPlayingState(SingleStateMachine& machine) {
+    if (TarvaneBattleScene* scene = scene_of(machine)) {
+        auto* listener = machine.gameObject().GetComponent<BattleResultListener>();
+        if (listener == nullptr) listener = &machine.gameObject().AddComponent<BattleResultListener>();
+        listener->Listen(*scene);
+    }
+    machine.SwitchState<TarvanePlayingState>();
+}
+
+void BattleLobbyServices::EnterSettleState(SingleStateMachine& machine) {
+    machine.SwitchState<TarvaneSettleState>();
+}
+
+void BattleLobbyServices::RequireBattleResult(ResultReply on_reply, std::function<void()> on_failed) {
+    require_battle_result(std::move(on_reply), std::move(on_failed));
+}
+
+std::shared_ptr<IBattleFrameChannel> BattleLobbyServices::CreateFrameChannel(BattleManager& driver) {
+    if (Framework() == nullptr) return nullptr;
+    return std::make_shared<PvpFrameChannel>(driver, *Framework());
+}
+
+void BattleLobbyServices::OpenCardInfo(const std::shared_ptr<const TarvaneResourceConfig>& config,
+                                       bool base_card, bool red_card) {
+    // The window manager exists only once the game runs, so it is looked up at the tap.
+    UIManager* ui = Framework() ? Framework()->UIManager() : nullptr;
+    if (ui != nullptr) DIDadezazev::OpenCardInfo(*ui, config, nullptr, false, false, base_card, red_card);
 }
 
 }  // namespace DIDadezazev
