@@ -3,8 +3,8 @@
 // - Crowd: the benchmark battle (bench/data/battles/crowd_pve.txt over the bench tables of
 //   bench/data/Config), robots on both sides and 100-150 live units for most of its length.
 // Counters: frames_per_s and us_per_frame of the simulation alone, live units (mean over the
-// frames, the peak, and the share of frames with 100 to 150), and the per-frame state hash
-// (serialise the battle, then hash it).
+// frames, the peak, and the share of frames with 100 to 150, counted in an untimed run of the
+// same battle), and the per-frame state hash (serialise the battle, then hash it).
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -64,18 +64,36 @@ bool playing(const Battle::BattleContext& context, const BattleFixture& fixture)
            context.GameRecord->FrameCount < fixture.FrameLimit;
 }
 
-// One whole battle; the unit count is taken with the timer paused.
-void run_battle(benchmark::State& state, const Stored& battle, Battle::BattleContext& context, bool hash,
-                Tally& tally) {
+// One whole battle, timed. The battle is deterministic, so its unit counts are taken once in an
+// untimed run (count_battle): pausing the timer every frame would put two clock reads per frame
+// into the figure.
+void run_battle(const Stored& battle, Battle::BattleContext& context, bool hash) {
     const auto dt = battle.world.FrameSeconds();
     BattleStateHasher hasher;
     while (playing(context, battle.fixture)) {
         Battle::BattleExtension::TickDrive(context, dt);
         if (hash) benchmark::DoNotOptimize(hasher.Hash(context));
-        state.PauseTiming();
-        tally.Count(Battle::live_unit_count(*context.Battle));
-        state.ResumeTiming();
     }
+}
+
+Tally count_battle(const Stored& battle, Battle::BattleContext& context) {
+    const auto dt = battle.world.FrameSeconds();
+    Tally tally;
+    while (playing(context, battle.fixture)) {
+        Battle::BattleExtension::TickDrive(context, dt);
+        tally.Count(Battle::live_unit_count(*context.Battle));
+    }
+    return tally;
+}
+
+// The tally of one run repeated over the iterations.
+Tally repeated(const Tally& once, benchmark::IterationCount iterations) {
+    const auto times = static_cast<std::int64_t>(iterations);
+    Tally tally = once;
+    tally.frames *= times;
+    tally.unit_frames *= times;
+    tally.frames_in_band *= times;
+    return tally;
 }
 
 void report(benchmark::State& state, const Tally& tally) {
@@ -93,15 +111,15 @@ void report(benchmark::State& state, const Tally& tally) {
 void whole_battle(benchmark::State& state, Which which, bool hash) {
     const Stored& battle = stored(which);
     const BattleHarness harness(battle.world);
-    Tally tally;
+    std::string error;
+    const Tally once = count_battle(battle, *harness.Rebuild(battle.fixture, error));
     for (auto _ : state) {
         state.PauseTiming();
-        std::string error;
         const auto context = harness.Rebuild(battle.fixture, error);
         state.ResumeTiming();
-        run_battle(state, battle, *context, hash, tally);
+        run_battle(battle, *context, hash);
     }
-    report(state, tally);
+    report(state, repeated(once, state.iterations()));
 }
 
 void BM_BattleWhole(benchmark::State& state, Which which) {
@@ -143,19 +161,25 @@ void BM_BattleBusiestFrames(benchmark::State& state, Which which) {
     const std::int32_t start = std::max(0, find_busiest(battle, harness).frame - 100);
     const auto at_start = harness.ReplayTo(battle.fixture, start - 1, error);
     const auto dt = battle.world.FrameSeconds();
-    Tally tally;
+    const auto stretch_playing = [](const Battle::BattleContext& context, int frame) {
+        return frame < 200 && context.Battle->Status == Battle::BattleStatus_Playing;
+    };
+    Tally once;
+    {
+        const auto probe = harness.CopyThroughWire(*at_start);
+        for (int i = 0; stretch_playing(*probe, i); ++i) {
+            Battle::BattleExtension::TickDrive(*probe, dt);
+            once.Count(Battle::live_unit_count(*probe->Battle));
+        }
+    }
     for (auto _ : state) {
         state.PauseTiming();
         auto context = harness.CopyThroughWire(*at_start);
         state.ResumeTiming();
-        for (int i = 0; i < 200 && context->Battle->Status == Battle::BattleStatus_Playing; ++i) {
+        for (int i = 0; stretch_playing(*context, i); ++i)
             Battle::BattleExtension::TickDrive(*context, dt);
-            state.PauseTiming();
-            tally.Count(Battle::live_unit_count(*context->Battle));
-            state.ResumeTiming();
-        }
     }
-    report(state, tally);
+    report(state, repeated(once, state.iterations()));
 }
 
 // The state hash alone on the busiest state: serialise into the reused buffer, then hash.

@@ -28,8 +28,10 @@ const BattleClassifyGroup* find_group(const ::DIDadezazev::Battle::Battle& battl
     return nullptr;
 }
 
-// How far the unit still has to its reference point; false for units that are not walking a path.
-bool try_get_path_progress(const BattleUnit& unit, std::int32_t& data_index, Fix64& remaining) {
+// The path point a walking unit is measured against and its own centre; false for units that are
+// not walking a path.
+bool try_get_path_point(const BattleUnit& unit, std::int32_t& data_index, const BattleVector2*& point,
+                        const BattleVector2*& position) {
     const auto& movement = unit.Movement;
     if (!movement || movement->Type != BattleMovementType_LinkPathPoint) return false;
     const std::int32_t count = movement->DataList.Count();
@@ -38,12 +40,16 @@ bool try_get_path_progress(const BattleUnit& unit, std::int32_t& data_index, Fix
     // has no point 1, so it is measured against the point it stands on.
     std::int32_t index = movement->DataIndex;
     if (index == 0 && count > 1) index = 1;
-    const auto& point = movement->DataList[index];
-    const auto& position = unit.ColliderInfo->Collider->Rect->Position;
+    point = movement->DataList[index].get();
+    position = unit.ColliderInfo->Collider->Rect->Position.get();
     if (!point || !position) return false;
     data_index = movement->DataIndex;
-    remaining = (FixVector::Of(*position) - FixVector::Of(*point)).Length();
     return true;
+}
+
+// How far the unit still has to that point.
+Fix64 remaining_of(const BattleVector2& position, const BattleVector2& point) {
+    return (FixVector::Of(position) - FixVector::Of(point)).Length();
 }
 
 }  // namespace
@@ -66,9 +72,12 @@ bool BattleContext::TryGetNearestUnit(const platform::proto::Repeated<BattleClas
                 continue;
             if (!in_range(*source, *unit, range)) continue;
             std::int32_t data_index = 0;
-            Fix64 remaining;
-            if (!try_get_path_progress(*unit, data_index, remaining)) continue;
-            if (data_index > best_index || (data_index == best_index && remaining < best_distance)) {
+            const BattleVector2* point = nullptr;
+            const BattleVector2* position = nullptr;
+            // A unit behind the best one so far cannot win, so its root is not taken.
+            if (!try_get_path_point(*unit, data_index, point, position) || data_index < best_index) continue;
+            const Fix64 remaining = remaining_of(*position, *point);
+            if (data_index > best_index || remaining < best_distance) {
                 best_index = data_index;
                 best_distance = remaining;
                 best = &unit;

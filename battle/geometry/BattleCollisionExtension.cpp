@@ -223,18 +223,21 @@ platform::fix64::Fix64 BattleCollisionExtension::Distance(const BattleCollider& 
 bool BattleCollisionExtension::WithinDistance(const BattleCollider& source, const BattleCollider& target,
                                               Fix64 range) {
     if (is_circle(target.Type) && source.Rect && target.Rect) {
-        const Shape from = shape_of(source);
-        const Shape to = shape_of(target);
-        const Point d = to.position - from.position;
+        // The centres and radii read in place (a missing record reads as zero, as in shape_of).
+        const BattleRect& from = *source.Rect;
+        const BattleRect& to = *target.Rect;
+        const Point d = point_of(to.Position) - point_of(from.Position);
+        const Fix64 source_radius = from.Size ? Fix64::FromRaw(from.Size->X) : Fix64::Zero;
+        const Fix64 target_radius = to.Size ? Fix64::FromRaw(to.Size->X) : Fix64::Zero;
         constexpr std::int64_t kLimit = std::int64_t{1} << 46;
         const std::int64_t dx = d.x.Raw(), dy = d.y.Raw();
-        const std::int64_t rs = from.radius().Raw(), rt = to.radius().Raw();
+        const std::int64_t rs = source_radius.Raw(), rt = target_radius.Raw();
         if (dx > -kLimit && dx < kLimit && dy > -kLimit && dy < kLimit && rs > -kLimit && rs < kLimit &&
             rt > -kLimit && rt < kLimit) {
             const std::int64_t larger = std::max(dx < 0 ? -dx : dx, dy < 0 ? -dy : dy);
             if (larger - Fix64::One.Raw() - rs - rt > range.Raw()) return false;
         }
-        return length(d) - from.radius() - to.radius() <= range;
+        return length(d) - source_radius - target_radius <= range;
     }
     return Distance(source, target) <= range;
 }

@@ -6,7 +6,11 @@ using Fix64 = platform::fix64::Fix64;
 using SchedulerPtr = BattlePropertyExtension::SchedulerPtr;
 
 // Read on every call, so an effect that changes a running timer's period counts at the next tick.
+// A clean value is read in place (the timers of every unit are read every frame); a changed one is
+// worked out again by GetValue.
 Fix64 BattlePropertyExtension::period(const BattleSchedulerProperty& scheduler) {
+    const BattleProperty* value = scheduler.Value.get();
+    if (value && !value->Dirty) return Fix64::FromRaw(value->Value);
     return GetValue(scheduler.Value);
 }
 

@@ -83,13 +83,18 @@ public:
     }
     friend constexpr Fix64 operator-(Fix64 a) { return FromRaw(0) - a; }
     friend constexpr Fix64 operator+(Fix64 a) { return a; }
-    // Inline: the simulation multiplies in its innermost loops.
+    // Inline: the simulation multiplies in its innermost loops. The product over 2^32 toward zero
+    // is the shift of the product raised by 2^32 - 1 when negative; that quotient fits in 64 bits
+    // exactly when the adjusted product's upper word lies in [-2^31, 2^31), one test instead of two
+    // 128-bit comparisons.
     friend constexpr Fix64 operator*(Fix64 a, Fix64 b) {
         const __int128 product = static_cast<__int128>(a._raw) * b._raw;
-        const __int128 quotient = product / (__int128{1} << FractionBits);  // toward zero
-        if (quotient > max_raw) return FromRaw(max_raw);
-        if (quotient < min_raw) return FromRaw(min_raw);
-        return FromRaw(static_cast<std::int64_t>(quotient));
+        const std::int64_t sign = static_cast<std::int64_t>(product >> 64) >> 63;
+        const __int128 adjusted = product + static_cast<std::uint32_t>(sign);
+        const std::int64_t high = static_cast<std::int64_t>(adjusted >> 64);
+        if ((static_cast<std::uint64_t>(high) + (std::uint64_t{1} << 31)) >> 32 != 0)
+            return FromRaw(high < 0 ? min_raw : max_raw);
+        return FromRaw(static_cast<std::int64_t>(adjusted >> FractionBits));
     }
     friend Fix64 operator/(Fix64 a, Fix64 b);
     // Remainder of the truncating division of the raw values (sign of a); never saturates.
