@@ -177,19 +177,19 @@ def guide_finger_parts():
 
 # ---- centre windows ----
 
-def hp_cells(name, pos, colour, count=3):
-    cells = [image(f"cell_{i}", colour, (-50 + 50 * i, 0), (40, 40)) for i in range(count)]
+def hp_cells(name, pos, count=3):
+    cells = [icon(f"cell_{i}", "hp", (-50 + 50 * i, 0), (40, 40)) for i in range(count)]
     return node(name, pos, (160, 50), children=cells)
 
 
 def pve_center():
     center = node("center", (0, -120), (1040, 200), [{"Type": "Image", "Color": PANEL}], [
         label("nametext", "", (-360, 50), (300, 60), 34, WHITE, "MiddleLeft", bold=True),
-        hp_cells("hp", (-410, -30), "#ff5a5aff"),
+        hp_cells("hp", (-410, -30)),
         label("wave_text", "Ready", (0, 20), (360, 90), 56, GOLD, bold=True),
         # The count starts to the right of its icon.
         node("gemgroup", (0, -60), (300, 60), children=[
-            image("gemicon", "#7fd7ffff", (-60, 0), (44, 44)),
+            icon("gemicon", "stone", (-60, 0), (44, 44)),
             label("gemText", "0", (50, 0), (160, 60), 34, WHITE, "MiddleLeft"),
         ]),
         node("collocationgroup", (380, 40), (240, 90), children=[
@@ -220,15 +220,16 @@ def pve_center():
 
 def pvp_status(name, pos, colour, align):
     return node(name, pos, (340, 140), children=[
-        label("nametext", "", (0, 30), (340, 60), 34, WHITE, align, bold=True),
-        hp_cells("hp", (0, -30), colour),
+        # The name in its camp's colour; the hearts are the lives left.
+        label("nametext", "", (0, 30), (340, 60), 34, colour, align, bold=True),
+        hp_cells("hp", (0, -30)),
     ])
 
 
 def pvp_center():
     center = node("center", (0, -120), (1040, 200), [{"Type": "Image", "Color": PANEL}], [
         pvp_status("playerinformation", (-330, 0), "#5a9aff", "MiddleLeft"),
-        pvp_status("Rivalinformation", (330, 0), "#ff5a5aff", "MiddleRight"),
+        pvp_status("Rivalinformation", (330, 0), "#ff8a7a", "MiddleRight"),
         node("inputtext", (0, -50), (400, 70), children=[
             label("playertext", "0", (-90, 0), (160, 70), 48, "#8fc0ffff", bold=True),
             label("vs", ":", (0, 0), (30, 70), 48, WHITE),
@@ -379,7 +380,7 @@ def reward_item(name, pos, active=True, icon_art=None):
         node("Box", (50, 0), (140, 120), children=[
             label("Amount", "x0", (0, 20), (140, 60), 40, WHITE, bold=True),
             label("Increase", "", (-20, -35), (100, 40), 28, "#7fff7fff", active=False),
-            image("Video", "#ff7f7fff", (50, -35), (36, 36), active=False),
+            icon("Video", "video", (50, -35), (40, 40), active=False),
         ]),
     ], active)
 
@@ -423,7 +424,7 @@ def settle_reward(name, x, icon_art, caption):
         node("Box", (0, -40), (250, 80), children=[
             label("Amount", "x0", (0, 0), (250, 80), 56, WHITE, bold=True),
             label("Increase", "", (-20, -50), (100, 40), 28, "#7fff7fff", active=False),
-            image("Video", "#ff7f7fff", (60, -50), (36, 36), active=False),
+            icon("Video", "video", (60, -50), (40, 40), active=False),
         ]),
         label("Caption", caption, (0, -115), (250, 50), 32, "#c8d0e0ff"),
     ])

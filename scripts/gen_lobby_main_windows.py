@@ -195,7 +195,7 @@ def top_box():
 
     return node("TopBox", (0, -TOP_H / 2), (1080, TOP_H), [{"Type": "Image", "Color": "#0d1220ff", "RaycastTarget": False}], [
         clickable_box("UserProfile", (-360, 0), (340, 140), "#00000000", [
-            image("Avatar", "#5fa0ffff", (-110, 0), (110, 110)),
+            g.icon("Avatar", "avatar", (-110, 0), (110, 110)),
             label("UserName", "", (60, 25), (220, 50), 34, g.WHITE, "MiddleLeft", bold=True),
             node("MedalLabel", (60, -30), (220, 44), children=[
                 g.icon("MedalIcon", "medal", (-90, 0), (40, 40)),
