@@ -88,6 +88,12 @@ def button(name, caption, color, pos=(0, 0), size=(240, 100), font=36, children=
                 kids + (children or []), active)
 
 
+def close_button(name, pos=(0, 0), size=(90, 90)):
+    """A button that shows the table's close mark (a cross on a red disc)."""
+    return node(name, pos, size, [{"Type": "Image", "Color": WHITE + "ff", "Sprite": art.sprite("close")},
+                                  {"Type": "Button", "TargetGraphic": "@self"}])
+
+
 def window(name, children, comps=None, dim=None):
     root_comps = [{"Type": "Image", "Color": dim}] if dim else []
     n = {"Name": name, "Layer": 5, "Rect": {"AnchorMin": [0, 0], "AnchorMax": [1, 1], "SizeDelta": [0, 0]},
@@ -486,7 +492,7 @@ def level_input(name, x):
 
 def debug_window(name, content_children, size=(980, 1200)):
     content = node("Content", (0, 0), size, [{"Type": "Image", "Color": PANEL}], content_children + [
-        button("CloseButton", "X", RED, (size[0] // 2 - 50, size[1] // 2 - 50), (80, 80), 40),
+        close_button("CloseButton", (size[0] // 2 - 50, size[1] // 2 - 50), (80, 80)),
     ])
     return window(name, [content], dim="#00000080")
 

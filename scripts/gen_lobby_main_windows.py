@@ -17,7 +17,7 @@ ROOT = pathlib.Path(__file__).resolve().parent.parent
 sys.path.insert(0, str(ROOT / "scripts"))
 import gen_battle_windows as g  # noqa: E402
 from art import icons as art  # noqa: E402
-from gen_battle_windows import node, stretch, text_comp, label, image, button, window  # noqa: E402
+from gen_battle_windows import node, stretch, text_comp, label, image, button, window, close_button  # noqa: E402
 
 UI = ROOT / "assets" / "Prefab" / "Tarvane" / "UI"
 
@@ -290,7 +290,7 @@ def setting_window():
     content = node("Content", (0, 0), (960, 900), [{"Type": "Image", "Color": "#1c2233ff"}], [
         node("TitleGroup", (0, 390), (960, 120), [{"Type": "Image", "Color": "#2c3550ff", "RaycastTarget": False}], [
             label("Title", "Settings", (0, 0), (600, 100), 56, g.GOLD, bold=True),
-            button("CloseButton", "X", "#c04040ff", (410, 0), (100, 100), 44),
+            close_button("CloseButton", (410, 0), (100, 100)),
         ]),
         box,
         label("ID", "Your ID: 10010", (0, -380), (800, 60), 34, "#a0a8b8ff"),
@@ -334,7 +334,7 @@ def idle_reward_window():
     content = node("Content", (0, 0), (980, 1240), [{"Type": "Image", "Color": "#1c2233ff"}], [
         node("TitleGroup", (0, 560), (980, 120), [{"Type": "Image", "Color": "#2c3550ff", "RaycastTarget": False}], [
             label("Title", "Idle Rewards", (0, 0), (700, 100), 56, g.GOLD, bold=True),
-            button("CloseButton", "X", "#c04040ff", (420, 0), (100, 100), 44),
+            close_button("CloseButton", (420, 0), (100, 100)),
         ]),
         node("TimerGroup", (0, 420), (880, 90), [{"Type": "Image", "Color": "#00000060", "RaycastTarget": False}], [
             label("Caption", "Idle time", (-220, 0), (400, 80), 36, "#a0a8b8ff", "MiddleLeft"),

@@ -18,7 +18,7 @@ ROOT = pathlib.Path(__file__).resolve().parent.parent
 sys.path.insert(0, str(ROOT / "scripts"))
 from gen_battle_windows import (  # noqa: E402
     BLUE, GOLD, GREEN, GREY, PANEL, PANEL_LIGHT, RED, UI, WHITE, button, icon, image, label, node, text_comp, window,
-    write)
+    write, close_button)
 
 PURPLE = "#7a4ad0ff"
 
@@ -63,7 +63,7 @@ def play_times_popup(name, title, slots):
     content = node("Content", (0, 0), (1064, 900), [{"Type": "Image", "Color": PANEL}], [
         node("CommonPopUpsTitleGroup", (0, 380), (1064, 140), [{"Type": "Image", "Color": PANEL_LIGHT}], [
             label("TitleText", title, (0, 0), (760, 110), 52, GOLD, bold=True),
-            button("CloseButton", "X", RED, (462, 0), (100, 100), 48),
+            close_button("CloseButton", (462, 0), (100, 100)),
         ]),
         node("MiddleGroup", (0, 70), (1050, 420), children=[
             label("DescriptionText", "", (0, 0), (1044, 400), 26, WHITE),

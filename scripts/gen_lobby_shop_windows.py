@@ -138,7 +138,7 @@ def dialog(name, title, size, children, dim="#000000b0"):
     content = node("Content", (0, 0), size, [{"Type": "Image", "Color": PANEL[:7] + "ff"}], [
         node("TitleGroup", (0, size[1] / 2 - 70), (size[0], 120), children=[
             label("Title", title, (0, 0), (size[0] - 240, 100), 52, GOLD, bold=True),
-            button("CloseButton", "X", "#c04040ff", (size[0] / 2 - 70, 0), (90, 90), 44),
+            w.close_button("CloseButton", (size[0] / 2 - 70, 0), (90, 90)),
         ]),
     ] + children)
     return window(name, [content], dim=dim)
@@ -174,7 +174,7 @@ def card_detail():
             label("Title", "Chest Contents", (0, 120), (640, 80), 52, GOLD, bold=True),
             image("TreasureIcon", "#ffffffff", (0, -40), (240, 220)),
             # The purchase mode shows no OK: without this a player who does not buy is stuck.
-            button("CloseButton", "X", "#c04040ff", (380, 120), (90, 90), 44),
+            w.close_button("CloseButton", (380, 120), (90, 90)),
         ]),
         reward_group,
     ])
