@@ -369,12 +369,13 @@ def banner_stat(name, pos, caption, value, colour, width, height, font):
 
 
 def settle_banner(y):
-    return node("Banner", (0, y), (820, 160), [{"Type": "Image", "Color": "#2a4a9aee"}], [
-        label("Title", "", (-180, 30), (420, 70), 44, WHITE, "MiddleLeft", bold=True),
-        banner_stat("Medal", (-270, -40), "Medals", "0", GOLD, 240, 60, 34),
-        banner_stat("Rate", (10, -40), "Win rate", "0%", WHITE, 280, 60, 34),
-        node("Background", (280, 0), (220, 120), [{"Type": "Image", "Color": "#8a2a2aff"}],
-             [label("Text", "", (0, 0), (220, 120), 40, WHITE, bold=True)]),
+    return node("Banner", (0, y), (860, 160), [{"Type": "Image", "Color": "#2a4a9aee"}], [
+        icon("Avatar", "avatar", (-372, 0), (100, 100)),
+        label("Title", "", (-90, 30), (420, 70), 44, WHITE, "MiddleLeft", bold=True),
+        banner_stat("Medal", (-180, -40), "Medals", "0", GOLD, 240, 60, 34),
+        banner_stat("Rate", (90, -40), "Win rate", "0%", WHITE, 260, 60, 34),
+        node("Background", (320, 0), (200, 120), [{"Type": "Image", "Color": "#8a2a2aff"}],
+             [label("Text", "", (0, 0), (200, 120), 40, WHITE, bold=True)]),
     ])
 
 
@@ -409,12 +410,13 @@ def settle_pve():
     return window("BattleMain_SettlePVE", [content], dim="#000000c0")
 
 
-def settle_player(name, y, colour):
+def settle_player(name, y, colour, avatar):
     return node(name, (0, y), (900, 600), [{"Type": "Image", "Color": PANEL}], [
         node("Banner", (0, 220), (860, 140), [{"Type": "Image", "Color": colour}], [
-            label("Title", "", (-140, 25), (500, 70), 42, WHITE, "MiddleLeft", bold=True),
-            banner_stat("Medal", (-290, -40), "Medals", "0", GOLD, 240, 50, 30),
-            banner_stat("Rate", (-20, -40), "Win rate", "0%", WHITE, 280, 50, 30),
+            icon("Avatar", avatar, (-372, 0), (100, 100)),
+            label("Title", "", (-30, 25), (500, 70), 42, WHITE, "MiddleLeft", bold=True),
+            banner_stat("Medal", (-180, -40), "Medals", "0", GOLD, 240, 50, 30),
+            banner_stat("Rate", (90, -40), "Win rate", "0%", WHITE, 280, 50, 30),
         ]),
         counts_group(95),
         # The two rows of cards with a gap between them, below the counts.
@@ -446,8 +448,9 @@ def settle_pvp():
             label("Win", "Victory", (0, 0), (1000, 170), 110, GOLD, bold=True, active=False),
             label("Lose", "Defeat", (0, 0), (1000, 170), 110, "#ff8a7aff", bold=True, active=False),
         ]),
-        settle_player("CardBox1", 370, "#8a2a2aee"),
-        settle_player("CardBox2", -270, "#2a4a9aee"),
+        # The opponent above in the red camp's colours, the player below in blue.
+        settle_player("CardBox1", 370, "#8a2a2aee", "avatar_foe"),
+        settle_player("CardBox2", -270, "#2a4a9aee", "avatar"),
         node("RewardBox", (0, 250), (900, 320), [{"Type": "Image", "Color": "#00000000"}], [
             settle_reward("RewardItem_1", -290, "medal", "Medals"),
             settle_reward("RewardItem_2", 0, "diamond", "Diamonds"),
