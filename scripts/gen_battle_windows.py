@@ -335,18 +335,28 @@ def controller():
 # ---- settle windows ----
 
 def common_item():
-    return {"Name": "CommonItem", "Layer": 5, "Rect": {"SizeDelta": [120, 120]},
+    return {"Name": "CommonItem", "Layer": 5, "Rect": {"SizeDelta": [ITEM_SIZE, ITEM_SIZE]},
             "Components": [{"Type": "Image", "Color": "#00000000"}], "Children": [
-                image("content", "#ffffffff", (0, 0), (110, 110)),
+                image("content", "#ffffffff", (0, 0), (ITEM_SIZE - 10, ITEM_SIZE - 10)),
                 # Shown where the item stands for a count of the resource (a reward).
                 label("Amount", "", (0, -62), (140, 40), 30, WHITE, bold=True, active=False),
             ]}
 
 
+ITEM_SIZE = 120
+
+
+def item_slot(name, pos, size):
+    """Where a CommonItem (ITEM_SIZE square) is made, scaled so that the card fills `size`."""
+    slot = node(name, pos, (ITEM_SIZE, ITEM_SIZE))
+    slot["Scale"] = [round(size / ITEM_SIZE, 4), round(size / ITEM_SIZE, 4), 1]
+    return slot
+
+
 def mini_card(name="Common_MiniCard", pos=(0, 0), active=True):
     n = node(name, pos, (140, 170), [{"Type": "Image", "Color": "#00000000"}, {"Type": "Button", "TargetGraphic": "@self"}], [
         image("Background", "#ffffffff", (0, 0), (140, 170)),
-        node("Content", (0, 10), (120, 120)),
+        item_slot("Content", (0, 12), 136),
         image("Border", "#00000000", (0, 0), (140, 170)),
         label("Amount", "", (0, -65), (140, 40), 28, WHITE, active=False),
     ], active)
@@ -373,7 +383,7 @@ def settle_banner(y):
         icon("Avatar", "avatar", (-372, 0), (100, 100)),
         label("Title", "", (-90, 30), (420, 70), 44, WHITE, "MiddleLeft", bold=True),
         banner_stat("Medal", (-180, -40), "Medals", "0", GOLD, 240, 60, 34),
-        banner_stat("Rate", (90, -40), "Win rate", "0%", WHITE, 260, 60, 34),
+        banner_stat("Rate", (80, -40), "Win rate", "0%", WHITE, 240, 60, 34),
         node("Background", (320, 0), (200, 120), [{"Type": "Image", "Color": "#8a2a2aff"}],
              [label("Text", "", (0, 0), (200, 120), 40, WHITE, bold=True)]),
     ])

@@ -23,7 +23,7 @@ ROOT = pathlib.Path(__file__).resolve().parent.parent
 sys.path.insert(0, str(ROOT / "scripts"))
 from gen_battle_windows import (  # noqa: E402
     BLUE, GOLD, GREEN, GREY, PANEL, PANEL_LIGHT, RED, UI, WHITE, button, image, label, node, stretch, text_comp,
-    window, write, close_button)
+    window, write, close_button, item_slot)
 
 DARK = "#141927ff"
 BAR = "#0b0f18ff"
@@ -46,7 +46,7 @@ def card_tile(name="CommonUnit", pos=None, size=TILE_SIZE):
     return {"Name": name, "Layer": 5, "Rect": rect, "Children": [
         node("Cell", (0, 0), (w, h), children=[
             image("Background", TILE, (0, 0), (w, h)),
-            node("Content", (0, round(18 * k)), (round(150 * k), round(150 * k))),
+            item_slot("Content", (0, round(20 * k)), round(164 * k)),
             node("Level", (0, round(-92 * k)), (w - 20, round(48 * k)),
                  [{"Type": "Image", "Color": "#00000090", "RaycastTarget": False}], [
                      label("Text", "Lv.1", (0, 0), (w - 20, round(48 * k)), round(30 * k), WHITE, bold=True),

@@ -389,13 +389,13 @@ def card_back(rare, w, h):
 
 
 def card_frame(rare, w, h):
-    """The rarity border drawn over a card: open in the middle, pips at the foot."""
+    """The rarity border drawn round a small card: a thin rim, since the card picture inside has its
+    own rarity frame and pips."""
     rare = max(0, min(3, rare))
     frame = Image.new("RGBA", (w, h), (0, 0, 0, 0))
     draw = ImageDraw.Draw(frame)
-    draw.rounded_rectangle([0, 0, w - 1, h - 1], radius=w // 10, outline=OUTLINE, width=3)
-    draw.rounded_rectangle([3, 3, w - 4, h - 4], radius=w // 10 - 3, outline=RARITY[rare] + (255,), width=6)
-    rarity_pips(draw, rare, w / 2, h - 12)
+    draw.rounded_rectangle([0, 0, w - 1, h - 1], radius=w // 10, outline=OUTLINE, width=2)
+    draw.rounded_rectangle([2, 2, w - 3, h - 3], radius=w // 10 - 2, outline=RARITY[rare] + (255,), width=2)
     return frame
 
 
