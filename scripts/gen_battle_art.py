@@ -569,7 +569,8 @@ def icons(assets):
     for row in resources.values():
         rid, kind, ref = row["ID"], row["Type"], row["ReferenceID"]
         if rid in art.RESOURCE_ICONS:
-            write(assets / "Sprite" / "Icon" / f"{rid}.png", art.render(art.RESOURCE_ICONS[rid]))
+            # Twice the size: a reveal shows a currency large.
+            write(assets / "Sprite" / "Icon" / f"{rid}.png", art.render(art.RESOURCE_ICONS[rid], 2 * art.SIZE))
         elif kind in art.KIND_PICTURES or ref in KINDS:
             shown = art.KIND_PICTURES.get(kind)
             for look, suffix in (("own", ""), ("foe", "_r")):

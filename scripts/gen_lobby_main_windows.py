@@ -72,11 +72,15 @@ def clickable_box(name, pos, size, color, children):
                 children)
 
 
-def chest_box(name, pos, title, fill, badge_name):
+# The chest level (TreasureChestLevel) that PVE stones open; its icon is the one the opening shows.
+PVE_CHEST_LEVEL = 4
+
+
+def chest_box(name, pos, title, fill, badge_name, level=3):
     return clickable_box(name, pos, (480, 300), BOX, [
         claim_effect((0, 0), (480, 300)),
         label("Title", title, (0, 110), (440, 50), 34, g.GOLD, bold=True),
-        g.icon("ChestIcon", "chest_4", (0, 20), (120, 100)),
+        g.icon("ChestIcon", f"chest_{level + 1}", (0, 20), (120, 100)),
         node("ProgressHolder", (0, -80), (420, 50), children=[progress(420, BAR_GOLD)]),
         red_dot(badge_name, (215, 125)),
     ])
@@ -155,7 +159,8 @@ def pve_panel():
         reward_group,
     ])
     grades = node("GradesBox", (0, 560), (1040, 320), children=[
-        flatten_progress(chest_box("PVETreasureBox", (-260, 0), "PVE Chest", BAR_GOLD, "CommonReminder")),
+        flatten_progress(chest_box("PVETreasureBox", (-260, 0), "PVE Chest", BAR_GOLD, "CommonReminder",
+                                   PVE_CHEST_LEVEL)),
         flatten_progress(pass_box((260, 0))),
     ])
     buttons = node("ButtonBox", (0, -480), (900, 300), children=[
