@@ -550,7 +550,7 @@ def atlases():
          for name in ("hp", "energy", "attack_power", "defence", "attack_interval", "attack_range")])
     write_atlas("RizeMainStoreAtlas", [art.entry(f"store_icon_diamond_{n}", art.composed_path(f"diamond_pile_{n}"), 160, 160)
                                        for n in (1, 2, 3)]
-                + [art.entry("store_icon_coin_2", art.composed_path("coin_pile_2"), 160, 160)])
+                + [art.entry(f"store_icon_coin_{n}", art.composed_path(f"coin_pile_{n}"), 160, 160) for n in (1, 2, 3)])
     write_atlas("UnitIconAtlas", [art.entry("lack_resource", art.path("missing"))])
     write_atlas(art.ATLAS, art.atlas_entries())
 
