@@ -262,9 +262,10 @@ def map_panel():
                                            pivot=(0.5, 0)),
                                       node("Fill", (0, 0), (24, 0), [comp_image("#ffd24aff")], anchor=BOTTOM,
                                            pivot=(0.5, 0)),
-                                      node("Badge", (0, 0), (140, 64), [comp_image("#0b0f18e0")], anchor=BOTTOM,
-                                           children=[bw.icon("Icon", "medal", (-40, 0), (56, 56)),
-                                                     label("Text", "0", (24, 0), (84, 64), 34, bw.GOLD, bold=True)]),
+                                      # Narrow enough to stay inside the scroll view's left edge.
+                                      node("Badge", (0, 0), (120, 64), [comp_image("#0b0f18e0")], anchor=BOTTOM,
+                                           children=[bw.icon("Icon", "medal", (-36, 0), (44, 44)),
+                                                     label("Text", "0", (20, 0), (80, 64), 30, bw.GOLD, bold=True)]),
                                   ]),
                          ]),
                     node("MapContainer", (60, 0), (900, 100),

@@ -325,8 +325,10 @@ def battle_pass():
         label("ID", "", (-160, 20), (640, 50), 34, WHITE, align="MiddleLeft"),
         node("ButtonBox", (0, -80), (1000, 120), children=[
             node("CountDown", (-260, 0), (460, 100), children=[
-                node("Clock", (-180, 0), (70, 70), [{"Type": "Image", "Color": WHITE}], [
-                    node("Minute", (0, 0), (8, 60), [{"Type": "Image", "Color": "#1c2233ff"}], pivot=(0.5, 0.1))]),
+                node("Clock", (-180, 0), (70, 70), [{"Type": "Image", "Color": WHITE + "ff",
+                                                     "Sprite": art.sprite("clock_face")}], [
+                    # The hand turns about the face's centre and stays inside it.
+                    node("Minute", (0, 0), (6, 30), [{"Type": "Image", "Color": "#1c2233ff"}], pivot=(0.5, 0.1))]),
                 node("Text", (60, 0), (360, 90), children=[
                     label("Label", "Ends in", (0, 22), (360, 40), 28, GREY, align="MiddleLeft"),
                     label("Text2", "", (0, -18), (360, 50), 38, WHITE, bold=True, align="MiddleLeft")]),

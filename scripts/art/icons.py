@@ -227,6 +227,14 @@ def clock(c):
                           '<path d="M64 64 L64 32 M64 64 L86 76" fill="none" stroke-width="8"/>')
 
 
+def clock_face(c):
+    # A round clock face with hour ticks; the hand is a separate image the window turns.
+    ticks = "".join(f'<rect x="61" y="14" width="6" height="14" rx="2" fill="{OUTLINE}" stroke="none" '
+                    f'transform="rotate({a} 64 64)"/>' for a in range(0, 360, 30))
+    return _svg(f'<circle cx="64" cy="64" r="56" fill="{c}"/>' + ticks
+                + f'<circle cx="64" cy="64" r="7" fill="{OUTLINE}" stroke="none"/>')
+
+
 def target(c):
     return _svg(f'<circle cx="64" cy="64" r="54" fill="#ffffff"/><circle cx="64" cy="64" r="38" fill="{c}"/>'
                 f'<circle cx="64" cy="64" r="22" fill="#ffffff"/><circle cx="64" cy="64" r="8" fill="{c}"/>')
@@ -301,6 +309,7 @@ ICONS = {
     "defence": (shield, "#6f9fd8"),
     "attack_interval": (clock, "#7fd86f"),
     "attack_range": (target, "#c87fff"),
+    "clock_face": (clock_face, "#f4f6fa"),
     "missing": (missing, "#50505a"),
     "essence": (essence, "#60b0ff"),
     "mana_well": (mana_well, "#4cc8ff"),
