@@ -352,8 +352,8 @@ def gift_side(name, x, title):
         node("FloatNoticeGroup", (0, 200), (460, 80), children=[
             node("SaleTag", (-150, 0), (150, 70), [comp_image(RED)], [label("Text", "", (0, 0), (150, 70), 34,
                                                                                  WHITE, bold=True)]),
-            node("InformationButton", (190, 0), (70, 70), [comp_image(BLUE, True), {"Type": "EventTrigger"}],
-                 [label("Text", "i", (0, 0), (70, 70), 40, WHITE, bold=True)]),
+            node("InformationButton", (190, 0), (70, 70),
+                 [dict(comp_image(WHITE + "ff", True), Sprite=art.sprite("info")), {"Type": "EventTrigger"}]),
         ]),
         node("CommoditiesGroup", (0, 20), (460, 260), children=[
             card_tile("CommonUnit", (-110, 0), (140, 170)),
