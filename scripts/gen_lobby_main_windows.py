@@ -29,7 +29,6 @@ BAR_BG = "#0b0f18ff"
 BAR_GOLD = "#ffb82eff"
 BAR_BLUE = "#3fa8ffff"
 BAR_PURPLE = "#b07fffff"
-DOT = "#ff3030ff"
 TAB = "#2a3552ff"
 TAB_ON = "#ffb82eff"
 
@@ -56,7 +55,7 @@ def progress(width, fill_color, text="0/0", height=44, font=28):
 
 
 def red_dot(name="Reminder", pos=(0, 0), active=False):
-    return image(name, DOT, pos, (36, 36), active=active)
+    return g.icon(name, "reminder", pos, (36, 36), active=active)
 
 
 def claim_effect(pos, size):

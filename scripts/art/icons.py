@@ -162,6 +162,11 @@ def settings(c):
     return _svg(teeth + f'<circle cx="64" cy="64" r="38" fill="{c}"/><circle cx="64" cy="64" r="14" fill="{OUTLINE}"/>')
 
 
+def reminder(c):
+    # Something waits for the player: a round red dot with a white rim.
+    return _svg(f'<circle cx="64" cy="64" r="52" fill="{c}" stroke="#ffffff" stroke-width="12"/>')
+
+
 def _round_mark(c, mark):
     """A white mark on a disc of the icon's colour."""
     return _svg(f'<circle cx="64" cy="64" r="54" fill="{c}"/>' + mark)
@@ -298,6 +303,7 @@ ICONS = {
     "avatar": (avatar, "#3a6fd8"),
     "avatar_foe": (avatar, "#d04040"),
     "video": (video, "#e05a9a"),
+    "reminder": (reminder, "#ff3030"),
     "settings": (settings, "#a0a8b8"),
     "info": (info, "#3a6fd8"),
     "close": (close, "#c04040"),
