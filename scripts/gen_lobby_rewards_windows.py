@@ -262,10 +262,11 @@ def map_panel():
                                            pivot=(0.5, 0)),
                                       node("Fill", (0, 0), (24, 0), [comp_image("#ffd24aff")], anchor=BOTTOM,
                                            pivot=(0.5, 0)),
-                                      # Narrow enough to stay inside the scroll view's left edge.
-                                      node("Badge", (0, 0), (120, 64), [comp_image("#0b0f18e0")], anchor=BOTTOM,
-                                           children=[bw.icon("Icon", "medal", (-36, 0), (44, 44)),
-                                                     label("Text", "0", (20, 0), (80, 64), 30, bw.GOLD, bold=True)]),
+                                      # Left of the bar, so that the map entries (drawn after it)
+                                      # never cover the count.
+                                      node("Badge", (-15, 0), (110, 64), [comp_image("#0b0f18e0")], anchor=BOTTOM,
+                                           children=[bw.icon("Icon", "medal", (-32, 0), (40, 40)),
+                                                     label("Text", "0", (18, 0), (70, 64), 28, bw.GOLD, bold=True)]),
                                   ]),
                          ]),
                     node("MapContainer", (60, 0), (900, 100),
