@@ -26,7 +26,7 @@ import math
 import pathlib
 import sys
 
-from PIL import Image, ImageDraw
+from PIL import Image, ImageDraw, ImageFont
 
 ROOT = pathlib.Path(__file__).resolve().parent.parent
 sys.path.insert(0, str(ROOT / "scripts"))
@@ -522,9 +522,26 @@ def battle_scene():
 CARD = 128
 
 
-def card_icon(kind_id, rare, look="own", picture=None):
+NAME_FONT = "/usr/share/fonts/truetype/dejavu/DejaVuSansCondensed-Bold.ttf"
+
+
+def card_name(card, name):
+    """The card's name on a dark band at the foot of its frame, as large as fits one line."""
+    draw = ImageDraw.Draw(card)
+    draw.rectangle([11, 99, CARD - 12, CARD - 12], fill=(12, 12, 16, 215))
+    room = CARD - 26
+    for size in range(16, 9, -1):
+        font = ImageFont.truetype(NAME_FONT, size)
+        left, top, right, bottom = draw.textbbox((0, 0), name, font=font, stroke_width=1)
+        if right - left <= room:
+            break
+    draw.text((CARD / 2, 108), name, font=font, anchor="mm", fill=(255, 255, 255, 255), stroke_width=1,
+              stroke_fill=OUTLINE)
+
+
+def card_icon(kind_id, rare, look="own", picture=None, name=""):
     """The unit's idle look (of that camp), or the art table's picture of a kind without a unit, on a
-    card whose frame and pips tell its rarity."""
+    card whose frame and pips tell its rarity; its name along the foot."""
     rare = max(0, min(3, rare))
     border = art.RARITY[rare]
     card = Image.new("RGBA", (CARD, CARD), (0, 0, 0, 0))
@@ -534,12 +551,15 @@ def card_icon(kind_id, rare, look="own", picture=None):
     draw.rounded_rectangle([11, 11, CARD - 12, CARD - 12], radius=8, fill=shade(border, 0.4))
     if picture is None:
         unit = draw_frame(kind_id, "Idle", 0, look, "down").image.resize((SIZE + 32, SIZE + 32), Image.NEAREST)
-        card.alpha_composite(unit, ((CARD - unit.width) // 2, 2))
+        card.alpha_composite(unit, ((CARD - unit.width) // 2, 6))
     else:
-        card.alpha_composite(art.picture(picture, 84), (22, 14))
+        card.alpha_composite(art.picture(picture, 76), (26, 14))
         # The camp still shows: a band in its colour under the picture.
-        draw.rectangle([22, 98, CARD - 23, 103], fill=LOOKS[look])
-    art.rarity_pips(draw, rare, CARD / 2, CARD - 12)
+        draw.rectangle([26, 91, CARD - 27, 96], fill=LOOKS[look])
+    if name:
+        card_name(card, name)
+    # Rarity pips along the top edge, over the frame, clear of the name.
+    art.rarity_pips(draw, rare, CARD / 2, 8, r=7)
     return card
 
 
@@ -549,11 +569,12 @@ def icons(assets):
     for row in resources.values():
         rid, kind, ref = row["ID"], row["Type"], row["ReferenceID"]
         if rid in art.RESOURCE_ICONS:
-            write(assets / "Sprite" / "Icon" / f"{rid}.png", art.render(art.RESOURCE_ICONS[rid]))
+            # Twice the size: a reveal shows a currency large.
+            write(assets / "Sprite" / "Icon" / f"{rid}.png", art.render(art.RESOURCE_ICONS[rid], 2 * art.SIZE))
         elif kind in art.KIND_PICTURES or ref in KINDS:
             shown = art.KIND_PICTURES.get(kind)
             for look, suffix in (("own", ""), ("foe", "_r")):
-                card = card_icon(ref, row["CardRare"], look, shown)
+                card = card_icon(ref, row["CardRare"], look, shown, row["Name"])
                 write(assets / "Sprite" / "Icon" / f"{rid}{suffix}.png", png_bytes(card))
     art.render_all(assets, write)
 

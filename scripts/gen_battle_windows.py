@@ -90,6 +90,12 @@ def button(name, caption, color, pos=(0, 0), size=(240, 100), font=36, children=
                 kids + (children or []), active)
 
 
+def close_button(name, pos=(0, 0), size=(90, 90)):
+    """A button that shows the table's close mark (a cross on a red disc)."""
+    return node(name, pos, size, [{"Type": "Image", "Color": WHITE + "ff", "Sprite": art.sprite("close")},
+                                  {"Type": "Button", "TargetGraphic": "@self"}])
+
+
 def window(name, children, comps=None, dim=None):
     root_comps = [{"Type": "Image", "Color": dim}] if dim else []
     n = {"Name": name, "Layer": 5, "Rect": {"AnchorMin": [0, 0], "AnchorMax": [1, 1], "SizeDelta": [0, 0]},
@@ -199,19 +205,19 @@ def guide_info_box():
 
 # ---- centre windows ----
 
-def hp_cells(name, pos, colour, count=3):
-    cells = [image(f"cell_{i}", colour, (-50 + 50 * i, 0), (40, 40)) for i in range(count)]
+def hp_cells(name, pos, count=3):
+    cells = [icon(f"cell_{i}", "hp", (-50 + 50 * i, 0), (40, 40)) for i in range(count)]
     return node(name, pos, (160, 50), children=cells)
 
 
 def pve_center():
     center = node("center", (0, -120), (1040, 200), [{"Type": "Image", "Color": PANEL}], [
         label("nametext", "", (-360, 50), (300, 60), 34, WHITE, "MiddleLeft", bold=True),
-        hp_cells("hp", (-410, -30), "#ff5a5aff"),
+        hp_cells("hp", (-410, -30)),
         label("wave_text", "Ready", (0, 20), (360, 90), 56, GOLD, bold=True),
         # The count starts to the right of its icon.
         node("gemgroup", (0, -60), (300, 60), children=[
-            image("gemicon", "#7fd7ffff", (-60, 0), (44, 44)),
+            icon("gemicon", "stone", (-60, 0), (44, 44)),
             label("gemText", "0", (50, 0), (160, 60), 34, WHITE, "MiddleLeft"),
         ]),
         node("collocationgroup", (380, 40), (240, 90), children=[
@@ -242,15 +248,16 @@ def pve_center():
 
 def pvp_status(name, pos, colour, align):
     return node(name, pos, (340, 140), children=[
-        label("nametext", "", (0, 30), (340, 60), 34, WHITE, align, bold=True),
-        hp_cells("hp", (0, -30), colour),
+        # The name in its camp's colour; the hearts are the lives left.
+        label("nametext", "", (0, 30), (340, 60), 34, colour, align, bold=True),
+        hp_cells("hp", (0, -30)),
     ])
 
 
 def pvp_center():
     center = node("center", (0, -120), (1040, 200), [{"Type": "Image", "Color": PANEL}], [
         pvp_status("playerinformation", (-330, 0), "#5a9aff", "MiddleLeft"),
-        pvp_status("Rivalinformation", (330, 0), "#ff5a5aff", "MiddleRight"),
+        pvp_status("Rivalinformation", (330, 0), "#ff8a7a", "MiddleRight"),
         node("inputtext", (0, -50), (400, 70), children=[
             label("playertext", "0", (-90, 0), (160, 70), 48, "#8fc0ffff", bold=True),
             label("vs", ":", (0, 0), (30, 70), 48, WHITE),
@@ -350,18 +357,28 @@ def controller():
 # ---- settle windows ----
 
 def common_item():
-    return {"Name": "CommonItem", "Layer": 5, "Rect": {"SizeDelta": [120, 120]},
+    return {"Name": "CommonItem", "Layer": 5, "Rect": {"SizeDelta": [ITEM_SIZE, ITEM_SIZE]},
             "Components": [{"Type": "Image", "Color": "#00000000"}], "Children": [
-                image("content", "#ffffffff", (0, 0), (110, 110)),
+                image("content", "#ffffffff", (0, 0), (ITEM_SIZE - 10, ITEM_SIZE - 10)),
                 # Shown where the item stands for a count of the resource (a reward).
                 label("Amount", "", (0, -62), (140, 40), 30, WHITE, bold=True, active=False),
             ]}
 
 
+ITEM_SIZE = 120
+
+
+def item_slot(name, pos, size):
+    """Where a CommonItem (ITEM_SIZE square) is made, scaled so that the card fills `size`."""
+    slot = node(name, pos, (ITEM_SIZE, ITEM_SIZE))
+    slot["Scale"] = [round(size / ITEM_SIZE, 4), round(size / ITEM_SIZE, 4), 1]
+    return slot
+
+
 def mini_card(name="Common_MiniCard", pos=(0, 0), active=True):
     n = node(name, pos, (140, 170), [{"Type": "Image", "Color": "#00000000"}, {"Type": "Button", "TargetGraphic": "@self"}], [
         image("Background", "#ffffffff", (0, 0), (140, 170)),
-        node("Content", (0, 10), (120, 120)),
+        item_slot("Content", (0, 12), 136),
         image("Border", "#00000000", (0, 0), (140, 170)),
         label("Amount", "", (0, -65), (140, 40), 28, WHITE, active=False),
     ], active)
@@ -384,12 +401,13 @@ def banner_stat(name, pos, caption, value, colour, width, height, font):
 
 
 def settle_banner(y):
-    return node("Banner", (0, y), (820, 160), [{"Type": "Image", "Color": "#2a4a9aee"}], [
-        label("Title", "", (-180, 30), (420, 70), 44, WHITE, "MiddleLeft", bold=True),
-        banner_stat("Medal", (-270, -40), "Medals", "0", GOLD, 240, 60, 34),
-        banner_stat("Rate", (10, -40), "Win rate", "0%", WHITE, 280, 60, 34),
-        node("Background", (280, 0), (220, 120), [{"Type": "Image", "Color": "#8a2a2aff"}],
-             [label("Text", "", (0, 0), (220, 120), 40, WHITE, bold=True)]),
+    return node("Banner", (0, y), (860, 160), [{"Type": "Image", "Color": "#2a4a9aee"}], [
+        icon("Avatar", "avatar", (-372, 0), (100, 100)),
+        label("Title", "", (-90, 30), (420, 70), 44, WHITE, "MiddleLeft", bold=True),
+        banner_stat("Medal", (-180, -40), "Medals", "0", GOLD, 240, 60, 34),
+        banner_stat("Rate", (80, -40), "Win rate", "0%", WHITE, 240, 60, 34),
+        node("Background", (320, 0), (200, 120), [{"Type": "Image", "Color": "#8a2a2aff"}],
+             [label("Text", "", (0, 0), (200, 120), 40, WHITE, bold=True)]),
     ])
 
 
@@ -401,7 +419,7 @@ def reward_item(name, pos, active=True, icon_art=None):
         node("Box", (50, 0), (140, 120), children=[
             label("Amount", "x0", (0, 20), (140, 60), 40, WHITE, bold=True),
             label("Increase", "", (-20, -35), (100, 40), 28, "#7fff7fff", active=False),
-            image("Video", "#ff7f7fff", (50, -35), (36, 36), active=False),
+            icon("Video", "video", (50, -35), (40, 40), active=False),
         ]),
     ], active)
 
@@ -424,12 +442,13 @@ def settle_pve():
     return window("BattleMain_SettlePVE", [content], dim="#000000c0")
 
 
-def settle_player(name, y, colour):
+def settle_player(name, y, colour, avatar):
     return node(name, (0, y), (900, 600), [{"Type": "Image", "Color": PANEL}], [
         node("Banner", (0, 220), (860, 140), [{"Type": "Image", "Color": colour}], [
-            label("Title", "", (-140, 25), (500, 70), 42, WHITE, "MiddleLeft", bold=True),
-            banner_stat("Medal", (-290, -40), "Medals", "0", GOLD, 240, 50, 30),
-            banner_stat("Rate", (-20, -40), "Win rate", "0%", WHITE, 280, 50, 30),
+            icon("Avatar", avatar, (-372, 0), (100, 100)),
+            label("Title", "", (-30, 25), (500, 70), 42, WHITE, "MiddleLeft", bold=True),
+            banner_stat("Medal", (-180, -40), "Medals", "0", GOLD, 240, 50, 30),
+            banner_stat("Rate", (90, -40), "Win rate", "0%", WHITE, 280, 50, 30),
         ]),
         counts_group(95),
         # The two rows of cards with a gap between them, below the counts.
@@ -445,7 +464,7 @@ def settle_reward(name, x, icon_art, caption):
         node("Box", (0, -40), (250, 80), children=[
             label("Amount", "x0", (0, 0), (250, 80), 56, WHITE, bold=True),
             label("Increase", "", (-20, -50), (100, 40), 28, "#7fff7fff", active=False),
-            image("Video", "#ff7f7fff", (60, -50), (36, 36), active=False),
+            icon("Video", "video", (60, -50), (40, 40), active=False),
         ]),
         label("Caption", caption, (0, -115), (250, 50), 32, "#c8d0e0ff"),
     ])
@@ -461,8 +480,9 @@ def settle_pvp():
             label("Win", "Victory", (0, 0), (1000, 170), 110, GOLD, bold=True, active=False),
             label("Lose", "Defeat", (0, 0), (1000, 170), 110, "#ff8a7aff", bold=True, active=False),
         ]),
-        settle_player("CardBox1", 370, "#8a2a2aee"),
-        settle_player("CardBox2", -270, "#2a4a9aee"),
+        # The opponent above in the red camp's colours, the player below in blue.
+        settle_player("CardBox1", 370, "#8a2a2aee", "avatar_foe"),
+        settle_player("CardBox2", -270, "#2a4a9aee", "avatar"),
         node("RewardBox", (0, 250), (900, 320), [{"Type": "Image", "Color": "#00000000"}], [
             settle_reward("RewardItem_1", -290, "medal", "Medals"),
             settle_reward("RewardItem_2", 0, "diamond", "Diamonds"),
@@ -507,7 +527,7 @@ def level_input(name, x):
 
 def debug_window(name, content_children, size=(980, 1200)):
     content = node("Content", (0, 0), size, [{"Type": "Image", "Color": PANEL}], content_children + [
-        button("CloseButton", "X", RED, (size[0] // 2 - 50, size[1] // 2 - 50), (80, 80), 40),
+        close_button("CloseButton", (size[0] // 2 - 50, size[1] // 2 - 50), (80, 80)),
     ])
     return window(name, [content], dim="#00000080")
 
@@ -552,7 +572,7 @@ def atlases():
          for name in ("hp", "energy", "attack_power", "defence", "attack_interval", "attack_range")])
     write_atlas("RizeMainStoreAtlas", [art.entry(f"store_icon_diamond_{n}", art.composed_path(f"diamond_pile_{n}"), 160, 160)
                                        for n in (1, 2, 3)]
-                + [art.entry("store_icon_coin_2", art.composed_path("coin_pile_2"), 160, 160)])
+                + [art.entry(f"store_icon_coin_{n}", art.composed_path(f"coin_pile_{n}"), 160, 160) for n in (1, 2, 3)])
     write_atlas("UnitIconAtlas", [art.entry("lack_resource", art.path("missing"))])
     write_atlas(art.ATLAS, art.atlas_entries())
 

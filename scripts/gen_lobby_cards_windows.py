@@ -23,7 +23,7 @@ ROOT = pathlib.Path(__file__).resolve().parent.parent
 sys.path.insert(0, str(ROOT / "scripts"))
 from gen_battle_windows import (  # noqa: E402
     BLUE, GOLD, GREEN, GREY, PANEL, PANEL_LIGHT, RED, UI, WHITE, button, image, label, node, stretch, text_comp,
-    window, write)
+    window, write, close_button, item_slot)
 
 DARK = "#141927ff"
 BAR = "#0b0f18ff"
@@ -46,7 +46,7 @@ def card_tile(name="CommonUnit", pos=None, size=TILE_SIZE):
     return {"Name": name, "Layer": 5, "Rect": rect, "Children": [
         node("Cell", (0, 0), (w, h), children=[
             image("Background", TILE, (0, 0), (w, h)),
-            node("Content", (0, round(18 * k)), (round(150 * k), round(150 * k))),
+            item_slot("Content", (0, round(20 * k)), round(164 * k)),
             node("Level", (0, round(-92 * k)), (w - 20, round(48 * k)),
                  [{"Type": "Image", "Color": "#00000090", "RaycastTarget": False}], [
                      label("Text", "Lv.1", (0, 0), (w - 20, round(48 * k)), round(30 * k), WHITE, bold=True),
@@ -175,7 +175,7 @@ def pagination_cell():
 def property_item():
     return {"Name": "Common_CardInfoPropertyItem", "Layer": 5, "Rect": {"SizeDelta": [860, 92]},
             "Components": [{"Type": "Image", "Color": PANEL_LIGHT, "RaycastTarget": False}], "Children": [
-                node("Icon", (-380, 0), (72, 72), children=[image("Image", "#8fa0c8ff", (0, 0), (56, 56))]),
+                node("Icon", (-380, 0), (72, 72), children=[image("Image", WHITE + "ff", (0, 0), (56, 56))]),
                 label("Name", "", (-160, 0), (340, 70), 34, "#c8d0e0ff", "MiddleLeft"),
                 node("Value", (120, 0), (420, 70), [
                     {"Type": "HorizontalLayoutGroup", "Spacing": 14, "ChildAlignment": "MiddleRight",
@@ -220,7 +220,7 @@ def card_info():
     ])
     content = node("Content", (0, 0), (1000, 1560), [{"Type": "Image", "Color": PANEL}], [
         info,
-        button("CloseButton", "X", RED, (440, 720), (100, 100), 48),
+        close_button("CloseButton", (440, 720), (100, 100)),
     ])
     return window("Common_CardInfo", [content], dim="#000000a0")
 
@@ -229,7 +229,7 @@ def change_name():
     content = node("Content", (0, 0), (900, 620), [{"Type": "Image", "Color": PANEL}], [
         node("CommonPopUpsTitleGroup", (0, 240), (900, 140), [{"Type": "Image", "Color": PANEL_LIGHT}], [
             label("TitleText", "Change Name", (0, 0), (700, 110), 52, GOLD, bold=True),
-            button("CloseButton", "X", RED, (390, 0), (100, 100), 48),
+            close_button("CloseButton", (390, 0), (100, 100)),
         ]),
         node("InputField", (0, 30), (720, 110), [
             {"Type": "Image", "Color": "#f0f2f8ff"},

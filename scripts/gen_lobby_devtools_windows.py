@@ -22,7 +22,7 @@ ROOT = pathlib.Path(__file__).resolve().parent.parent
 sys.path.insert(0, str(ROOT / "scripts"))
 from gen_battle_windows import (  # noqa: E402
     BLUE, GOLD, GREEN, GREY, PANEL, PANEL_LIGHT, RED, WHITE, button, image, label, node, stretch, text_comp,
-    window, write)
+    window, write, close_button)
 
 UI = ROOT / "assets" / "Prefab" / "Tarvane" / "UI"
 DEBUG = UI / "Debug"
@@ -67,7 +67,7 @@ def debug_tab():
 def debug_panel():
     title = node("Title", (0, 700), (1000, 200), [{"Type": "Image", "Color": "#121726ff"}], [
         label("Caption", "Developer", (-300, 50), (360, 70), 40, GOLD, "MiddleLeft", bold=True),
-        button("CloseButton", "X", RED, (440, 50), (90, 90), 44),
+        close_button("CloseButton", (440, 50), (90, 90)),
         node("TabContainer", (0, -50), (960, 90),
              [{"Type": "ToggleGroup"},
               {"Type": "HorizontalLayoutGroup", "Spacing": 16, "ChildAlignment": "MiddleCenter",

@@ -16,7 +16,7 @@ import sys
 ROOT = pathlib.Path(__file__).resolve().parent.parent
 sys.path.insert(0, str(ROOT / "scripts"))
 from gen_battle_windows import (GOLD, GREEN, GREY, BLUE, PANEL, WHITE, UI, button, image, label,  # noqa: E402
-                                node, stretch, text_comp, window, write)
+                                node, stretch, text_comp, window, write, close_button)
 
 SKY = "#24406eff"
 DUSK = "#3b2a5cff"
@@ -58,7 +58,7 @@ def save_progress_window():
     content = node("Content", (0, 0), (900, 760), [{"Type": "Image", "Color": PANEL}], [
         node("TitleGroup", (0, 300), (900, 140), children=[
             label("Title", "Save Progress", (0, 0), (700, 120), 60, GOLD, bold=True),
-            button("CloseButton", "X", "#a04040ff", (370, 0), (110, 110), 56),
+            close_button("CloseButton", (370, 0), (110, 110)),
         ]),
         label("Desc", "Link your account to Sign in with Apple to keep your progress.", (0, 60),
               (780, 220), 40, WHITE),

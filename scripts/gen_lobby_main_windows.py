@@ -17,7 +17,7 @@ ROOT = pathlib.Path(__file__).resolve().parent.parent
 sys.path.insert(0, str(ROOT / "scripts"))
 import gen_battle_windows as g  # noqa: E402
 from art import icons as art  # noqa: E402
-from gen_battle_windows import node, stretch, text_comp, label, image, button, window  # noqa: E402
+from gen_battle_windows import node, stretch, text_comp, label, image, button, window, close_button  # noqa: E402
 
 UI = ROOT / "assets" / "Prefab" / "Tarvane" / "UI"
 
@@ -29,7 +29,6 @@ BAR_BG = "#0b0f18ff"
 BAR_GOLD = "#ffb82eff"
 BAR_BLUE = "#3fa8ffff"
 BAR_PURPLE = "#b07fffff"
-DOT = "#ff3030ff"
 TAB = "#2a3552ff"
 TAB_ON = "#ffb82eff"
 
@@ -56,7 +55,7 @@ def progress(width, fill_color, text="0/0", height=44, font=28):
 
 
 def red_dot(name="Reminder", pos=(0, 0), active=False):
-    return image(name, DOT, pos, (36, 36), active=active)
+    return g.icon(name, "reminder", pos, (36, 36), active=active)
 
 
 def claim_effect(pos, size):
@@ -72,11 +71,15 @@ def clickable_box(name, pos, size, color, children):
                 children)
 
 
-def chest_box(name, pos, title, fill, badge_name):
+# The chest level (TreasureChestLevel) that PVE stones open; its icon is the one the opening shows.
+PVE_CHEST_LEVEL = 4
+
+
+def chest_box(name, pos, title, fill, badge_name, level=3):
     return clickable_box(name, pos, (480, 300), BOX, [
         claim_effect((0, 0), (480, 300)),
         label("Title", title, (0, 110), (440, 50), 34, g.GOLD, bold=True),
-        g.icon("ChestIcon", "chest_4", (0, 20), (120, 100)),
+        g.icon("ChestIcon", f"chest_{level + 1}", (0, 20), (120, 100)),
         node("ProgressHolder", (0, -80), (420, 50), children=[progress(420, BAR_GOLD)]),
         red_dot(badge_name, (215, 125)),
     ])
@@ -155,7 +158,8 @@ def pve_panel():
         reward_group,
     ])
     grades = node("GradesBox", (0, 560), (1040, 320), children=[
-        flatten_progress(chest_box("PVETreasureBox", (-260, 0), "PVE Chest", BAR_GOLD, "CommonReminder")),
+        flatten_progress(chest_box("PVETreasureBox", (-260, 0), "PVE Chest", BAR_GOLD, "CommonReminder",
+                                   PVE_CHEST_LEVEL)),
         flatten_progress(pass_box((260, 0))),
     ])
     buttons = node("ButtonBox", (0, -480), (900, 300), children=[
@@ -195,7 +199,7 @@ def top_box():
 
     return node("TopBox", (0, -TOP_H / 2), (1080, TOP_H), [{"Type": "Image", "Color": "#0d1220ff", "RaycastTarget": False}], [
         clickable_box("UserProfile", (-360, 0), (340, 140), "#00000000", [
-            image("Avatar", "#5fa0ffff", (-110, 0), (110, 110)),
+            g.icon("Avatar", "avatar", (-110, 0), (110, 110)),
             label("UserName", "", (60, 25), (220, 50), 34, g.WHITE, "MiddleLeft", bold=True),
             node("MedalLabel", (60, -30), (220, 44), children=[
                 g.icon("MedalIcon", "medal", (-90, 0), (40, 40)),
@@ -290,7 +294,7 @@ def setting_window():
     content = node("Content", (0, 0), (960, 900), [{"Type": "Image", "Color": "#1c2233ff"}], [
         node("TitleGroup", (0, 390), (960, 120), [{"Type": "Image", "Color": "#2c3550ff", "RaycastTarget": False}], [
             label("Title", "Settings", (0, 0), (600, 100), 56, g.GOLD, bold=True),
-            button("CloseButton", "X", "#c04040ff", (410, 0), (100, 100), 44),
+            close_button("CloseButton", (410, 0), (100, 100)),
         ]),
         box,
         label("ID", "Your ID: 10010", (0, -380), (800, 60), 34, "#a0a8b8ff"),
@@ -334,7 +338,7 @@ def idle_reward_window():
     content = node("Content", (0, 0), (980, 1240), [{"Type": "Image", "Color": "#1c2233ff"}], [
         node("TitleGroup", (0, 560), (980, 120), [{"Type": "Image", "Color": "#2c3550ff", "RaycastTarget": False}], [
             label("Title", "Idle Rewards", (0, 0), (700, 100), 56, g.GOLD, bold=True),
-            button("CloseButton", "X", "#c04040ff", (420, 0), (100, 100), 44),
+            close_button("CloseButton", (420, 0), (100, 100)),
         ]),
         node("TimerGroup", (0, 420), (880, 90), [{"Type": "Image", "Color": "#00000060", "RaycastTarget": False}], [
             label("Caption", "Idle time", (-220, 0), (400, 80), 36, "#a0a8b8ff", "MiddleLeft"),

@@ -24,7 +24,7 @@ import gen_battle_windows as bw  # noqa: E402
 from gen_lobby_cards_windows import card_tile  # noqa: E402
 from art import icons as art  # noqa: E402
 from gen_battle_windows import (node, stretch, text_comp, label, image, button, window, write,  # noqa: E402
-                                PANEL, PANEL_LIGHT, GOLD, WHITE, GREEN, RED, GREY, BLUE)
+                                PANEL, PANEL_LIGHT, GOLD, WHITE, GREEN, RED, GREY, BLUE, close_button)
 
 UI = bw.UI
 ATLAS = bw.ATLAS
@@ -246,7 +246,7 @@ def reward_claim():
 def map_panel():
     content = stretch("Content", [comp_image("#141a28ff", True)], [
         label("Title", "Medal Road", (0, 860), (800, 100), 64, GOLD, bold=True),
-        node("CloseBox", (460, 860), (110, 110), children=[button("Button", "X", RED, (0, 0), (100, 100), 50)]),
+        node("CloseBox", (460, 860), (110, 110), children=[close_button("Button", (0, 0), (100, 100))]),
         node("ScrollView", (0, -60), (1040, 1700), [
             {"Type": "ScrollRect", "Content": "@child:Viewport/Content", "Viewport": "@child:Viewport",
              "Horizontal": False, "Vertical": True, "MovementType": "Clamped"}], children=[
@@ -262,8 +262,11 @@ def map_panel():
                                            pivot=(0.5, 0)),
                                       node("Fill", (0, 0), (24, 0), [comp_image("#ffd24aff")], anchor=BOTTOM,
                                            pivot=(0.5, 0)),
-                                      node("Badge", (0, 0), (110, 64), [comp_image("#c06a1aff")], anchor=BOTTOM, children=[
-                                          label("Text", "0", (0, 0), (110, 64), 34, WHITE, bold=True)]),
+                                      # Left of the bar, so that the map entries (drawn after it)
+                                      # never cover the count.
+                                      node("Badge", (-15, 0), (110, 64), [comp_image("#0b0f18e0")], anchor=BOTTOM,
+                                           children=[bw.icon("Icon", "medal", (-32, 0), (40, 40)),
+                                                     label("Text", "0", (18, 0), (70, 64), 28, bw.GOLD, bold=True)]),
                                   ]),
                          ]),
                     node("MapContainer", (60, 0), (900, 100),
@@ -286,7 +289,8 @@ def map_item():
                     node("NameBox", (230, 40), (400, 200), children=[
                         node("Name", (0, 40), (400, 80), children=[label("Text", "", (0, 0), (400, 80), 44, WHITE,
                                                                          bold=True)]),
-                        node("Medal", (0, -40), (400, 60), [text_comp("0", 40, GOLD, bold=True)]),
+                        node("Medal", (0, -40), (400, 60), [text_comp("0", 40, GOLD, bold=True)],
+                             [bw.icon("Icon", "medal", (-60, 0), (56, 56))]),
                     ]),
                     node("TreasureBox", (230, -100), (400, 60), children=[
                         node("Treasures", (0, 0), (400, 60), children=[
@@ -317,7 +321,9 @@ def map_reward_box():
 def map_reward_item():
     return {"Name": "RizeMain_MapRewardItem", "Layer": 5, "Rect": {"SizeDelta": [700, 200]},
             "Components": [{"Type": "LayoutElement", "PreferredHeight": 200, "PreferredWidth": 700}], "Children": [
-                node("Medal", (-290, 0), (140, 70), [comp_image("#c06a1aff"), text_comp("0", 34, WHITE, bold=True)]),
+                # The count keeps to the right, clear of the medal.
+                node("Medal", (-290, 0), (140, 70), [comp_image("#0b0f18e0"), text_comp("0", 34, bw.GOLD, "MiddleRight", bold=True)],
+                     [bw.icon("Icon", "medal", (-42, 0), (56, 56))]),
                 # The box is the claim button: its image takes the touch.
                 node("RewardBox", (80, 0), (520, 190), [comp_image(PANEL_LIGHT, True), {"Type": "Button",
                                                                                   "TargetGraphic": "@self"}], [
@@ -329,8 +335,7 @@ def map_reward_item():
                             node("Card_1", (-80, 0), (140, 170)), node("Card_2", (80, 0), (140, 170))]),
                         node("SingleCard", (0, 0), (140, 170), active=False),
                     ], active=False),
-                    node("Checked", (220, 60), (70, 70), [comp_image("#3fd07fff")], [
-                        label("Text", "OK", (0, 0), (70, 70), 28, WHITE, bold=True)], active=False),
+                    bw.icon("Checked", "check", (220, 60), (70, 70), active=False),
                 ]),
             ]}
 
@@ -348,8 +353,8 @@ def gift_side(name, x, title):
         node("FloatNoticeGroup", (0, 200), (460, 80), children=[
             node("SaleTag", (-150, 0), (150, 70), [comp_image(RED)], [label("Text", "", (0, 0), (150, 70), 34,
                                                                                  WHITE, bold=True)]),
-            node("InformationButton", (190, 0), (70, 70), [comp_image(BLUE, True), {"Type": "EventTrigger"}],
-                 [label("Text", "i", (0, 0), (70, 70), 40, WHITE, bold=True)]),
+            node("InformationButton", (190, 0), (70, 70),
+                 [dict(comp_image(WHITE + "ff", True), Sprite=art.sprite("info")), {"Type": "EventTrigger"}]),
         ]),
         node("CommoditiesGroup", (0, 20), (460, 260), children=[
             card_tile("CommonUnit", (-110, 0), (140, 170)),
@@ -410,7 +415,7 @@ def gift_card_info():
             node("Description", (0, 160), (800, 120), children=[label("Text", "", (0, 0), (800, 120), 30, WHITE)]),
             property_group((0, -200), (760, 500)),
         ]),
-        button("CloseButton", "X", RED, (400, 560), (90, 90), 44),
+        close_button("CloseButton", (400, 560), (90, 90)),
     ])
     return window("CardGiftPack_CardInfo", [content], dim="#000000c0")
 

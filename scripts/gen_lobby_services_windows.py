@@ -17,10 +17,9 @@ import sys
 ROOT = pathlib.Path(__file__).resolve().parent.parent
 sys.path.insert(0, str(ROOT / "scripts"))
 from gen_battle_windows import (  # noqa: E402
-    BLUE, GOLD, GREEN, GREY, PANEL, PANEL_LIGHT, RED, UI, WHITE, button, image, label, node, text_comp, window,
-    write)
+    BLUE, GOLD, GREEN, GREY, PANEL, PANEL_LIGHT, RED, UI, WHITE, button, icon, image, label, node, text_comp, window,
+    write, close_button)
 
-DIAMOND = "#5ad0ffff"
 PURPLE = "#7a4ad0ff"
 
 
@@ -46,10 +45,10 @@ def matching_window():
     ], [{"Type": "Animator", "States": states, "DefaultState": "RizeMain_WaitMaching_Idle"}], dim="#000000c0")
 
 
-def quantity_button(name, caption, colour, x, icon_colour=None):
+def quantity_button(name, caption, colour, x, icon_art=None):
     children = [label("Caption", caption, (0, 30), (280, 60), 36, WHITE, bold=True)]
-    if icon_colour:
-        children.append(image("Icon", icon_colour, (-50, -35), (44, 44)))
+    if icon_art:
+        children.append(icon("Icon", icon_art, (-50, -35), (44, 44)))
         children.append(label("QuantityText", "", (50, -35), (120, 56), 36, WHITE, "MiddleLeft", bold=True))
     else:
         children.append(label("QuantityText", "", (0, -35), (280, 56), 36, WHITE, bold=True))
@@ -64,14 +63,14 @@ def play_times_popup(name, title, slots):
     content = node("Content", (0, 0), (1064, 900), [{"Type": "Image", "Color": PANEL}], [
         node("CommonPopUpsTitleGroup", (0, 380), (1064, 140), [{"Type": "Image", "Color": PANEL_LIGHT}], [
             label("TitleText", title, (0, 0), (760, 110), 52, GOLD, bold=True),
-            button("CloseButton", "X", RED, (462, 0), (100, 100), 48),
+            close_button("CloseButton", (462, 0), (100, 100)),
         ]),
         node("MiddleGroup", (0, 70), (1050, 420), children=[
             label("DescriptionText", "", (0, 0), (1044, 400), 26, WHITE),
         ]),
         node("BottomGroup", (0, -300), (1064, 180), children=[
             quantity_button("VideoButton", "Watch Video", GREEN, video_x),
-            quantity_button("PayButton", "Buy Plays", PURPLE, pay_x, DIAMOND),
+            quantity_button("PayButton", "Buy Plays", PURPLE, pay_x, "diamond"),
             node("PlayButton", (play_x, 0), (300, 160), [{"Type": "Image", "Color": BLUE},
                                                       {"Type": "Button", "TargetGraphic": "@self"}], [
                 label("Caption", "Play", (0, 0), (280, 100), 48, WHITE, bold=True),

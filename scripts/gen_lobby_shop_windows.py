@@ -65,8 +65,28 @@ def common_item_cell():
     return cell
 
 
-def offer_cell(name, x, chest):
-    picture = image("Image", "#b0803aff" if chest else "#ffd24aff", (0, 40), (170, 150))
+def offer_pictures(product_type):
+    """The picture of each shop offer of that type, in table order (the order the shop fills its
+    cells): a chest by its level, coins by a heap that grows with the amount."""
+    shop = json.loads((ROOT / "assets" / "Config" / "Tarvane" / "TarvaneShop.json").read_text())
+    chests = json.loads((ROOT / "assets" / "Config" / "Tarvane" / "TarvaneTreasureChest.json").read_text())
+    out = []
+    for row in shop.values():
+        if row["ProductType"] != product_type:
+            continue
+        if product_type == TREASURE_OFFER:
+            out.append(art.sprite(f"chest_{chests[str(row['TreasureChestID'])]['Level'] + 1}"))
+        else:
+            amount = row["RewardList"][0]["V2"] if row["RewardList"] else 0
+            out.append(art.composed_sprite(f"coin_pile_{1 + (amount >= 2000) + (amount >= 5000)}"))
+    return out
+
+
+COIN_OFFER, TREASURE_OFFER = 2, 3
+
+
+def offer_cell(name, x, chest, sprite):
+    picture = image("Image", WHITE + "ff", (0, 40), (170, 150), sprite=sprite)
     kids = [picture]
     name_label = label("NameText", "", (0, -55) if chest else (0, 40), (240, 50), 32, WHITE, bold=True)
     if chest:
@@ -83,12 +103,16 @@ def offer_cell(name, x, chest):
 
 
 def offer_block(name, title, chest):
+    # A cell the table has no offer for is hidden by the shop; it still shows the last picture.
+    pictures = offer_pictures(TREASURE_OFFER if chest else COIN_OFFER)
+    sprite = lambda i: pictures[min(i, len(pictures) - 1)] if pictures else None  # noqa: E731
     return node(name, (0, 0), (1000, 760), [{"Type": "Image", "Color": PANEL},
                                            {"Type": "LayoutElement", "PreferredHeight": 760}], [
         label("Title", title, (0, 330), (900, 70), 48, GOLD, bold=True),
         node("Group_1", (0, 120), (1000, 300), children=[
-            offer_cell("Item_1", -320, chest), offer_cell("Item_2", 0, chest), offer_cell("Item_3", 320, chest)]),
-        node("Group_2", (0, -220), (1000, 300), children=[offer_cell("Item_4", -320, chest)]),
+            offer_cell("Item_1", -320, chest, sprite(0)), offer_cell("Item_2", 0, chest, sprite(1)),
+            offer_cell("Item_3", 320, chest, sprite(2))]),
+        node("Group_2", (0, -220), (1000, 300), children=[offer_cell("Item_4", -320, chest, sprite(3))]),
     ])
 
 
@@ -114,7 +138,7 @@ def dialog(name, title, size, children, dim="#000000b0"):
     content = node("Content", (0, 0), size, [{"Type": "Image", "Color": PANEL[:7] + "ff"}], [
         node("TitleGroup", (0, size[1] / 2 - 70), (size[0], 120), children=[
             label("Title", title, (0, 0), (size[0] - 240, 100), 52, GOLD, bold=True),
-            button("CloseButton", "X", "#c04040ff", (size[0] / 2 - 70, 0), (90, 90), 44),
+            w.close_button("CloseButton", (size[0] / 2 - 70, 0), (90, 90)),
         ]),
     ] + children)
     return window(name, [content], dim=dim)
@@ -150,7 +174,7 @@ def card_detail():
             label("Title", "Chest Contents", (0, 120), (640, 80), 52, GOLD, bold=True),
             image("TreasureIcon", "#ffffffff", (0, -40), (240, 220)),
             # The purchase mode shows no OK: without this a player who does not buy is stuck.
-            button("CloseButton", "X", "#c04040ff", (380, 120), (90, 90), 44),
+            w.close_button("CloseButton", (380, 120), (90, 90)),
         ]),
         reward_group,
     ])
@@ -178,7 +202,8 @@ def purchase_confirmation():
 def reward_cell(container, box, x, colour):
     reward = node("Reward", (0, 0), (190, 190), [{"Type": "Image", "Color": colour},
                                                  {"Type": "Button", "TargetGraphic": "@self"}], [
-        node("Icon", (0, 22), (120, 120), [{"Type": "Image", "Color": "#d8c080ff"}], [
+        # Untinted: the row shows the reward's own icon.
+        node("Icon", (0, 22), (120, 120), [{"Type": "Image", "Color": WHITE + "ff"}], [
             label("Amount", "", (0, -82), (180, 40), 30, WHITE, bold=True)]),
         node("Chest", (0, 10), (140, 130), [{"Type": "Image", "Color": "#ffffffff"},
                                             {"Type": "Animator", "States": [
@@ -228,6 +253,18 @@ def season_row_count():
     return max(1, sum(1 for r in rows.values() if r["SeasonID"] == first) - 1)
 
 
+def bonus_picture():
+    """The bonus row's picture: the chest it gives, else its first reward's icon."""
+    rows = json.loads((ROOT / "assets" / "Config" / "Tarvane" / "TarvaneBattlePass.json").read_text())
+    chests = json.loads((ROOT / "assets" / "Config" / "Tarvane" / "TarvaneTreasureChest.json").read_text())
+    first = min(r["SeasonID"] for r in rows.values())
+    bonus = [r for r in rows.values() if r["SeasonID"] == first][-1]
+    for reward in (bonus["VIPRewardList"], bonus["RewardList"]):
+        if reward["V1"] == 2 and str(reward["V2"]) in chests:
+            return art.sprite(f"chest_{chests[str(reward['V2'])]['Level'] + 1}")
+    return art.sprite(art.RESOURCE_ICONS.get(bonus["RewardList"]["V2"], "chest_4"))
+
+
 def battle_pass():
     top = top_node("TopBattlePassItem", 0, (ROW_WIDTH, 110), [{"Type": "Image", "Color": PANEL}], [
         label("Free", "FREE", (FREE_X, 0), (220, 80), 40, WHITE, bold=True),
@@ -242,9 +279,10 @@ def battle_pass():
     final = node("FinalReward", (0, 0), (ROW_WIDTH, 320), [{"Type": "Image", "Color": "#3a2a10ff"}], [
         label("Title", "Bonus Reward", (0, 120), (900, 60), 42, GOLD, bold=True),
         node("BoxGroup", (0, -20), (260, 220), children=[
-            node("BoxMainImage", (0, 0), (220, 200), [{"Type": "Image", "Color": "#b0803aff"},
-                                                     {"Type": "Button", "TargetGraphic": "@self"}],
-                 [label("Text", "Bonus", (0, 0), (200, 60), 36, WHITE, bold=True)])]),
+            node("BoxMainImage", (0, 0), (220, 200),
+                 [{"Type": "Image", "Color": WHITE + "ff", "Sprite": bonus_picture()},
+                  {"Type": "Button", "TargetGraphic": "@self"}],
+                 [label("Text", "Bonus", (0, -80), (200, 60), 36, WHITE, bold=True)])]),
     ], anchor=((0.5, 0), (0.5, 0)), pivot=(0.5, 0))
     mask = top_node("Mask", 0, (ROW_WIDTH, 400))
     marker = top_node("CurrentIndex", 0, (ROW_WIDTH, ROW_HEIGHT), [
@@ -276,7 +314,7 @@ def battle_pass():
         label("Text", "0/0", (0, 0), (600, 56), 34, WHITE, bold=True),
         node("LevelIcon", (-400, 0), (100, 100), [{"Type": "Image", "Color": GOLD}], [
             label("Text", "1", (0, 0), (100, 100), 48, "#1c2233ff", bold=True)]),
-        image("BonusIcon", "#b0803aff", (-400, 0), (100, 100), active=False),
+        image("BonusIcon", WHITE + "ff", (-400, 0), (100, 100), active=False, sprite=bonus_picture()),
     ])
     battle_box = node("BattleBox", (0, -120), (1080, 1500), children=[
         node("MedalBox", (0, 690), (1000, 110), [{"Type": "Image", "Color": PANEL}], [progress]),
@@ -287,8 +325,10 @@ def battle_pass():
         label("ID", "", (-160, 20), (640, 50), 34, WHITE, align="MiddleLeft"),
         node("ButtonBox", (0, -80), (1000, 120), children=[
             node("CountDown", (-260, 0), (460, 100), children=[
-                node("Clock", (-180, 0), (70, 70), [{"Type": "Image", "Color": WHITE}], [
-                    node("Minute", (0, 0), (8, 60), [{"Type": "Image", "Color": "#1c2233ff"}], pivot=(0.5, 0.1))]),
+                node("Clock", (-180, 0), (70, 70), [{"Type": "Image", "Color": WHITE + "ff",
+                                                     "Sprite": art.sprite("clock_face")}], [
+                    # The hand turns about the face's centre and stays inside it.
+                    node("Minute", (0, 0), (6, 30), [{"Type": "Image", "Color": "#1c2233ff"}], pivot=(0.5, 0.1))]),
                 node("Text", (60, 0), (360, 90), children=[
                     label("Label", "Ends in", (0, 22), (360, 40), 28, GREY, align="MiddleLeft"),
                     label("Text2", "", (0, -18), (360, 50), 38, WHITE, bold=True, align="MiddleLeft")]),

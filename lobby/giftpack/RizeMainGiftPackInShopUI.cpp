@@ -31,9 +31,16 @@ void RizeMainGiftPackInShopUI::ResourceCell::on_create() {
     _config_manager = Framework() ? Framework()->ConfigManager() : nullptr;
 }
 
-void RizeMainGiftPackInShopUI::ResourceCell::Refresh(std::int32_t count, std::int32_t position) {
+std::string RizeMainGiftPackInShopUI::ResourceCell::IconSpriteName(std::int32_t resource_id,
+                                                                   std::int32_t position) {
+    const char* pile = resource_id == CoinResourceId ? "store_icon_coin_" : "store_icon_diamond_";
+    return pile + std::to_string(position + 1);
+}
+
+void RizeMainGiftPackInShopUI::ResourceCell::Refresh(std::int32_t count, std::int32_t position,
+                                                     std::int32_t resource_id) {
     if (_count) _count->SetText("x" + std::to_string(count));
-    const std::string sprite_name = "store_icon_diamond_" + std::to_string(position + 1);
+    const std::string sprite_name = IconSpriteName(resource_id, position);
     auto sprite = UIManager() ? UIManager()->FindSprite(StoreAtlas, sprite_name, false) : nullptr;
     if (!sprite) Logger::Error("Not find sprite: " + sprite_name);
     if (_icon) _icon->SetSprite(sprite);
@@ -167,7 +174,7 @@ void RizeMainGiftPackInShopUI::refresh_block() {
         const auto row = tables.Config<TarvaneResourceConfig>(entry.V1);
         if (!row) continue;
         if (row->Type == Common::ResourceType_Currency) {
-            if (_common_item) _common_item->Refresh(entry.V2, position);
+            if (_common_item) _common_item->Refresh(entry.V2, position, entry.V1);
             continue;
         }
         std::shared_ptr<Common::ResourceData> owned;
@@ -188,7 +195,7 @@ void RizeMainGiftPackInShopUI::refresh_block() {
         const auto row = tables.Config<TarvaneResourceConfig>(entry.V1);
         if (!row) continue;
         if (row->Type == Common::ResourceType_Currency) {
-            if (_next_common_item) _next_common_item->Refresh(entry.V2, next_position);
+            if (_next_common_item) _next_common_item->Refresh(entry.V2, next_position, entry.V1);
         } else if (_next_common_unit != nullptr) {
             _next_common_unit->Refresh(row, true, entry.V2);
         }

@@ -39,7 +39,12 @@ public:
     class ResourceCell : public BaseUI {
     public:
         std::int32_t Type = 0;
-        void Refresh(std::int32_t count, std::int32_t position);
+        // The icon is the pile of the pack's currency (coins for the coin resource, diamonds
+        // otherwise), its size by the pack's position.
+        void Refresh(std::int32_t count, std::int32_t position, std::int32_t resource_id = DiamondResourceId);
+        static std::string IconSpriteName(std::int32_t resource_id, std::int32_t position);
+        static constexpr std::int32_t CoinResourceId = 1;
+        static constexpr std::int32_t DiamondResourceId = 2;
         platform::engine::Text* CountText() const { return _count; }
         platform::engine::Image* Icon() const { return _icon; }
 

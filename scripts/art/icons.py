@@ -162,6 +162,11 @@ def settings(c):
     return _svg(teeth + f'<circle cx="64" cy="64" r="38" fill="{c}"/><circle cx="64" cy="64" r="14" fill="{OUTLINE}"/>')
 
 
+def reminder(c):
+    # Something waits for the player: a round red dot with a white rim.
+    return _svg(f'<circle cx="64" cy="64" r="52" fill="{c}" stroke="#ffffff" stroke-width="12"/>')
+
+
 def _round_mark(c, mark):
     """A white mark on a disc of the icon's colour."""
     return _svg(f'<circle cx="64" cy="64" r="54" fill="{c}"/>' + mark)
@@ -191,6 +196,20 @@ def lock(c):
                 f'<circle cx="64" cy="82" r="8" fill="{OUTLINE}"/><rect x="60" y="84" width="8" height="18" fill="{OUTLINE}"/>')
 
 
+def avatar(c):
+    # A player: head and shoulders on a disc of the camp's colour.
+    return _svg(f'<circle cx="64" cy="64" r="58" fill="{c}"/>'
+                f'<path d="M22 110 Q26 80 64 78 Q102 80 106 110 Q88 122 64 122 Q40 122 22 110 Z" fill="#f0f2f8"/>'
+                f'<circle cx="64" cy="50" r="22" fill="#f0f2f8"/>')
+
+
+def video(c):
+    # A reward for watching a clip: a screen with a play mark.
+    return _svg(f'<rect x="8" y="22" width="112" height="76" rx="10" fill="{c}"/>'
+                f'<path d="M50 40 L84 60 L50 80 Z" fill="#ffffff" stroke-width="3"/>'
+                f'<path d="M44 114 L84 114 M64 98 L64 114" stroke-width="8"/>')
+
+
 # ---- card properties ----
 
 def heart(c):
@@ -211,6 +230,14 @@ def shield(c):
 def clock(c):
     return _round_mark(c, '<circle cx="64" cy="64" r="42" fill="#ffffff"/>'
                           '<path d="M64 64 L64 32 M64 64 L86 76" fill="none" stroke-width="8"/>')
+
+
+def clock_face(c):
+    # A round clock face with hour ticks; the hand is a separate image the window turns.
+    ticks = "".join(f'<rect x="61" y="14" width="6" height="14" rx="2" fill="{OUTLINE}" stroke="none" '
+                    f'transform="rotate({a} 64 64)"/>' for a in range(0, 360, 30))
+    return _svg(f'<circle cx="64" cy="64" r="56" fill="{c}"/>' + ticks
+                + f'<circle cx="64" cy="64" r="7" fill="{OUTLINE}" stroke="none"/>')
 
 
 def target(c):
@@ -273,6 +300,10 @@ ICONS = {
     "tab_battle": (tab_battle, "#c04040"),
     "tab_activity": (tab_activity, "#40b070"),
     "hand": (hand, "#ffd8b0"),
+    "avatar": (avatar, "#3a6fd8"),
+    "avatar_foe": (avatar, "#d04040"),
+    "video": (video, "#e05a9a"),
+    "reminder": (reminder, "#ff3030"),
     "settings": (settings, "#a0a8b8"),
     "info": (info, "#3a6fd8"),
     "close": (close, "#c04040"),
@@ -284,6 +315,7 @@ ICONS = {
     "defence": (shield, "#6f9fd8"),
     "attack_interval": (clock, "#7fd86f"),
     "attack_range": (target, "#c87fff"),
+    "clock_face": (clock_face, "#f4f6fa"),
     "missing": (missing, "#50505a"),
     "essence": (essence, "#60b0ff"),
     "mana_well": (mana_well, "#4cc8ff"),
@@ -303,7 +335,7 @@ KIND_PICTURES = {1: "essence", 6: "mana_well", 7: "transmute", 8: "devour"}
 RARITY = [(120, 128, 140), (60, 120, 200), (140, 80, 210), (220, 170, 50)]
 TAB_ICONS = {"shop": "tab_shop", "cards": "tab_cards", "idle": "tab_idle", "battle": "tab_battle",
              "activity": "tab_activity"}
-MARKS = ("settings", "info", "close", "plus", "check", "lock", "hand")
+MARKS = ("settings", "info", "close", "plus", "check", "lock", "hand", "video")
 
 
 def colour(name):
@@ -372,13 +404,13 @@ def card_back(rare, w, h):
 
 
 def card_frame(rare, w, h):
-    """The rarity border drawn over a card: open in the middle, pips at the foot."""
+    """The rarity border drawn round a small card: a thin rim, since the card picture inside has its
+    own rarity frame and pips."""
     rare = max(0, min(3, rare))
     frame = Image.new("RGBA", (w, h), (0, 0, 0, 0))
     draw = ImageDraw.Draw(frame)
-    draw.rounded_rectangle([0, 0, w - 1, h - 1], radius=w // 10, outline=OUTLINE, width=3)
-    draw.rounded_rectangle([3, 3, w - 4, h - 4], radius=w // 10 - 3, outline=RARITY[rare] + (255,), width=6)
-    rarity_pips(draw, rare, w / 2, h - 12)
+    draw.rounded_rectangle([0, 0, w - 1, h - 1], radius=w // 10, outline=OUTLINE, width=2)
+    draw.rounded_rectangle([2, 2, w - 3, h - 3], radius=w // 10 - 2, outline=RARITY[rare] + (255,), width=2)
     return frame
 
 
@@ -386,7 +418,9 @@ def card_frame(rare, w, h):
 COMPOSED = {}
 for _n in (1, 2, 3):
     COMPOSED[f"diamond_pile_{_n}"] = (lambda n: lambda: pile("diamond", n))(_n)
-COMPOSED["coin_pile_2"] = lambda: pile("coin", 2)
+    COMPOSED[f"coin_pile_{_n}"] = (lambda n: lambda: pile("coin", n))(_n)
+# Composed pictures a template can name through the art atlas, with their sizes.
+ATLAS_COMPOSED = {f"{kind}_pile_{n}": (160, 160) for kind in ("coin", "diamond") for n in (1, 2, 3)}
 for _rare in range(4):
     COMPOSED[f"card_back_{_rare + 1}"] = (lambda r: lambda: card_back(r, 200, 240))(_rare)
     COMPOSED[f"little_card_back_{_rare + 1}"] = (lambda r: lambda: card_back(r, 140, 170))(_rare)
@@ -432,9 +466,18 @@ def resource_sprite(resource_id, foe=False):
     return f"IconAtlas/{resource_id}{'_r' if foe else ''}"
 
 
+def composed_sprite(name):
+    """What a template's Image names to show a composed picture ("ArtAtlas/coin_pile_2")."""
+    if name not in ATLAS_COMPOSED:
+        raise KeyError(f"{name} is not in the art atlas")
+    return f"{ATLAS}/{name}"
+
+
 def atlas_entries():
-    """The art atlas: every icon of the table under its own name."""
-    return [entry(name, path(name)) for name in ICONS]
+    """The art atlas: every icon of the table under its own name, and the composed pictures
+    templates name."""
+    return ([entry(name, path(name)) for name in ICONS]
+            + [entry(name, composed_path(name), w, h) for name, (w, h) in ATLAS_COMPOSED.items()])
 
 
 def card_path(resource_id, foe=False):

@@ -2,6 +2,7 @@
 
 #include "lobby/giftpack/RizeMainGiftCardInfoUI.h"
 #include "lobby/giftpack/RizeMainGiftPackInShopUI.h"
+#include "platform/engine/assets/Assets.h"
 #include "tests/support/flow/LobbyFlowDriver.h"
 #include "tests/support/rewards/RewardsGame.h"
 
@@ -53,6 +54,24 @@ TEST_F(GiftPackBlockTest, TheThirdPackAsCurrentUsesTheThirdDiamondIconAndHasNoNe
     EXPECT_FALSE(block->Toggle(Tab::Next)->IsInteractable());
     block->MoveToNext();
     EXPECT_EQ(block->CurrentTab(), Tab::Current);
+}
+
+// A pack shows the pile of the currency it gives: the first two packs give coins, the third
+// diamonds (each pile as large as the pack's position).
+TEST_F(GiftPackBlockTest, EachPackShowsThePileOfTheCurrencyItGives) {
+    const auto sprite_name = [](const RizeMainGiftPackInShopUI::ResourceCell* cell) {
+        const auto& sprite = cell && cell->Icon() ? cell->Icon()->GetSprite() : nullptr;
+        return sprite ? sprite->Name() : std::string();
+    };
+    auto* block = MakeBlock();
+    ASSERT_NE(block, nullptr);
+    EXPECT_EQ(sprite_name(block->CommonItem()), "store_icon_coin_1");
+    EXPECT_EQ(sprite_name(block->NextCommonItem()), "store_icon_coin_2");
+    ClaimPack(301);
+    ClaimPack(302);
+    auto* last = MakeBlock();
+    ASSERT_NE(last, nullptr);
+    EXPECT_EQ(sprite_name(last->CommonItem()), "store_icon_diamond_3");
 }
 
 TEST_F(GiftPackBlockTest, NoPackLeftOrACardAtMaxLevelHidesTheBlock) {
