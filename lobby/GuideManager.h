@@ -7,6 +7,7 @@
 
 #include "framework/analytics/BI.h"
 #include "framework/config/records/TarvaneGuideStepConfig.h"
+#include "framework/sharedata/Event.h"
 #include "framework/subsystem/Subsystem.h"
 #include "lobby/guide/GuideEvent.h"
 
@@ -122,7 +123,8 @@ private:
     std::map<std::int32_t, Guide*> _guide_dict;
     Guide* _current_guide = nullptr;
     std::vector<GuideEvent> _event_list;
-    std::function<void()> _unsubscribe_bi;
+    // Subscribed to the analytics hub's records while the tutorial runs.
+    Event<std::shared_ptr<BI>>::Handler _bi_listener;
     // Reply callbacks check it, so a reply that arrives after clean-up does nothing.
     std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
 };

@@ -9,6 +9,7 @@
 #include "lobby/GuideManager.h"
 #include "lobby/LobbyManager.h"
 #include "lobby/TarvaneLoginScene.h"
+#include "lobby/flow/LobbySceneFlow.h"
 #include "lobby/scene/TarvaneCommonLoadingScene.h"
 #include "net/AppleLoginManager.h"
 #include "net/LoginManager.h"
@@ -25,8 +26,7 @@ namespace DIDadezazev {
 
 namespace {
 void set_analytics_user_id(Framework& framework, const std::string& uuid) {
-    if (BIManager* hub = framework.SubsystemContainer()->Subsystem<BIManager>())
-        hub->SetTelemetryUserID(uuid);
+    if (BIManager* hub = framework.SubsystemContainer()->Subsystem<BIManager>()) hub->ReportLogin(uuid);
 }
 
 // Frame-sync and heartbeat messages often arrive with nobody waiting; they are not worth a warning.
@@ -36,17 +36,9 @@ void init_net(Framework& framework) {
     net->ProtocolManager()->LogExceptProtocolType = {"C2S_SyncFrameCmd", "S2C_SyncFrameCmd", "C2S_Heartbeat",
                                                      "S2C_Heartbeat"};
 }
-
-// The login flow hands the account id to the analytics hub once a login succeeds.
-void install_login_hooks() {
-    LoginManager::LoginHooks().ReportLogin = [](const std::string& uuid) {
-        if (Framework* framework = Framework::Instance()) set_analytics_user_id(*framework, uuid);
-    };
-}
 }  // namespace
 
 GameStartup MakeGameStartup() {
-    install_login_hooks();
     InstallLobbyWiring();
     GameStartup startup;
     startup.NetModule = ModuleFactory::Of<NetManager>();
@@ -57,10 +49,13 @@ GameStartup MakeGameStartup() {
     startup.LoginLoadingScene = ModuleFactory::Of<TarvaneCommonLoadingScene>();
     startup.SetAnalyticsUserId = set_analytics_user_id;
     startup.InitNet = init_net;
-    startup.LobbySubsystems = {ModuleFactory::Of<AdsManager>(),        ModuleFactory::Of<GuideManager>(),
-                               ModuleFactory::Of<CommonManager>(),     ModuleFactory::Of<LoginManager>(),
+    startup.LobbySubsystems = {ModuleFactory::Of<AdsManager>(), ModuleFactory::Of<GuideManager>(),
+                               ModuleFactory::Of<CommonManager>(), ModuleFactory::Of<LoginManager>(),
                                ModuleFactory::Of<AppleLoginManager>(), ModuleFactory::Of<LobbyManager>(),
-                               ModuleFactory::Of<DevtoolsManager>()};
+                               ModuleFactory::Of<DevtoolsManager>(),
+                               // After the table's own services: what the login and the lobby do
+                               // next in the scenes (found by interface, not by this name).
+                               ModuleFactory::Of<LobbySceneFlow>()};
     startup.FakeProtocolServer = ModuleFactory::Of<TarvaneFakeProtocolServer>();
     return startup;
 }

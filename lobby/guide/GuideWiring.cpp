@@ -11,24 +11,12 @@
 namespace DIDadezazev {
 
 namespace {
-GuideHooks& hooks() {
-    static GuideHooks instance;
-    return instance;
-}
-
 GuideManager* guide_manager() {
     Framework* framework = Framework::Instance();
     SubsystemContainer* container = framework ? framework->SubsystemContainer() : nullptr;
     return container ? container->Subsystem<GuideManager>() : nullptr;
 }
 }  // namespace
-
-void SetGuideHooks(GuideHooks value) {
-    hooks() = std::move(value);
-}
-const GuideHooks& GetGuideHooks() {
-    return hooks();
-}
 
 void ConnectGuideToBattle() {
     SetGuideTriggerSink([](std::int32_t trigger_type, const std::string& param) {

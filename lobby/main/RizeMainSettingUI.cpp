@@ -6,7 +6,7 @@
 #include "framework/root/Framework.h"
 #include "framework/storage/CommonStorage.h"
 #include "framework/storage/StorageManager.h"
-#include "lobby/main/LobbyMainCommon.h"
+#include "lobby/common/LobbyMainCommon.h"
 #include "lobby/main/LobbyMainLinks.h"
 #include "platform/engine/input/EventSystem.h"
 #include "platform/engine/scene/Camera.h"

@@ -13,7 +13,8 @@
 #include "framework/sharedata/ShareDataManager.h"
 #include "framework/ui/UIManager.h"
 #include "framework/utils/Utils.h"
-#include "lobby/common/LobbyServiceHooks.h"
+#include "lobby/common/LobbyMainCommon.h"
+#include "lobby/common/LobbyServices.h"
 #include "lobby/pass/RizeMainBattlePassItemUI.h"
 #include "lobby/pass/RizeMainPayAdvanceUI.h"
 #include "lobby/shop/LobbyRewardWindows.h"
@@ -53,10 +54,6 @@ platform::engine::GameObject* object_at(platform::engine::Transform& root, const
 platform::engine::RectTransform* rect_at(platform::engine::Transform& root, const std::string& path) {
     platform::engine::GameObject* object = object_at(root, path);
     return object ? &object->EnsureRectTransform() : nullptr;
-}
-
-void set_active(platform::engine::GameObject* object, bool active) {
-    if (object != nullptr) object->SetActive(active);
 }
 
 void set_y(platform::engine::RectTransform* rect, float y) {
@@ -276,7 +273,7 @@ void RizeMainBattlePassMain::generate_mask_item(const MaskItem& item) {
 }
 
 void RizeMainBattlePassMain::on_open() {
-    if (const auto& send = GetLobbyServiceHooks().SendFTEEvent) send(FTEStep::OpenBattlePass, "", "");
+    SendLobbyFTEEvent(Framework(), FTEStep::OpenBattlePass);
     Refresh();
 }
 
@@ -299,8 +296,8 @@ float RizeMainBattlePassMain::scroll_target_y(std::int32_t id) const {
 void RizeMainBattlePassMain::Refresh() {
     const auto& player = _common_data ? _common_data->PlayerData() : nullptr;
     if (!_usable || player == nullptr || _config_manager == nullptr) {
-        set_active(_claim, false);
-        set_active(_vip_claim, false);
+        LobbyMainCommon::SetActive(_claim, false);
+        LobbyMainCommon::SetActive(_vip_claim, false);
         return;
     }
     if (player->BattlePassData == nullptr)
@@ -323,8 +320,8 @@ void RizeMainBattlePassMain::Refresh() {
         BattlePassExtension::EnsureReward(*_battle_pass_data, _bonus_battle_pass_config->ID).Status;
     _bonus_unlock = second_last_claimed && bonus_status == Common::RewardStatus_Unlock;
 
-    set_active(_claim, false);
-    set_active(_vip_claim, false);
+    LobbyMainCommon::SetActive(_claim, false);
+    LobbyMainCommon::SetActive(_vip_claim, false);
     for (const auto& row : _battle_pass_config_list) {
         auto it = _battle_pass_map.find(row->ID);
         if (it == _battle_pass_map.end() || it->second.Item == nullptr) continue;
@@ -355,8 +352,8 @@ void RizeMainBattlePassMain::Refresh() {
     refresh_progress(pending);
 
     const bool next_is_bonus = _next_reward_config == _bonus_battle_pass_config;
-    set_active(_bonus_icon, next_is_bonus);
-    set_active(_level_icon, !next_is_bonus);
+    LobbyMainCommon::SetActive(_bonus_icon, next_is_bonus);
+    LobbyMainCommon::SetActive(_level_icon, !next_is_bonus);
     if (!next_is_bonus && _level_text != nullptr)
         _level_text->SetText(std::to_string(_next_reward_config->Index));
 
@@ -369,12 +366,12 @@ void RizeMainBattlePassMain::Refresh() {
         _pay_advance_id = next->ID;
     }
     if (_pay_advance_id == _bonus_battle_pass_config->ID) {
-        set_active(_price_group, false);
-        set_active(_bonus_object, true);
+        LobbyMainCommon::SetActive(_price_group, false);
+        LobbyMainCommon::SetActive(_bonus_object, true);
         if (_current_index_button) _current_index_button->SetInteractable(false);
-        set_active(_idle_effect, false);
+        LobbyMainCommon::SetActive(_idle_effect, false);
     } else {
-        set_active(_idle_effect, true);
+        LobbyMainCommon::SetActive(_idle_effect, true);
         if (_idle_effect != nullptr)
             if (auto* particles = _idle_effect->GetComponent<platform::engine::ParticleSystem>()) {
                 particles->Stop();
@@ -413,7 +410,7 @@ void RizeMainBattlePassMain::on_vip_claim_clicked() {
 }
 
 void RizeMainBattlePassMain::claim_reward(std::int32_t reward_vip_level, bool is_full_level) {
-    if (const auto& send = GetLobbyServiceHooks().SendFTEEvent) send(FTEStep::ClaimBPReward, "", "");
+    SendLobbyFTEEvent(Framework(), FTEStep::ClaimBPReward);
     const auto& player = _common_data ? _common_data->PlayerData() : nullptr;
     if (!_usable || player == nullptr || _battle_pass_data == nullptr) return;
     const bool vip_track = reward_vip_level > 0;
@@ -541,9 +538,9 @@ void RizeMainBattlePassMain::FixedUpdate() {
     const std::int64_t remaining =
         _end_data_time * 1000 - (_common_data ? _common_data->GetServerTimestamp() : 0);
     const bool ended = remaining <= 0;
-    set_active(_count_down, !ended);
-    set_active(_end_text, ended);
-    set_active(_activation, !ended);
+    LobbyMainCommon::SetActive(_count_down, !ended);
+    LobbyMainCommon::SetActive(_end_text, ended);
+    LobbyMainCommon::SetActive(_activation, !ended);
     if (!ended && _count_down_text != nullptr) _count_down_text->SetText(format_count_down(remaining));
 }
 

@@ -21,7 +21,7 @@
 #include "lobby/CommonManager.h"
 #include "lobby/LobbyManager.h"
 #include "lobby/common/LobbySceneChange.h"
-#include "lobby/common/LobbyServiceHooks.h"
+#include "lobby/common/LobbyServices.h"
 #include "net/FakeProtocolServer.h"
 #include "net/NetManager.h"
 #include "net/ProtocolManager.h"
@@ -30,6 +30,7 @@
 #include "platform/engine/scene/World.h"
 #include "platform/engine/system/Application.h"
 #include "platform/engine/system/Screen.h"
+#include "tests/support/LobbyServiceFakes.h"
 #include "tests/support/WindowTaps.h"
 
 namespace lobby_services_test {
@@ -100,12 +101,8 @@ protected:
         platform::engine::Application::SetPersistentDataPath((folder / "persistent").string());
         platform::engine::Prefs::SetFolder(folder / "prefs");
         platform::engine::Screen::SetSize(540, 960);
-        SetLobbySceneChangeHooks({.LoadBattleScene = [this] { ++battle_scene_loads; }});
-        SetLobbyServiceHooks({});
     }
     void TearDown() override {
-        SetLobbySceneChangeHooks({});
-        SetLobbyServiceHooks({});
         std::filesystem::remove_all(folder);
     }
 
@@ -120,6 +117,13 @@ protected:
         RunUntil(framework->Init(context, host));
         RunUntil(framework->SubsystemContainer()->RegisterSubsystem<CommonManager>());
         RunUntil(framework->SubsystemContainer()->RegisterSubsystem<LobbyManager>());
+        scene_change = Register<tarvane_test_support::FakeLobbySceneChange>();
+        analytics = Register<tarvane_test_support::FakeLobbyAnalytics>();
+    }
+    template <class T>
+    T* Register() {
+        RunUntil(framework->SubsystemContainer()->RegisterSubsystem<T>());
+        return framework->SubsystemContainer()->Subsystem<T>();
     }
     // Starts with the scripted lobby server attached in the network's place.
     ScriptedLobbyServer& StartScripted() {
@@ -205,7 +209,9 @@ protected:
     platform::engine::World world;
     Host* host = nullptr;
     Framework* framework = nullptr;
-    int battle_scene_loads = 0;
+    // Battle scene loads are counted instead of run; analytics are kept.
+    tarvane_test_support::FakeLobbySceneChange* scene_change = nullptr;
+    tarvane_test_support::FakeLobbyAnalytics* analytics = nullptr;
 };
 
 }  // namespace lobby_services_test

@@ -18,7 +18,7 @@
 #include "framework/subsystem/SubsystemContainer.h"
 #include "framework/ui/UIManager.h"
 #include "framework/ui/common/CommonMessageUI.h"
-#include "lobby/common/LobbyServiceHooks.h"
+#include "lobby/common/LobbyServices.h"
 #include "lobby/main/LobbyMainLinks.h"
 #include "lobby/main/RizeMainUI.h"
 #include "net/FakeProtocolServer.h"
@@ -29,6 +29,7 @@
 #include "platform/engine/scene/World.h"
 #include "platform/engine/system/Application.h"
 #include "platform/engine/system/Screen.h"
+#include "tests/support/LobbyServiceFakes.h"
 #include "tests/support/WindowTaps.h"
 
 namespace lobby_main_test {
@@ -89,7 +90,6 @@ protected:
         platform::engine::Application::SetPersistentDataPath((folder / "persistent").string());
         platform::engine::Prefs::SetFolder(folder / "prefs");
         platform::engine::Screen::SetSize(540, 960);
-        SetLobbyServiceHooks({});
         LobbyMainLinks links;
         links.AddGuideTrigger = [this](Framework*, std::int32_t trigger) {
             guide_triggers.push_back(trigger);
@@ -104,7 +104,6 @@ protected:
         SetLobbyMainLinks(links);
     }
     void TearDown() override {
-        SetLobbyServiceHooks({});
         SetLobbyMainLinks(DefaultLobbyMainLinks());
         std::filesystem::remove_all(folder);
     }

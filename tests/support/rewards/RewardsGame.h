@@ -20,7 +20,7 @@
 #include "framework/sharedata/ShareDataManager.h"
 #include "framework/ui/UIManager.h"
 #include "lobby/cards/RizeMianCommonUnit.h"
-#include "lobby/common/LobbyServiceHooks.h"
+#include "lobby/common/LobbyServices.h"
 #include "net/NetManager.h"
 #include "net/ProtocolManager.h"
 #include "platform/engine/assets/Resources.h"
@@ -31,6 +31,7 @@
 #include "platform/engine/system/Log.h"
 #include "platform/engine/system/Screen.h"
 #include "schemas/Common.msg.h"
+#include "tests/support/LobbyServiceFakes.h"
 #include "tests/support/WindowTaps.h"
 
 namespace tarvane_rewards_test {
@@ -43,12 +44,6 @@ public:
     void Update(float dt) override {
         if (Driven != nullptr) Driven->TickDrive(static_cast<std::int64_t>(dt * 1000.0f));
     }
-};
-
-struct ItemChange {
-    std::vector<std::int32_t> ids;
-    std::int32_t reason = 0;
-    bool cost = true;
 };
 
 inline std::shared_ptr<Common::RewardData> Reward(std::int32_t id, std::int32_t count) {
@@ -93,24 +88,12 @@ protected:
         platform::engine::Application::SetPersistentDataPath((folder / "persistent").string());
         platform::engine::Prefs::SetFolder(folder / "prefs");
         platform::engine::Screen::SetSize(540, 960);
-        LobbyServiceHooks hooks;
-        hooks.SendItemChange = [this](const auto& rewards, const auto&, std::int32_t reason, bool cost) {
-            ItemChange change{{}, reason, cost};
-            for (const auto& reward : rewards)
-                change.ids.push_back(reward->Id);
-            changes.push_back(change);
-        };
-        hooks.SendFTEEvent = [this](std::int32_t step, const std::string&, const std::string&) {
-            fte_steps.push_back(step);
-        };
-        SetLobbyServiceHooks(hooks);
         _previous_sink = platform::engine::Log::SetSink(
             [this](platform::engine::LogChannel, std::string_view text) { log_lines.emplace_back(text); });
         if (!defer_start) StartFramework();
     }
     void TearDown() override {
         platform::engine::Log::SetSink(std::move(_previous_sink));
-        SetLobbyServiceHooks({});
         std::filesystem::remove_all(folder);
     }
 
@@ -128,6 +111,9 @@ protected:
         player = std::make_shared<Common::PlayerData>();
         player->BattleData = std::make_shared<Common::BattleData>();
         common->SetPlayerData(player);
+        RunUntil(
+            framework->SubsystemContainer()->RegisterSubsystem<tarvane_test_support::FakeLobbyAnalytics>());
+        analytics = framework->SubsystemContainer()->Subsystem<tarvane_test_support::FakeLobbyAnalytics>();
     }
 
     void Frame(std::int64_t ms = 16) {
@@ -184,8 +170,8 @@ protected:
     Framework* framework = nullptr;
     std::shared_ptr<CommonShareData> common;
     std::shared_ptr<Common::PlayerData> player;
-    std::vector<ItemChange> changes;
-    std::vector<std::int32_t> fte_steps;
+    // What the windows report to analytics.
+    tarvane_test_support::FakeLobbyAnalytics* analytics = nullptr;
     std::vector<std::string> log_lines;
 
 private:
