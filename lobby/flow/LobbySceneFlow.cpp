@@ -6,9 +6,9 @@
 #include "framework/root/Framework.h"
 #include "framework/subsystem/SubsystemContainer.h"
 #include "framework/ui/UIManager.h"
-#include "lobby/GuideManager.h"
 #include "lobby/flow/LobbyFlowServices.h"
 #include "lobby/flow/ReceivedBattleEntry.h"
+#include "lobby/guide/GuideManager.h"
 #include "lobby/matching/RizeMainMatchingUI.h"
 #include "lobby/scene/LobbySceneLoader.h"
 

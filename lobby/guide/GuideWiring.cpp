@@ -5,8 +5,8 @@
 #include "framework/root/Framework.h"
 #include "framework/subsystem/SubsystemContainer.h"
 #include "framework/ui/UIManager.h"
-#include "lobby/GuideManager.h"
 #include "lobby/guide/GuideDirectUI.h"
+#include "lobby/guide/GuideManager.h"
 
 namespace DIDadezazev {
 

@@ -9,7 +9,7 @@
 #include "framework/utils/Utils.h"
 #include "lobby/common/LobbyMainCommon.h"
 #include "lobby/common/LobbyServices.h"
-#include "lobby/main/LobbyMainLinks.h"
+#include "lobby/links/LobbyMainLinks.h"
 #include "net/ProtocolManager.h"
 #include "platform/engine/input/EventSystem.h"
 #include "platform/text/Format.h"

@@ -7,7 +7,7 @@
 #include "framework/storage/CommonStorage.h"
 #include "framework/storage/StorageManager.h"
 #include "lobby/common/LobbyMainCommon.h"
-#include "lobby/main/LobbyMainLinks.h"
+#include "lobby/links/LobbyMainLinks.h"
 #include "platform/engine/input/EventSystem.h"
 #include "platform/engine/scene/Camera.h"
 #include "platform/text/Format.h"

@@ -12,7 +12,7 @@
 #include "framework/ui/widgets/ScreenAdaptExtension.h"
 #include "lobby/common/LobbyMainCommon.h"
 #include "lobby/common/TarvaneCommonReminder.h"
-#include "lobby/main/LobbyMainLinks.h"
+#include "lobby/links/LobbyMainLinks.h"
 #include "lobby/main/RizeMainPanelTable.h"
 #include "lobby/main/RizeMainTopBoxUI.h"
 #include "platform/engine/system/Screen.h"

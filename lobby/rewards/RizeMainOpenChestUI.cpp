@@ -10,8 +10,8 @@
 #include "framework/ui/UIManager.h"
 #include "lobby/cards/RizeMianCommonUnit.h"
 #include "lobby/common/LobbyServices.h"
-#include "lobby/medalroad/RizeMainMapCardRowUI.h"
 #include "lobby/rewards/RizeMainCommonRewardCellUI.h"
+#include "lobby/rewards/RizeMainMapCardRowUI.h"
 #include "platform/engine/anim/Animator.h"
 #include "platform/engine/canvas/LayoutGroup.h"
 

@@ -1,4 +1,4 @@
-#include "lobby/GuideManager.h"
+#include "lobby/guide/GuideManager.h"
 
 #include <gtest/gtest.h>
 

@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "framework/ui/common/CommonMessageUI.h"
-#include "lobby/main/RizeMianMapChooseRewardUI.h"
 #include "lobby/medalroad/RizeMainMapMainUI.h"
 #include "lobby/medalroad/RizeMainMapWidgets.h"
+#include "lobby/medalroad/RizeMianMapChooseRewardUI.h"
 #include "lobby/rewards/RizeMainCommonRewardCellUI.h"
 #include "lobby/rewards/RizeMainCommonRewardUI.h"
 #include "platform/engine/input/PointerEvents.h"

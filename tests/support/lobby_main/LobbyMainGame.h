@@ -19,7 +19,7 @@
 #include "framework/ui/UIManager.h"
 #include "framework/ui/common/CommonMessageUI.h"
 #include "lobby/common/LobbyServices.h"
-#include "lobby/main/LobbyMainLinks.h"
+#include "lobby/links/LobbyMainLinks.h"
 #include "lobby/main/RizeMainUI.h"
 #include "net/FakeProtocolServer.h"
 #include "net/NetManager.h"

@@ -9,7 +9,7 @@
 #include "framework/ui/WindowUI.h"
 #include "lobby/common/LobbyMainCommon.h"
 #include "lobby/common/LobbyServices.h"
-#include "lobby/main/LobbyMainLinks.h"
+#include "lobby/links/LobbyMainLinks.h"
 
 namespace DIDadezazev::LobbyMainCommon {
 

@@ -1,4 +1,4 @@
-#include "lobby/main/LobbyPassProgress.h"
+#include "lobby/pass/LobbyPassProgress.h"
 
 #include "lobby/common/LobbyMainCommon.h"
 #include "lobby/pass/BattlePassExtension.h"

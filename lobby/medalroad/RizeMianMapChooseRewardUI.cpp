@@ -1,4 +1,4 @@
-#include "lobby/main/RizeMianMapChooseRewardUI.h"
+#include "lobby/medalroad/RizeMianMapChooseRewardUI.h"
 
 #include "lobby/common/LobbyMainCommon.h"
 #include "lobby/medalroad/RizeMainMapWidgets.h"
