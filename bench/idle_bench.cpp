@@ -10,7 +10,7 @@
 #include <string>
 
 #include "framework/config/records/TarvaneBattleWaveConfig.h"
-#include "server/progression/CommonExtension.h"
+#include "progression/CommonExtension.h"
 #include "tools/battle-harness/harness/HarnessWorld.h"
 
 namespace DIDadezazev::BattleHarness {

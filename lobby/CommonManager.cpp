@@ -12,8 +12,8 @@
 #include "net/NetManager.h"
 #include "platform/engine/assets/Assets.h"
 #include "platform/text/Format.h"
+#include "progression/ServerNames.h"
 #include "schemas/Lobby.msg.h"
-#include "server/ServerNames.h"
 
 namespace DIDadezazev {
 

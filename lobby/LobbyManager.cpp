@@ -21,11 +21,11 @@
 #include "net/NetManager.h"
 #include "net/WebSocketConnection.h"
 #include "platform/text/Format.h"
+#include "progression/ServerNames.h"
+#include "progression/TreasureExtension.h"
 #include "schemas/Lobby.msg.h"
 #include "schemas/Login.msg.h"
 #include "schemas/Match.msg.h"
-#include "server/ServerNames.h"
-#include "server/progression/TreasureExtension.h"
 
 namespace DIDadezazev {
 

@@ -115,6 +115,13 @@ void LoginManager::SingleModeLogin() {
     login(storage ? storage->UUID() : std::string(), false);
 }
 
+bool LoginManager::IsLoginUnderWay() const {
+    const ProtocolManager* sender = dispatcher();
+    if (sender != nullptr && sender->IsWaiting(&S2C_Login::Descriptor())) return true;
+    return _lobby_link != nullptr && is_current(*_lobby_link) && !_lobby_link->Opened &&
+           !_lobby_link->Reported;
+}
+
 void LoginManager::connect_with_login(bool use_wss, std::int32_t lobby_server_id, const std::string& uuid,
                                       bool use_apple_id) {
     ConfigManager* configs = Framework() ? Framework()->ConfigManager() : nullptr;
@@ -158,6 +165,7 @@ void LoginManager::ConnectLobby(std::string address, bool use_wss, const std::st
         network->CloseWebSocket(network->DefaultConnection);
     network->DefaultConnection = network->ConnectWebSocket(config, true);
     link->Connection = network->DefaultConnection;
+    _lobby_link = link;
     watch_attempt(link);
 }
 

@@ -31,6 +31,9 @@ public:
     void GuestLogin(bool use_wss, std::int32_t lobby_server_id);
     void AppleLogin(bool use_wss, std::int32_t lobby_server_id);
     void SingleModeLogin();
+    // Whether a login started here has not ended yet: its lobby connection is still being opened,
+    // or its reply is awaited. A second login started meanwhile would race the first.
+    bool IsLoginUnderWay() const;
     // The connect step for a known address: opens the lobby connection (closing the previous one),
     // logs in on every open and reconnects after every close.
     void ConnectLobby(std::string address, bool use_wss, const std::string& uuid, bool use_apple_id);
@@ -58,6 +61,8 @@ private:
     NetManager* net() const;
     ProtocolManager* dispatcher() const;
     ILoginFlow* login_flow() const;
+
+    std::shared_ptr<LobbyLink> _lobby_link;  // the latest lobby connection's login
 };
 
 }  // namespace DIDadezazev

@@ -199,6 +199,14 @@ void ProtocolManager::attach_fake_protocol_server(FakeProtocolServer* server) {
     if (server != nullptr) server->OnRegisterProtocolReceiver();
 }
 
+Routine ProtocolManager::ConnectFakeProtocolServer(ModuleFactory server) {
+    const std::type_index server_type = server.Type;
+    co_await register_submodule(std::move(server), {});
+    auto* fake_server = dynamic_cast<FakeProtocolServer*>(submodule(server_type));
+    if (fake_server == nullptr) Logger::Error("ProtocolManager: the in-process server did not register");
+    attach_fake_protocol_server(fake_server);
+}
+
 Routine ProtocolManager::DisconnectFakeProtocolServer(std::type_index server_type) {
     co_await deregister_submodule(server_type);
     _fake_protocol_server = nullptr;

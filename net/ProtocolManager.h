@@ -89,6 +89,8 @@ public:
         co_await register_submodule<T>();
         attach_fake_protocol_server(submodule<T>());
     }
+    // The same for a server type known only at run time (a layer below the host attaches it).
+    Routine ConnectFakeProtocolServer(ModuleFactory server);
     template <class T>
     Routine DisconnectFakeProtocolServer() {
         co_await DisconnectFakeProtocolServer(std::type_index(typeid(T)));

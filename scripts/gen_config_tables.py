@@ -699,7 +699,11 @@ def guide_steps():
             (A_BUTTON_MASK, LOBBY_MAIN, PVE_TREASURE_BOX, "Your soul stones open this chest: tap it"),
             clicked(PVE_TREASURE_BOX_CLICK)),
         row(202, chest, GUIDE_EXECUTE, after(201), (A_NONE,), (T_OPEN_PVE_TREASURE, "")),
-        row(203, chest, GUIDE_END, after(202), (A_DIRECT, CHEST_WINDOW, CHEST_PICTURE), clicked(CHEST_TAP_CLICK)),
+        # A mask, not a bare finger: the chest window's Continue would close it with the step
+        # still waiting for the tap on the chest, and the finger left over everything after.
+        row(203, chest, GUIDE_END, after(202),
+            (A_BUTTON_MASK, CHEST_WINDOW, CHEST_PICTURE, "Tap the chest to see what is inside"),
+            clicked(CHEST_TAP_CLICK)),
         # The card tab, once the first chest has unlocked it.
         row(301, cards, GUIDE_BEGAN, (T_MAIN_TAB_OPEN_CARD, ""),
             (A_BUTTON_MASK, LOBBY_MAIN, CARD_TAB, "New: your cards. Open the card tab"),

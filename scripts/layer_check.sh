@@ -1,19 +1,47 @@
 #!/usr/bin/env bash
-# Fails when a source file includes a folder of a higher layer than its own.
+# Fails when a source file includes a folder of a higher layer than its own, or a higher-ranked
+# sub-folder of its own layer.
 # Layers, lowest first (a layer may include its own and every lower one):
-#   platform schemas framework battle net server battle_client lobby services devtools prototype app
-# Tools may use the layers up to the server (the harness runs the progression rules too); tests and
+#   platform schemas framework battle progression net server battle_client lobby services devtools prototype app
+# progression/ holds the player-progression rules that the servers and the client share.
+# Tools may use the layers up to progression (the harness runs the progression rules too); tests and
 # benchmarks may use everything.
 # Inside a layer: platform's engine and small libraries never include its backends (sdl/, net/,
-# services/), and framework/core/ includes nothing of the framework outside core/.
+# services/), and framework/core/ includes nothing of the framework outside core/. A layer listed in
+# sub_ranks ranks its sub-folders too, lowest first ("." is the layer's own top folder): a sub-folder
+# includes only its own and lower ones, and a sub-folder missing from the list fails until it gets
+# its rank. Layers not listed there are not ranked yet.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 cd "$root"
 
-layers=(platform schemas framework battle net server battle_client lobby services devtools prototype app)
+layers=(platform schemas framework battle progression net server battle_client lobby services devtools prototype app)
 declare -A rank
 for i in "${!layers[@]}"; do rank[${layers[$i]}]=$i; done
-rank[tools]=${rank[server]}
+rank[tools]=${rank[progression]}
+
+declare -A sub_ranks=(
+  [server]=". battle lobby host"
+  [lobby]="common matching login . cards guide rewards medalroad giftpack shop pass playtimes links idle main scene flow"
+  [services]="kit analytics ads"
+  [devtools]="debug battle panel singlemode ."
+  [app]="startup ."
+)
+
+# The sub-folder a path sits in within its layer ("." for the layer's own top folder).
+sub_folder() {
+  local rest=${1#*/}
+  case "$rest" in */*) echo "${rest%%/*}" ;; *) echo . ;; esac
+}
+
+# The rank of sub-folder $2 in layer $1, or nothing when it has none.
+sub_rank() {
+  local i=0 name
+  for name in ${sub_ranks[$1]}; do
+    [ "$name" = "$2" ] && { echo $i; return; }
+    i=$((i + 1))
+  done
+}
 
 failures=0
 report() {
@@ -32,6 +60,19 @@ while IFS= read -r file; do
       report "$file" "$included" "$target is above $own"
       continue
     fi
+    if [ "$target" = "$own" ] && [ -n "${sub_ranks[$own]+x}" ]; then
+      from=$(sub_folder "$file")
+      to=$(sub_folder "$included")
+      from_rank=$(sub_rank "$own" "$from")
+      to_rank=$(sub_rank "$own" "$to")
+      if [ -z "$from_rank" ]; then
+        report "$file" "$included" "$own/$from has no rank in the layer check"
+      elif [ -z "$to_rank" ]; then
+        report "$file" "$included" "$own/$to has no rank in the layer check"
+      elif [ "$to_rank" -gt "$from_rank" ]; then
+        report "$file" "$included" "$own/$to is above $own/$from"
+      fi
+    fi
     case "$file" in
       platform/sdl/* | platform/net/* | platform/services/*) ;;
       platform/*)
@@ -48,7 +89,7 @@ while IFS= read -r file; do
 done < <(git ls-files --cached --others --exclude-standard -- '*.h' '*.cpp' '*.hpp' '*.cc')
 
 if [ "$failures" -gt 0 ]; then
-  echo "layer check: $failures upward include(s)"
+  echo "layer check: $failures upward or unranked include(s)"
   exit 1
 fi
 echo "layer check: passed"

@@ -16,7 +16,7 @@
 #include "net/NetManager.h"
 #include "net/ProtocolManager.h"
 #include "net/ProtocolReceiver.h"
-#include "server/TarvaneFakeProtocolServer.h"
+#include "server/host/TarvaneFakeProtocolServer.h"
 #include "services/ads/AdsManager.h"
 #include "services/analytics/BIManager.h"
 #include "services/analytics/BISendManager.h"

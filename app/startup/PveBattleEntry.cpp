@@ -14,8 +14,8 @@
 #include "framework/scene/SceneManager.h"
 #include "framework/sharedata/BattleShareData.h"
 #include "framework/sharedata/ShareDataManager.h"
-#include "server/progression/FullDeckPlayer.h"
-#include "server/progression/TreasureExtension.h"
+#include "progression/FullDeckPlayer.h"
+#include "progression/TreasureExtension.h"
 
 namespace DIDadezazev {
 

@@ -12,8 +12,8 @@
 #include "net/NetManager.h"
 #include "net/ProtocolManager.h"
 #include "platform/text/Format.h"
+#include "progression/CommonExtension.h"
 #include "schemas/Debug.msg.h"
-#include "server/progression/CommonExtension.h"
 
 namespace DIDadezazev {
 

@@ -30,9 +30,9 @@
 #include "platform/engine/scene/World.h"
 #include "platform/services/TelemetryService.h"
 #include "platform/text/Format.h"
+#include "progression/TreasureExtension.h"
 #include "schemas/FrameSync.msg.h"
 #include "schemas/Lobby.msg.h"
-#include "server/progression/TreasureExtension.h"
 #include "services/ads/AdsManager.h"
 
 namespace DIDadezazev {

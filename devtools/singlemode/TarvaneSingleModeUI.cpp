@@ -12,7 +12,7 @@
 #include "lobby/scene/TarvaneCommonLoadingScene.h"
 #include "platform/engine/canvas/Text.h"
 #include "platform/engine/scene/GameObject.h"
-#include "server/progression/CommonExtension.h"
+#include "progression/CommonExtension.h"
 
 namespace DIDadezazev {
 

@@ -33,6 +33,9 @@ struct FrameworkContext {
     // The network module the framework registers (a BaseNetManager of the net layer); when none is
     // given the framework starts without one.
     ModuleFactory NetModule;
+    // The in-process protocol server that the single-mode start attaches to the dispatcher (none:
+    // the build has no in-process host).
+    ModuleFactory FakeProtocolServer;
 };
 
 }  // namespace DIDadezazev

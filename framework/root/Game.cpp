@@ -77,6 +77,7 @@ FrameworkContext Game::BuildContext() const {
     context.DefaultScenePath = "Prefab/Tarvane/Scene/TarvaneEmptyScene";
     context.DefaultLoadingScenePath = "Prefab/Tarvane/Scene/TarvaneEmptyScene";
     context.NetModule = Startup.NetModule;
+    context.FakeProtocolServer = Startup.FakeProtocolServer;
     return context;
 }
 

@@ -35,7 +35,8 @@ struct GameStartup {
     // Registered after the login scene, in this order (adverts, tutorial, lobby services, login,
     // sign-in with Apple, lobby client).
     std::vector<ModuleFactory> LobbySubsystems;
-    // The in-process protocol server type the developer reset takes out.
+    // The in-process protocol server: the single-mode start attaches it, the developer reset takes
+    // it out.
     ModuleFactory FakeProtocolServer;
     // Raises the shared lobby record's screen-size event (only when it has listeners).
     std::function<void(Framework&, float width, float height)> ScreenSizeChanged;

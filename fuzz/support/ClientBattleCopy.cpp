@@ -3,7 +3,7 @@
 #include "battle/core/BattleExtension.h"
 #include "battle/frame/FrameSyncReceipt.h"
 #include "framework/config/records/TarvaneConfig.h"
-#include "server/progression/TreasureExtension.h"
+#include "progression/TreasureExtension.h"
 
 namespace DIDadezazev::Fuzz {
 

@@ -15,7 +15,7 @@
 #include "platform/engine/assets/Resources.h"
 #include "platform/engine/prefs/Prefs.h"
 #include "platform/engine/system/Device.h"
-#include "server/ServerEnvironment.h"
+#include "progression/ServerEnvironment.h"
 #include "server/host/TarvaneFakeProtocolServer.h"
 
 namespace DIDadezazev::Fuzz {

@@ -1,6 +1,6 @@
 #include "fuzz/support/TablesLobby.h"
 
-#include "server/progression/CommonExtension.h"
+#include "progression/CommonExtension.h"
 
 namespace DIDadezazev::Fuzz {
 

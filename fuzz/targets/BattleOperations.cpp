@@ -14,11 +14,11 @@
 #include "fuzz/support/PlayerInvariants.h"
 #include "fuzz/targets/BattleOperationsInput.h"
 #include "fuzz/targets/FuzzTargets.h"
+#include "progression/TreasureExtension.h"
 #include "server/battle/BattleRoom.h"
 #include "server/host/FakeBattleServer.h"
 #include "server/host/FakeLobbyServer.h"
 #include "server/host/TarvaneFakeProtocolServer.h"
-#include "server/progression/TreasureExtension.h"
 #include "tools/battle-harness/harness/BattleStateHash.h"
 
 namespace DIDadezazev::Fuzz {

@@ -17,8 +17,8 @@
 #include "net/ProtocolManager.h"
 #include "platform/engine/canvas/LayoutGroup.h"
 #include "platform/text/Format.h"
+#include "progression/CommonExtension.h"
 #include "schemas/Lobby.msg.h"
-#include "server/progression/CommonExtension.h"
 
 namespace DIDadezazev {
 

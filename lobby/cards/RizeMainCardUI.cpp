@@ -16,8 +16,8 @@
 #include "platform/engine/canvas/LayoutGroup.h"
 #include "platform/engine/canvas/Toggle.h"
 #include "platform/text/Format.h"
+#include "progression/CommonExtension.h"
 #include "schemas/Lobby.msg.h"
-#include "server/progression/CommonExtension.h"
 
 namespace DIDadezazev {
 

@@ -4,7 +4,7 @@
 #include "framework/config/ConfigManager.h"
 #include "lobby/cards/RizeMianCommonUnit.h"
 #include "lobby/common/LobbyMainCommon.h"
-#include "server/progression/CommonExtension.h"
+#include "progression/CommonExtension.h"
 
 namespace DIDadezazev {
 

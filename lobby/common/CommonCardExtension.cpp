@@ -8,7 +8,7 @@
 #include "platform/engine/canvas/RectTransform.h"
 #include "platform/engine/canvas/Text.h"
 #include "platform/text/Format.h"
-#include "server/progression/CommonExtension.h"
+#include "progression/CommonExtension.h"
 
 namespace DIDadezazev {
 

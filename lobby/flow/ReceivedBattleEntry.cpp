@@ -8,7 +8,7 @@
 #include "framework/sharedata/CommonShareData.h"
 #include "framework/sharedata/ShareDataManager.h"
 #include "lobby/scene/LobbySceneLoader.h"
-#include "server/progression/TreasureExtension.h"
+#include "progression/TreasureExtension.h"
 
 namespace DIDadezazev {
 

@@ -11,7 +11,7 @@
 #include "lobby/giftpack/RizeMainGiftCardInfoUI.h"
 #include "platform/engine/anim/Tween.h"
 #include "platform/engine/input/EventTrigger.h"
-#include "server/progression/CommonExtension.h"
+#include "progression/CommonExtension.h"
 
 namespace DIDadezazev {
 

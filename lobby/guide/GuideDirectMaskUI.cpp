@@ -11,6 +11,7 @@
 #include "platform/engine/canvas/Graphic.h"
 #include "platform/engine/canvas/RectTransform.h"
 #include "platform/engine/canvas/Text.h"
+#include "platform/engine/input/EventSystem.h"
 #include "platform/engine/scene/Camera.h"
 
 namespace DIDadezazev {
@@ -52,12 +53,48 @@ bool GuideDirectMaskUI::MaskHandler::InPassFilter(Vector2 screen) const {
            contains(*PassFilter, screen);
 }
 
+bool GuideDirectMaskUI::MaskHandler::is_own(const platform::engine::GameObject& object) const {
+    if (PassIgnoreSet.contains(&object)) return true;
+    for (const platform::engine::Transform* t = &object.transform(); t != nullptr; t = t->Parent())
+        if (t == &transform()) return true;
+    return false;
+}
+
+// A window's own canvas: the nearest canvas above the object that sorts itself (each window's
+// does), below the interface root; null for an object that no window holds.
+const platform::engine::Canvas* GuideDirectMaskUI::MaskHandler::window_of(
+    const platform::engine::GameObject& object) const {
+    for (const platform::engine::Transform* t = &object.transform(); t != nullptr && t != UIRoot;
+         t = t->Parent())
+        if (const auto* canvas = t->gameObject().GetComponent<platform::engine::Canvas>();
+            canvas != nullptr && canvas->OverrideSorting())
+            return canvas;
+    return nullptr;
+}
+
+// The window that a tap at the point reaches under the mask: that of the topmost pointer target
+// there that is not the mask's own. False when nothing under the mask takes the pointer.
+bool GuideDirectMaskUI::MaskHandler::try_reached_window(Vector2 screen,
+                                                        const platform::engine::Canvas*& window) {
+    for (const auto& hit : platform::engine::EventSystem::Of(gameObject().world()).RaycastAll(screen))
+        if (const platform::engine::GameObject* object = hit.gameObject();
+            object != nullptr && !is_own(*object)) {
+            window = window_of(*object);
+            return true;
+        }
+    return false;
+}
+
 template <class T>
 void GuideDirectMaskUI::MaskHandler::pass_event(PointerEventData& event_data,
                                                 void (T::*action)(PointerEventData&), bool is_down) {
     (void)is_down;
     if (UIRoot == nullptr) return;
     const Vector2 screen = event_screen_point(event_data);
+    // Only the window a tap there would reach without the mask gets the event: a window that
+    // another one covers (the lobby under a chest window) must not take a tap meant for the top.
+    const platform::engine::Canvas* reached = nullptr;
+    const bool restricted = try_reached_window(screen, reached);
     // Handlers may open, close or move windows: walk a snapshot and skip what has gone.
     std::vector<platform::engine::Handle<RectTransform>> rects;
     collect_rects(*UIRoot, rects);
@@ -65,6 +102,7 @@ void GuideDirectMaskUI::MaskHandler::pass_event(PointerEventData& event_data,
         RectTransform* rect = handle.Get();
         if (rect == nullptr || !contains(*rect, screen)) continue;
         if (PassIgnoreSet.contains(&rect->gameObject())) continue;
+        if (restricted && window_of(rect->gameObject()) != reached) continue;
         platform::engine::ExecuteEvents::Execute<T>(&rect->gameObject(), action, event_data);
     }
 }

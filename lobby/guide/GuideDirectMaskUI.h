@@ -13,6 +13,10 @@ class RectTransform;
 class Text;
 }  // namespace platform::engine
 
+namespace platform::engine {
+class Canvas;
+}  // namespace platform::engine
+
 namespace DIDadezazev {
 
 // The tutorial mask: darkens the screen except for a hole over the target element, points a
@@ -46,6 +50,9 @@ public:
         void pass_event(platform::engine::PointerEventData& event_data,
                         void (T::*action)(platform::engine::PointerEventData&), bool is_down);
         bool contains(const platform::engine::RectTransform& rect, platform::engine::Vector2 screen) const;
+        bool try_reached_window(platform::engine::Vector2 screen, const platform::engine::Canvas*& window);
+        const platform::engine::Canvas* window_of(const platform::engine::GameObject& object) const;
+        bool is_own(const platform::engine::GameObject& object) const;
     };
 
     void Direct(platform::engine::RectTransform* target, const std::string& info);

@@ -13,7 +13,7 @@
 #include "net/ProtocolManager.h"
 #include "platform/engine/input/EventSystem.h"
 #include "platform/text/Format.h"
-#include "server/progression/CommonExtension.h"
+#include "progression/CommonExtension.h"
 
 namespace DIDadezazev {
 

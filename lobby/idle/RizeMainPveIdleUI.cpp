@@ -20,9 +20,9 @@
 #include "net/ProtocolManager.h"
 #include "platform/engine/anim/Animator.h"
 #include "platform/text/Format.h"
-#include "server/progression/CommonExtension.h"
-#include "server/progression/CurrencyExtension.h"
-#include "server/progression/TreasureExtension.h"
+#include "progression/CommonExtension.h"
+#include "progression/CurrencyExtension.h"
+#include "progression/TreasureExtension.h"
 
 namespace DIDadezazev {
 

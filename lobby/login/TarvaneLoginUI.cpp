@@ -2,6 +2,7 @@
 
 #include "framework/core/Logger.h"
 #include "framework/root/Framework.h"
+#include "framework/scene/SceneManager.h"
 #include "framework/storage/CommonStorage.h"
 #include "framework/storage/StorageManager.h"
 #include "framework/subsystem/SubsystemContainer.h"
@@ -15,7 +16,6 @@
 #include "platform/engine/canvas/Selectable.h"
 #include "platform/engine/canvas/Slider.h"
 #include "platform/engine/canvas/Text.h"
-#include "server/TarvaneFakeProtocolServer.h"
 
 namespace DIDadezazev {
 
@@ -43,8 +43,13 @@ bool auto_apple_login(const Framework* framework) {
 // Detach, attach, log in: the single-mode start. It runs on the dispatcher, which outlives the
 // login window, so closing the window halfway never cuts the attach short.
 Routine single_mode_start(ProtocolManager* protocol, Framework* framework) {
-    co_await protocol->DisconnectFakeProtocolServer<TarvaneFakeProtocolServer>();
-    co_await protocol->ConnectFakeProtocolServer<TarvaneFakeProtocolServer>();
+    const ModuleFactory host = framework ? framework->Context().FakeProtocolServer : ModuleFactory{};
+    if (!host) {
+        Logger::Error("TarvaneLoginUI OnSingleMode: this build has no in-process server");
+        co_return;
+    }
+    co_await protocol->DisconnectFakeProtocolServer(host.Type);
+    co_await protocol->ConnectFakeProtocolServer(host);
     // The login service registers just after the login scene has loaded; a press in between
     // waits for it.
     for (int frame = 0; frame < kLoginServiceWaitFrames && login_manager(framework) == nullptr; ++frame)
@@ -102,20 +107,31 @@ void TarvaneLoginUI::on_start_animation_completed() {
                                           }));
 }
 
+bool TarvaneLoginUI::login_under_way() const {
+    if (!_single_mode_start.Done()) return true;
+    const SceneManager* scenes = Framework() ? Framework()->SceneManager() : nullptr;
+    if (scenes != nullptr && scenes->IsLoading()) return true;
+    const LoginManager* login = login_manager(Framework());
+    return login != nullptr && login->IsLoginUnderWay();
+}
+
 void TarvaneLoginUI::OnSingleMode() {
+    if (login_under_way()) return;
     ProtocolManager* protocol = dispatcher(Framework());
     if (protocol == nullptr) {
         Logger::Error("TarvaneLoginUI OnSingleMode: no protocol manager");
         return;
     }
-    protocol->StartRoutine(single_mode_start(protocol, Framework()));
+    _single_mode_start = protocol->StartRoutine(single_mode_start(protocol, Framework()));
 }
 
 void TarvaneLoginUI::OnDebugServer() {
+    if (login_under_way()) return;
     if (LoginManager* login = login_manager(Framework())) login->GuestLogin(true, DebugServerId);
 }
 
 void TarvaneLoginUI::OnReleaseServer() {
+    if (login_under_way()) return;
     if (LoginManager* login = login_manager(Framework())) login->GuestLogin(true, ReleaseServerId);
 }
 
@@ -125,6 +141,7 @@ void TarvaneLoginUI::OnLocalServer() {
 }
 
 void TarvaneLoginUI::on_guest() {
+    if (login_under_way()) return;
     if (LoginManager* login = login_manager(Framework())) login->GuestLogin(true, _lobby_server_id);
 }
 
@@ -135,6 +152,7 @@ void TarvaneLoginUI::on_save_progress() {
 }
 
 void TarvaneLoginUI::on_apple_login() {
+    if (login_under_way()) return;
     if (LoginManager* login = login_manager(Framework())) login->AppleLogin(true, _lobby_server_id);
 }
 

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "framework/ui/WindowUI.h"
+#include "platform/engine/scene/Routine.h"
 
 namespace platform::engine {
 class Button;
@@ -43,6 +44,9 @@ private:
     void on_guest();
     void on_save_progress();
     void on_apple_login();
+    // One login at a time: while single mode starts, a login waits for its connection or reply,
+    // or its scene loads, every login entry of the window does nothing.
+    bool login_under_way() const;
 
     platform::engine::Transform* _login_button_group = nullptr;
     platform::engine::Transform* _info_group = nullptr;
@@ -52,6 +56,7 @@ private:
     platform::engine::Button* _save_progress_button = nullptr;
     std::int32_t _lobby_server_id = ReleaseServerId;
     bool _start_animation_done = false;
+    platform::engine::Routine _single_mode_start;
 };
 
 }  // namespace DIDadezazev

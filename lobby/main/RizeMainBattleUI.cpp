@@ -17,8 +17,8 @@
 #include "net/ProtocolManager.h"
 #include "platform/engine/anim/Animator.h"
 #include "platform/text/Format.h"
-#include "server/progression/CurrencyExtension.h"
-#include "server/progression/TreasureExtension.h"
+#include "progression/CurrencyExtension.h"
+#include "progression/TreasureExtension.h"
 
 namespace DIDadezazev {
 

@@ -6,7 +6,7 @@
 #include "lobby/common/LobbyMainCommon.h"
 #include "lobby/main/RizeMainSettingUI.h"
 #include "platform/engine/canvas/RichText.h"
-#include "server/progression/CurrencyExtension.h"
+#include "progression/CurrencyExtension.h"
 
 namespace DIDadezazev {
 

@@ -9,7 +9,7 @@
 #include "framework/sharedata/ShareDataManager.h"
 #include "lobby/medalroad/RizeMainMapWidgets.h"
 #include "platform/engine/canvas/LayoutGroup.h"
-#include "server/progression/CommonExtension.h"
+#include "progression/CommonExtension.h"
 
 namespace DIDadezazev {
 

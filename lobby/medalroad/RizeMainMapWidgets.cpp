@@ -15,8 +15,8 @@
 #include "lobby/rewards/RizeMainMapCardRowUI.h"
 #include "net/ProtocolManager.h"
 #include "platform/text/Format.h"
-#include "server/ServerNames.h"
-#include "server/progression/CommonExtension.h"
+#include "progression/CommonExtension.h"
+#include "progression/ServerNames.h"
 
 namespace DIDadezazev {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "framework/core/Logger.h"
-#include "server/progression/CommonExtension.h"
+#include "progression/CommonExtension.h"
 
 namespace DIDadezazev {
 

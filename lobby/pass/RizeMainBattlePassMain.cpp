@@ -27,8 +27,8 @@
 #include "platform/engine/canvas/Selectable.h"
 #include "platform/engine/canvas/Text.h"
 #include "platform/engine/scene/Renderer.h"
+#include "progression/CommonExtension.h"
 #include "schemas/Lobby.msg.h"
-#include "server/progression/CommonExtension.h"
 
 namespace DIDadezazev {
 

@@ -10,8 +10,8 @@
 #include "net/ProtocolManager.h"
 #include "platform/engine/anim/Animator.h"
 #include "platform/engine/canvas/Text.h"
+#include "progression/CommonExtension.h"
 #include "schemas/Lobby.msg.h"
-#include "server/progression/CommonExtension.h"
 
 namespace DIDadezazev {
 

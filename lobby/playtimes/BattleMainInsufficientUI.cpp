@@ -16,8 +16,8 @@
 #include "platform/engine/canvas/Selectable.h"
 #include "platform/engine/canvas/Text.h"
 #include "platform/text/Format.h"
+#include "progression/CurrencyExtension.h"
 #include "schemas/Lobby.msg.h"
-#include "server/progression/CurrencyExtension.h"
 
 namespace DIDadezazev {
 

@@ -9,7 +9,7 @@
 #include "lobby/cards/RizeMianCommonUnit.h"
 #include "platform/engine/canvas/LayoutGroup.h"
 #include "platform/text/Format.h"
-#include "server/progression/CommonExtension.h"
+#include "progression/CommonExtension.h"
 
 namespace DIDadezazev {
 

@@ -119,6 +119,9 @@ void RizeMainOpenChestUI::keep_rewards(RewardDataList reward_list, const PlayerD
     else
         std::erase(_reward_list, nullptr);
     _current_index = static_cast<std::int32_t>(_reward_list.size()) - 1;
+    // Before the first tap the red dot tells how many rewards the chest holds (the template's
+    // "0" read as an empty chest); each tap then counts down the rewards still to come.
+    if (_dot_text) _dot_text->SetText(std::to_string(_reward_list.size()));
 }
 
 void RizeMainOpenChestUI::report_item_change(std::int32_t reason) {

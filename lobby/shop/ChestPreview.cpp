@@ -3,7 +3,7 @@
 #include <string>
 
 #include "framework/core/Logger.h"
-#include "server/progression/SaturatingMath.h"
+#include "progression/SaturatingMath.h"
 
 namespace DIDadezazev {
 

@@ -8,7 +8,7 @@
 #include "lobby/shop/StorePurchase.h"
 #include "platform/engine/canvas/RectTransform.h"
 #include "platform/engine/canvas/Text.h"
-#include "server/progression/CommonExtension.h"
+#include "progression/CommonExtension.h"
 
 namespace DIDadezazev {
 

@@ -14,8 +14,8 @@
 #include "lobby/shop/LobbyRewardWindows.h"
 #include "net/NetManager.h"
 #include "net/ProtocolManager.h"
+#include "progression/CommonExtension.h"
 #include "schemas/Store.msg.h"
-#include "server/progression/CommonExtension.h"
 
 namespace DIDadezazev {
 

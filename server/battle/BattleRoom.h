@@ -10,7 +10,7 @@
 #include "schemas/Common.msg.h"
 #include "schemas/FrameSync.msg.h"
 #include "schemas/Match.msg.h"
-#include "server/lobby/ServerInterfaces.h"
+#include "server/ServerInterfaces.h"
 
 namespace DIDadezazev::Server {
 

@@ -1,5 +1,5 @@
+#include "progression/TreasureExtension.h"
 #include "server/battle/BattleRoom.h"
-#include "server/progression/TreasureExtension.h"
 
 #include <algorithm>
 
@@ -7,10 +7,10 @@
 #include "framework/config/records/TarvaneConfig.h"
 #include "framework/core/Logger.h"
 #include "platform/text/Format.h"
+#include "progression/CommonExtension.h"
+#include "progression/ServerEnvironment.h"
+#include "progression/ServerNames.h"
 #include "schemas/Match.msg.h"
-#include "server/ServerEnvironment.h"
-#include "server/ServerNames.h"
-#include "server/progression/CommonExtension.h"
 
 namespace DIDadezazev::Server {
 

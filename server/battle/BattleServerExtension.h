@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "schemas/ServerProtocol.msg.h"
-#include "server/lobby/ServerInterfaces.h"
+#include "server/ServerInterfaces.h"
 
 namespace DIDadezazev::Server {
 

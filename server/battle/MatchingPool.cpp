@@ -5,9 +5,8 @@
 #include "framework/config/records/TarvaneConfig.h"
 #include "framework/core/Logger.h"
 #include "platform/text/Format.h"
-#include "server/ServerEnvironment.h"
-#include "server/lobby/LobbyServerExtension.h"
-#include "server/progression/CommonExtension.h"
+#include "progression/CommonExtension.h"
+#include "progression/ServerEnvironment.h"
 
 namespace DIDadezazev::Server {
 
@@ -77,8 +76,8 @@ void MatchingPool::CheckMatchingClient() {
                      [](const ClientPtr& a, const ClientPtr& b) { return medal_count(a) < medal_count(b); });
     // The pool may be given up by the pairing; keep it alive until the call returns.
     std::shared_ptr<MatchingPool> self = shared_from_this();
-    LobbyServerExtension::OnMatchedSuccess(_battle_server_session.LobbyServerContext(),
-                                           _battle_server_session, self, clients[0], clients[1]);
+    _battle_server_session.LobbyServerContext().OnMatchedSuccess(_battle_server_session, self, clients[0],
+                                                                 clients[1]);
 }
 
 void MatchingPool::OnMillisecondTick(std::int64_t ms) {

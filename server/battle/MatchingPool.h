@@ -7,7 +7,7 @@
 
 #include "schemas/Common.msg.h"
 #include "schemas/Robot.msg.h"
-#include "server/lobby/ServerInterfaces.h"
+#include "server/ServerInterfaces.h"
 
 namespace DIDadezazev::Server {
 

@@ -3,8 +3,8 @@
 #include <memory>
 #include <vector>
 
+#include "server/ServerInterfaces.h"
 #include "server/battle/MatchingPool.h"
-#include "server/lobby/ServerInterfaces.h"
 
 namespace DIDadezazev::Server {
 

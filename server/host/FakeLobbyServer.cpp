@@ -8,12 +8,12 @@
 #include "framework/storage/StorageManager.h"
 #include "platform/text/Format.h"
 #include "platform/text/Guid.h"
-#include "server/ServerEnvironment.h"
-#include "server/ServerNames.h"
+#include "progression/CommonExtension.h"
+#include "progression/ServerEnvironment.h"
+#include "progression/ServerNames.h"
 #include "server/host/FakeBattleServer.h"
 #include "server/host/TarvaneFakeProtocolServer.h"
 #include "server/lobby/ServerExtension.h"
-#include "server/progression/CommonExtension.h"
 
 namespace DIDadezazev::Server {
 

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "server/lobby/ServerInterfaces.h"
+#include "server/ServerInterfaces.h"
 
 namespace DIDadezazev::Server {
 

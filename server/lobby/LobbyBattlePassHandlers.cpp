@@ -4,12 +4,12 @@
 #include "framework/config/records/TarvaneBattlePassConfig.h"
 #include "framework/core/Logger.h"
 #include "platform/text/Format.h"
-#include "server/ServerEnvironment.h"
+#include "progression/BattlePassExtension.h"
+#include "progression/CommonExtension.h"
+#include "progression/CurrencyExtension.h"
+#include "progression/ServerEnvironment.h"
+#include "progression/TreasureExtension.h"
 #include "server/lobby/LobbyServerExtension.h"
-#include "server/progression/BattlePassExtension.h"
-#include "server/progression/CommonExtension.h"
-#include "server/progression/CurrencyExtension.h"
-#include "server/progression/TreasureExtension.h"
 
 namespace DIDadezazev::Server {
 

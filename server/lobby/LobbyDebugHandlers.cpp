@@ -1,7 +1,7 @@
+#include "progression/BattlePassExtension.h"
+#include "progression/CommonExtension.h"
+#include "progression/SaturatingMath.h"
 #include "server/lobby/LobbyServerExtension.h"
-#include "server/progression/BattlePassExtension.h"
-#include "server/progression/CommonExtension.h"
-#include "server/progression/SaturatingMath.h"
 
 namespace DIDadezazev::Server {
 

@@ -1,9 +1,9 @@
 #include "battle/property/BattlePropertyConfigExtension.h"
 #include "framework/config/records/TarvaneResourceConfig.h"
-#include "server/ServerEnvironment.h"
+#include "progression/CommonExtension.h"
+#include "progression/ServerEnvironment.h"
+#include "progression/TreasureExtension.h"
 #include "server/lobby/LobbyServerExtension.h"
-#include "server/progression/CommonExtension.h"
-#include "server/progression/TreasureExtension.h"
 
 namespace DIDadezazev::Server {
 

@@ -7,12 +7,12 @@
 #include "framework/config/records/TarvaneConfig.h"
 #include "framework/core/Logger.h"
 #include "platform/text/Format.h"
-#include "server/ServerEnvironment.h"
+#include "progression/CommonExtension.h"
+#include "progression/ServerEnvironment.h"
+#include "progression/TreasureExtension.h"
 #include "server/battle/MatchingPool.h"
 #include "server/lobby/FakeServerClientContext.h"
 #include "server/lobby/LobbyServerExtension.h"
-#include "server/progression/CommonExtension.h"
-#include "server/progression/TreasureExtension.h"
 
 namespace DIDadezazev::Server {
 

@@ -4,12 +4,12 @@
 #include "framework/config/records/TarvaneBattleMapConfig.h"
 #include "framework/core/Logger.h"
 #include "platform/text/Format.h"
-#include "server/ServerNames.h"
+#include "progression/ServerNames.h"
+#include "progression/TreasureExtension.h"
 #include "server/battle/MatchingPool.h"
 #include "server/lobby/FakeServerClientContext.h"
 #include "server/lobby/LobbyServerExtension.h"
 #include "server/lobby/ServerExtension.h"
-#include "server/progression/TreasureExtension.h"
 
 namespace DIDadezazev::Server {
 
@@ -95,6 +95,12 @@ void LobbyServerExtension::RobotJoinMatchingPool(Context&, const ClientPtr& robo
     robot->SetMatchingPool(pool);
     pool->AddMatchingClient(robot);
     pool->CheckMatchingClient();
+}
+
+void ILobbyServerContext::OnMatchedSuccess(IBattleServerSession& session,
+                                           const std::shared_ptr<MatchingPool>& pool, const ClientPtr& client,
+                                           const ClientPtr& matched_client) {
+    LobbyServerExtension::OnMatchedSuccess(*this, session, pool, client, matched_client);
 }
 
 void LobbyServerExtension::OnMatchedSuccess(Context& context, IBattleServerSession& session,

@@ -8,7 +8,7 @@
 #include "schemas/Match.msg.h"
 #include "schemas/ServerProtocol.msg.h"
 #include "schemas/Store.msg.h"
-#include "server/lobby/ServerInterfaces.h"
+#include "server/ServerInterfaces.h"
 
 namespace DIDadezazev::Battle {
 class BattleContext;

@@ -3,12 +3,12 @@
 #include "framework/config/records/TarvaneBattleMapConfig.h"
 #include "framework/core/Logger.h"
 #include "platform/text/Format.h"
+#include "progression/BattlePassExtension.h"
+#include "progression/CommonExtension.h"
+#include "progression/CurrencyExtension.h"
+#include "progression/SaturatingMath.h"
 #include "server/lobby/FakeServerClientContext.h"
 #include "server/lobby/LobbyServerExtension.h"
-#include "server/progression/BattlePassExtension.h"
-#include "server/progression/CommonExtension.h"
-#include "server/progression/CurrencyExtension.h"
-#include "server/progression/SaturatingMath.h"
 
 namespace DIDadezazev::Server {
 

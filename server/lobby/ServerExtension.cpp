@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "server/ServerEnvironment.h"
-#include "server/progression/CommonExtension.h"
+#include "progression/CommonExtension.h"
+#include "progression/ServerEnvironment.h"
 
 namespace DIDadezazev::Server {
 

@@ -7,7 +7,7 @@
 #include "framework/config/records/TarvaneResourceConfig.h"
 #include "framework/config/records/TarvaneRobotConfig.h"
 #include "schemas/Login.msg.h"
-#include "server/lobby/ServerInterfaces.h"
+#include "server/ServerInterfaces.h"
 
 namespace DIDadezazev::Server {
 

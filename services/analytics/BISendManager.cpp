@@ -11,7 +11,7 @@
 #include "platform/engine/prefs/Prefs.h"
 #include "platform/engine/system/Network.h"
 #include "platform/text/Base64.h"
-#include "server/progression/CurrencyExtension.h"
+#include "progression/CurrencyExtension.h"
 #include "services/analytics/BIContext.h"
 #include "services/analytics/BIManager.h"
 #include "services/analytics/FTEData.h"

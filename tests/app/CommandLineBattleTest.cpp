@@ -20,6 +20,7 @@
 #include "platform/engine/scene/World.h"
 #include "platform/engine/system/Device.h"
 #include "tests/support/LogCapture.h"
+#include "tests/support/WindowTaps.h"
 #include "tests/support/flow/LobbyFlowDriver.h"
 
 namespace DIDadezazev {
@@ -75,7 +76,8 @@ TEST_F(CommandLineBattleTest, TheBattleEndsWithItsResultWindowWhoseExitLeadsToTh
     EXPECT_FALSE(settle->Reward()->gameObject().IsActiveSelf());
     platform::engine::Button* exit = LobbyFlowDriver::FindButton(settle->transform(), "Content/ExitButton");
     ASSERT_NE(exit, nullptr);
-    exit->onClick.Invoke();
+    EXPECT_TRUE(tarvane_test_support::TapWindowWidget(
+        *game->Framework()->UIManager(), world, [this] { world.RunFrame(1.0f / 60.0f); }, exit));
     ASSERT_TRUE(flow->RunUntil(
         [&] {
             return flow->Scene<TarvaneLoginScene>() != nullptr &&

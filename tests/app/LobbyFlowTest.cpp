@@ -41,7 +41,7 @@
 #include "platform/engine/scene/World.h"
 #include "platform/engine/system/Device.h"
 #include "schemas/Lobby.msg.h"
-#include "server/TarvaneFakeProtocolServer.h"
+#include "server/host/TarvaneFakeProtocolServer.h"
 #include "services/analytics/BISendManager.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/WindowTaps.h"

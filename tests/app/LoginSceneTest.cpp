@@ -34,6 +34,7 @@
 #include "platform/engine/scene/World.h"
 #include "platform/engine/system/Device.h"
 #include "tests/support/LogCapture.h"
+#include "tests/support/PointerDriver.h"
 #include "tests/support/ThreadSafeLogCapture.h"
 
 namespace DIDadezazev {
@@ -94,22 +95,10 @@ protected:
         }
         return condition();
     }
-    // A finger's tap at the centre of a widget's rectangle on screen, through the event system
-    // (the canvas laid out first, as before drawing).
-    void tap(const platform::engine::Transform& widget) {
-        const auto* rect = dynamic_cast<const platform::engine::RectTransform*>(&widget);
-        ASSERT_NE(rect, nullptr);
-        platform::engine::CanvasUpdate::Of(world).Rebuild();
-        platform::engine::Vector2 centre{0.0f, 0.0f};
-        for (const auto& corner : rect->GetWorldCorners()) {
-            const auto point = game->UICamera->WorldToScreenPoint(corner);
-            centre = {centre.x + point.x / 4.0f, centre.y + point.y / 4.0f};
-        }
-        auto& events = platform::engine::EventSystem::Of(world);
-        events.PointerDown(0, centre);
-        frames(1);
-        events.PointerUp(0, centre);
-        frames(1);
+    // A finger's tap on a widget through the pointer driver, a frame after the press and one after
+    // the release; false when something else is topmost there.
+    ::testing::AssertionResult tap(const platform::engine::Transform& widget) {
+        return tarvane_test_support::PointerDriver(world, [this] { frames(1); }).Tap(widget);
     }
     // The open dialog, once no waiting block covers it.
     CommonWindow* usable_dialog() const {
@@ -217,7 +206,7 @@ TEST_F(LoginSceneTest, GuestWithoutALobbyServerOffersRetryAndConnectsOnlyWhenAsk
     ASSERT_NE(guest, nullptr);
     tarvane_test_support::ThreadSafeLogCapture log;
     const std::string attempt_ended = "ConnectWebSocket [wss://127.0.0.1:8201/lobby] OnWebSocketClose";
-    ASSERT_NO_FATAL_FAILURE(tap(*guest));
+    ASSERT_TRUE(tap(*guest));
     EXPECT_EQ(log.CountContaining("NetManager.ConnectWebSocket: wss://127.0.0.1:8201/lobby"), 1u);
 
     // The first failed connect (or the wait time) brings the dialog, with no waiting block over it.
@@ -237,7 +226,7 @@ TEST_F(LoginSceneTest, GuestWithoutALobbyServerOffersRetryAndConnectsOnlyWhenAsk
     // Retry: one more attempt, and the dialog again when it fails.
     platform::engine::Transform* retry = dialog->transform().Find("Content/Bottom/ConfirmButton");
     ASSERT_NE(retry, nullptr);
-    ASSERT_NO_FATAL_FAILURE(tap(*retry));
+    ASSERT_TRUE(tap(*retry));
     EXPECT_EQ(log.CountContaining("NetManager.ConnectWebSocket: wss://127.0.0.1:8201/lobby"), 2u);
     ASSERT_TRUE(network_frames_until(
         [&] { return log.CountContaining(attempt_ended) == 2 && usable_dialog() != nullptr; }, 700));
@@ -248,7 +237,7 @@ TEST_F(LoginSceneTest, GuestWithoutALobbyServerOffersRetryAndConnectsOnlyWhenAsk
     platform::engine::Transform* close = usable_dialog()->transform().Find("Content/CloseButton");
     ASSERT_NE(close, nullptr);
     ASSERT_TRUE(close->gameObject().IsActiveInHierarchy());
-    ASSERT_NO_FATAL_FAILURE(tap(*close));
+    ASSERT_TRUE(tap(*close));
     ASSERT_TRUE(network_frames_until(
         [&] { return framework().UIManager()->FindWindow<CommonWindow>("Common/CommonWindow") == nullptr; },
         120));
@@ -256,12 +245,42 @@ TEST_F(LoginSceneTest, GuestWithoutALobbyServerOffersRetryAndConnectsOnlyWhenAsk
     EXPECT_EQ(log.CountContaining("NetManager.ConnectWebSocket: "), 2u);
     platform::engine::Transform* single = login->transform().Find("LoginButtonGroup/SingleModeButton");
     ASSERT_NE(single, nullptr);
-    ASSERT_NO_FATAL_FAILURE(tap(*single));
+    ASSERT_TRUE(tap(*single));
     auto* net = dynamic_cast<NetManager*>(framework().NetManager());
     ASSERT_NE(net, nullptr);
     EXPECT_TRUE(
         network_frames_until([&] { return net->ProtocolManager()->GetFakeProtocolServer() != nullptr; }, 120))
         << "the Single Mode button did not take the tap";
+}
+
+// Single mode starts with a few frames of detaching and attaching the in-process servers, then
+// logs in and loads the next scene; a Guest tap meanwhile must not open a lobby connection beside
+// it (which would log in a second time, or fail against a server that is not there).
+TEST_F(LoginSceneTest, WhileSingleModeStartsTheOtherLoginButtonsDoNothing) {
+    frames(120);
+    auto* login = framework().UIManager()->FindWindow<TarvaneLoginUI>(TarvaneLoginUI::WindowPath);
+    ASSERT_NE(login, nullptr);
+    const Handle<TarvaneLoginUI> window(login);
+    platform::engine::Transform* single = login->transform().Find("LoginButtonGroup/SingleModeButton");
+    platform::engine::Transform* guest = login->transform().Find("RegisterButtonGroup/GuestButton");
+    ASSERT_TRUE(single != nullptr && guest != nullptr);
+    tarvane_test_support::ThreadSafeLogCapture log;
+    ASSERT_TRUE(tap(*single));
+    int guest_taps = 0;
+    for (int i = 0; i < 600 && window.IsAlive() && login_scene() != nullptr; ++i) {
+        if (guest->gameObject().IsActiveInHierarchy()) {
+            (void)tap(*guest);  // a waiting block over it takes the tap just as well
+            ++guest_taps;
+        }
+        if (window.IsAlive() && single->gameObject().IsActiveInHierarchy()) (void)tap(*single);
+    }
+    EXPECT_GT(guest_taps, 0);
+    EXPECT_TRUE(network_frames_until(
+        [&] { return !framework().SceneManager()->IsLoading() && login_scene() == nullptr; }, 600))
+        << "single mode did not leave the login scene";
+    EXPECT_EQ(log.CountContaining("NetManager.ConnectWebSocket"), 0u);
+    EXPECT_EQ(log.CountContaining("ProtocolManager.Send: C2S_Login"), 1u) << "one login only";
+    EXPECT_TRUE(log.Errors().empty()) << ::testing::PrintToString(log.Errors());
 }
 
 }  // namespace

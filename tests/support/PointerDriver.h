@@ -13,6 +13,7 @@
 //                                           // else is topmost there (the tap is made all the same)
 //   EXPECT_TRUE(pointer.Tap(node, 0.1f, 0.9f));  // a point given as fractions of the rectangle
 //   pointer.TapAt({270, 480});  pointer.Drag(from, to);  pointer.Wheel(at, -1.0f);
+//   pointer.ScrollTo(list, row);            // the wheel over a list until the row can be tapped
 //   pointer.TopmostAt(point);               // what a tap there would reach, without tapping
 //   pointer.Reaches(node);                  // whether a tap on the node would land on it
 //
@@ -157,6 +158,16 @@ public:
     void Wheel(platform::engine::Vector2 screen, float clicks) {
         _sink->Wheel(screen, clicks);
         step();
+    }
+    // Turns the mouse wheel over a scrolling list, down for `turns` clicks and then up for twice
+    // as many, until a tap on the node would reach it (see Reaches).
+    ::testing::AssertionResult ScrollTo(const platform::engine::Transform& list,
+                                        const platform::engine::Transform& node, int turns = 30) {
+        const auto over = ScreenOf(list);
+        if (!over) return ::testing::AssertionFailure() << describe(list) << " is not on a canvas";
+        for (int i = 0; i < 3 * turns && !Reaches(node); ++i)
+            Wheel(*over, i < turns ? -1.0f : 1.0f);
+        return Reaches(node);
     }
 
     // A readable path of an object, for messages.

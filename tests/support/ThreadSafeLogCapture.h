@@ -12,10 +12,11 @@ namespace tarvane_test_support {
 class ThreadSafeLogCapture {
 public:
     ThreadSafeLogCapture() {
-        _previous =
-            platform::engine::Log::SetSink([this](platform::engine::LogChannel, std::string_view text) {
+        _previous = platform::engine::Log::SetSink(
+            [this](platform::engine::LogChannel channel, std::string_view text) {
                 std::lock_guard lock(_lock);
                 _lines.emplace_back(text);
+                if (channel == platform::engine::LogChannel::Error) _errors.emplace_back(text);
             });
     }
     ~ThreadSafeLogCapture() { platform::engine::Log::SetSink(std::move(_previous)); }
@@ -36,9 +37,15 @@ public:
         return n;
     }
 
+    std::vector<std::string> Errors() const {
+        std::lock_guard lock(_lock);
+        return _errors;
+    }
+
 private:
     mutable std::mutex _lock;
     std::vector<std::string> _lines;
+    std::vector<std::string> _errors;
     platform::engine::Log::Sink _previous;
 };
 

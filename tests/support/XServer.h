@@ -1,10 +1,12 @@
 #pragma once
 
+#include <poll.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <thread>
@@ -27,14 +29,25 @@ public:
                 fs::exists("/tmp/.X" + std::to_string(display) + "-lock"))
                 continue;
             const std::string name = ":" + std::to_string(display);
+            int ready[2];
+            if (::pipe(ready) != 0) break;
             const pid_t pid = ::fork();
-            if (pid < 0) break;
+            if (pid < 0) {
+                ::close(ready[0]);
+                ::close(ready[1]);
+                break;
+            }
             if (pid == 0) {
+                ::close(ready[0]);
+                const std::string fd = std::to_string(ready[1]);
                 ::execlp("Xvfb", "Xvfb", name.c_str(), "-screen", "0", screen.c_str(), "-nolisten", "tcp",
-                         static_cast<char*>(nullptr));
+                         "-displayfd", fd.c_str(), static_cast<char*>(nullptr));
                 ::_exit(127);
             }
-            if (wait_for_socket(pid, display)) {
+            ::close(ready[1]);
+            const bool ours = WaitUntilReady(pid, ready[0], display);
+            ::close(ready[0]);
+            if (ours) {
                 _pid = pid;
                 _display = name;
                 return true;
@@ -53,21 +66,33 @@ public:
     ~XServer() { Stop(); }
     const std::string& Display() const { return _display; }
 
-private:
-    // True once the server's socket is there; false (and the server gone) when it exits or stalls.
-    static bool wait_for_socket(pid_t pid, int display) {
-        const std::string socket = "/tmp/.X11-unix/X" + std::to_string(display);
+    // True once this server has written its display number on the pipe, which it does when it is
+    // ready for clients. The socket alone would not tell: a test running beside this one may have
+    // taken the display a moment earlier, and its server made the socket while this one exits.
+    // A server that exits or stalls first is stopped and reaped.
+    static bool WaitUntilReady(pid_t pid, int fd, int display) {
+        std::string written;
         for (int i = 0; i < 100; ++i) {
-            if (std::filesystem::exists(socket)) return true;
+            pollfd ready{fd, POLLIN, 0};
+            if (::poll(&ready, 1, 50) > 0) {
+                char buffer[16];
+                const ssize_t n = ::read(fd, buffer, sizeof buffer);
+                if (n <= 0) break;  // the server closed the pipe: it has exited
+                written.append(buffer, static_cast<std::size_t>(n));
+                if (written.find('\n') != std::string::npos) {
+                    if (std::atoi(written.c_str()) == display) return true;
+                    break;
+                }
+            }
             int status = 0;
             if (::waitpid(pid, &status, WNOHANG) == pid) return false;
-            std::this_thread::sleep_for(std::chrono::milliseconds(50));
         }
         ::kill(pid, SIGTERM);
         ::waitpid(pid, nullptr, 0);
         return false;
     }
 
+private:
     pid_t _pid = -1;
     std::string _display;
 };

@@ -21,7 +21,7 @@
 #include "lobby/TarvaneLoginScene.h"
 #include "lobby/guide/GuideManager.h"
 #include "lobby/rewards/RizeMainOpenChestUI.h"
-#include "server/ServerEnvironment.h"
+#include "progression/ServerEnvironment.h"
 #include "tests/support/flow/LobbyFlowDriver.h"
 #include "tests/support/player/PlayerGame.h"
 #include "tests/support/tutorial/TutorialPlayer.h"

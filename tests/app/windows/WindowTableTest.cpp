@@ -86,12 +86,7 @@ public:
     // Turns the mouse wheel over the list until the node can be tapped.
     ::testing::AssertionResult ScrollTo(const Transform* list, const Transform& node) {
         if (list == nullptr) return ::testing::AssertionFailure() << "no list";
-        tarvane_test_support::PointerDriver pointer = Pointer();
-        const auto over = pointer.ScreenOf(*list);
-        if (!over) return ::testing::AssertionFailure() << "the list is not on screen";
-        for (int i = 0; i < 60 && !pointer.Reaches(node); ++i)
-            pointer.Wheel(*over, i < 30 ? -1.0f : 1.0f);  // down the list, then back up
-        return pointer.Reaches(node);
+        return Pointer().ScrollTo(*list, node);
     }
     // Taps through a reward window's rewards until it shows its summary, whose continue button
     // (or, for a single reward, a tap anywhere) closes it.
@@ -214,17 +209,19 @@ Shown open_chest_preview(WindowTableTest& t) {
     return t.OpenBy(t.Tap(*chest), "RizeMain/RizeMain_StoreCardDetail");
 }
 
+// The seasoned player's next road reward offers a choice: scrolled to and tapped, it opens the chooser.
 Shown open_medal_road_chooser(WindowTableTest& t) {
     const Shown road = open_on_battle_tab(t, "MapBox/Map", "RizeMain/RizeMain_MapPanel");
     auto* window = road.Root ? road.Root->gameObject().GetComponent<RizeMainMapMainUI>() : nullptr;
     if (window == nullptr) return {};
     for (const auto& entry : window->MedalList())
         if (entry.Type == RizeMainMapMainUI::MapItemType::Reward && entry.Item && entry.Item->IsNextClaim()) {
-            // The road's reward boxes take no pointer yet: their own press handler stands in.
-            entry.Item->OnClicked();
-            break;
+            const Transform& box = entry.Item->Button()->transform();
+            EXPECT_TRUE(t.ScrollTo(road.Root->Find("Content/ScrollView"), box));
+            return t.OpenBy(t.Tap(box), "RizeMain/RizeMain_MapChooseReward");
         }
-    return t.OpenedWindow("RizeMain/RizeMain_MapChooseReward");
+    ADD_FAILURE() << "no reward on the road is ready to claim";
+    return {};
 }
 
 Shown open_card_information(WindowTableTest& t) {

@@ -11,7 +11,6 @@
 #include "battle_client/windows/DebugDropdown.h"
 #include "battle_client/windows/TarvaneResourceItem.h"
 #include "framework/ui/common/CommonWindow.h"
-#include "platform/engine/input/PointerEvents.h"
 #include "tests/battle_client/windows/support/WindowsGame.h"
 
 namespace tarvane_windows_test {
@@ -20,12 +19,6 @@ namespace {
 constexpr std::int32_t kPvpLevel = 1;
 constexpr std::int32_t kPveLevel = 2;
 constexpr std::int32_t kLockedPveLevel = 3;  // robot, pause and quit switched off
-
-void Click(platform::engine::Button* button) {
-    ASSERT_NE(button, nullptr);
-    platform::engine::PointerEventData data;
-    button->OnPointerClick(data);
-}
 
 platform::engine::Button* DialogButton(CommonWindow* dialog, const char* name) {
     if (dialog == nullptr) return nullptr;
@@ -82,12 +75,12 @@ TEST_F(BattleWindowsFlowTest, ATapBuysACardWhoseEnergyCoversThePriceExactlyAndIg
     Driver()->ChangePlayingStatus(false);
     SetEnergy(Price() - 1);
     EXPECT_FALSE(Slot(0)->ContentButton()->Interactable());
-    Slot(0)->ContentButton()->onClick.Invoke();  // even a forced tap buys nothing
+    EXPECT_TRUE(Tap(Slot(0)->ContentButton()));
     EXPECT_EQ(QueuedUseCards(), 0u);
     SetEnergy(Price());
     EXPECT_TRUE(Slot(0)->IsFull());
     EXPECT_TRUE(Slot(0)->ContentButton()->Interactable());
-    Click(Slot(0)->ContentButton());
+    ASSERT_TRUE(Tap(Slot(0)->ContentButton()));
     ASSERT_EQ(QueuedUseCards(), 1u);
     EXPECT_EQ(Driver()->CachedOperations().back().Operation->CardIndex, 0);
 }
@@ -152,7 +145,7 @@ TEST_F(BattleWindowsFlowTest, ThePveExitIsALossAfterOneForcedFrameWhilePausedAnd
     auto* centre = Window<BattleMainPVECenterUI>();
     ASSERT_NE(centre, nullptr);
     EXPECT_FALSE(Shown(centre->ResumeButton()));
-    Click(centre->PauseButton());
+    ASSERT_TRUE(Tap(centre->PauseButton()));
     EXPECT_FALSE(Driver()->IsPlaying);
     EXPECT_TRUE(centre->ResumeGroup()->IsActiveSelf());
     EXPECT_TRUE(centre->PauseMask()->IsActiveSelf());
@@ -161,21 +154,21 @@ TEST_F(BattleWindowsFlowTest, ThePveExitIsALossAfterOneForcedFrameWhilePausedAnd
     Frames(20);
     EXPECT_EQ(Context().GameRecord->FrameCount, frames) << "paused";
 
-    Click(centre->ExitButton());
+    ASSERT_TRUE(Tap(centre->ExitButton()));
     auto* dialog = UI().FindWindow<CommonWindow>();
     ASSERT_NE(dialog, nullptr);
     Frames(30);
-    Click(DialogButton(dialog, "CancelButton"));
+    ASSERT_TRUE(Tap(DialogButton(dialog, "CancelButton")));
     Frames(30);
     EXPECT_FALSE(Driver()->IsPlaying);
     EXPECT_TRUE(centre->ResumeGroup()->IsActiveSelf());
     EXPECT_EQ(Context().Battle->Status, Battle::BattleStatus_Playing);
 
-    Click(centre->ExitButton());
+    ASSERT_TRUE(Tap(centre->ExitButton()));
     dialog = UI().FindWindow<CommonWindow>();
     ASSERT_NE(dialog, nullptr);
     Frames(30);
-    Click(DialogButton(dialog, "ConfirmButton"));
+    ASSERT_TRUE(Tap(DialogButton(dialog, "ConfirmButton")));
     Frames(2);
     EXPECT_EQ(Context().GameRecord->FrameCount, frames + 1);
     EXPECT_EQ(Context().Battle->Status, Battle::BattleStatus_Camp_2_Win);
@@ -207,11 +200,11 @@ TEST_F(BattleWindowsFlowTest, TheWaveLabelReadsReadyThenTheWaveOfTheLevel) {
 TEST_F(BattleWindowsFlowTest, AutomaticPlaySwitchesTheRobotAndItsButtons) {
     StartBattle(kPveLevel);
     auto* centre = Window<BattleMainPVECenterUI>();
-    Click(centre->OpenRobotButton());
+    ASSERT_TRUE(Tap(centre->OpenRobotButton()));
     EXPECT_TRUE(Driver()->HasAI(Common::BattleCamp_Camp_1));
     EXPECT_TRUE(centre->RobotMask()->IsActiveSelf());
     EXPECT_FALSE(Shown(centre->OpenRobotButton()));
-    Click(centre->CloseRobotButton());
+    ASSERT_TRUE(Tap(centre->CloseRobotButton()));
     EXPECT_FALSE(Driver()->HasAI(Common::BattleCamp_Camp_1));
     EXPECT_FALSE(centre->RobotMask()->IsActiveSelf());
 }
@@ -219,15 +212,15 @@ TEST_F(BattleWindowsFlowTest, AutomaticPlaySwitchesTheRobotAndItsButtons) {
 TEST_F(BattleWindowsFlowTest, ReplyCallbacksAndTicksThatArriveAfterTheWindowClosedDoNothing) {
     StartBattle(kPveLevel, false);
     auto* centre = Window<BattleMainPVECenterUI>();
-    Click(centre->PauseButton());
-    Click(centre->ExitButton());
+    ASSERT_TRUE(Tap(centre->PauseButton()));
+    ASSERT_TRUE(Tap(centre->ExitButton()));
     auto* dialog = UI().FindWindow<CommonWindow>();
     ASSERT_NE(dialog, nullptr);
     Frames(30);
     centre->Close();
     Frames(30);
     EXPECT_EQ(Window<BattleMainPVECenterUI>(), nullptr);
-    Click(DialogButton(dialog, "ConfirmButton"));
+    ASSERT_TRUE(Tap(DialogButton(dialog, "ConfirmButton")));
     Frames(3);
     EXPECT_EQ(Context().Battle->Status, Battle::BattleStatus_Playing) << "the closed window's confirm ran";
     // The main window's screen handler stays subscribed only while it lives.
@@ -271,7 +264,7 @@ TEST_F(BattleWindowsFlowTest, TheBuildControllerBuysWhenTheEnergyCoversThePrice)
     controller->Sync();
     EXPECT_EQ(TextOf(controller->EnergyText()), std::to_string(Price()));
     ASSERT_TRUE(controller->TowerCell()->BuildButton()->Interactable());
-    Click(controller->ProducerCell()->BuildButton());
+    ASSERT_TRUE(Tap(controller->ProducerCell()->BuildButton()));
     EXPECT_EQ(QueuedUseCards(), 1u);
     controller->DestroySelf();
 }
@@ -324,7 +317,7 @@ TEST_F(BattleWindowsFlowTest, APvpBattleKeepsTheLocalPlayerOnThePlayerSideAndSho
     own->InfoData->KillCount = 1;
     centre->Sync();
     EXPECT_EQ(TextOf(centre->ScoreText(Common::BattleCamp_Camp_2)), "0");
-    Click(centre->HelpButton());
+    ASSERT_TRUE(Tap(centre->HelpButton()));
     auto* ruler = Window<BattlePVPRulerUI>();
     ASSERT_NE(ruler, nullptr);
     EXPECT_EQ(TextOf(ruler->PlayerSelf()->ScoreText()), "-1.5");

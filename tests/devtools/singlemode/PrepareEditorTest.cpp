@@ -19,7 +19,7 @@
 #include "platform/engine/scene/World.h"
 #include "platform/engine/system/Application.h"
 #include "platform/engine/system/Device.h"
-#include "server/progression/CommonExtension.h"
+#include "progression/CommonExtension.h"
 #include "tests/support/WindowTaps.h"
 
 namespace DIDadezazev {

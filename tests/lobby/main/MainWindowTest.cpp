@@ -11,7 +11,6 @@
 #include "lobby/common/TarvaneCommonReminder.h"
 #include "lobby/main/RizeMainSettingUI.h"
 #include "lobby/main/RizeMainTopBoxUI.h"
-#include "platform/engine/scene/Camera.h"
 #include "tests/support/lobby_main/LobbyMainGame.h"
 
 namespace lobby_main_test {
@@ -183,15 +182,16 @@ TEST_F(MainWindowTest, TopBarShowsTheRecordAndEmptyTextsWithoutOne) {
 
 class SettingWindowTest : public LobbyMainGame {
 protected:
-    platform::engine::Vector2 screen_point_of(const char* path) {
-        auto* row = dynamic_cast<platform::engine::RectTransform*>(setting->transform().Find(path));
-        EXPECT_NE(row, nullptr);
-        const auto corners = row->GetWorldCorners();
-        const platform::engine::Vector3 centre{(corners[0].x + corners[2].x) / 2,
-                                               (corners[0].y + corners[2].y) / 2, 0};
-        platform::engine::Camera* camera = framework->Context().UICamera;
-        const auto screen = camera ? camera->WorldToScreenPoint(centre) : centre;
-        return {screen.x, screen.y};
+    // The setting rows take a press anywhere on them (the window watches the pointer, the rows
+    // have no button): a tap at the row's centre.
+    void tap_row(const char* path) {
+        const platform::engine::Transform* row = setting->transform().Find(path);
+        ASSERT_NE(row, nullptr) << path;
+        ASSERT_TRUE(tarvane_test_support::SettleWindows(UI(), [this] { Frame(); }));
+        tarvane_test_support::PointerDriver pointer(world, [this] { Frame(); });
+        const auto centre = pointer.ScreenOf(*row);
+        ASSERT_TRUE(centre.has_value()) << path;
+        pointer.TapAt(*centre);
     }
     CommonStorage& storage() { return *framework->StorageManager()->Storage<CommonStorage>(); }
     AudioManager& audio() { return *framework->AudioManager(); }
@@ -225,18 +225,18 @@ TEST_F(SettingWindowTest, RowsToggleAudioAndStorageAndSlidersDoNothing) {
     EXPECT_TRUE(storage().MusicOpen());
     EXPECT_TRUE(storage().SoundOpen());
 
-    setting->OnPointerPressed(screen_point_of("Content/SettingBox/VoiceSetting"));
+    ASSERT_NO_FATAL_FAILURE(tap_row("Content/SettingBox/VoiceSetting"));
     EXPECT_FALSE(audio().IsMusicOpen());
     EXPECT_FALSE(storage().MusicOpen());
     EXPECT_TRUE(audio().IsSoundOpen());
     EXPECT_FLOAT_EQ(setting->MusicSlider()->Value(), 0.0f);
 
-    setting->OnPointerPressed(screen_point_of("Content/SettingBox/SoundSetting"));
+    ASSERT_NO_FATAL_FAILURE(tap_row("Content/SettingBox/SoundSetting"));
     EXPECT_FALSE(audio().IsSoundOpen());
     EXPECT_FALSE(storage().SoundOpen());
     EXPECT_FALSE(audio().IsMusicOpen());
 
-    setting->OnPointerPressed(screen_point_of("Content/SettingBox/VoiceSetting"));
+    ASSERT_NO_FATAL_FAILURE(tap_row("Content/SettingBox/VoiceSetting"));
     EXPECT_TRUE(audio().IsMusicOpen());
     EXPECT_TRUE(storage().MusicOpen());
     EXPECT_FLOAT_EQ(setting->MusicSlider()->Value(), 1.0f);

@@ -2,6 +2,7 @@
 
 #include "lobby/giftpack/RizeMainGiftCardInfoUI.h"
 #include "lobby/giftpack/RizeMainGiftPackInShopUI.h"
+#include "tests/support/flow/LobbyFlowDriver.h"
 #include "tests/support/rewards/RewardsGame.h"
 
 namespace tarvane_rewards_test {
@@ -73,7 +74,9 @@ TEST_F(GiftPackBlockTest, TheNextTabMakesTheInformationButtonDescribeTheNextPack
     EXPECT_EQ(block->CurrentTab(), Tab::Next);
     EXPECT_EQ(block->ProductConfig()->ID, 302);
     EXPECT_FALSE(block->Toggle(Tab::Next)->IsInteractable());
-    block->OnInformation(block->InformationButtonImage());
+    // The information button on the page shown (each pack's page has its own).
+    ASSERT_TRUE(
+        Tap(tarvane_test_support::LobbyFlowDriver::FindActive(block->transform(), "InformationButton")));
     auto* window = block->CardWindow();
     ASSERT_NE(window, nullptr);
     EXPECT_EQ(window->ResourceConfig()->ID, 1003);  // the cannon tower of the second pack

@@ -8,7 +8,6 @@
 #include "lobby/medalroad/RizeMianMapChooseRewardUI.h"
 #include "lobby/rewards/RizeMainCommonRewardCellUI.h"
 #include "lobby/rewards/RizeMainCommonRewardUI.h"
-#include "platform/engine/input/PointerEvents.h"
 #include "schemas/Login.msg.h"
 #include "server/host/FakeLobbyServer.h"
 #include "server/host/TarvaneFakeProtocolServer.h"
@@ -33,12 +32,17 @@ protected:
         player->BattleData->MedalCount = current;
         player->BattleData->MaxMedalCount = highest;
     }
-    // The road's reward boxes take no pointer yet, the road does not scroll, and a chooser tile's
-    // own card catches the taps on the tile, so these are pressed directly until they are mended.
-    static void PressRoadReward(platform::engine::Button* button) {
-        ASSERT_NE(button, nullptr);
-        platform::engine::PointerEventData data;
-        button->OnPointerClick(data);
+    // Taps a road reward as a player does: the road turned by the mouse wheel until its box can be
+    // tapped.
+    ::testing::AssertionResult TapRoadReward(RizeMainMapMainUI& window, RizeMainMapRewardItemUI* item) {
+        if (item == nullptr || item->Button() == nullptr) return ::testing::AssertionFailure() << "no reward";
+        if (!tarvane_test_support::SettleWindows(Ui(), [this] { Frame(); }))
+            return ::testing::AssertionFailure() << "a window never finished opening";
+        tarvane_test_support::PointerDriver pointer(world, [this] { Frame(); });
+        const platform::engine::Transform* road = window.transform().Find("Content/ScrollView");
+        if (road == nullptr) return ::testing::AssertionFailure() << "the road has no scroll view";
+        if (auto reached = pointer.ScrollTo(*road, item->Button()->transform()); !reached) return reached;
+        return pointer.Tap(item->Button()->transform());
     }
     static RizeMainMapRewardItemUI* Item(RizeMainMapMainUI& window, std::int32_t reward_id) {
         for (const auto& entry : window.MedalList())
@@ -112,9 +116,9 @@ TEST_F(MedalRoadTest, OnlyTheLowestClaimableRewardIsNextAndTheOthersAnswerWithTo
     auto* third = Item(*window, 3);
     EXPECT_FALSE(third->IsLockReward());
     EXPECT_TRUE(third->BackgroundActive()->gameObject().IsActiveSelf());
-    PressRoadReward(third->Button());
+    EXPECT_TRUE(TapRoadReward(*window, third));
     EXPECT_TRUE(Toasted("Please claim the previous unlocked reward first."));
-    PressRoadReward(Item(*window, 5)->Button());
+    EXPECT_TRUE(TapRoadReward(*window, Item(*window, 5)));
     EXPECT_TRUE(Toasted("Reward will be unlock until the number of medals reaches 450."));
 }
 
@@ -166,7 +170,7 @@ TEST_F(MedalRoadTest, AClaimAgainstTheInProcessServerUpdatesTheSharedRecordAndMo
     ASSERT_NE(window, nullptr);
     auto* first = Item(*window, 1);
     ASSERT_TRUE(first->IsNextClaim());
-    PressRoadReward(first->Button());
+    EXPECT_TRUE(TapRoadReward(*window, first));
     ASSERT_TRUE(FramesUntil([&] { return Ui().FindWindow<RizeMainCommonRewardUI>() != nullptr; }));
 
     std::shared_ptr<Common::BattleMapRewardData> status;
@@ -189,7 +193,7 @@ TEST_F(MedalRoadTest, AClaimAgainstTheInProcessServerUpdatesTheSharedRecordAndMo
     EXPECT_TRUE(FramesUntil([&] { return Item(*window, 2)->IsNextClaim(); }));
 
     // A second claim of the same reward is refused on the client without a request.
-    PressRoadReward(first->Button());
+    EXPECT_TRUE(TapRoadReward(*window, first));
     EXPECT_FALSE(first->IsNextClaim());
 }
 
@@ -205,13 +209,13 @@ TEST_F(MedalRoadTest, ARewardWithChoicesOpensTheChooserWhoseTileClaimsItsEntry) 
     ASSERT_NE(window, nullptr);
     auto* choices = Item(*window, 4);  // 800 coins or 10 stones
     ASSERT_TRUE(choices->IsNextClaim());
-    PressRoadReward(choices->Button());
+    EXPECT_TRUE(TapRoadReward(*window, choices));
     auto* chooser = Ui().FindWindow<RizeMianMapChooseRewardUI>();
     ASSERT_NE(chooser, nullptr);
     ASSERT_EQ(chooser->Items().size(), 2u);
     auto* second = dynamic_cast<RizeMainMapResourceUI*>(chooser->Items()[1]);
     ASSERT_NE(second, nullptr);
-    second->OnClicked();  // the tile's own card catches a tap on it (see PressRoadReward)
+    EXPECT_TRUE(Tap(second));
     EXPECT_TRUE(Dispatcher().IsWaiting(&Protocol::S2C_ClaimMapReward::Descriptor()));
 }
 
@@ -223,7 +227,7 @@ TEST_F(MedalRoadTest, AReplyAfterTheRoadClosedDoesNothing) {
     ASSERT_NE(window, nullptr);
     auto* first = Item(*window, 1);
     ASSERT_TRUE(first->IsNextClaim());
-    PressRoadReward(first->Button());
+    EXPECT_TRUE(TapRoadReward(*window, first));
     window->Close();  // the item goes with the road before the reply is dispatched
     Frames(60);
     EXPECT_EQ(Ui().FindWindow<RizeMainCommonRewardUI>(), nullptr);

@@ -48,6 +48,7 @@ TEST_F(OpenChestWindowTest, ChestModeRevealsCurrenciesThenCardsByRarityAndSummar
     EXPECT_EQ(analytics->ItemChanges[0].Reason, 12);
     EXPECT_FALSE(analytics->ItemChanges[0].Cost);
     EXPECT_EQ(analytics->ItemChanges[0].Rewards.size(), 5u);
+    EXPECT_EQ(TextOf(window->DotText()), "5") << "a closed chest tells how many rewards it holds";
 
     const std::vector<std::int32_t> expected_ids = {kCoin, kDiamond, kArcher, kFrost, kCannon};
     for (std::size_t i = 0; i < expected_ids.size(); ++i) {

@@ -7,9 +7,9 @@
 #include "battle/core/BattleExtension.h"
 #include "framework/config/ConfigManager.h"
 #include "framework/config/records/ConfigRecords.h"
+#include "progression/FullDeckPlayer.h"
+#include "progression/TreasureExtension.h"
 #include "schemas/Match.msg.h"
-#include "server/progression/FullDeckPlayer.h"
-#include "server/progression/TreasureExtension.h"
 #include "tests/lobby/services/LobbyServicesFixture.h"
 #include "tests/support/net/TestWebSocketServer.h"
 

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "server/ServerEnvironment.h"
+#include "progression/ServerEnvironment.h"
 #include "server/battle/BattleRoom.h"
-#include "tests/server/progression/ProgressionTestSupport.h"
+#include "tests/progression/ProgressionTestSupport.h"
 #include "tests/support/LogCapture.h"
 
 namespace tarvane_test_support {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "server/ServerEnvironment.h"
+#include "progression/ServerEnvironment.h"
 #include "server/battle/MatchingPool.h"
 #include "tests/server/lobby/LobbyTestSupport.h"
 

@@ -4,7 +4,7 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
-#include "server/progression/CommonExtension.h"
+#include "progression/CommonExtension.h"
 #include "tests/server/host/SingleModeFixture.h"
 
 namespace tarvane_test_support {

@@ -8,7 +8,7 @@
 
 #include "server/lobby/FakeServerClientContext.h"
 #include "server/lobby/LobbyServerExtension.h"
-#include "tests/server/progression/ProgressionTestSupport.h"
+#include "tests/progression/ProgressionTestSupport.h"
 
 namespace tarvane_test_support {
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "framework/config/records/TarvaneRobotConfig.h"
-#include "server/ServerEnvironment.h"
+#include "progression/ServerEnvironment.h"
 #include "server/lobby/ServerExtension.h"
 #include "tests/server/lobby/LobbyTestSupport.h"
 

@@ -13,8 +13,8 @@
 #include "lobby/shop/LobbyRewardWindows.h"
 #include "net/NetManager.h"
 #include "net/ProtocolManager.h"
+#include "progression/ServerEnvironment.h"
 #include "schemas/Login.msg.h"
-#include "server/ServerEnvironment.h"
 #include "server/host/TarvaneFakeProtocolServer.h"
 #include "tests/battle_client/windows/support/WindowsGame.h"
 

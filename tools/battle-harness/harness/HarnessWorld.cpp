@@ -9,8 +9,8 @@
 #include "battle/random/CommonRandom.h"
 #include "framework/config/ConfigRegistry.h"
 #include "platform/engine/system/Log.h"
-#include "server/progression/FullDeckPlayer.h"
-#include "server/progression/TreasureExtension.h"
+#include "progression/FullDeckPlayer.h"
+#include "progression/TreasureExtension.h"
 
 namespace DIDadezazev::BattleHarness {
 namespace {

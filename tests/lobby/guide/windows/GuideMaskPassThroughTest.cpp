@@ -100,5 +100,31 @@ TEST_F(GuideMaskPassThroughTest, AnElementAHandlerHidesOnTheWayGetsNothingMore) 
                                                 "Panel:click"}));
 }
 
+// The mask over a window that covers another one (a chest window over the lobby): a touch in the
+// hole reaches the covering window only, never a button of the window under it.
+TEST_F(GuideMaskPassThroughTest, ATouchInTheHoleReachesOnlyTheWindowThatATapThereWouldReach) {
+    const auto window = [&](const char* name, int order) -> RectTransform& {
+        RectTransform& root = scene.Node(name, {0.0f, 0.0f}, {1080.0f, 1920.0f});
+        auto& canvas = root.gameObject().AddComponent<platform::engine::Canvas>();
+        canvas.SetOverrideSorting(true);
+        canvas.SetSortingOrder(order);
+        root.gameObject().AddComponent<platform::engine::GraphicRaycaster>();
+        return root;
+    };
+    RectTransform& below = window("Lobby", 10);
+    log_on(scene.Panel("Explore", {100.0f, 50.0f}, {300.0f, 200.0f}, &below).rectTransform());
+    RectTransform& above = window("Chest", 20);
+    log_on(scene.Panel("Tap", {0.0f, 0.0f}, {1080.0f, 1920.0f}, &above).rectTransform());
+    // The mask over both, as its window is.
+    auto& mask_canvas = mask_root->gameObject().AddComponent<platform::engine::Canvas>();
+    mask_canvas.SetOverrideSorting(true);
+    mask_canvas.SetSortingOrder(30);
+    mask_root->gameObject().AddComponent<platform::engine::GraphicRaycaster>();
+    platform::engine::CanvasUpdate::Of(scene.world).Rebuild();
+
+    scene.Click({120.0f, 60.0f});
+    EXPECT_EQ(*lines, (std::vector<std::string>{"Tap:down", "Tap:up", "Tap:click"}));
+}
+
 }  // namespace
 }  // namespace DIDadezazev

@@ -19,6 +19,7 @@
 #include "platform/sdl/SdlWindow.h"
 #include "tests/support/SdlPointer.h"
 #include "tests/support/XServer.h"
+#include "tests/support/flow/LobbyFlowDriver.h"
 #include "tests/support/rewards/RewardsGame.h"
 
 namespace tarvane_rewards_test {
@@ -41,9 +42,11 @@ protected:
             window.reset();
             GTEST_SKIP() << "no SDL window under Xvfb: " << error;
         }
+        mouse = std::make_unique<tarvane_test_support::SdlPointer>(*window);
         StartFramework();
     }
     void TearDown() override {
+        mouse.reset();
         window.reset();
         xvfb.Stop();
         RewardsGame::TearDown();
@@ -52,10 +55,14 @@ protected:
         for (int i = 0; i < frames; ++i)
             window->Frame(world, 0.05f, capture && i == frames - 1);
     }
-    // A mouse click at a screen point (pixels from the lower left).
-    void Tap(Vector2 at) {
-        tarvane_test_support::SdlPointer mouse(*window);
-        tarvane_test_support::PointerDriver(world, mouse, [this] { Run(1); }).TapAt(at);
+    // A mouse click at a screen point (pixels from the lower left), or on a widget.
+    void Tap(Vector2 at) { pointer().TapAt(at); }
+    ::testing::AssertionResult Tap(const platform::engine::Transform* widget) {
+        if (widget == nullptr) return ::testing::AssertionFailure() << "tap on a missing widget";
+        return pointer().Tap(*widget);
+    }
+    tarvane_test_support::PointerDriver pointer() {
+        return tarvane_test_support::PointerDriver(world, *mouse, [this] { Run(1); });
     }
     // Pixels within a tolerance of a colour in the last capture.
     int Count(int r, int g, int b, int tolerance = 12) const {
@@ -83,6 +90,7 @@ protected:
 
     tarvane_test_support::XServer xvfb;
     std::unique_ptr<platform::sdl::SdlWindow> window;
+    std::unique_ptr<tarvane_test_support::SdlPointer> mouse;
 };
 
 TEST_F(RewardsScreenTest, TheChestOpensRevealsByTapsAndSummarises) {
@@ -139,7 +147,8 @@ TEST_F(RewardsScreenTest, TheGiftPackBlockAndItsCardWindowRead) {
     Run(4, true);
     Save("gift_pack_block");
     EXPECT_GT(Count(0xc0, 0x40, 0x40), 1000) << "the bonus tags";
-    block->OnInformation(block->InformationButtonImage());
+    ASSERT_TRUE(
+        Tap(tarvane_test_support::LobbyFlowDriver::FindActive(block->transform(), "InformationButton")));
     Run(6, true);
     Save("gift_card_info");
     EXPECT_NE(block->CardWindow(), nullptr);

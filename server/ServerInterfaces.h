@@ -106,6 +106,10 @@ public:
                                           std::shared_ptr<BattleAddress>& address,
                                           std::shared_ptr<BattleAddress>& udp_address) const = 0;
     virtual std::shared_ptr<IBattleServerSession> MatchBattleServer(ILobbyClientContext& client) = 0;
+    // A pool paired the two: the lobby rules create their battle. Defined with the lobby's match
+    // handlers, so the pools below them reach the rules through this context.
+    void OnMatchedSuccess(IBattleServerSession& session, const std::shared_ptr<class MatchingPool>& pool,
+                          const ClientPtr& client, const ClientPtr& matched_client);
 
     template <class TReply>
     void SendProtocolToBattleServer(const ProtocolPtr& protocol, IBattleServerSession* session,

@@ -5,8 +5,8 @@
 #include "framework/config/records/TarvaneConfig.h"
 #include "framework/config/records/TarvaneResourceTypeConfig.h"
 #include "framework/core/Logger.h"
-#include "server/progression/CommonExtension.h"
-#include "server/progression/SaturatingMath.h"
+#include "progression/CommonExtension.h"
+#include "progression/SaturatingMath.h"
 
 namespace DIDadezazev::Server {
 

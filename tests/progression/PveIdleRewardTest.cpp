@@ -3,7 +3,7 @@
 #include <limits>
 
 #include "battle/random/CommonRandom.h"
-#include "tests/server/progression/ProgressionTestSupport.h"
+#include "tests/progression/ProgressionTestSupport.h"
 #include "tests/support/LogCapture.h"
 
 namespace {

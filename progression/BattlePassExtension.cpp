@@ -1,13 +1,13 @@
-#include "server/progression/BattlePassExtension.h"
+#include "progression/BattlePassExtension.h"
 
 #include <algorithm>
 #include <stdexcept>
 
 #include "framework/config/records/TarvaneBattlePassConfig.h"
 #include "platform/text/Format.h"
-#include "server/progression/CommonExtension.h"
-#include "server/progression/PlayerRecords.h"
-#include "server/progression/SaturatingMath.h"
+#include "progression/CommonExtension.h"
+#include "progression/PlayerRecords.h"
+#include "progression/SaturatingMath.h"
 
 namespace DIDadezazev::Server {
 

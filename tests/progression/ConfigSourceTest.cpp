@@ -2,7 +2,7 @@
 
 #include "framework/config/ConfigRegistry.h"
 #include "framework/config/ConfigTables.h"
-#include "tests/server/progression/ProgressionTestSupport.h"
+#include "tests/progression/ProgressionTestSupport.h"
 #include "tests/support/LogCapture.h"
 
 // The progression rules read fixture tables and the live tables through the battle's table view.

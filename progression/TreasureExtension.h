@@ -13,8 +13,8 @@
 #include "framework/config/records/TarvaneResourceConfig.h"
 #include "framework/config/records/TarvaneTreasureChestConfig.h"
 #include "platform/random/Random.h"
+#include "progression/CommonExtension.h"
 #include "schemas/Common.msg.h"
-#include "server/progression/CommonExtension.h"
 
 namespace DIDadezazev::Server {
 

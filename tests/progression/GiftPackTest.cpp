@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "tests/server/progression/ProgressionTestSupport.h"
+#include "tests/progression/ProgressionTestSupport.h"
 
 namespace {
 

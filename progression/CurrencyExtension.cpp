@@ -1,10 +1,10 @@
-#include "server/progression/CurrencyExtension.h"
+#include "progression/CurrencyExtension.h"
 
 #include <stdexcept>
 
 #include "platform/text/Format.h"
-#include "server/progression/CommonExtension.h"
-#include "server/progression/SaturatingMath.h"
+#include "progression/CommonExtension.h"
+#include "progression/SaturatingMath.h"
 
 namespace DIDadezazev::Server {
 

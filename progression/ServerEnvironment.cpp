@@ -1,4 +1,4 @@
-#include "server/ServerEnvironment.h"
+#include "progression/ServerEnvironment.h"
 
 #include <utility>
 

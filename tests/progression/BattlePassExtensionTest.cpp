@@ -3,8 +3,8 @@
 #include <limits>
 #include <stdexcept>
 
-#include "server/progression/BattlePassExtension.h"
-#include "tests/server/progression/ProgressionTestSupport.h"
+#include "progression/BattlePassExtension.h"
+#include "tests/progression/ProgressionTestSupport.h"
 
 namespace {
 

@@ -3,9 +3,9 @@
 #include <numeric>
 #include <set>
 
-#include "server/progression/CurrencyExtension.h"
-#include "server/progression/TreasureExtension.h"
-#include "tests/server/progression/ProgressionTestSupport.h"
+#include "progression/CurrencyExtension.h"
+#include "progression/TreasureExtension.h"
+#include "tests/progression/ProgressionTestSupport.h"
 #include "tests/support/LogCapture.h"
 
 namespace {

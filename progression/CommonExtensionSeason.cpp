@@ -1,8 +1,8 @@
 #include <algorithm>
 
 #include "framework/config/records/TarvaneBattlePassSeasonConfig.h"
-#include "server/ServerEnvironment.h"
-#include "server/progression/CommonExtension.h"
+#include "progression/CommonExtension.h"
+#include "progression/ServerEnvironment.h"
 
 namespace DIDadezazev::Server {
 

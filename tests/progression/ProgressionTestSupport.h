@@ -21,9 +21,9 @@
 #include "framework/config/records/TarvaneResourceTypeConfig.h"
 #include "framework/config/records/TarvaneShopConfig.h"
 #include "framework/config/records/TarvaneTreasureChestConfig.h"
+#include "progression/CommonExtension.h"
+#include "progression/ServerEnvironment.h"
 #include "schemas/Common.msg.h"
-#include "server/ServerEnvironment.h"
-#include "server/progression/CommonExtension.h"
 #include "tests/support/BattleConfigTables.h"
 
 namespace tarvane_test_support {

@@ -4,9 +4,9 @@
 #include "framework/core/Logger.h"
 #include "platform/random/Random.h"
 #include "platform/text/Format.h"
-#include "server/ServerEnvironment.h"
-#include "server/progression/CommonExtension.h"
-#include "server/progression/SaturatingMath.h"
+#include "progression/CommonExtension.h"
+#include "progression/SaturatingMath.h"
+#include "progression/ServerEnvironment.h"
 
 namespace DIDadezazev::Server {
 

@@ -6,11 +6,11 @@
 #include "framework/core/Logger.h"
 #include "platform/random/Random.h"
 #include "platform/text/Format.h"
-#include "server/ServerEnvironment.h"
-#include "server/progression/CommonExtension.h"
-#include "server/progression/PlayerRecords.h"
-#include "server/progression/SaturatingMath.h"
-#include "server/progression/TreasureExtension.h"
+#include "progression/CommonExtension.h"
+#include "progression/PlayerRecords.h"
+#include "progression/SaturatingMath.h"
+#include "progression/ServerEnvironment.h"
+#include "progression/TreasureExtension.h"
 
 namespace DIDadezazev::Server {
 

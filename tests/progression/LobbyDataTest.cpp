@@ -12,9 +12,9 @@
 #include "framework/config/ConfigTables.h"
 #include "framework/config/records/TarvaneBattleLevelConfig.h"
 #include "framework/config/records/TarvaneMonsterCollectionConfig.h"
-#include "server/progression/CurrencyExtension.h"
-#include "server/progression/TreasureExtension.h"
-#include "tests/server/progression/ProgressionTestSupport.h"
+#include "progression/CurrencyExtension.h"
+#include "progression/TreasureExtension.h"
+#include "tests/progression/ProgressionTestSupport.h"
 #include "tests/support/LogCapture.h"
 
 // The lobby tables the game ships must let every progression rule run: ids that one table names

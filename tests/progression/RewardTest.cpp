@@ -2,8 +2,8 @@
 
 #include <limits>
 
-#include "server/progression/CurrencyExtension.h"
-#include "tests/server/progression/ProgressionTestSupport.h"
+#include "progression/CurrencyExtension.h"
+#include "tests/progression/ProgressionTestSupport.h"
 #include "tests/support/LogCapture.h"
 
 namespace {

@@ -5,10 +5,10 @@
 #include "framework/config/records/TarvaneConfig.h"
 #include "framework/core/Logger.h"
 #include "platform/text/Format.h"
-#include "server/ServerEnvironment.h"
-#include "server/progression/CommonExtension.h"
-#include "server/progression/PlayerRecords.h"
-#include "server/progression/SaturatingMath.h"
+#include "progression/CommonExtension.h"
+#include "progression/PlayerRecords.h"
+#include "progression/SaturatingMath.h"
+#include "progression/ServerEnvironment.h"
 
 namespace DIDadezazev::Server {
 

@@ -1,4 +1,4 @@
-#include "server/progression/FullDeckPlayer.h"
+#include "progression/FullDeckPlayer.h"
 
 #include "framework/config/records/ConfigRecords.h"
 

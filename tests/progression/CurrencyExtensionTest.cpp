@@ -3,8 +3,8 @@
 #include <limits>
 #include <stdexcept>
 
-#include "server/progression/CurrencyExtension.h"
-#include "tests/server/progression/ProgressionTestSupport.h"
+#include "progression/CurrencyExtension.h"
+#include "tests/progression/ProgressionTestSupport.h"
 
 namespace {
 

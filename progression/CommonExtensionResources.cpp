@@ -1,4 +1,4 @@
-#include "server/progression/CommonExtension.h"
+#include "progression/CommonExtension.h"
 
 namespace DIDadezazev::Server {
 

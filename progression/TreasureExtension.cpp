@@ -1,4 +1,4 @@
-#include "server/progression/TreasureExtension.h"
+#include "progression/TreasureExtension.h"
 
 #include <algorithm>
 #include <limits>
@@ -7,10 +7,10 @@
 #include "framework/config/records/TarvaneBattleMapConfig.h"
 #include "framework/core/Logger.h"
 #include "platform/text/Format.h"
-#include "server/ServerEnvironment.h"
-#include "server/progression/CurrencyExtension.h"
-#include "server/progression/PlayerRecords.h"
-#include "server/progression/SaturatingMath.h"
+#include "progression/CurrencyExtension.h"
+#include "progression/PlayerRecords.h"
+#include "progression/SaturatingMath.h"
+#include "progression/ServerEnvironment.h"
 
 namespace DIDadezazev::Server {
 
