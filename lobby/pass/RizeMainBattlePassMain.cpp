@@ -128,12 +128,23 @@ RizeMainBattlePassMain* RizeMainBattlePassMain::Open(DIDadezazev::UIManager* ui_
 
 void RizeMainBattlePassMain::on_create() {
     Property().UseCommonAnimation = false;
-    platform::engine::Transform& root = transform();
     DIDadezazev::Framework* framework = Framework();
     if (framework != nullptr) {
         _config_manager = framework->ConfigManager();
         _common_data = framework->ShareDataManager()->Data<CommonShareData>();
     }
+    find_season_nodes();
+    find_track_nodes();
+    load_season();
+    create_items();
+    lay_out_track();
+    init_mask_positions();
+    fill_mask();
+    register_controls();
+}
+
+void RizeMainBattlePassMain::find_season_nodes() {
+    platform::engine::Transform& root = transform();
     _animator = gameObject().GetComponent<platform::engine::Animator>();
     _season_id_text = find_component<platform::engine::Text>("Content/SeasonBox/ID");
     _title_text = find_component<platform::engine::Text>("Content/SeasonBox/Title");
@@ -147,6 +158,10 @@ void RizeMainBattlePassMain::on_create() {
         "Content/SeasonBox/ButtonBox/ActivationButton/VIPBox/Image/ActiveIcon");
     _vip_text =
         find_component<platform::engine::Text>("Content/SeasonBox/ButtonBox/ActivationButton/TextBox/Text2");
+}
+
+void RizeMainBattlePassMain::find_track_nodes() {
+    platform::engine::Transform& root = transform();
     _scroll_view = rect_at(root, "Content/BattleBox/ScrollView");
     _content = rect_at(root, at(kView, "Content"));
     _top_item = rect_at(root, at(kView, "Content/TopBattlePassItem"));
@@ -169,7 +184,10 @@ void RizeMainBattlePassMain::on_create() {
     _level_icon = object_at(root, at(kProgress, "LevelIcon"));
     _level_text = find_component<platform::engine::Text>(at(kProgress, "LevelIcon/Text"));
     _bonus_icon = object_at(root, at(kProgress, "BonusIcon"));
+}
 
+// The player's pass record (created when missing), the season's name, end and rows.
+void RizeMainBattlePassMain::load_season() {
     const auto& player = _common_data ? _common_data->PlayerData() : nullptr;
     if (player != nullptr) {
         if (player->BattlePassData == nullptr)
@@ -197,6 +215,10 @@ void RizeMainBattlePassMain::on_create() {
         if (_price_text)
             _price_text->SetText(std::to_string(_battle_pass_config_list.front()->AdvancedOpenCostSone));
     }
+}
+
+// One item per row but the last, which is the final bonus.
+void RizeMainBattlePassMain::create_items() {
     if (_usable)
         for (const auto& row : _battle_pass_config_list) {
             PassItem item;
@@ -213,6 +235,9 @@ void RizeMainBattlePassMain::on_create() {
             }
             _battle_pass_map[row->ID] = item;
         }
+}
+
+void RizeMainBattlePassMain::lay_out_track() {
     if (_progress != nullptr)
         _progress_total_width =
             _progress->Size().x - 2.0f * (_progress_fill ? _progress_fill->AnchoredPosition().x : 0.0f);
@@ -223,7 +248,10 @@ void RizeMainBattlePassMain::on_create() {
         _content->SetSizeDelta(
             {_content->SizeDelta().x, height_of(_item_box) + height_of(_final_reward) + _top_height});
     if (_mask != nullptr) _mask->SetSizeDelta({_mask->SizeDelta().x, height_of(_item_box) + _top_height});
-    init_mask_positions();
+}
+
+// The mask pattern repeated down the track's whole height.
+void RizeMainBattlePassMain::fill_mask() {
     if (_mask != nullptr) {
         const float height = height_of(_mask);
         for (std::size_t i = 0; i < _mask_items.size(); ++i)
@@ -235,7 +263,9 @@ void RizeMainBattlePassMain::on_create() {
                 generate_mask_item(item);
             }
     }
+}
 
+void RizeMainBattlePassMain::register_controls() {
     _player_data_listener = Action<std::shared_ptr<Common::PlayerData>>(
         [this](const std::shared_ptr<Common::PlayerData>& data) { on_player_data_modify(data); });
     if (_common_data)
