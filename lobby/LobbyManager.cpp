@@ -16,7 +16,7 @@
 #include "framework/sharedata/ShareDataManager.h"
 #include "framework/ui/UIManager.h"
 #include "lobby/common/LobbySceneChange.h"
-#include "lobby/common/LobbyServiceHooks.h"
+#include "lobby/common/LobbyServices.h"
 #include "lobby/matching/RizeMainMatchingUI.h"
 #include "net/NetManager.h"
 #include "net/WebSocketConnection.h"
@@ -158,7 +158,7 @@ void LobbyManager::RequireEnterPve() {
                     battle->SetBattlePlayerID(found->InfoData->BattlePlayerId);
                     battle->SetBattlePlayerCamp(found->InfoData->BattleCamp);
                 }
-            LoadBattleSceneBehindLoading();
+            LoadBattleSceneBehindLoading(root);
         });
 }
 
@@ -204,13 +204,12 @@ void LobbyManager::DiamondPay(std::int32_t place, std::function<void(bool)> call
                 return;
             }
             if (auto data = common_data()) data->SetPlayerData(s2c->PlayerData);
-            if (const auto& send = GetLobbyServiceHooks().SendItemChange) {
-                const std::vector<std::shared_ptr<Common::RewardData>> costs(s2c->CostList.begin(),
-                                                                             s2c->CostList.end());
-                send(costs, s2c->PlayerData,
-                     place == DiamondPayPlacement_PvpTimes ? ITEM_CHANGE_REASON_PVP : ITEM_CHANGE_REASON_PVE,
-                     true);
-            }
+            const std::vector<std::shared_ptr<Common::RewardData>> costs(s2c->CostList.begin(),
+                                                                         s2c->CostList.end());
+            SendLobbyItemChange(
+                framework(), costs, s2c->PlayerData,
+                place == DiamondPayPlacement_PvpTimes ? ITEM_CHANGE_REASON_PVP : ITEM_CHANGE_REASON_PVE,
+                true);
             if (callback) callback(true);
         },
         [callback] {
@@ -279,7 +278,7 @@ void LobbyManager::on_received_battle_status(const std::shared_ptr<Battle::Battl
             shared->SetBattlePlayerCamp(found->InfoData->BattleCamp);
         }
     shared->SetBattleRoomID(room_id);
-    LoadBattleSceneBehindLoading();
+    LoadBattleSceneBehindLoading(root);
 }
 
 void LobbyManager::reconnect_battle(const std::shared_ptr<S2C_EnterBattle>& s2c) {

@@ -15,6 +15,8 @@
 #include "framework/ui/UIManager.h"
 #include "framework/ui/common/CommonWindowData.h"
 #include "net/AppleLoginManager.h"
+#include "net/LoginFlow.h"
+#include "net/LoginReport.h"
 #include "net/NetManager.h"
 #include "net/ProtocolManager.h"
 #include "platform/proto/Descriptor.h"
@@ -61,17 +63,17 @@ struct LoginManager::LobbyLink {
     bool Reported = false;      // the current attempt's failure is on screen
 };
 
-LoginManager::Hooks& LoginManager::LoginHooks() {
-    static Hooks hooks;
-    return hooks;
-}
-
 NetManager* LoginManager::net() const {
     return NetManager::Of(Framework());
 }
 
 ProtocolManager* LoginManager::dispatcher() const {
     return net() ? net()->ProtocolManager() : nullptr;
+}
+
+ILoginFlow* LoginManager::login_flow() const {
+    SubsystemContainer* container = Framework() ? Framework()->SubsystemContainer() : nullptr;
+    return container ? container->Service<ILoginFlow>() : nullptr;
 }
 
 std::string LoginManager::LobbyAddress(bool use_wss, const std::string& ip, std::int32_t port,
@@ -274,32 +276,34 @@ void LoginManager::on_login_success(const std::string& uuid, const std::shared_p
         storage->SetUUID(uuid);
         storage->SetAutoAppleLogin(use_apple_id);
     }
-    const Hooks& hooks = LoginHooks();
-    if (hooks.ReportLogin) hooks.ReportLogin(uuid);
+    SubsystemContainer* container = Framework() ? Framework()->SubsystemContainer() : nullptr;
+    if (ILoginReport* report = container ? container->Service<ILoginReport>() : nullptr)
+        report->ReportLogin(uuid);
     if (ProtocolManager* sender = dispatcher()) {
         sender->TokenPropertyName = "Token";
         sender->InsertToken = s2c->Token;
     }
-    if (hooks.RefreshGuideStorage) hooks.RefreshGuideStorage();
+    if (ILoginFlow* flow = login_flow()) flow->RefreshGuideStorage();
     resume(s2c);
 }
 
 void LoginManager::resume(const std::shared_ptr<S2C_Login>& s2c) {
-    const Hooks& hooks = LoginHooks();
+    ILoginFlow* flow = login_flow();
+    if (flow == nullptr) return;
     const bool in_battle = current_scene_is(Framework(), "TarvaneBattleScene");
     const bool in_lobby = current_scene_is(Framework(), "TarvaneSingleModeScene");
     const auto state = s2c->PlayerData ? s2c->PlayerData->State : Common::PlayerState_None;
     switch (state) {
         case Common::PlayerState_InPVE:
-            if (s2c->Battle && !in_battle && hooks.ResumePVE) hooks.ResumePVE(s2c);
+            if (s2c->Battle && !in_battle) flow->ResumePVE(s2c);
             break;
         case Common::PlayerState_Lobby:
-            if (!in_battle && !in_lobby && hooks.LoadLobbyScene) hooks.LoadLobbyScene();
+            if (!in_battle && !in_lobby) flow->LoadLobbyScene();
             break;
         case Common::PlayerState_Matching:
             if (in_lobby) break;
-            if (hooks.LoadLobbyScene) hooks.LoadLobbyScene();
-            if (hooks.OpenMatchingWindow) hooks.OpenMatchingWindow();
+            flow->LoadLobbyScene();
+            flow->OpenMatchingWindow();
             break;
         default:
             break;

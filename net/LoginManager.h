@@ -13,27 +13,18 @@ namespace DIDadezazev {
 class WebSocketConnection;
 class NetManager;
 class ProtocolManager;
+class ILoginFlow;
 
 // The lobby login: a guest login with the stored account, a login with Sign in with Apple, or the
 // single-mode login against the in-process server. All end in C2S_Login and the same handling of
 // S2C_Login; a lobby socket that was open and closed reconnects after a second and logs in again.
 // A connect that fails, or has not opened within the dispatcher's wait time, shows the login error
 // dialog instead, and only its Retry connects again (its close button stops trying): an
-// unreachable lobby is never retried on its own behind an empty screen.
+// unreachable lobby is never retried on its own behind an empty screen. What follows a login in the
+// layers above (scenes, tutorial, analytics) goes to the ILoginFlow and ILoginReport registered
+// beside it.
 class LoginManager : public Subsystem {
 public:
-    // What the login needs of the layers above the network (scenes, tutorial, analytics); the
-    // start-up table fills them, and an empty one is skipped.
-    struct Hooks {
-        std::function<void(const std::string& uuid)> ReportLogin;
-        std::function<void()> RefreshGuideStorage;
-        // A PVE battle to resume: build its context and load the battle scene.
-        std::function<void(const std::shared_ptr<Protocol::S2C_Login>&)> ResumePVE;
-        std::function<void()> LoadLobbyScene;
-        std::function<void()> OpenMatchingWindow;
-    };
-    static Hooks& LoginHooks();
-
     static constexpr std::int64_t ReconnectDelayMs = 1000;
     static constexpr const char* ConnectFailedContent = "Connect Failed, Please Try It Again.";
 
@@ -69,6 +60,7 @@ private:
     void resume(const std::shared_ptr<Protocol::S2C_Login>& s2c);
     NetManager* net() const;
     ProtocolManager* dispatcher() const;
+    ILoginFlow* login_flow() const;
 
     std::shared_ptr<LobbyLink> _lobby_link;  // the latest lobby connection's login
 };

@@ -23,6 +23,7 @@ rank[tools]=${rank[progression]}
 declare -A sub_ranks=(
   [battle_client]="view map display driver windows scene"
   [server]=". battle lobby host"
+  [lobby]="common matching login . cards guide rewards medalroad giftpack shop pass playtimes links idle main scene flow"
   [services]="kit analytics ads"
   [devtools]="debug battle panel singlemode ."
   [app]="startup ."

@@ -1,15 +1,14 @@
 #include "app/startup/GameServices.h"
 
-#include "app/startup/LobbyWiring.h"
-
 #include "devtools/DevtoolsManager.h"
 #include "framework/root/Framework.h"
 #include "framework/subsystem/SubsystemContainer.h"
 #include "lobby/CommonManager.h"
-#include "lobby/GuideManager.h"
 #include "lobby/LobbyManager.h"
 #include "lobby/TarvaneLoginScene.h"
 #include "lobby/flow/BattleLobbyServices.h"
+#include "lobby/flow/LobbySceneFlow.h"
+#include "lobby/guide/GuideManager.h"
 #include "lobby/scene/TarvaneCommonLoadingScene.h"
 #include "net/AppleLoginManager.h"
 #include "net/LoginManager.h"
@@ -26,8 +25,7 @@ namespace DIDadezazev {
 
 namespace {
 void set_analytics_user_id(Framework& framework, const std::string& uuid) {
-    if (BIManager* hub = framework.SubsystemContainer()->Subsystem<BIManager>())
-        hub->SetTelemetryUserID(uuid);
+    if (BIManager* hub = framework.SubsystemContainer()->Subsystem<BIManager>()) hub->ReportLogin(uuid);
 }
 
 // Frame-sync and heartbeat messages often arrive with nobody waiting; they are not worth a warning.
@@ -38,18 +36,9 @@ void init_net(Framework& framework) {
     dispatcher->LogExceptProtocolType = {"C2S_SyncFrameCmd", "S2C_SyncFrameCmd", "C2S_Heartbeat",
                                          "S2C_Heartbeat"};
 }
-
-// The login flow hands the account id to the analytics hub once a login succeeds.
-void install_login_hooks() {
-    LoginManager::LoginHooks().ReportLogin = [](const std::string& uuid) {
-        if (Framework* framework = Framework::Instance()) set_analytics_user_id(*framework, uuid);
-    };
-}
 }  // namespace
 
 GameStartup MakeGameStartup() {
-    install_login_hooks();
-    InstallLobbyWiring();
     GameStartup startup;
     startup.NetModule = ModuleFactory::Of<NetManager>();
     startup.EarlySubsystems = {ModuleFactory::Of<OstrelProtocolManager>(),
@@ -59,11 +48,13 @@ GameStartup MakeGameStartup() {
     startup.LoginLoadingScene = ModuleFactory::Of<TarvaneCommonLoadingScene>();
     startup.SetAnalyticsUserId = set_analytics_user_id;
     startup.InitNet = init_net;
+    // The scene flows come before the login: a login reply must find them registered.
     startup.LobbySubsystems = {
-        ModuleFactory::Of<AdsManager>(),          ModuleFactory::Of<GuideManager>(),
-        ModuleFactory::Of<CommonManager>(),       ModuleFactory::Of<LoginManager>(),
-        ModuleFactory::Of<AppleLoginManager>(),   ModuleFactory::Of<LobbyManager>(),
-        ModuleFactory::Of<BattleLobbyServices>(), ModuleFactory::Of<DevtoolsManager>()};
+        ModuleFactory::Of<AdsManager>(),        ModuleFactory::Of<GuideManager>(),
+        ModuleFactory::Of<CommonManager>(),     ModuleFactory::Of<BattleLobbyServices>(),
+        ModuleFactory::Of<LobbySceneFlow>(),    ModuleFactory::Of<LoginManager>(),
+        ModuleFactory::Of<AppleLoginManager>(), ModuleFactory::Of<LobbyManager>(),
+        ModuleFactory::Of<DevtoolsManager>()};
     startup.FakeProtocolServer = ModuleFactory::Of<TarvaneFakeProtocolServer>();
     return startup;
 }

@@ -12,8 +12,8 @@
 #include "framework/ui/UIManager.h"
 #include "lobby/cards/RizeMianCommonUnit.h"
 #include "lobby/common/CommonCardExtension.h"
-#include "lobby/common/LobbyServiceHooks.h"
-#include "lobby/main/LobbyMainCommon.h"
+#include "lobby/common/LobbyMainCommon.h"
+#include "lobby/common/LobbyServices.h"
 #include "net/ProtocolManager.h"
 #include "platform/engine/canvas/LayoutGroup.h"
 #include "platform/text/Format.h"
@@ -32,14 +32,6 @@ using platform::engine::RectTransform;
 using platform::engine::Text;
 using platform::fix64::Fix64;
 using platform::text::Format;
-
-void set_text(Text* label, const std::string& text) {
-    if (label != nullptr) label->SetText(text);
-}
-
-void set_active(GameObject* object, bool active) {
-    if (object != nullptr) object->SetActive(active);
-}
 
 Fix64 value_of(const std::shared_ptr<Battle::BattleProperty>& property) {
     return property ? BattlePropertyExtension::GetValue(property) : Fix64::Zero;
@@ -161,10 +153,10 @@ void RizeMainCardCardInfoUI::PropertyCellUI::on_create() {
 }
 
 void RizeMainCardCardInfoUI::PropertyCellUI::Show(const PropertyClass& content) {
-    set_text(_name, content.Name);
-    set_text(_value, content.Value);
-    if (content.HasIncrease) set_text(_increase_text, "+" + content.Increase);
-    set_active(_increase_box, content.HasIncrease);
+    LobbyMainCommon::SetText(_name, content.Name);
+    LobbyMainCommon::SetText(_value, content.Value);
+    if (content.HasIncrease) LobbyMainCommon::SetText(_increase_text, "+" + content.Increase);
+    LobbyMainCommon::SetActive(_increase_box, content.HasIncrease);
     if (_increase_text != nullptr) _increase_text->gameObject().SetActive(content.HasIncrease);
     if (_icon != nullptr)
         _icon->SetSprite(UIManager()
@@ -207,7 +199,7 @@ void RizeMainCardCardInfoUI::on_destroy() {
 void RizeMainCardCardInfoUI::Show(const std::shared_ptr<const TarvaneResourceConfig>& resource_config,
                                   DeployCallback deploy_callback, bool only_can_upgrade,
                                   bool already_in_prepare, bool only_show_base_card, bool use_red_card) {
-    if (const auto& send = GetLobbyServiceHooks().SendFTEEvent) send(FTEStep::ViewCardInfo, "", "");
+    SendLobbyFTEEvent(Framework(), FTEStep::ViewCardInfo);
     WindowUI::Show();
     if (!resource_config) return;
     _resource_config = resource_config;
@@ -220,7 +212,7 @@ void RizeMainCardCardInfoUI::Show(const std::shared_ptr<const TarvaneResourceCon
     _only_show_base_card = only_show_base_card;
     _use_red_card = use_red_card;
     _unlock = _resource_data->Unlock;
-    if (!_unlock) set_active(_progress_box, false);
+    if (!_unlock) LobbyMainCommon::SetActive(_progress_box, false);
     refresh();
 }
 
@@ -228,30 +220,30 @@ void RizeMainCardCardInfoUI::refresh() {
     if (!_resource_config || !_resource_data) return;
     const std::int32_t level = _unlock ? _resource_data->Level : _resource_config->BaseLevel;
     if (_item != nullptr) _item->Refresh(_resource_config, level, true, _use_red_card);
-    set_text(_name_text, _resource_config->Name);
-    set_text(_desc, _resource_config->Desc);
+    LobbyMainCommon::SetText(_name_text, _resource_config->Name);
+    LobbyMainCommon::SetText(_desc, _resource_config->Desc);
     if (_config_manager != nullptr && _player_data)
         CommonCardExtension::SetUpGradeProgress(*_player_data, _resource_config->ID, *_config_manager,
                                                 _progress_text, _progress_recttransform,
                                                 _total_progress_with);
     refresh_type();
     refresh_rarity();
-    set_active(_progress_box, _unlock && !_only_show_base_card);
+    LobbyMainCommon::SetActive(_progress_box, _unlock && !_only_show_base_card);
     refresh_property(_resource_config->Type, level, _only_show_base_card ? 0 : _resource_data->Count);
 }
 
 void RizeMainCardCardInfoUI::refresh_type() {
     const std::int32_t type = _resource_config->Type;
-    set_text(_type_text, type == Common::ResourceType_Producer ? "Hero"
-                         : type == Common::ResourceType_Tower  ? "Tower"
-                                                               : "");
+    LobbyMainCommon::SetText(_type_text, type == Common::ResourceType_Producer ? "Hero"
+                                         : type == Common::ResourceType_Tower  ? "Tower"
+                                                                               : "");
 }
 
 void RizeMainCardCardInfoUI::refresh_rarity() {
     std::string name;
     platform::engine::Color color;
     RizeMainCardExtension::GetDisplayParameter(_resource_config->CardRare, name, color);
-    set_text(_rare_text, name);
+    LobbyMainCommon::SetText(_rare_text, name);
     if (_rare_text != nullptr) _rare_text->SetColor(color);
     if (_type_text != nullptr) _type_text->SetColor(color);
 }

@@ -10,8 +10,8 @@
 #include "framework/core/Logger.h"
 #include "framework/ui/UIManager.h"
 #include "lobby/cards/RizeMainCardCardInfoUI.h"
-#include "lobby/common/LobbyServiceHooks.h"
-#include "lobby/main/LobbyMainCommon.h"
+#include "lobby/common/LobbyMainCommon.h"
+#include "lobby/common/LobbyServices.h"
 #include "net/ProtocolManager.h"
 #include "platform/engine/canvas/LayoutGroup.h"
 #include "platform/engine/canvas/Toggle.h"
@@ -408,8 +408,7 @@ void RizeMainCardUI::on_prepare_cell_clicked(std::int32_t id, TabType type,
     TabData* data = tab_data(_tab_type);
     if (_deploying_config && static_cast<std::int32_t>(type) == _deploying_config->Type && data != nullptr &&
         data->PrepareData) {
-        if (const auto& send = GetLobbyServiceHooks().SendFTEEvent)
-            send(type == TabType::Tower ? FTEStep::AdjustTower : FTEStep::AdjustHero, "", "");
+        SendLobbyFTEEvent(Framework(), type == TabType::Tower ? FTEStep::AdjustTower : FTEStep::AdjustHero);
         // What the server holds, to go back to when it refuses the placement.
         const auto server_copy = data->PrepareData->Clone();
         Battle::CommonExtension::EnsureGetValue(data->PrepareData->CellDict, id)->ReferenceId =

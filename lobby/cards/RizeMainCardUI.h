@@ -6,10 +6,11 @@
 #include <vector>
 
 #include "framework/sharedata/CommonShareData.h"
+#include "framework/ui/WindowUI.h"
 #include "lobby/cards/RizeMainCardTypes.h"
 #include "lobby/cards/RizeMainCardWidgets.h"
 #include "lobby/cards/RizeMainPrepareCellContainer.h"
-#include "lobby/main/RizeMainUI.h"
+#include "lobby/common/LobbyTabPanel.h"
 #include "platform/engine/anim/Tween.h"
 #include "platform/engine/canvas/ScrollRect.h"
 
@@ -18,20 +19,13 @@ namespace DIDadezazev {
 // The card tab: the unlocked cards of one kind in a scrolling bag, the active deck's two seat
 // rows above it and one page toggle per deck. A bag card opens a tip; its use button enters
 // deploy mode, where a touch on a seat of the current kind places the card and sends the row.
-class RizeMainCardUI : public RizeMainUI::PanelUI {
+class RizeMainCardUI : public LobbyTabPanel {
 public:
     using TabType = RizeMainCardTabType;
     using TabData = RizeMainCardTabData;
     static inline const std::string TemplatePath = "RizeMain/RizeMain_CardPanel";
 
     void Init(float bottom_height) { _main_bottom_height = bottom_height; }
-    // The two entries of the main window's panel table for the card tab.
-    static RizeMainUI::PanelUI* CreatePanel(RizeMainUI& window, platform::engine::Transform* t) {
-        return window.CreatePanel<RizeMainCardUI>(t);
-    }
-    static void InitWithTabHeight(RizeMainUI::PanelUI& panel, float bottom_height) {
-        if (auto* card = dynamic_cast<RizeMainCardUI*>(&panel)) card->Init(bottom_height);
-    }
     void Show() override;
     void OnScreenSizeChanged(platform::engine::RectTransform* content, float width, float height) override;
 

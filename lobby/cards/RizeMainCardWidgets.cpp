@@ -3,7 +3,7 @@
 #include "framework/config/ConfigManager.h"
 #include "lobby/cards/RizeMianCommonUnit.h"
 #include "lobby/common/CommonCardExtension.h"
-#include "lobby/main/LobbyMainCommon.h"
+#include "lobby/common/LobbyMainCommon.h"
 #include "platform/engine/canvas/Canvas.h"
 #include "platform/engine/input/EventSystem.h"
 

@@ -6,7 +6,8 @@
 
 #include "framework/config/records/TarvaneResourceConfig.h"
 #include "framework/ui/BaseUI.h"
-#include "lobby/main/RizeMainUI.h"
+#include "framework/ui/WindowUI.h"
+#include "lobby/common/LobbyTabPanel.h"
 #include "platform/engine/canvas/Graphic.h"
 #include "platform/engine/canvas/RectTransform.h"
 #include "platform/engine/canvas/Text.h"
@@ -109,7 +110,7 @@ private:
 };
 
 // The bag's container: only shown and hidden.
-class RizeMainCardCardRizeMainPanelContainerUI : public RizeMainUI::PanelUI {};
+class RizeMainCardCardRizeMainPanelContainerUI : public LobbyTabPanel {};
 
 // One deck page toggle.
 class RizeMainCardPaginationCellUI : public BaseUI {

@@ -4,7 +4,7 @@
 #include "framework/subsystem/SubsystemContainer.h"
 #include "lobby/CommonManager.h"
 #include "lobby/cards/NicknameRules.h"
-#include "lobby/main/LobbyMainCommon.h"
+#include "lobby/common/LobbyMainCommon.h"
 #include "net/ProtocolManager.h"
 #include "schemas/Lobby.msg.h"
 

@@ -3,7 +3,7 @@
 #include "battle/common/CommonExtension.h"
 #include "framework/config/ConfigManager.h"
 #include "lobby/cards/RizeMianCommonUnit.h"
-#include "lobby/main/LobbyMainCommon.h"
+#include "lobby/common/LobbyMainCommon.h"
 #include "progression/CommonExtension.h"
 
 namespace DIDadezazev {

@@ -1,38 +1,25 @@
 #include "lobby/common/LobbySceneChange.h"
 
-#include <utility>
-
 #include "battle_client/scene/TarvaneBattleScene.h"
 #include "framework/root/Framework.h"
 #include "framework/scene/BaseLoadingScene.h"
 #include "framework/scene/SceneManager.h"
+#include "framework/subsystem/SubsystemContainer.h"
 
 namespace DIDadezazev {
 
 namespace {
 constexpr const char* kBattleScenePath = "Prefab/Tarvane/Scene/TarvaneBattleScene";
-
-LobbySceneChangeHooks& hooks() {
-    static LobbySceneChangeHooks value;
-    return value;
-}
 }  // namespace
 
-void SetLobbySceneChangeHooks(LobbySceneChangeHooks value) {
-    hooks() = std::move(value);
-}
-
-const LobbySceneChangeHooks& GetLobbySceneChangeHooks() {
-    return hooks();
-}
-
-void LoadBattleSceneBehindLoading() {
-    if (hooks().LoadBattleScene) {
-        hooks().LoadBattleScene();
+void LoadBattleSceneBehindLoading(Framework* framework) {
+    if (framework == nullptr) return;
+    SubsystemContainer* container = framework->SubsystemContainer();
+    if (ILobbySceneChange* change = container ? container->Service<ILobbySceneChange>() : nullptr) {
+        change->LoadBattleScene();
         return;
     }
-    Framework* framework = Framework::Instance();
-    if (framework == nullptr || framework->SceneManager() == nullptr) return;
+    if (framework->SceneManager() == nullptr) return;
     framework->SceneManager()->StartLoadScene<TarvaneBattleScene, BaseLoadingScene>(kBattleScenePath);
 }
 

@@ -14,11 +14,11 @@
 #include "framework/sharedata/ShareDataManager.h"
 #include "framework/statemachine/SingleStateMachine.h"
 #include "framework/ui/UIManager.h"
-#include "lobby/GuideManager.h"
 #include "lobby/LobbyManager.h"
-#include "lobby/common/LobbyServiceHooks.h"
+#include "lobby/common/LobbyServices.h"
 #include "lobby/flow/BattleResultAnalytics.h"
 #include "lobby/flow/LobbyFlowServices.h"
+#include "lobby/guide/GuideManager.h"
 #include "lobby/rewards/RizeMainOpenChestUI.h"
 #include "lobby/scene/LobbySceneLoader.h"
 #include "net/NetManager.h"
@@ -56,8 +56,14 @@ std::shared_ptr<SettlePvpResult> settle_result_of(const Protocol::S2C_OnBattleRe
     return result;
 }
 
-void send_fte(std::int32_t step) {
-    if (const auto& send = GetLobbyServiceHooks().SendFTEEvent) send(step, std::string(), std::string());
+// The first-time-experience step and the battle-result record of a battle that ended.
+void report_battle_end(const Framework* framework, std::int32_t step,
+                       const std::shared_ptr<CommonShareData>& common,
+                       const std::shared_ptr<BattleShareData>& battle, bool won) {
+    ILobbyAnalytics* analytics = LobbyAnalytics(framework);
+    if (analytics == nullptr) return;
+    analytics->SendFTEEvent(step, std::string(), std::string());
+    if (common && battle) SendBattleResultBI(*analytics, *common, *battle, won);
 }
 
 std::shared_ptr<Common::PlayerData> clone_of(const std::shared_ptr<Common::PlayerData>& player) {
@@ -221,8 +227,8 @@ void TarvaneSettleState::exit_pve(const std::shared_ptr<Battle::BattleContext>& 
     const auto origin_player = common ? clone_of(common->PlayerData()) : nullptr;
     if (common) common->SetPlayerData(s2c->PlayerData);
     const bool won = !s2c->FirstPassRewardList.empty();
-    send_fte(won ? FTEStep::PveWin : FTEStep::PveLose);
-    if (common && battle) SendBattleResultBI(*common, *battle, won);
+    report_battle_end(Entity() ? Entity()->Framework() : nullptr, won ? FTEStep::PveWin : FTEStep::PveLose,
+                      common, battle, won);
     if (!won) {
         open_pve_settle(context, s2c, nullptr);
         return;
@@ -298,8 +304,8 @@ void TarvaneSettleState::exit_pvp(const BattleShareData::BattleResultPtr& s2c) {
         }
     // A result without the player's own entry counts as a loss; the window still opens.
     if (!found) Logger::Warning("TarvaneSettleState exit_pvp: the result has no entry of player " + own_id);
-    send_fte(won ? FTEStep::PvpWin : FTEStep::PvpLose);
-    if (common && battle) SendBattleResultBI(*common, *battle, won);
+    report_battle_end(Entity() ? Entity()->Framework() : nullptr, won ? FTEStep::PvpWin : FTEStep::PvpLose,
+                      common, battle, won);
     UIManager* ui = Entity() && Entity()->Framework() ? Entity()->Framework()->UIManager() : nullptr;
     if (ui == nullptr) return;
     Handle<TarvaneSettleState> self(this);

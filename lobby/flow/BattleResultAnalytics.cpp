@@ -33,9 +33,9 @@ std::uint32_t unsigned_of(std::int64_t value) {
 
 }  // namespace
 
-std::shared_ptr<LobbyServiceHooks::BattleResult> BuildBattleResultBI(const CommonShareData& common,
-                                                                     const BattleShareData& battle_data,
-                                                                     bool is_winner) {
+std::shared_ptr<ILobbyAnalytics::BattleResult> BuildBattleResultBI(const CommonShareData& common,
+                                                                   const BattleShareData& battle_data,
+                                                                   bool is_winner) {
     const Battle::BattleContext& context = require(battle_data.BattleContext(), "battle context");
     const Battle::Battle& battle = require(context.Battle, "battle");
     const auto& level = require(battle.BattleLevel, "battle level");
@@ -45,7 +45,7 @@ std::shared_ptr<LobbyServiceHooks::BattleResult> BuildBattleResultBI(const Commo
     const auto& player_data = require(common.PlayerData(), "player data");
     const auto& data = require(player_data.BattleData, "battle data");
 
-    auto bi = std::make_shared<LobbyServiceHooks::BattleResult>();
+    auto bi = std::make_shared<ILobbyAnalytics::BattleResult>();
     bi->LevelId = unsigned_of(level.Id);
     bi->LevelType = unsigned_of(level.Type);
     bi->IsWinner = is_winner;
@@ -73,10 +73,11 @@ std::shared_ptr<LobbyServiceHooks::BattleResult> BuildBattleResultBI(const Commo
     return bi;
 }
 
-void SendBattleResultBI(const CommonShareData& common, const BattleShareData& battle, bool is_winner) {
+void SendBattleResultBI(ILobbyAnalytics& analytics, const CommonShareData& common,
+                        const BattleShareData& battle, bool is_winner) {
     try {
         auto bi = BuildBattleResultBI(common, battle, is_winner);
-        if (const auto& send = GetLobbyServiceHooks().SendBattleResult) send(bi);
+        analytics.SendBattleResult(bi);
     } catch (const std::exception& error) {
         Logger::Error(platform::text::Format("Send BattleResult Error: {0}", error.what()));
     }

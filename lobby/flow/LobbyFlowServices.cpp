@@ -2,8 +2,8 @@
 
 #include "framework/root/Framework.h"
 #include "framework/subsystem/SubsystemContainer.h"
-#include "lobby/GuideManager.h"
 #include "lobby/LobbyManager.h"
+#include "lobby/guide/GuideManager.h"
 
 namespace DIDadezazev::LobbyFlowServices {
 

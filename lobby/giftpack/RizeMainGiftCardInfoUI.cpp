@@ -6,7 +6,7 @@
 #include "framework/root/Framework.h"
 #include "framework/sharedata/CommonShareData.h"
 #include "framework/sharedata/ShareDataManager.h"
-#include "lobby/common/LobbyServiceHooks.h"
+#include "lobby/common/LobbyServices.h"
 #include "platform/engine/canvas/LayoutGroup.h"
 #include "platform/text/Format.h"
 
@@ -54,8 +54,7 @@ void RizeMainGiftCardInfoUI::on_create() {
 
 void RizeMainGiftCardInfoUI::Show(const std::shared_ptr<const TarvaneResourceConfig>& config,
                                   std::int32_t card_count) {
-    const auto& hooks = GetLobbyServiceHooks();
-    if (hooks.SendFTEEvent) hooks.SendFTEEvent(FTEStep::ViewCardInfo, "", "");
+    SendLobbyFTEEvent(Framework(), FTEStep::ViewCardInfo);
     WindowUI::Show();
     if (Framework() && Framework()->ShareDataManager())
         _player_data = Framework()->ShareDataManager()->Data<CommonShareData>()->PlayerData();

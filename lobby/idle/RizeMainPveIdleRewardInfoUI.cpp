@@ -7,9 +7,9 @@
 #include "framework/core/Logger.h"
 #include "framework/ui/UIManager.h"
 #include "framework/utils/Utils.h"
-#include "lobby/common/LobbyServiceHooks.h"
-#include "lobby/main/LobbyMainCommon.h"
-#include "lobby/main/LobbyMainLinks.h"
+#include "lobby/common/LobbyMainCommon.h"
+#include "lobby/common/LobbyServices.h"
+#include "lobby/links/LobbyMainLinks.h"
 #include "net/ProtocolManager.h"
 #include "platform/engine/input/EventSystem.h"
 #include "platform/text/Format.h"
@@ -125,16 +125,16 @@ bool RizeMainPveIdleRewardInfoUI::has_reward_now() const {
 }
 
 void RizeMainPveIdleRewardInfoUI::on_claim() {
-    if (const auto& fte = GetLobbyServiceHooks().SendFTEEvent) fte(FTEStep::ClaimPveIdleReward, "", "");
+    SendLobbyFTEEvent(Framework(), FTEStep::ClaimPveIdleReward);
     check_claim([this] { claim(Common::ClaimType_Normal, 0); });
 }
 
 void RizeMainPveIdleRewardInfoUI::on_ad_claim() {
-    if (const auto& fte = GetLobbyServiceHooks().SendFTEEvent) fte(FTEStep::RVClaimPveIdleReward, "", "");
+    SendLobbyFTEEvent(Framework(), FTEStep::RVClaimPveIdleReward);
     check_claim([this] {
-        const auto& show = GetLobbyServiceHooks().TryShowRewardedVideo;
-        if (!show) return;
-        show(weak_callback([this](bool earned) {
+        IRewardedVideo* video = RewardedVideo(Framework());
+        if (video == nullptr) return;
+        video->TryShowRewardedVideo(weak_callback([this](bool earned) {
             if (earned) claim(Common::ClaimType_RewardVideo, 1);
         }));
     });

@@ -11,12 +11,12 @@
 #include "framework/storage/CommonStorage.h"
 #include "framework/storage/StorageManager.h"
 #include "framework/ui/UIManager.h"
-#include "lobby/common/LobbyServiceHooks.h"
+#include "lobby/common/LobbyMainCommon.h"
+#include "lobby/common/LobbyServices.h"
 #include "lobby/idle/RizeMainPveIdleRewardInfoUI.h"
-#include "lobby/main/ChestReply.h"
-#include "lobby/main/LobbyMainCommon.h"
-#include "lobby/main/LobbyMainLinks.h"
-#include "lobby/main/LobbyPassProgress.h"
+#include "lobby/links/ChestReply.h"
+#include "lobby/links/LobbyMainLinks.h"
+#include "lobby/pass/LobbyPassProgress.h"
 #include "net/ProtocolManager.h"
 #include "platform/engine/anim/Animator.h"
 #include "platform/text/Format.h"
@@ -187,7 +187,7 @@ void RizeMainPveIdleUI::refresh_treasure() {
     }
     SetActive(_treasure_reminder, full);
     LobbyMainCommon::PlayClaimEffect(_treasure_claim_effect, full);
-    if (SetReminderAction) SetReminderAction(RizeMainUI::BottomTabType::PveIdle, "treasure", full);
+    if (SetReminderAction) SetReminderAction(BottomTabType::PveIdle, "treasure", full);
 }
 
 void RizeMainPveIdleUI::refresh_battle_pass() {
@@ -202,8 +202,7 @@ void RizeMainPveIdleUI::refresh_battle_pass() {
                  _pass_progress_recttransform,
                  _total_pass_width}
         .Show(*player, pass);
-    if (SetReminderAction)
-        SetReminderAction(RizeMainUI::BottomTabType::PveIdle, "battle_pass", pass.HasClaim);
+    if (SetReminderAction) SetReminderAction(BottomTabType::PveIdle, "battle_pass", pass.HasClaim);
 }
 
 void RizeMainPveIdleUI::on_claim_clicked() {
@@ -230,7 +229,7 @@ void RizeMainPveIdleUI::on_battle_pass_clicked() {
 }
 
 void RizeMainPveIdleUI::on_treasure_box_clicked() {
-    if (const auto& fte = GetLobbyServiceHooks().SendFTEEvent) fte(FTEStep::PveTreasure, "", "");
+    SendLobbyFTEEvent(Framework(), FTEStep::PveTreasure);
     const auto player = _data ? _data->PlayerData() : nullptr;
     ConfigManager* configs = LobbyMainCommon::Configs(*this);
     if (!player || configs == nullptr) return;

@@ -6,7 +6,8 @@
 
 #include "framework/sharedata/ActionList.h"
 #include "framework/sharedata/CommonShareData.h"
-#include "lobby/main/RizeMainUI.h"
+#include "framework/ui/WindowUI.h"
+#include "lobby/common/LobbyTabPanel.h"
 #include "platform/engine/canvas/Text.h"
 #include "schemas/Lobby.msg.h"
 
@@ -20,7 +21,7 @@ constexpr std::int32_t C_Timestamp_PopupPveIdle = 1;
 // The PveIdle tab's panel: the idle reward box (three looks), the explore button, the PVE chest
 // bar and the battle-pass bar. Showing the tab may pop the idle reward window up by itself, at
 // most once every 30 minutes.
-class RizeMainPveIdleUI : public RizeMainUI::PanelUI {
+class RizeMainPveIdleUI : public LobbyTabPanel {
 public:
     static constexpr int C_EmptyIndex = 0;
     static constexpr int C_NormalIndex = 1;
@@ -28,9 +29,7 @@ public:
     static constexpr std::int64_t PopupIntervalMs = 1'800'000;
     static constexpr std::int64_t FullDayMs = 86'400'000;
 
-    void InitReminder(RizeMainUI::SetReminder set_reminder) override {
-        SetReminderAction = std::move(set_reminder);
-    }
+    void InitReminder(SetTabReminder set_reminder) override { SetReminderAction = std::move(set_reminder); }
     void Refresh() override;
     void Show() override;
     void OnScreenSizeChanged(platform::engine::RectTransform* content, float width, float height) override;

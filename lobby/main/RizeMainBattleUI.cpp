@@ -9,11 +9,11 @@
 #include "framework/config/records/TarvaneBattleMapRewardConfig.h"
 #include "framework/core/Logger.h"
 #include "framework/ui/UIManager.h"
-#include "lobby/common/LobbyServiceHooks.h"
-#include "lobby/main/ChestReply.h"
-#include "lobby/main/LobbyMainCommon.h"
-#include "lobby/main/LobbyMainLinks.h"
-#include "lobby/main/LobbyPassProgress.h"
+#include "lobby/common/LobbyMainCommon.h"
+#include "lobby/common/LobbyServices.h"
+#include "lobby/links/ChestReply.h"
+#include "lobby/links/LobbyMainLinks.h"
+#include "lobby/pass/LobbyPassProgress.h"
 #include "net/ProtocolManager.h"
 #include "platform/engine/anim/Animator.h"
 #include "platform/text/Format.h"
@@ -218,7 +218,7 @@ void RizeMainBattleGradesBoxUI::RefreshTreasure() {
         ready = diamonds >= price;
     }
     SetActive(_treasure_reminder, ready);
-    if (_set_remind_action) _set_remind_action(RizeMainUI::BottomTabType::Battle, "treasure", ready);
+    if (_set_remind_action) _set_remind_action(BottomTabType::Battle, "treasure", ready);
     LobbyMainCommon::PlayClaimEffect(_treasure_claim_effect, ready);
 }
 
@@ -234,8 +234,7 @@ void RizeMainBattleGradesBoxUI::RefreshBattlePass() {
                  _pass_progress_recttransform,
                  _total_pass_width}
         .Show(*player, pass);
-    if (_set_remind_action)
-        _set_remind_action(RizeMainUI::BottomTabType::Battle, "battle_pass", pass.HasClaim);
+    if (_set_remind_action) _set_remind_action(BottomTabType::Battle, "battle_pass", pass.HasClaim);
 }
 
 void RizeMainBattleGradesBoxUI::on_battle_pass_clicked() {
@@ -245,7 +244,7 @@ void RizeMainBattleGradesBoxUI::on_battle_pass_clicked() {
 }
 
 void RizeMainBattleGradesBoxUI::on_treasure_clicked() {
-    if (const auto& fte = GetLobbyServiceHooks().SendFTEEvent) fte(FTEStep::PvpTreasure, "", "");
+    SendLobbyFTEEvent(Framework(), FTEStep::PvpTreasure);
     const auto player = _data ? _data->PlayerData() : nullptr;
     if (!player || !_current_treasure_config) return;
     const auto before = player->Clone();
@@ -313,7 +312,7 @@ void RizeMainBattleMapBoxUI::Refresh() {
         LobbyMainCommon::SetBarWidth(_progress_image, _total_image_width);
         SetActive(_pass_progress_text, false);
         SetActive(_map_reminder, false);
-        if (_set_remind_action) _set_remind_action(RizeMainUI::BottomTabType::Battle, "map", false);
+        if (_set_remind_action) _set_remind_action(BottomTabType::Battle, "map", false);
     } else {
         std::int32_t base = 0;
         std::int32_t target = 0;
@@ -329,7 +328,7 @@ void RizeMainBattleMapBoxUI::Refresh() {
         const std::int32_t need = target - base;
         const bool ready = have >= need;
         SetActive(_map_reminder, ready);
-        if (_set_remind_action) _set_remind_action(RizeMainUI::BottomTabType::Battle, "map", ready);
+        if (_set_remind_action) _set_remind_action(BottomTabType::Battle, "map", ready);
         const std::int32_t shown = std::min(have, need);
         LobbyMainCommon::SetBarWidth(_progress_image,
                                      LobbyMainCommon::Fraction(shown, need) * _total_image_width);

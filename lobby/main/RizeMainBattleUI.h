@@ -5,7 +5,8 @@
 #include "framework/config/records/TarvaneTreasureChestConfig.h"
 #include "framework/sharedata/ActionList.h"
 #include "framework/sharedata/CommonShareData.h"
-#include "lobby/main/RizeMainUI.h"
+#include "framework/ui/WindowUI.h"
+#include "lobby/common/LobbyTabPanel.h"
 #include "platform/engine/canvas/Graphic.h"
 #include "platform/engine/canvas/Text.h"
 #include "schemas/Lobby.msg.h"
@@ -37,7 +38,7 @@ private:
 // The PVP chest (opened with diamonds) and the battle-pass progress.
 class RizeMainBattleGradesBoxUI : public BaseUI {
 public:
-    void SetRemindAction(RizeMainUI::SetReminder set_remind_action) {
+    void SetRemindAction(SetTabReminder set_remind_action) {
         _set_remind_action = std::move(set_remind_action);
     }
     void RefreshTreasure();
@@ -77,14 +78,14 @@ private:
     platform::engine::Handle<WindowUI> _battle_pass_main;
     std::shared_ptr<CommonShareData> _data;
     std::shared_ptr<Common::PlayerData> _player_data;
-    RizeMainUI::SetReminder _set_remind_action;
+    SetTabReminder _set_remind_action;
     Action<CommonShareData::PlayerDataPtr> _listener;
 };
 
 // The medal-road progress towards the next map reward and the highest map reached.
 class RizeMainBattleMapBoxUI : public BaseUI {
 public:
-    void SetRemindAction(RizeMainUI::SetReminder set_remind_action) {
+    void SetRemindAction(SetTabReminder set_remind_action) {
         _set_remind_action = std::move(set_remind_action);
     }
     void Refresh();
@@ -107,16 +108,14 @@ private:
     float _total_image_width = 0.0f;
     platform::engine::GameObject* _map_reminder = nullptr;
     std::shared_ptr<CommonShareData> _data;
-    RizeMainUI::SetReminder _set_remind_action;
+    SetTabReminder _set_remind_action;
     Action<CommonShareData::PlayerDataPtr> _listener;
 };
 
 // The Battle tab's panel: the three boxes above.
-class RizeMainBattleUI : public RizeMainUI::PanelUI {
+class RizeMainBattleUI : public LobbyTabPanel {
 public:
-    void InitReminder(RizeMainUI::SetReminder set_reminder) override {
-        SetReminderAction = std::move(set_reminder);
-    }
+    void InitReminder(SetTabReminder set_reminder) override { SetReminderAction = std::move(set_reminder); }
     void Refresh() override;
     void Show() override;
     void OnScreenSizeChanged(platform::engine::RectTransform* content, float width, float height) override;

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "framework/ui/UIManager.h"
-#include "lobby/main/LobbyMainCommon.h"
+#include "lobby/common/LobbyMainCommon.h"
 #include "lobby/main/RizeMainSettingUI.h"
 #include "platform/engine/canvas/RichText.h"
 #include "progression/CurrencyExtension.h"

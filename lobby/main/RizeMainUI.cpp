@@ -10,9 +10,9 @@
 #include "framework/sharedata/ShareDataManager.h"
 #include "framework/ui/UIManager.h"
 #include "framework/ui/widgets/ScreenAdaptExtension.h"
+#include "lobby/common/LobbyMainCommon.h"
 #include "lobby/common/TarvaneCommonReminder.h"
-#include "lobby/main/LobbyMainCommon.h"
-#include "lobby/main/LobbyMainLinks.h"
+#include "lobby/links/LobbyMainLinks.h"
 #include "lobby/main/RizeMainPanelTable.h"
 #include "lobby/main/RizeMainTopBoxUI.h"
 #include "platform/engine/system/Screen.h"
@@ -31,24 +31,6 @@ const RizeMainPanelEntry* panel_entry(RizeMainUI::BottomTabType type) {
 }
 
 }  // namespace
-
-const char* RizeMainUI::BottomTabTypeName(BottomTabType type) {
-    switch (type) {
-        case BottomTabType::Shop:
-            return "Shop";
-        case BottomTabType::Card:
-            return "Card";
-        case BottomTabType::Battle:
-            return "Battle";
-        case BottomTabType::Task:
-            return "Task";
-        case BottomTabType::Activity:
-            return "Activity";
-        case BottomTabType::PveIdle:
-            return "PveIdle";
-    }
-    return "";
-}
 
 void RizeMainUI::on_create() {
     Property().UseCommonAnimation = false;

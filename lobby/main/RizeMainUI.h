@@ -10,6 +10,7 @@
 #include "framework/sharedata/CommonShareData.h"
 #include "framework/sharedata/Event.h"
 #include "framework/ui/WindowUI.h"
+#include "lobby/common/LobbyTabPanel.h"
 #include "platform/engine/canvas/LayoutGroup.h"
 #include "platform/engine/canvas/RectTransform.h"
 #include "platform/engine/canvas/Toggle.h"
@@ -27,26 +28,10 @@ class RizeMainUI : public WindowUI {
 public:
     static constexpr const char* WindowPath = "RizeMain/RizeMain";
 
-    enum class BottomTabType { Shop = 0, Card = 1, Battle = 2, Task = 3, Activity = 4, PveIdle = 5 };
-    static const char* BottomTabTypeName(BottomTabType type);
-
-    using SetReminder = std::function<void(BottomTabType, const std::string&, bool)>;
-
-    // The base of every tab panel.
-    class PanelUI : public BaseUI {
-    public:
-        virtual void Refresh() {}
-        virtual void OnBackgroundClicked() {}
-        virtual void OnScreenSizeChanged(platform::engine::RectTransform* content, float width,
-                                         float height) {
-            (void)content;
-            (void)width;
-            (void)height;
-        }
-        virtual void InitReminder(SetReminder set_reminder) { (void)set_reminder; }
-
-        SetReminder SetReminderAction;
-    };
+    // The tabs and their panels' base live beside the panels, which the window only gathers.
+    using BottomTabType = DIDadezazev::BottomTabType;
+    using SetReminder = SetTabReminder;
+    using PanelUI = LobbyTabPanel;
 
     struct BottomTab {
         platform::engine::Toggle* TabToggle = nullptr;

@@ -4,7 +4,7 @@
 #include "framework/root/Framework.h"
 #include "framework/ui/UIManager.h"
 #include "lobby/common/CommonUtilsExtension.h"
-#include "lobby/common/LobbyServiceHooks.h"
+#include "lobby/common/LobbyServices.h"
 #include "platform/engine/anim/Animator.h"
 #include "platform/engine/canvas/RectTransform.h"
 #include "platform/engine/canvas/Selectable.h"
@@ -65,8 +65,7 @@ void RizeMainMatchingUI::on_cancel_clicked() {
     protocol->Send<S2C_MatchOperation>(c2s,
                                        weak_callback([this](const std::shared_ptr<S2C_MatchOperation>& s2c) {
                                            if (s2c->Result != Common::Result_Success) return;
-                                           if (const auto& send = GetLobbyServiceHooks().SendFTEEvent)
-                                               send(FTEStep::PvpMatchCanceled, "", "");
+                                           SendLobbyFTEEvent(Framework(), FTEStep::PvpMatchCanceled);
                                            Close();
                                        }));
 }

@@ -10,10 +10,9 @@
 #include "framework/ui/UIManager.h"
 #include "lobby/cards/RizeMainCardCardInfoUI.h"
 #include "lobby/cards/RizeMianCommonUnit.h"
-#include "lobby/main/RizeMianMapChooseRewardUI.h"
-#include "lobby/medalroad/MedalRoadHooks.h"
-#include "lobby/medalroad/RizeMainMapCardRowUI.h"
+#include "lobby/medalroad/RizeMianMapChooseRewardUI.h"
 #include "lobby/rewards/RizeMainCommonRewardUI.h"
+#include "lobby/rewards/RizeMainMapCardRowUI.h"
 #include "net/ProtocolManager.h"
 #include "platform/text/Format.h"
 #include "progression/CommonExtension.h"
@@ -174,11 +173,6 @@ void RizeMainMapRewardItemUI::OnClicked() {
     if (UIManager() == nullptr) return;
     auto claim =
         weak_callback([this](std::int32_t reward_id, std::int32_t index) { ClaimReward(reward_id, index); });
-    const auto& hooks = GetMedalRoadHooks();
-    if (hooks.OpenChooseReward) {
-        hooks.OpenChooseReward(*UIManager(), _reward_id, _rewards, claim);
-        return;
-    }
     auto* chooser = UIManager()->OpenWindow<RizeMianMapChooseRewardUI>(RizeMianMapChooseRewardUI::WindowPath,
                                                                        UILayer::Common);
     if (chooser) chooser->Show(_reward_id, _rewards, claim);
@@ -281,9 +275,7 @@ void RizeMainMapCardItemUI::Refresh(const std::shared_ptr<const TarvaneResourceC
 }
 
 void RizeMainMapCardItemUI::OnClicked() {
-    const auto& hooks = GetMedalRoadHooks();
-    if (hooks.OpenCardInfo && UIManager() && _resource_config)
-        hooks.OpenCardInfo(*UIManager(), _resource_config);
+    if (UIManager() && _resource_config) OpenCardInfo(*UIManager(), _resource_config);
 }
 
 }  // namespace DIDadezazev

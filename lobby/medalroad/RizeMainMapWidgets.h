@@ -10,7 +10,8 @@
 #include "framework/config/records/TarvaneBattleMapRewardConfig.h"
 #include "framework/config/records/TarvaneResourceConfig.h"
 #include "framework/ui/BaseUI.h"
-#include "lobby/main/RizeMainUI.h"
+#include "framework/ui/WindowUI.h"
+#include "lobby/common/LobbyTabPanel.h"
 #include "lobby/rewards/RewardTypes.h"
 #include "platform/engine/canvas/Graphic.h"
 #include "platform/engine/canvas/Text.h"
@@ -23,12 +24,12 @@ class ConfigManager;
 class RizeMianCommonUnit;
 
 // A map card of the road: name, entry medal count and the cards the map unlocks, rarest first.
-class RizeMainMapItemUI : public RizeMainUI::PanelUI {
+class RizeMainMapItemUI : public LobbyTabPanel {
 public:
     static constexpr const char* TemplatePath = "RizeMain/RizeMain_MapItem";
     static constexpr int card_columns = 4;
 
-    using RizeMainUI::PanelUI::Show;
+    using LobbyTabPanel::Show;
     void Show(const std::shared_ptr<const TarvaneBattleMapConfig>& map_config);
     const std::vector<std::int32_t>& CardIdList() const { return _card_id_list; }
     std::size_t RowCount() const { return _row_count; }

@@ -7,6 +7,7 @@
 #include "framework/sharedata/CommonShareData.h"
 #include "framework/sharedata/ShareDataManager.h"
 #include "framework/ui/UIManager.h"
+#include "lobby/common/LobbyMainCommon.h"
 #include "lobby/pass/BattlePassExtension.h"
 #include "lobby/pass/RizeMainChestUI.h"
 #include "lobby/shop/RizeMainStoreCardDetail.h"
@@ -36,10 +37,6 @@ platform::engine::GameObject* object_at(platform::engine::Transform& root, const
 
 platform::engine::RectTransform* rect_of(platform::engine::GameObject* object) {
     return object ? &object->EnsureRectTransform() : nullptr;
-}
-
-void set_active(platform::engine::GameObject* object, bool active) {
-    if (object != nullptr) object->SetActive(active);
 }
 
 void rebuild(platform::engine::RectTransform* rect) {
@@ -119,14 +116,14 @@ void RizeMainBattlePassItemUI::show_cell(const std::shared_ptr<IntV3>& reward, p
                                          platform::engine::Text* amount) {
     if (reward == nullptr) return;
     if (is_chest(reward)) {
-        set_active(reward_object, false);
-        set_active(chest_object, true);
+        LobbyMainCommon::SetActive(reward_object, false);
+        LobbyMainCommon::SetActive(chest_object, true);
         if (chest != nullptr && _config_manager != nullptr)
             chest->Init(_config_manager->Config<TarvaneTreasureChestConfig>(reward->V2));
         return;
     }
-    set_active(reward_object, true);
-    set_active(chest_object, false);
+    LobbyMainCommon::SetActive(reward_object, true);
+    LobbyMainCommon::SetActive(chest_object, false);
     const std::string name = "store_" + std::to_string(reward->V2);
     if (auto sprite = find_sprite("IconAtlas", name, false)) {
         if (icon != nullptr) icon->SetSprite(sprite);
@@ -157,7 +154,7 @@ void RizeMainBattlePassItemUI::Refresh(std::int32_t unlock_index, std::int32_t c
         _vip_reward_to_claim = vip_claim_index <= unlock_index && id == vip_claim_id;
         if (_vip_reward_to_claim) place_claim(_vip_claim, _vip_box, _reward_vip_box);
     } else {
-        set_active(_vip_claim, false);
+        LobbyMainCommon::SetActive(_vip_claim, false);
         _vip_reward_to_claim = false;
     }
     if (_vip_chest != nullptr) _vip_chest->Refresh(_vip_reward_to_claim);
@@ -186,11 +183,11 @@ void RizeMainBattlePassItemUI::Refresh(std::int32_t unlock_index, std::int32_t c
                                               index <= unlock_index);
         }
     }
-    set_active(_free_checked, status == Common::RewardStatus_Claim);
-    set_active(_vip_checked, vip_status == Common::RewardStatus_Claim);
-    set_active(_free_lock, status == Common::RewardStatus_Lock);
-    set_active(_vip_lock, vip_status == Common::RewardStatus_Lock || !_is_vip);
-    set_active(_unlock_index, status != Common::RewardStatus_Lock);
+    LobbyMainCommon::SetActive(_free_checked, status == Common::RewardStatus_Claim);
+    LobbyMainCommon::SetActive(_vip_checked, vip_status == Common::RewardStatus_Claim);
+    LobbyMainCommon::SetActive(_free_lock, status == Common::RewardStatus_Lock);
+    LobbyMainCommon::SetActive(_vip_lock, vip_status == Common::RewardStatus_Lock || !_is_vip);
+    LobbyMainCommon::SetActive(_unlock_index, status != Common::RewardStatus_Lock);
 }
 
 void RizeMainBattlePassItemUI::place_claim(platform::engine::GameObject* claim,

@@ -13,7 +13,8 @@
 #include "framework/sharedata/ShareDataManager.h"
 #include "framework/ui/UIManager.h"
 #include "framework/utils/Utils.h"
-#include "lobby/common/LobbyServiceHooks.h"
+#include "lobby/common/LobbyMainCommon.h"
+#include "lobby/common/LobbyServices.h"
 #include "lobby/pass/RizeMainBattlePassItemUI.h"
 #include "lobby/pass/RizeMainPayAdvanceUI.h"
 #include "lobby/shop/LobbyRewardWindows.h"
@@ -53,10 +54,6 @@ platform::engine::GameObject* object_at(platform::engine::Transform& root, const
 platform::engine::RectTransform* rect_at(platform::engine::Transform& root, const std::string& path) {
     platform::engine::GameObject* object = object_at(root, path);
     return object ? &object->EnsureRectTransform() : nullptr;
-}
-
-void set_active(platform::engine::GameObject* object, bool active) {
-    if (object != nullptr) object->SetActive(active);
 }
 
 void set_y(platform::engine::RectTransform* rect, float y) {
@@ -131,12 +128,23 @@ RizeMainBattlePassMain* RizeMainBattlePassMain::Open(DIDadezazev::UIManager* ui_
 
 void RizeMainBattlePassMain::on_create() {
     Property().UseCommonAnimation = false;
-    platform::engine::Transform& root = transform();
     DIDadezazev::Framework* framework = Framework();
     if (framework != nullptr) {
         _config_manager = framework->ConfigManager();
         _common_data = framework->ShareDataManager()->Data<CommonShareData>();
     }
+    find_season_nodes();
+    find_track_nodes();
+    load_season();
+    create_items();
+    lay_out_track();
+    init_mask_positions();
+    fill_mask();
+    register_controls();
+}
+
+void RizeMainBattlePassMain::find_season_nodes() {
+    platform::engine::Transform& root = transform();
     _animator = gameObject().GetComponent<platform::engine::Animator>();
     _season_id_text = find_component<platform::engine::Text>("Content/SeasonBox/ID");
     _title_text = find_component<platform::engine::Text>("Content/SeasonBox/Title");
@@ -150,6 +158,10 @@ void RizeMainBattlePassMain::on_create() {
         "Content/SeasonBox/ButtonBox/ActivationButton/VIPBox/Image/ActiveIcon");
     _vip_text =
         find_component<platform::engine::Text>("Content/SeasonBox/ButtonBox/ActivationButton/TextBox/Text2");
+}
+
+void RizeMainBattlePassMain::find_track_nodes() {
+    platform::engine::Transform& root = transform();
     _scroll_view = rect_at(root, "Content/BattleBox/ScrollView");
     _content = rect_at(root, at(kView, "Content"));
     _top_item = rect_at(root, at(kView, "Content/TopBattlePassItem"));
@@ -172,7 +184,10 @@ void RizeMainBattlePassMain::on_create() {
     _level_icon = object_at(root, at(kProgress, "LevelIcon"));
     _level_text = find_component<platform::engine::Text>(at(kProgress, "LevelIcon/Text"));
     _bonus_icon = object_at(root, at(kProgress, "BonusIcon"));
+}
 
+// The player's pass record (created when missing), the season's name, end and rows.
+void RizeMainBattlePassMain::load_season() {
     const auto& player = _common_data ? _common_data->PlayerData() : nullptr;
     if (player != nullptr) {
         if (player->BattlePassData == nullptr)
@@ -200,6 +215,10 @@ void RizeMainBattlePassMain::on_create() {
         if (_price_text)
             _price_text->SetText(std::to_string(_battle_pass_config_list.front()->AdvancedOpenCostSone));
     }
+}
+
+// One item per row but the last, which is the final bonus.
+void RizeMainBattlePassMain::create_items() {
     if (_usable)
         for (const auto& row : _battle_pass_config_list) {
             PassItem item;
@@ -216,6 +235,9 @@ void RizeMainBattlePassMain::on_create() {
             }
             _battle_pass_map[row->ID] = item;
         }
+}
+
+void RizeMainBattlePassMain::lay_out_track() {
     if (_progress != nullptr)
         _progress_total_width =
             _progress->Size().x - 2.0f * (_progress_fill ? _progress_fill->AnchoredPosition().x : 0.0f);
@@ -226,7 +248,10 @@ void RizeMainBattlePassMain::on_create() {
         _content->SetSizeDelta(
             {_content->SizeDelta().x, height_of(_item_box) + height_of(_final_reward) + _top_height});
     if (_mask != nullptr) _mask->SetSizeDelta({_mask->SizeDelta().x, height_of(_item_box) + _top_height});
-    init_mask_positions();
+}
+
+// The mask pattern repeated down the track's whole height.
+void RizeMainBattlePassMain::fill_mask() {
     if (_mask != nullptr) {
         const float height = height_of(_mask);
         for (std::size_t i = 0; i < _mask_items.size(); ++i)
@@ -238,7 +263,9 @@ void RizeMainBattlePassMain::on_create() {
                 generate_mask_item(item);
             }
     }
+}
 
+void RizeMainBattlePassMain::register_controls() {
     _player_data_listener = Action<std::shared_ptr<Common::PlayerData>>(
         [this](const std::shared_ptr<Common::PlayerData>& data) { on_player_data_modify(data); });
     if (_common_data)
@@ -276,7 +303,7 @@ void RizeMainBattlePassMain::generate_mask_item(const MaskItem& item) {
 }
 
 void RizeMainBattlePassMain::on_open() {
-    if (const auto& send = GetLobbyServiceHooks().SendFTEEvent) send(FTEStep::OpenBattlePass, "", "");
+    SendLobbyFTEEvent(Framework(), FTEStep::OpenBattlePass);
     Refresh();
 }
 
@@ -299,8 +326,8 @@ float RizeMainBattlePassMain::scroll_target_y(std::int32_t id) const {
 void RizeMainBattlePassMain::Refresh() {
     const auto& player = _common_data ? _common_data->PlayerData() : nullptr;
     if (!_usable || player == nullptr || _config_manager == nullptr) {
-        set_active(_claim, false);
-        set_active(_vip_claim, false);
+        LobbyMainCommon::SetActive(_claim, false);
+        LobbyMainCommon::SetActive(_vip_claim, false);
         return;
     }
     if (player->BattlePassData == nullptr)
@@ -323,8 +350,8 @@ void RizeMainBattlePassMain::Refresh() {
         BattlePassExtension::EnsureReward(*_battle_pass_data, _bonus_battle_pass_config->ID).Status;
     _bonus_unlock = second_last_claimed && bonus_status == Common::RewardStatus_Unlock;
 
-    set_active(_claim, false);
-    set_active(_vip_claim, false);
+    LobbyMainCommon::SetActive(_claim, false);
+    LobbyMainCommon::SetActive(_vip_claim, false);
     for (const auto& row : _battle_pass_config_list) {
         auto it = _battle_pass_map.find(row->ID);
         if (it == _battle_pass_map.end() || it->second.Item == nullptr) continue;
@@ -355,8 +382,8 @@ void RizeMainBattlePassMain::Refresh() {
     refresh_progress(pending);
 
     const bool next_is_bonus = _next_reward_config == _bonus_battle_pass_config;
-    set_active(_bonus_icon, next_is_bonus);
-    set_active(_level_icon, !next_is_bonus);
+    LobbyMainCommon::SetActive(_bonus_icon, next_is_bonus);
+    LobbyMainCommon::SetActive(_level_icon, !next_is_bonus);
     if (!next_is_bonus && _level_text != nullptr)
         _level_text->SetText(std::to_string(_next_reward_config->Index));
 
@@ -369,12 +396,12 @@ void RizeMainBattlePassMain::Refresh() {
         _pay_advance_id = next->ID;
     }
     if (_pay_advance_id == _bonus_battle_pass_config->ID) {
-        set_active(_price_group, false);
-        set_active(_bonus_object, true);
+        LobbyMainCommon::SetActive(_price_group, false);
+        LobbyMainCommon::SetActive(_bonus_object, true);
         if (_current_index_button) _current_index_button->SetInteractable(false);
-        set_active(_idle_effect, false);
+        LobbyMainCommon::SetActive(_idle_effect, false);
     } else {
-        set_active(_idle_effect, true);
+        LobbyMainCommon::SetActive(_idle_effect, true);
         if (_idle_effect != nullptr)
             if (auto* particles = _idle_effect->GetComponent<platform::engine::ParticleSystem>()) {
                 particles->Stop();
@@ -413,7 +440,7 @@ void RizeMainBattlePassMain::on_vip_claim_clicked() {
 }
 
 void RizeMainBattlePassMain::claim_reward(std::int32_t reward_vip_level, bool is_full_level) {
-    if (const auto& send = GetLobbyServiceHooks().SendFTEEvent) send(FTEStep::ClaimBPReward, "", "");
+    SendLobbyFTEEvent(Framework(), FTEStep::ClaimBPReward);
     const auto& player = _common_data ? _common_data->PlayerData() : nullptr;
     if (!_usable || player == nullptr || _battle_pass_data == nullptr) return;
     const bool vip_track = reward_vip_level > 0;
@@ -541,9 +568,9 @@ void RizeMainBattlePassMain::FixedUpdate() {
     const std::int64_t remaining =
         _end_data_time * 1000 - (_common_data ? _common_data->GetServerTimestamp() : 0);
     const bool ended = remaining <= 0;
-    set_active(_count_down, !ended);
-    set_active(_end_text, ended);
-    set_active(_activation, !ended);
+    LobbyMainCommon::SetActive(_count_down, !ended);
+    LobbyMainCommon::SetActive(_end_text, ended);
+    LobbyMainCommon::SetActive(_activation, !ended);
     if (!ended && _count_down_text != nullptr) _count_down_text->SetText(format_count_down(remaining));
 }
 

@@ -87,6 +87,13 @@ protected:
     void on_tick(float dt) override;
 
 private:
+    void find_season_nodes();
+    void find_track_nodes();
+    void load_season();
+    void create_items();
+    void lay_out_track();
+    void fill_mask();
+    void register_controls();
     void init_mask_positions();
     void generate_mask_item(const MaskItem& item);
     float row_y(std::int32_t id) const;

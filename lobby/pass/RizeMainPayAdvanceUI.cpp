@@ -5,7 +5,7 @@
 #include "framework/sharedata/CommonShareData.h"
 #include "framework/sharedata/ShareDataManager.h"
 #include "framework/ui/UIManager.h"
-#include "lobby/common/LobbyServiceHooks.h"
+#include "lobby/common/LobbyServices.h"
 #include "lobby/shop/LobbyRewardWindows.h"
 #include "net/ProtocolManager.h"
 #include "platform/engine/anim/Animator.h"
@@ -36,10 +36,8 @@ void on_pay_reply(const std::function<void()>& unlock_callback,
         player->ResourceDict.Set(Common::CurrencyID_Diamond, s2c->DiamondResourceData);
     // The pass window raises the record's change at the end of its unlock sequence.
     if (unlock_callback) unlock_callback();
-    if (const auto& send = GetLobbyServiceHooks().SendItemChange) {
-        std::vector<std::shared_ptr<Common::RewardData>> cost(s2c->CostList.begin(), s2c->CostList.end());
-        send(cost, player, ItemChangeReason::BPReward, true);
-    }
+    const std::vector<std::shared_ptr<Common::RewardData>> cost(s2c->CostList.begin(), s2c->CostList.end());
+    SendLobbyItemChange(framework, cost, player, ItemChangeReason::BPReward, true);
 }
 
 }  // namespace

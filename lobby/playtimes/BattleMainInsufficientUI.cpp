@@ -11,7 +11,8 @@
 #include "framework/ui/UIManager.h"
 #include "framework/utils/Utils.h"
 #include "lobby/LobbyManager.h"
-#include "lobby/common/LobbyServiceHooks.h"
+#include "lobby/common/LobbyMainCommon.h"
+#include "lobby/common/LobbyServices.h"
 #include "platform/engine/canvas/Selectable.h"
 #include "platform/engine/canvas/Text.h"
 #include "platform/text/Format.h"
@@ -42,20 +43,8 @@ LobbyManager* lobby_manager() {
                : nullptr;
 }
 
-void set_text(platform::engine::Text* text, const std::string& value) {
-    if (text != nullptr) text->SetText(value);
-}
-
-void set_active(platform::engine::Button* button, bool active) {
-    if (button != nullptr) button->gameObject().SetActive(active);
-}
-
 void set_interactable(platform::engine::Button* button, bool interactable) {
     if (button != nullptr) button->SetInteractable(interactable);
-}
-
-void send_fte(std::int32_t step) {
-    if (const auto& send = GetLobbyServiceHooks().SendFTEEvent) send(step, "", "");
 }
 
 }  // namespace
@@ -99,40 +88,39 @@ void BattleMainInsufficientUI::on_refresh(const std::shared_ptr<Common::PlayerDa
         _remain_times = _pvp_times;
         if (_remain_times <= 0) {
             _price = base_price + increase_price * (record ? record->PvpDiamondPayTimes : 0);
-            set_text(_pay_text, std::to_string(_price));
-            set_active(_watch_video_button, false);
-            set_active(_diamond_pay_button, true);
+            LobbyMainCommon::SetText(_pay_text, std::to_string(_price));
+            LobbyMainCommon::SetActive(_watch_video_button, false);
+            LobbyMainCommon::SetActive(_diamond_pay_button, true);
         } else {
             if (_ad_loaded)
                 show_video_count();
             else
-                set_text(_watch_video_text, AdLoadingText);
-            set_active(_watch_video_button, true);
-            set_active(_diamond_pay_button, false);
+                LobbyMainCommon::SetText(_watch_video_text, AdLoadingText);
+            LobbyMainCommon::SetActive(_watch_video_button, true);
+            LobbyMainCommon::SetActive(_diamond_pay_button, false);
         }
     } else {
         _remain_times = _pve_times;
         if (_remain_times <= 0 || _ad_loaded)
             show_video_count();
         else
-            set_text(_watch_video_text, AdLoadingText);
+            LobbyMainCommon::SetText(_watch_video_text, AdLoadingText);
         const std::int32_t paid = record && record->PveData ? record->PveData->PveDiamondPayTimes : 0;
         _price = base_price + increase_price * paid;
-        set_text(_pay_text, std::to_string(_price));
+        LobbyMainCommon::SetText(_pay_text, std::to_string(_price));
     }
     set_interactable(_watch_video_button, _remain_times > 0);
 }
 
 void BattleMainInsufficientUI::show_video_count() {
-    set_text(_watch_video_text,
-             Format("{0}/{1}", _remain_times, _is_pvp ? _total_pvp_times : _total_pve_times));
+    LobbyMainCommon::SetText(_watch_video_text,
+                             Format("{0}/{1}", _remain_times, _is_pvp ? _total_pvp_times : _total_pve_times));
 }
 
 void BattleMainInsufficientUI::Update(float) {
     if (!_initialised || IsDestroyed()) return;
     if (!_ad_loaded && _remain_times > 0) {
-        const auto& loaded = GetLobbyServiceHooks().IsRewardedVideoLoaded;
-        _ad_loaded = loaded && loaded();
+        _ad_loaded = IsRewardedVideoLoaded(Framework());
         set_interactable(_watch_video_button, _ad_loaded);
         if (_ad_loaded) show_video_count();
     }
@@ -151,11 +139,12 @@ void BattleMainInsufficientUI::refresh_countdown() {
                                        : _battle_data->PveData ? _battle_data->PveData->LastResetTimestamp
                                                                : 0;
     const std::int64_t remaining = RefillRemainingMilliseconds(reset_seconds, _data->GetServerTimestamp());
-    set_text(_content_text, Format(kCountdownFormat, Utils::FormatMillisecondToTimeString(remaining, false)));
+    LobbyMainCommon::SetText(
+        _content_text, Format(kCountdownFormat, Utils::FormatMillisecondToTimeString(remaining, false)));
 }
 
 void BattleMainInsufficientUI::explore_ads_clicked() {
-    send_fte(_is_pvp ? FTEStep::PvpRVTimes : FTEStep::PveRVTimes);
+    SendLobbyFTEEvent(Framework(), _is_pvp ? FTEStep::PvpRVTimes : FTEStep::PveRVTimes);
     const auto player = _data ? _data->PlayerData() : nullptr;
     const Common::BattleData* battle = player ? player->BattleData.get() : nullptr;
     const std::int32_t left = !battle           ? 0
@@ -164,10 +153,10 @@ void BattleMainInsufficientUI::explore_ads_clicked() {
                                                 : 0;
     if (left < 1) {
         if (UIManager() != nullptr) UIManager()->AddCommonMessage(NoMoreVideoText);
-    } else if (const auto& show = GetLobbyServiceHooks().TryShowRewardedVideo) {
+    } else if (IRewardedVideo* video = RewardedVideo(Framework())) {
         // The video ends after this window has closed: the reply steps hold only the mode.
         const bool is_pvp = _is_pvp;
-        show([is_pvp](bool rewarded) {
+        video->TryShowRewardedVideo([is_pvp](bool rewarded) {
             if (!rewarded) return;
             LobbyManager* lobby = lobby_manager();
             if (lobby == nullptr) return;
@@ -180,7 +169,7 @@ void BattleMainInsufficientUI::explore_ads_clicked() {
 }
 
 void BattleMainInsufficientUI::diamond_pay_clicked() {
-    send_fte(_is_pvp ? FTEStep::PvpPayTimes : FTEStep::PvePayTimes);
+    SendLobbyFTEEvent(Framework(), _is_pvp ? FTEStep::PvpPayTimes : FTEStep::PvePayTimes);
     const auto player = _data ? _data->PlayerData() : nullptr;
     const std::int32_t diamonds =
         player ? Server::CurrencyExtension::GetCurrency(*player, Common::CurrencyID_Diamond) : 0;

@@ -3,7 +3,7 @@
 #include "framework/root/Framework.h"
 #include "framework/sharedata/CommonShareData.h"
 #include "framework/sharedata/ShareDataManager.h"
-#include "lobby/common/LobbyServiceHooks.h"
+#include "lobby/common/LobbyServices.h"
 #include "lobby/rewards/RizeMainCommonRewardCellUI.h"
 
 namespace DIDadezazev {
@@ -21,9 +21,9 @@ void RizeMainCommonRewardUI::on_create() {
 void RizeMainCommonRewardUI::Init(const std::shared_ptr<Common::RewardData>& reward,
                                   const PlayerDataPtr& origin_player_data, std::int32_t reason) {
     if (_common_unit) _common_unit->Refresh(reward, origin_player_data, nullptr);
-    const auto& hooks = GetLobbyServiceHooks();
-    if (hooks.SendItemChange && reward)
-        hooks.SendItemChange({reward}, _common_data ? _common_data->PlayerData() : nullptr, reason, false);
+    if (reward)
+        SendLobbyItemChange(Framework(), {reward}, _common_data ? _common_data->PlayerData() : nullptr,
+                            reason, false);
 }
 
 }  // namespace DIDadezazev

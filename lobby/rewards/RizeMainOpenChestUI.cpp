@@ -9,9 +9,9 @@
 #include "framework/sharedata/ShareDataManager.h"
 #include "framework/ui/UIManager.h"
 #include "lobby/cards/RizeMianCommonUnit.h"
-#include "lobby/common/LobbyServiceHooks.h"
-#include "lobby/medalroad/RizeMainMapCardRowUI.h"
+#include "lobby/common/LobbyServices.h"
 #include "lobby/rewards/RizeMainCommonRewardCellUI.h"
+#include "lobby/rewards/RizeMainMapCardRowUI.h"
 #include "platform/engine/anim/Animator.h"
 #include "platform/engine/canvas/LayoutGroup.h"
 
@@ -125,10 +125,8 @@ void RizeMainOpenChestUI::keep_rewards(RewardDataList reward_list, const PlayerD
 }
 
 void RizeMainOpenChestUI::report_item_change(std::int32_t reason) {
-    const auto& hooks = GetLobbyServiceHooks();
-    if (hooks.SendItemChange)
-        hooks.SendItemChange(_reward_list, _common_data ? _common_data->PlayerData() : nullptr, reason,
-                             false);
+    SendLobbyItemChange(Framework(), _reward_list, _common_data ? _common_data->PlayerData() : nullptr,
+                        reason, false);
 }
 
 void RizeMainOpenChestUI::set_chest_sprite(platform::engine::Image* image, const std::string& sprite_name) {

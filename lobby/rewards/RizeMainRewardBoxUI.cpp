@@ -10,6 +10,7 @@
 #include "framework/sharedata/ShareDataManager.h"
 #include "framework/ui/UIManager.h"
 #include "lobby/cards/RizeMianCommonUnit.h"
+#include "lobby/common/LobbyMainCommon.h"
 #include "lobby/rewards/CardPropertyRows.h"
 #include "platform/engine/anim/Animator.h"
 #include "platform/engine/canvas/LayoutGroup.h"
@@ -27,10 +28,6 @@ namespace {
 std::shared_ptr<Common::PlayerData> shared_player(const BaseUI& ui) {
     if (ui.Framework() == nullptr || ui.Framework()->ShareDataManager() == nullptr) return nullptr;
     return ui.Framework()->ShareDataManager()->Data<CommonShareData>()->PlayerData();
-}
-
-void set_active(Transform* node, bool active) {
-    if (node) node->gameObject().SetActive(active);
 }
 
 void rebuild(RectTransform* rect) {
@@ -77,16 +74,16 @@ void RizeMainRewardBoxUI::RewardCell::Refresh(const std::shared_ptr<Common::Rewa
     const auto row = _config_manager->Tables().Config<TarvaneResourceConfig>(reward->Id);
     if (!row) return;
     if (row->Type == Common::ResourceType_Currency) {
-        set_active(_currency_box, true);
-        set_active(_card_box, false);
+        LobbyMainCommon::SetActive(_currency_box, true);
+        LobbyMainCommon::SetActive(_card_box, false);
         if (_count_text) _count_text->SetText(platform::text::Format("x{0}", reward->Count));
         if (row->ID == 2)
             set_sprite(_currency_icon, StoreAtlas, "store_icon_diamond_2");
         else if (row->ID == 1)
             set_sprite(_currency_icon, StoreAtlas, "store_icon_coin_2");
     } else if (is_card(row->Type)) {
-        set_active(_currency_box, false);
-        set_active(_card_box, true);
+        LobbyMainCommon::SetActive(_currency_box, false);
+        LobbyMainCommon::SetActive(_card_box, true);
         // One tile serves every card this cell shows.
         if (_item == nullptr)
             _item = create_ui<RizeMianCommonUnit>(RizeMianCommonUnit::TemplatePath, _card_cell);
@@ -132,8 +129,8 @@ void RizeMainRewardBoxUI::RewardCell::refresh_progress(const TarvaneResourceConf
         _progress_recttransform->SetSizeDelta(
             {_total_progress_with * fraction, _progress_recttransform->SizeDelta().y});
     const bool ready = has_cost && count >= cost;
-    set_active(_active_progress, ready);
-    set_active(_progress_fill, !ready);
+    LobbyMainCommon::SetActive(_active_progress, ready);
+    LobbyMainCommon::SetActive(_progress_fill, !ready);
 }
 
 // ---- small cell ----
@@ -201,7 +198,7 @@ void RizeMainRewardBoxUI::OnMaskClicked() {
 }
 
 void RizeMainRewardBoxUI::complete() {
-    set_active(transform().Find("RewardArea"), false);
+    LobbyMainCommon::SetActive(transform().Find("RewardArea"), false);
     std::size_t tiles = 0;
     std::size_t cells = 0;
     for (const auto& reward : _reward_list) {
@@ -221,10 +218,10 @@ void RizeMainRewardBoxUI::complete() {
             }
         }
     }
-    set_active(_first_card_box, tiles > 0);
-    set_active(_second_card_box, false);
-    set_active(_currency_box, cells > 0);
-    set_active(_blank, true);
+    LobbyMainCommon::SetActive(_first_card_box, tiles > 0);
+    LobbyMainCommon::SetActive(_second_card_box, false);
+    LobbyMainCommon::SetActive(_currency_box, cells > 0);
+    LobbyMainCommon::SetActive(_blank, true);
     rebuild(_first_card_box_recttransform);
     rebuild(_second_card_box_recttransform);
     rebuild(_currency_box_recttransform);
@@ -255,8 +252,8 @@ void RizeMainRewardClaimUI::Show(const std::shared_ptr<Common::RewardData>& rewa
     const auto row = _config_manager->Tables().Config<TarvaneResourceConfig>(reward->Id);
     if (!row) return;
     if (row->Type == Common::ResourceType_Currency) {
-        set_active(_currency_icon, true);
-        set_active(_card_icon, false);
+        LobbyMainCommon::SetActive(_currency_icon, true);
+        LobbyMainCommon::SetActive(_card_icon, false);
         if (_currency_count) _currency_count->SetText("x" + std::to_string(reward->Count));
         if (row->ID == 2)
             set_sprite(_currency_icon_image, "RizeMainCardCommonAtlas", "rize_main_diamond_icon");
@@ -264,8 +261,8 @@ void RizeMainRewardClaimUI::Show(const std::shared_ptr<Common::RewardData>& rewa
             set_sprite(_currency_icon_image, "RizeMainCardCommonAtlas", "rize_main_gold_icon");
     } else if (is_card(row->Type)) {
         if (_card_count) _card_count->SetText("x" + std::to_string(reward->Count));
-        set_active(_card_icon, true);
-        set_active(_currency_icon, false);
+        LobbyMainCommon::SetActive(_card_icon, true);
+        LobbyMainCommon::SetActive(_currency_icon, false);
         if (auto* tile = create_ui<RizeMianCommonUnit>(RizeMianCommonUnit::TemplatePath, _card_icon)) {
             tile->Refresh(row, 1, false, false);
             tile->transform().SetSiblingIndex(0);

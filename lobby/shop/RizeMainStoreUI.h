@@ -1,7 +1,8 @@
 #pragma once
 
+#include "framework/ui/WindowUI.h"
+#include "lobby/common/LobbyTabPanel.h"
 #include "lobby/giftpack/RizeMainGiftPackInShopUI.h"
-#include "lobby/main/RizeMainUI.h"
 #include "lobby/shop/RizeMainStoreGroups.h"
 #include "schemas/Common.msg.h"
 
@@ -16,7 +17,7 @@ namespace DIDadezazev {
 // The shop tab: a scrolled content with the gift-pack slot, the chest block and the coin block.
 // The blocks are placed here, filled with the shop rows of their kind in table order. A panel node
 // without the scroll view gets the shop's content template spawned inside it.
-class RizeMainStoreUI : public RizeMainUI::PanelUI {
+class RizeMainStoreUI : public LobbyTabPanel {
 public:
     static constexpr const char* ContentTemplatePath = "RizeMain/RizeMain_StorePanel";
     static constexpr const char* ContentPath = "ScrollView/Viewport/Content";

@@ -10,7 +10,7 @@
 #include "framework/sharedata/CommonShareData.h"
 #include "framework/sharedata/ShareDataManager.h"
 #include "framework/ui/UIManager.h"
-#include "lobby/common/LobbyServiceHooks.h"
+#include "lobby/common/LobbyServices.h"
 #include "lobby/shop/LobbyRewardWindows.h"
 #include "net/NetManager.h"
 #include "net/ProtocolManager.h"

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "framework/subsystem/Subsystem.h"
+#include "lobby/common/LobbyServices.h"
 #include "platform/random/Random.h"
 #include "platform/services/AdMediationService.h"
 #include "services/ads/AdsTypes.h"
@@ -18,8 +19,11 @@ namespace DIDadezazev {
 // configured unit, loaded ahead of need and again after each use or failure, and a randomly
 // chosen loaded unit shown on request with the music paused while it is on screen. A task in the
 // None state loads again once the seconds it has spent in None in all reach its attempts since its
-// last success: about a second after each failure of a unit that keeps failing.
-class AdsManager : public Subsystem, private platform::services::AdMediationService::Listener {
+// last success: about a second after each failure of a unit that keeps failing. The lobby finds it
+// by its rewarded-video interface.
+class AdsManager : public Subsystem,
+                   public IRewardedVideo,
+                   private platform::services::AdMediationService::Listener {
 public:
     // A manager torn down without its clean-up must not stay subscribed.
     ~AdsManager() override { deregister_callback(); }
@@ -41,9 +45,9 @@ public:
         void OnTriggerReward() { TriggerReward = true; }
     };
 
-    bool TryShowRewardedVideo(std::function<void(bool)> ads_closed_callback);
+    bool TryShowRewardedVideo(std::function<void(bool)> ads_closed_callback) override;
     bool TryShowInterstitial(std::function<void(bool)> ads_closed_callback);
-    bool IsRewardedVideoLoaded() const { return any_loaded(AdsType::RewardedVideo); }
+    bool IsRewardedVideoLoaded() const override { return any_loaded(AdsType::RewardedVideo); }
     bool IsInterstitialLoaded() const { return any_loaded(AdsType::Interstitial); }
     void ShowDebugger();
 

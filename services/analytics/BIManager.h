@@ -9,6 +9,8 @@
 #include "framework/analytics/BI.h"
 #include "framework/sharedata/Event.h"
 #include "framework/subsystem/Subsystem.h"
+#include "lobby/common/LobbyServices.h"
+#include "net/LoginReport.h"
 #include "services/analytics/BIContext.h"
 
 namespace DIDadezazev {
@@ -21,13 +23,16 @@ using BIInfoDict = std::vector<std::pair<std::string, std::string>>;
 
 // The analytics hub: every record the window framework produces comes here; each goes at once to
 // the analytics service and is kept until the analytics sender collects it for the service kit.
-// Takes its context as the first start-up parameter (a std::shared_ptr<BIContext>).
-class BIManager : public Subsystem, public IBIHub {
+// Takes its context as the first start-up parameter (a std::shared_ptr<BIContext>). The tutorial
+// watches its records, and the login hands it the account id.
+class BIManager : public Subsystem, public IBIHub, public IBIRecordFeed, public ILoginReport {
 public:
     BIContext& Context() { return *_context; }
     const BIContext& Context() const { return *_context; }
 
     Event<std::shared_ptr<BI>> OnAddBI;
+    Event<std::shared_ptr<BI>>& AddedRecords() override { return OnAddBI; }
+    void ReportLogin(const std::string& uuid) override { SetTelemetryUserID(uuid); }
 
     void AddBI(std::shared_ptr<BI> bi) override;
     // The records since the last call, in arrival order.

@@ -108,9 +108,19 @@ void BISendManager::SendFTEEvent(const FTEData& fte_data, const std::string& ext
                                     extra_data_2));
 }
 
-void BISendManager::RecordItemChange(const std::vector<std::shared_ptr<Common::RewardData>>& reward_list,
-                                     const std::shared_ptr<Common::PlayerData>& player, std::int32_t reason,
-                                     bool cost) {
+void BISendManager::SendFTEEvent(std::int32_t step, const std::string& extra_data_1,
+                                 const std::string& extra_data_2) {
+    const FTEData* data = FTEData::FindByStep(step);
+    if (data == nullptr) {
+        Logger::Warning("SendFTEEvent: unknown step " + std::to_string(step));
+        return;
+    }
+    SendFTEEvent(*data, extra_data_1, extra_data_2);
+}
+
+void BISendManager::SendItemChange(const RewardList& reward_list,
+                                   const std::shared_ptr<Common::PlayerData>& player, std::int32_t reason,
+                                   bool cost) {
     if (player) SendItemChange(reward_list, *player, static_cast<ItemChangeReason>(reason), cost);
 }
 

@@ -11,6 +11,7 @@
 #include "framework/analytics/BI.h"
 #include "framework/sharedata/Event.h"
 #include "framework/subsystem/Subsystem.h"
+#include "lobby/common/LobbyServices.h"
 #include "schemas/Common.msg.h"
 #include "schemas/bi.msg.h"
 #include "schemas/drumlane/drumlane_bi.msg.h"
@@ -25,7 +26,9 @@ class OstrelProtocolManager;
 // saved under "BI" in the preferences store, and uploads it in batches of at most 128 with
 // retries (2, 4, 8, 16, 32 s) and an offline wait. Without a configured kit host nothing is
 // taken out of the queue, so the events stay saved until one is.
-class BISendManager : public Subsystem, public IBattleItemChangeRecorder {
+// It is also the lobby's analytics and the battle windows' item-change recorder (found in the
+// subsystem container by those interfaces).
+class BISendManager : public Subsystem, public ILobbyAnalytics, public IBattleItemChangeRecorder {
 public:
     using BiEvent = OstrelSDK::Network::API::Protocol::BiEvent;
     using CSendEvents = OstrelSDK::Network::API::Protocol::CSendEvents;
@@ -44,15 +47,22 @@ public:
 
     void SendGameEvent(std::shared_ptr<GameEvent> game_event);
     void SendItemChange(std::shared_ptr<ItemChange> item_change);
-    void SendBattleResult(std::shared_ptr<BattleResult> battle_result);
+    void SendBattleResult(std::shared_ptr<BattleResult> battle_result) override;
     void SendFTEEvent(const FTEData& fte_data, const std::string& extra_data_1 = "",
                       const std::string& extra_data_2 = "");
     void SendItemChange(const std::vector<std::shared_ptr<Common::RewardData>>& reward_list,
                         Common::PlayerData& current_player_data, ItemChangeReason reason, bool cost);
-    // The battle windows' records (nothing without the player's record).
-    void RecordItemChange(const std::vector<std::shared_ptr<Common::RewardData>>& reward_list,
-                          const std::shared_ptr<Common::PlayerData>& player, std::int32_t reason,
-                          bool cost) override;
+    // The lobby's forms: a step by its number (an unknown one is logged), a reason by its number
+    // (nothing without the player's record).
+    void SendFTEEvent(std::int32_t step, const std::string& extra_data_1,
+                      const std::string& extra_data_2) override;
+    void SendItemChange(const RewardList& reward_list, const std::shared_ptr<Common::PlayerData>& player,
+                        std::int32_t reason, bool cost) override;
+    // The battle windows' records, in the lobby's form.
+    void RecordItemChange(const RewardList& reward_list, const std::shared_ptr<Common::PlayerData>& player,
+                          std::int32_t reason, bool cost) override {
+        SendItemChange(reward_list, player, reason, cost);
+    }
 
     // A copy of the queue, oldest first.
     std::vector<std::shared_ptr<BiEvent>> QueuedEvents();

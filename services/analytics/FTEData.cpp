@@ -1,5 +1,7 @@
 #include "services/analytics/FTEData.h"
 
+#include <array>
+
 namespace DIDadezazev {
 
 const FTEData FTEData::PveWin{1, "PveWin"};
@@ -20,5 +22,29 @@ const FTEData FTEData::AdjustTower{15, "AdjustTower"};
 const FTEData FTEData::AdjustHero{16, "AdjustHero"};
 const FTEData FTEData::OpenBattlePass{18, "OpenBattlePass"};
 const FTEData FTEData::ClaimBPReward{19, "ClaimBPReward"};
+
+const FTEData* FTEData::FindByStep(std::int32_t step_id) {
+    static const std::array<const FTEData*, 18> steps = {&PveWin,
+                                                         &PveLose,
+                                                         &PvpWin,
+                                                         &PvpLose,
+                                                         &PvpMatchCanceled,
+                                                         &PveTreasure,
+                                                         &PvpTreasure,
+                                                         &ClaimPveIdleReward,
+                                                         &RVClaimPveIdleReward,
+                                                         &PvpPayTimes,
+                                                         &PvePayTimes,
+                                                         &PvpRVTimes,
+                                                         &PveRVTimes,
+                                                         &ViewCardInfo,
+                                                         &AdjustTower,
+                                                         &AdjustHero,
+                                                         &OpenBattlePass,
+                                                         &ClaimBPReward};
+    for (const FTEData* data : steps)
+        if (data->StepID == step_id) return data;
+    return nullptr;
+}
 
 }  // namespace DIDadezazev

@@ -31,6 +31,9 @@ public:
     static const FTEData AdjustHero;
     static const FTEData OpenBattlePass;
     static const FTEData ClaimBPReward;
+
+    // The step with that number, or none.
+    static const FTEData* FindByStep(std::int32_t step_id);
 };
 
 }  // namespace DIDadezazev

@@ -6,7 +6,7 @@
 #include "battle/core/BattleExtension.h"
 #include "battle_client/driver/BattleManager.h"
 #include "battle_client/scene/TarvaneBattleScene.h"
-#include "lobby/GuideManager.h"
+#include "lobby/guide/GuideManager.h"
 #include "tests/support/player/PlayerGame.h"
 #include "tests/support/tutorial/TutorialPlayer.h"
 

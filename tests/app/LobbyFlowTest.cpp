@@ -23,11 +23,11 @@
 #include "framework/storage/StorageManager.h"
 #include "framework/subsystem/SubsystemContainer.h"
 #include "framework/ui/common/CommonWindow.h"
-#include "lobby/GuideManager.h"
 #include "lobby/TarvaneLoginScene.h"
-#include "lobby/common/LobbyServiceHooks.h"
+#include "lobby/common/LobbyServices.h"
+#include "lobby/guide/GuideManager.h"
+#include "lobby/links/LobbyMainLinks.h"
 #include "lobby/login/TarvaneLoginUI.h"
-#include "lobby/main/LobbyMainLinks.h"
 #include "lobby/main/RizeMainUI.h"
 #include "lobby/matching/RizeMainMatchingUI.h"
 #include "lobby/rewards/RizeMainOpenChestUI.h"
@@ -42,6 +42,7 @@
 #include "platform/engine/system/Device.h"
 #include "schemas/Lobby.msg.h"
 #include "server/host/TarvaneFakeProtocolServer.h"
+#include "services/analytics/BISendManager.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/WindowTaps.h"
 #include "tests/support/flow/LobbyFlowDriver.h"
@@ -60,30 +61,30 @@ constexpr std::int32_t kBattleGuide = 1;
 constexpr std::int32_t kFirstChestGuide = 2;
 constexpr std::int32_t kCardTabGuide = 3;
 
-// Counts what the flow hands to the analytics: first-time steps and battle results.
-struct AnalyticsSpy {
+// Counts what the flow hands to the analytics (first-time steps and battle results) and passes it
+// on to the game's sender. Registered ahead of the sender, so the lobby finds it first.
+class AnalyticsSpy : public Subsystem, public ILobbyAnalytics {
+public:
     std::map<std::int32_t, int> fte_steps;
     int battle_results = 0;
 
-    void Install() {
-        LobbyServiceHooks hooks = GetLobbyServiceHooks();
-        auto fte = hooks.SendFTEEvent;
-        hooks.SendFTEEvent = [this, fte](std::int32_t step, const std::string& a, const std::string& b) {
-            ++fte_steps[step];
-            if (fte) fte(step, a, b);
-        };
-        auto result = hooks.SendBattleResult;
-        hooks.SendBattleResult = [this, result](std::shared_ptr<LobbyServiceHooks::BattleResult> bi) {
-            ++battle_results;
-            if (result) result(std::move(bi));
-        };
-        _saved = GetLobbyServiceHooks();
-        SetLobbyServiceHooks(std::move(hooks));
+    void SendItemChange(const RewardList& rewards, const std::shared_ptr<Common::PlayerData>& player,
+                        std::int32_t reason, bool cost) override {
+        if (BISendManager* sender = this->sender()) sender->SendItemChange(rewards, player, reason, cost);
     }
-    ~AnalyticsSpy() { SetLobbyServiceHooks(_saved); }
+    void SendFTEEvent(std::int32_t step, const std::string& a, const std::string& b) override {
+        ++fte_steps[step];
+        if (BISendManager* sender = this->sender()) sender->SendFTEEvent(step, a, b);
+    }
+    void SendBattleResult(std::shared_ptr<BattleResult> result) override {
+        ++battle_results;
+        if (BISendManager* sender = this->sender()) sender->SendBattleResult(std::move(result));
+    }
 
 private:
-    LobbyServiceHooks _saved;
+    BISendManager* sender() const {
+        return Framework() ? Framework()->SubsystemContainer()->Subsystem<BISendManager>() : nullptr;
+    }
 };
 
 class LobbyFlowTest : public ::testing::Test {
@@ -97,8 +98,9 @@ protected:
         Prefs::DeleteAll();
         Device::ResetOverrides();
         Device::SetUniqueIdentifier("flow-test-device");
-        game = &BuildStartScene(world, MakeGameStartup());
-        spy.Install();
+        GameStartup startup = MakeGameStartup();
+        startup.EarlySubsystems.insert(startup.EarlySubsystems.begin(), ModuleFactory::Of<AnalyticsSpy>());
+        game = &BuildStartScene(world, startup);
         flow =
             std::make_unique<LobbyFlowDriver>(*game->Framework(), [this](float dt) { world.RunFrame(dt); });
         tutorial = std::make_unique<TutorialPlayer>(*game->Framework());
@@ -208,9 +210,9 @@ protected:
         ASSERT_NE(driver, nullptr);
         ASSERT_TRUE(driver->IsPVE);
         const auto player_before = common()->PlayerData();
-        const int results_before = spy.battle_results;
-        const int wins_before = spy.fte_steps[FTEStep::PveWin];
-        const int losses_before = spy.fte_steps[FTEStep::PveLose];
+        const int results_before = spy().battle_results;
+        const int wins_before = spy().fte_steps[FTEStep::PveWin];
+        const int losses_before = spy().fte_steps[FTEStep::PveLose];
         std::vector<std::shared_ptr<Protocol::S2C_ExitPVE>> replies;
         const auto listener = dispatcher()->RegisterProtocolListener<Protocol::S2C_ExitPVE>(
             [&](const std::shared_ptr<Protocol::S2C_ExitPVE>& s2c) { replies.push_back(s2c); });
@@ -240,9 +242,9 @@ protected:
             ASSERT_NE(box, nullptr);
             EXPECT_EQ(box->ChildCount(), 1 + replies[0]->FirstPassRewardList.size());
         }
-        EXPECT_EQ(spy.fte_steps[FTEStep::PveWin], wins_before + (chest ? 1 : 0));
-        EXPECT_EQ(spy.fte_steps[FTEStep::PveLose], losses_before + (chest ? 0 : 1));
-        EXPECT_EQ(spy.battle_results, results_before + 1);
+        EXPECT_EQ(spy().fte_steps[FTEStep::PveWin], wins_before + (chest ? 1 : 0));
+        EXPECT_EQ(spy().fte_steps[FTEStep::PveLose], losses_before + (chest ? 0 : 1));
+        EXPECT_EQ(spy().battle_results, results_before + 1);
         EXPECT_EQ(common()->PlayerData(), replies[0]->PlayerData);
         EXPECT_NE(common()->PlayerData(), player_before);
         EXPECT_EQ(flow->OpenedCount<TarvaneBattleMainSettlePVE>(), 1);
@@ -300,7 +302,7 @@ protected:
     std::filesystem::path folder;
     platform::engine::World world;
     Game* game = nullptr;
-    AnalyticsSpy spy;
+    AnalyticsSpy& spy() const { return *game->Framework()->SubsystemContainer()->Subsystem<AnalyticsSpy>(); }
     std::unique_ptr<LobbyFlowDriver> flow;
     std::unique_ptr<TutorialPlayer> tutorial;
 };
@@ -363,8 +365,8 @@ TEST_F(LobbyFlowTest, SingleModeRunsFromLoginThroughAPveAndAPvpBattleBackToTheLo
                    tutorial->CompletedGuides().contains(kCardTabGuide) ? "played through" : "not begun");
 
     // A PVP match against a robot, through the matching window.
-    const int pvp_results_before = spy.fte_steps[FTEStep::PvpWin] + spy.fte_steps[FTEStep::PvpLose];
-    const int results_before = spy.battle_results;
+    const int pvp_results_before = spy().fte_steps[FTEStep::PvpWin] + spy().fte_steps[FTEStep::PvpLose];
+    const int results_before = spy().battle_results;
     ASSERT_NO_FATAL_FAILURE(press_lobby_battle_button(RizeMainUI::BottomTabType::Battle));
     bool matching_seen = false;
     ASSERT_TRUE(flow->RunUntil(
@@ -393,8 +395,8 @@ TEST_F(LobbyFlowTest, SingleModeRunsFromLoginThroughAPveAndAPvpBattleBackToTheLo
     dispatcher()->DeregisterProtocolListener<Protocol::S2C_OnBattleResult>(result_listener);
     EXPECT_GE(pushed_results, 1);
     EXPECT_EQ(flow->OpenedCount<TarvaneBattleMainSettlePVP>(), 1);
-    EXPECT_EQ(spy.fte_steps[FTEStep::PvpWin] + spy.fte_steps[FTEStep::PvpLose], pvp_results_before + 1);
-    EXPECT_EQ(spy.battle_results, results_before + 1);
+    EXPECT_EQ(spy().fte_steps[FTEStep::PvpWin] + spy().fte_steps[FTEStep::PvpLose], pvp_results_before + 1);
+    EXPECT_EQ(spy().battle_results, results_before + 1);
     press_exit(*pvp_settle);
     ASSERT_NO_FATAL_FAILURE(exit_to_lobby(RizeMainUI::BottomTabType::Battle));
     for (const auto& line : log.lines) {
@@ -436,16 +438,16 @@ TEST_F(LobbyFlowTest, AnUnansweredExitRequestIsSentAgainAndALateSecondReplySettl
     auto reply = std::make_shared<Protocol::S2C_ExitPVE>();
     reply->Result = Common::Result_Success;
     reply->PlayerData = common()->PlayerData()->Clone();
-    const int losses_before = spy.fte_steps[FTEStep::PveLose];
-    const int results_before = spy.battle_results;
+    const int losses_before = spy().fte_steps[FTEStep::PveLose];
+    const int results_before = spy().battle_results;
     dispatcher()->OnReceivedProtocol(reply);
     dispatcher()->OnReceivedProtocol(reply->Clone());
     flow->RunUntil([] { return false; }, 5);
     dispatcher()->OnReceivedProtocol(reply->Clone());
     flow->RunUntil([] { return false; }, 30);
     EXPECT_EQ(flow->OpenedCount<TarvaneBattleMainSettlePVE>(), 1);
-    EXPECT_EQ(spy.fte_steps[FTEStep::PveLose], losses_before + 1);
-    EXPECT_EQ(spy.battle_results, results_before + 1);
+    EXPECT_EQ(spy().fte_steps[FTEStep::PveLose], losses_before + 1);
+    EXPECT_EQ(spy().battle_results, results_before + 1);
     server->SetEnable(true);
 }
 

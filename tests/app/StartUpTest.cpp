@@ -116,8 +116,8 @@ TEST_F(StartUpTest, RegistersEveryModuleAndServiceInOrder) {
             "StorageManager, NetManager, ShareDataManager, SubsystemContainer",
             "start-up: subsystems: OstrelProtocolManager, BISendManager, BIManager, AdsManager, "
             "GuideManager, "
-            "CommonManager, LoginManager, AppleLoginManager, LobbyManager, BattleLobbyServices, "
-            "DevtoolsManager",
+            "CommonManager, BattleLobbyServices, LobbySceneFlow, LoginManager, AppleLoginManager, "
+            "LobbyManager, DevtoolsManager",
             "start-up: game modules: ProtocolReceiver"}));
     EXPECT_TRUE(capture.Contains("[I]> framework on_init_finished"));
     EXPECT_EQ(capture.CountOf(platform::engine::LogChannel::Error), 0u);

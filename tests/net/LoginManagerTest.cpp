@@ -21,6 +21,7 @@
 #include "framework/ui/common/CommonWindow.h"
 #include "net/AppleLoginManager.h"
 #include "net/FakeProtocolServer.h"
+#include "net/LoginFlow.h"
 #include "net/NetUtils.h"
 #include "net/ProtocolReceiver.h"
 #include "platform/engine/canvas/Text.h"
@@ -64,6 +65,16 @@ public:
     }
 };
 
+// What the login does next, counted instead of run.
+class LobbyLoadCounter : public Subsystem, public ILoginFlow {
+public:
+    void RefreshGuideStorage() override {}
+    void ResumePVE(const std::shared_ptr<Protocol::S2C_Login>&) override {}
+    void LoadLobbyScene() override { ++LobbyLoads; }
+    void OpenMatchingWindow() override {}
+    int LobbyLoads = 0;
+};
+
 class LoginManagerTest : public tarvane_test_support::NetFixture {
 protected:
     void SetUp() override {
@@ -72,15 +83,11 @@ protected:
         context.StorageRegistry = std::make_shared<StorageRegistry>();
         context.UIContext.PrefabRootPath = "Prefab/Tarvane/UI";
         context.UIContext.CommonWindowPrefabPath = "Common/CommonWindow";
-        LoginManager::LoginHooks() = {};
-        LoginManager::LoginHooks().LoadLobbyScene = [this] { ++lobby_loads; };
-    }
-    void TearDown() override {
-        LoginManager::LoginHooks() = {};
-        NetFixture::TearDown();
     }
     LoginManager& login_manager() {
         start();
+        run_until(framework->SubsystemContainer()->RegisterSubsystem<LobbyLoadCounter>());
+        lobby_loads = &framework->SubsystemContainer()->Subsystem<LobbyLoadCounter>()->LobbyLoads;
         Routine registering = framework->SubsystemContainer()->RegisterSubsystem<LoginManager>();
         run_until(registering);
         return *framework->SubsystemContainer()->Subsystem<LoginManager>();
@@ -125,7 +132,7 @@ protected:
         }
     }
 
-    int lobby_loads = 0;
+    int* lobby_loads = nullptr;
 };
 
 TEST_F(LoginManagerTest, SingleModeLoginGoesEndToEndThroughTheDispatcher) {
@@ -147,7 +154,7 @@ TEST_F(LoginManagerTest, SingleModeLoginGoesEndToEndThroughTheDispatcher) {
     EXPECT_EQ(storage()->UUID(), "device-1");
     EXPECT_FALSE(storage()->AutoAppleLogin());
     EXPECT_EQ(net_block(), 0);
-    EXPECT_EQ(lobby_loads, 1);
+    EXPECT_EQ(*lobby_loads, 1);
     // Every later request carries the session token.
     dispatcher().Send(std::make_shared<Protocol::C2S_SyncTimestamp>());
     frame();

@@ -18,8 +18,8 @@
 
 #include "battle_client/driver/BattleManager.h"
 #include "battle_client/scene/TarvaneBattleScene.h"
-#include "lobby/GuideManager.h"
 #include "lobby/TarvaneLoginScene.h"
+#include "lobby/guide/GuideManager.h"
 #include "lobby/rewards/RizeMainOpenChestUI.h"
 #include "progression/ServerEnvironment.h"
 #include "tests/support/flow/LobbyFlowDriver.h"

@@ -13,7 +13,7 @@
 #include "devtools/panel/TarvaneDebugEntry.h"
 #include "lobby/cards/RizeMainCardUI.h"
 #include "lobby/cards/RizeMainCardWidgets.h"
-#include "lobby/main/LobbyMainLinks.h"
+#include "lobby/links/LobbyMainLinks.h"
 #include "lobby/medalroad/RizeMainMapMainUI.h"
 #include "lobby/medalroad/RizeMainMapWidgets.h"
 #include "lobby/rewards/RizeMainOpenChestUI.h"

@@ -83,7 +83,8 @@ TEST_F(CardTabSession, BagTipUsePlacementAndDeckSwitchAgainstTheInProcessServer)
     auto* info = UI().FindWindow<RizeMainCardCardInfoUI>(RizeMainCardCardInfoUI::WindowPath);
     ASSERT_NE(info, nullptr);
     EXPECT_TRUE(tab.TipUI()->CardInfoOpen());
-    EXPECT_NE(std::find(fte_steps.begin(), fte_steps.end(), FTEStep::ViewCardInfo), fte_steps.end());
+    EXPECT_NE(std::find(analytics->FteSteps.begin(), analytics->FteSteps.end(), FTEStep::ViewCardInfo),
+              analytics->FteSteps.end());
 
     // Use, through the window's deploy action: deploy mode with the mask and the deploy panel.
     info->on_deploy_clicked();
@@ -114,7 +115,8 @@ TEST_F(CardTabSession, BagTipUsePlacementAndDeckSwitchAgainstTheInProcessServer)
     EXPECT_EQ(reference_at(row_of(*player(), Kind::Producer), seat->ID), chosen->ResourceConfig->ID);
     EXPECT_EQ(seat->ResourceConfig, chosen->ResourceConfig);
     EXPECT_FALSE(tab.MaskActive());
-    EXPECT_NE(std::find(fte_steps.begin(), fte_steps.end(), FTEStep::AdjustHero), fte_steps.end());
+    EXPECT_NE(std::find(analytics->FteSteps.begin(), analytics->FteSteps.end(), FTEStep::AdjustHero),
+              analytics->FteSteps.end());
 
     // Deck page: choosing the active one sends nothing; another one switches on success.
     ASSERT_NE(tab.PageToggle(0), nullptr);

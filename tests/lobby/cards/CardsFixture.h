@@ -18,7 +18,7 @@
 #include "framework/ui/common/CommonMessageUI.h"
 #include "lobby/CommonManager.h"
 #include "lobby/cards/RizeMainCardUI.h"
-#include "lobby/common/LobbyServiceHooks.h"
+#include "lobby/common/LobbyServices.h"
 #include "net/FakeProtocolServer.h"
 #include "net/NetManager.h"
 #include "net/ProtocolManager.h"
@@ -33,6 +33,7 @@
 #include "schemas/Login.msg.h"
 #include "server/host/TarvaneFakeProtocolServer.h"
 #include "tests/support/DrivingHost.h"
+#include "tests/support/LobbyServiceFakes.h"
 #include "tests/support/PackagedGameFolder.h"
 #include "tests/support/PointerDriver.h"
 #include "tests/support/WindowTaps.h"
@@ -53,13 +54,7 @@ protected:
         ASSERT_TRUE(game_folder.TryOpen("lobby-cards", folder_error)) << folder_error;
         folder = game_folder.Folder();
         platform::engine::Screen::SetSize(540, 960);
-        LobbyServiceHooks hooks;
-        hooks.SendFTEEvent = [this](std::int32_t step, const std::string&, const std::string&) {
-            fte_steps.push_back(step);
-        };
-        SetLobbyServiceHooks(hooks);
     }
-    void TearDown() override { SetLobbyServiceHooks({}); }
 
     void Start() {
         host = &world.CreateGameObject("Host").AddComponent<Host>();
@@ -71,6 +66,9 @@ protected:
         host->Driven = framework;
         RunUntil(framework->Init(context, host));
         RunUntil(framework->SubsystemContainer()->RegisterSubsystem<CommonManager>());
+        RunUntil(
+            framework->SubsystemContainer()->RegisterSubsystem<tarvane_test_support::FakeLobbyAnalytics>());
+        analytics = framework->SubsystemContainer()->Subsystem<tarvane_test_support::FakeLobbyAnalytics>();
     }
 
     // Starts with the in-process lobby server and logs a new player in.
@@ -169,7 +167,7 @@ protected:
     platform::engine::World world;
     Host* host = nullptr;
     Framework* framework = nullptr;
-    std::vector<std::int32_t> fte_steps;
+    tarvane_test_support::FakeLobbyAnalytics* analytics = nullptr;
 };
 
 // A lobby server stand-in that answers the card tab's two requests with a chosen result.

@@ -12,8 +12,8 @@
 #include <nlohmann/json.hpp>
 
 #include "framework/config/records/TarvaneGuideStepConfig.h"
-#include "lobby/GuideManager.h"
 #include "lobby/guide/GuideExecuteAction.h"
+#include "lobby/guide/GuideManager.h"
 #include "platform/text/NumberParse.h"
 #include "tests/support/LogCapture.h"
 

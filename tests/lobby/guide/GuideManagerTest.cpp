@@ -1,4 +1,4 @@
-#include "lobby/GuideManager.h"
+#include "lobby/guide/GuideManager.h"
 
 #include <gtest/gtest.h>
 
@@ -11,8 +11,8 @@
 #include "framework/sharedata/ShareDataManager.h"
 #include "framework/storage/StorageRegistry.h"
 #include "framework/subsystem/SubsystemContainer.h"
+#include "lobby/common/LobbyServices.h"
 #include "lobby/guide/GuideExecuteAction.h"
-#include "lobby/guide/GuideWiring.h"
 #include "net/FakeProtocolServer.h"
 #include "platform/engine/system/Application.h"
 #include "schemas/Lobby.msg.h"
@@ -70,25 +70,30 @@ public:
     }
 };
 
+// The analytics hub's record stream, fed by the test.
+class RecordFeed : public Subsystem, public IBIRecordFeed {
+public:
+    Event<std::shared_ptr<BI>>& AddedRecords() override { return Records; }
+    Event<std::shared_ptr<BI>> Records;
+};
+
 class GuideManagerTest : public tarvane_test_support::NetFixture {
 protected:
+    bool with_record_feed = false;
+
     void SetUp() override {
         NetFixture::SetUp();
         // The start-up copies the packed archives to the persistent folder: keep it in the test's own.
         platform::engine::Application::SetPersistentDataPath((prefs_folder / "persistent").string());
         context.ConfigRegistry = std::make_shared<ConfigRegistry>();
         context.StorageRegistry = std::make_shared<StorageRegistry>();
-        SetGuideHooks({});
-    }
-    void TearDown() override {
-        SetGuideHooks({});
-        NetFixture::TearDown();
     }
 
     GuideManager& guide(const std::vector<Step>& steps) {
         start();
         run_until(dispatcher().ConnectFakeProtocolServer<GuideLobby>());
         shared()->SetPlayerData(std::make_shared<Common::PlayerData>());
+        if (with_record_feed) run_until(framework->SubsystemContainer()->RegisterSubsystem<RecordFeed>());
         run_until(framework->SubsystemContainer()->RegisterSubsystem<GuideManager>());
         GuideManager& manager = *framework->SubsystemContainer()->Subsystem<GuideManager>();
         manager.BuildGuides(records(steps));
@@ -275,19 +280,14 @@ TEST_F(GuideManagerTest, AGuideThatCompletesIsPassedAndItsLastStepEndCanBeginThe
 }
 
 TEST_F(GuideManagerTest, ClicksAndToggleSelectionsReachTheQueueFromTheAnalyticsRecords) {
-    std::function<void(const std::shared_ptr<BI>&)> records_handler;
-    int unsubscribed = 0;
-    GuideHooks hooks;
-    hooks.SubscribeAnalyticsRecords = [&](std::function<void(const std::shared_ptr<BI>&)> handler) {
-        records_handler = std::move(handler);
-        return std::function<void()>([&] { ++unsubscribed; });
-    };
-    SetGuideHooks(hooks);
+    with_record_feed = true;
     GuideManager& manager = guide({
         {1, 1, Began, Trigger::ToggleSelected, "W/P/Tab", Trigger::ButtonClicked, "W/P/Ok"},
         {2, 1, End, Trigger::GuideStepEnd, "1", Trigger::LifeDurationUseUp, "10"},
     });
-    ASSERT_TRUE(records_handler);
+    RecordFeed& feed = *framework->SubsystemContainer()->Subsystem<RecordFeed>();
+    ASSERT_EQ(feed.Records.Count(), 1u);
+    const auto records_handler = [&](const std::shared_ptr<BI>& bi) { feed.Records.Invoke(bi); };
     const auto record = [](BIType type, const char* event_type, const char* target) {
         auto bi = std::make_shared<BI>();
         bi->BIType = type;
@@ -305,7 +305,7 @@ TEST_F(GuideManagerTest, ClicksAndToggleSelectionsReachTheQueueFromTheAnalyticsR
     frame();
     EXPECT_TRUE(step(manager, 1, 0).IsCompleted());
     run_until(framework->SubsystemContainer()->DeregisterSubsystem<GuideManager>());
-    EXPECT_EQ(unsubscribed, 1);
+    EXPECT_EQ(feed.Records.Count(), 0u) << "the tutorial leaves the stream when it goes";
 }
 
 TEST_F(GuideManagerTest, AReplyThatArrivesAfterTheTutorialIsGoneDoesNothing) {

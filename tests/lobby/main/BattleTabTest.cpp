@@ -7,8 +7,8 @@
 #include "lobby/common/TarvaneCommonReminder.h"
 #include "lobby/idle/RizeMainPveIdleRewardInfoUI.h"
 #include "lobby/main/RizeMainBattleUI.h"
-#include "lobby/main/RizeMianMapChooseRewardUI.h"
 #include "lobby/medalroad/RizeMainMapWidgets.h"
+#include "lobby/medalroad/RizeMianMapChooseRewardUI.h"
 #include "platform/engine/input/EventSystem.h"
 #include "tests/support/lobby_main/LobbyMainGame.h"
 

@@ -210,12 +210,8 @@ TEST_F(IdleTabTest, CellsFollowTheAccrualWhileOpen) {
 TEST_F(IdleTabTest, VideoClaimTimingOutTwiceSendsTwoRequestsThenToasts) {
     CountingLobbyServer& server = StartAt(kNow);
     server.On<Protocol::C2S_ClaimPVEIdleReward>();
-    LobbyServiceHooks hooks;
-    hooks.TryShowRewardedVideo = [](std::function<void(bool)> closed) {
-        closed(true);
-        return true;
-    };
-    SetLobbyServiceHooks(hooks);
+    RunUntil(framework->SubsystemContainer()->RegisterSubsystem<tarvane_test_support::FakeRewardedVideo>());
+    auto& video = *framework->SubsystemContainer()->Subsystem<tarvane_test_support::FakeRewardedVideo>();
     auto player = MakePlayer();
     AddIdleNode(*player, kNow - 3 * 60 * kMinute, 2);
     SetPlayer(player);
@@ -223,6 +219,8 @@ TEST_F(IdleTabTest, VideoClaimTimingOutTwiceSendsTwoRequestsThenToasts) {
     ASSERT_NE(window, nullptr);
     Frames(2);
     window->ClaimForTest(true);
+    ASSERT_TRUE(video.Closed);
+    video.Closed(true);
     Frames(20);
     EXPECT_EQ(server.Count<Protocol::C2S_ClaimPVEIdleReward>(), 1);
     EXPECT_FALSE(HasToast("Claim timeout!"));

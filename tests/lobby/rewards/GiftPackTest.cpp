@@ -102,8 +102,8 @@ TEST_F(GiftPackBlockTest, TheNextTabMakesTheInformationButtonDescribeTheNextPack
     // The card tile shows the level the player has now (a card not owned: its base level).
     ASSERT_NE(window->Item(), nullptr);
     EXPECT_EQ(TileLabel(&window->Item()->transform()), "Lv.1");
-    ASSERT_FALSE(fte_steps.empty());
-    EXPECT_EQ(fte_steps.back(), FTEStep::ViewCardInfo);
+    ASSERT_FALSE(analytics->FteSteps.empty());
+    EXPECT_EQ(analytics->FteSteps.back(), FTEStep::ViewCardInfo);
     block->Refresh();
     EXPECT_EQ(block->CurrentTab(), Tab::Current);
     EXPECT_EQ(block->ProductConfig()->ID, 301);

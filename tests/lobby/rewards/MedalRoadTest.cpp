@@ -3,10 +3,9 @@
 #include <algorithm>
 
 #include "framework/ui/common/CommonMessageUI.h"
-#include "lobby/main/RizeMianMapChooseRewardUI.h"
-#include "lobby/medalroad/MedalRoadHooks.h"
 #include "lobby/medalroad/RizeMainMapMainUI.h"
 #include "lobby/medalroad/RizeMainMapWidgets.h"
+#include "lobby/medalroad/RizeMianMapChooseRewardUI.h"
 #include "lobby/rewards/RizeMainCommonRewardCellUI.h"
 #include "lobby/rewards/RizeMainCommonRewardUI.h"
 #include "schemas/Login.msg.h"
@@ -183,8 +182,8 @@ TEST_F(MedalRoadTest, AClaimAgainstTheInProcessServerUpdatesTheSharedRecordAndMo
     EXPECT_FALSE(first->Button()->IsInteractable());
     ASSERT_TRUE(client->Data()->PlayerData->BattleData->MapRewardDict.TryGetValue(1, status));
     EXPECT_EQ(status->Status, Common::RewardStatus_Claim);
-    ASSERT_FALSE(changes.empty());
-    EXPECT_EQ(changes.back().reason, RizeMainMapRewardItemUI::ItemChangeReasonPvpMapReward);
+    ASSERT_FALSE(analytics->ItemChanges.empty());
+    EXPECT_EQ(analytics->ItemChanges.back().Reason, RizeMainMapRewardItemUI::ItemChangeReasonPvpMapReward);
     auto* reward_window = Ui().FindWindow<RizeMainCommonRewardUI>();
     EXPECT_EQ(TextOf(reward_window->Cell()->CountText()), "x300");
 

@@ -44,10 +44,10 @@ TEST_F(OpenChestWindowTest, ChestModeRevealsCurrenciesThenCardsByRarityAndSummar
         {Reward(kCannon, 1), Reward(kDiamond, 20), Reward(kArcher, 1), Reward(kCoin, 300), Reward(kFrost, 1)},
         origin, 12, 3, false);
     Frames(3);
-    ASSERT_EQ(changes.size(), 1u);
-    EXPECT_EQ(changes[0].reason, 12);
-    EXPECT_FALSE(changes[0].cost);
-    EXPECT_EQ(changes[0].ids.size(), 5u);
+    ASSERT_EQ(analytics->ItemChanges.size(), 1u);
+    EXPECT_EQ(analytics->ItemChanges[0].Reason, 12);
+    EXPECT_FALSE(analytics->ItemChanges[0].Cost);
+    EXPECT_EQ(analytics->ItemChanges[0].Rewards.size(), 5u);
     EXPECT_EQ(TextOf(window->DotText()), "5") << "a closed chest tells how many rewards it holds";
 
     const std::vector<std::int32_t> expected_ids = {kCoin, kDiamond, kArcher, kFrost, kCannon};

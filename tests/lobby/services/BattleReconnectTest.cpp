@@ -86,7 +86,7 @@ TEST_F(BattleReconnectTest, TheStatusReplyReentersTheBattleAndTheSocketServesOnl
     dispatcher().OnReceivedProtocol(reconnect_to(server.Port()));
     Frames(2);
     ASSERT_NE(battle_data()->BattleConnection(), nullptr);
-    ASSERT_TRUE(network_until([&] { return battle_scene_loads > 0; }));
+    ASSERT_TRUE(network_until([&] { return scene_change->BattleSceneLoads > 0; }));
 
     const auto shared = battle_data();
     ASSERT_NE(shared->BattleContext(), nullptr);
@@ -113,7 +113,7 @@ TEST_F(BattleReconnectTest, ARefusedStatusLeavesThePlayerWhereTheyAre) {
     Frames(2);
     ASSERT_NE(battle_data()->BattleConnection(), nullptr);
     EXPECT_TRUE(network_until([&] { return battle_data()->BattleConnection() == nullptr; }));
-    EXPECT_EQ(battle_scene_loads, 0);
+    EXPECT_EQ(scene_change->BattleSceneLoads, 0);
     EXPECT_EQ(battle_data()->BattleContext(), nullptr);
     EXPECT_EQ(net().CurrentUDPClient(), nullptr);
 }

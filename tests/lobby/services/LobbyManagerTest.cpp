@@ -43,7 +43,7 @@ TEST_F(LobbyManagerTest, PveEntryWithNoPlaysLeftSendsNothingAndTheServersRefusal
     Frames(5);
     EXPECT_EQ(server->Count<C2S_EnterPVE>(), 1);
     EXPECT_TRUE(HasToast(kNoExploreTimes));
-    EXPECT_EQ(battle_scene_loads, 0);
+    EXPECT_EQ(scene_change->BattleSceneLoads, 0);
     EXPECT_EQ(battle_data()->BattleContext(), nullptr);
     EXPECT_EQ(UI().NetBlockTimes(), 0) << "the waiting block comes down with the reply";
 }
@@ -90,14 +90,6 @@ TEST_F(LobbyManagerTest, ARewardVideoClaimStoresTheRecordAndRunsTheCallbackOnlyO
 }
 
 TEST_F(LobbyManagerTest, ADiamondPaymentReportsItsOutcomeAndQueuesTheCosts) {
-    std::vector<std::int32_t> reasons;
-    LobbyServiceHooks hooks;
-    hooks.SendItemChange = [&](const auto& costs, const auto&, std::int32_t reason, bool is_cost) {
-        EXPECT_TRUE(is_cost);
-        EXPECT_EQ(costs.size(), 1u);
-        reasons.push_back(reason);
-    };
-    SetLobbyServiceHooks(hooks);
     Common::Result answer = Common::Result_Success;
     bool answered = true;
     server->On<C2S_DiamondPay>([&](const C2S_DiamondPay&) {
@@ -120,6 +112,12 @@ TEST_F(LobbyManagerTest, ADiamondPaymentReportsItsOutcomeAndQueuesTheCosts) {
     Frames(5);
     lobby().DiamondPay(DiamondPayPlacement_PveTimes, record);
     Frames(5);
+    std::vector<std::int32_t> reasons;
+    for (const auto& change : analytics->ItemChanges) {
+        EXPECT_TRUE(change.Cost);
+        EXPECT_EQ(change.Rewards.size(), 1u);
+        reasons.push_back(change.Reason);
+    }
     EXPECT_EQ(reasons, (std::vector<std::int32_t>{7, 8}));
     EXPECT_EQ(common_data()->PlayerData()->InfoData->Id, "paid");
 
@@ -207,7 +205,7 @@ TEST_F(LobbyManagerTest, AReconnectionOpensTheBattleSocketWhateverTheResultAndDi
     const auto connection = battle_data()->BattleConnection();
     ASSERT_NE(connection, nullptr);
     EXPECT_EQ(connection->Config->Address, "ws://127.0.0.1:1/battle");
-    EXPECT_EQ(battle_scene_loads, 0);
+    EXPECT_EQ(scene_change->BattleSceneLoads, 0);
 
     // Without a lobby connection the battle socket stays.
     lobby().DisconnectBattle();

@@ -21,7 +21,7 @@
 #include "lobby/CommonManager.h"
 #include "lobby/LobbyManager.h"
 #include "lobby/common/LobbySceneChange.h"
-#include "lobby/common/LobbyServiceHooks.h"
+#include "lobby/common/LobbyServices.h"
 #include "net/FakeProtocolServer.h"
 #include "net/NetManager.h"
 #include "net/ProtocolManager.h"
@@ -31,6 +31,7 @@
 #include "platform/engine/system/Application.h"
 #include "platform/engine/system/Screen.h"
 #include "tests/support/DrivingHost.h"
+#include "tests/support/LobbyServiceFakes.h"
 #include "tests/support/PackagedGameFolder.h"
 #include "tests/support/WindowTaps.h"
 
@@ -83,12 +84,6 @@ protected:
         ASSERT_TRUE(game_folder.TryOpen("lobby-services", folder_error)) << folder_error;
         folder = game_folder.Folder();
         platform::engine::Screen::SetSize(540, 960);
-        SetLobbySceneChangeHooks({.LoadBattleScene = [this] { ++battle_scene_loads; }});
-        SetLobbyServiceHooks({});
-    }
-    void TearDown() override {
-        SetLobbySceneChangeHooks({});
-        SetLobbyServiceHooks({});
     }
 
     void Start() {
@@ -102,6 +97,13 @@ protected:
         RunUntil(framework->Init(context, host));
         RunUntil(framework->SubsystemContainer()->RegisterSubsystem<CommonManager>());
         RunUntil(framework->SubsystemContainer()->RegisterSubsystem<LobbyManager>());
+        scene_change = Register<tarvane_test_support::FakeLobbySceneChange>();
+        analytics = Register<tarvane_test_support::FakeLobbyAnalytics>();
+    }
+    template <class T>
+    T* Register() {
+        RunUntil(framework->SubsystemContainer()->RegisterSubsystem<T>());
+        return framework->SubsystemContainer()->Subsystem<T>();
     }
     // Starts with the scripted lobby server attached in the network's place.
     ScriptedLobbyServer& StartScripted() {
@@ -174,7 +176,9 @@ protected:
     platform::engine::World world;
     Host* host = nullptr;
     Framework* framework = nullptr;
-    int battle_scene_loads = 0;
+    // Battle scene loads are counted instead of run; analytics are kept.
+    tarvane_test_support::FakeLobbySceneChange* scene_change = nullptr;
+    tarvane_test_support::FakeLobbyAnalytics* analytics = nullptr;
 };
 
 }  // namespace lobby_services_test

@@ -33,11 +33,6 @@ protected:
             reply.Result = cancel_answer;
             server->Send(reply);
         });
-        LobbyServiceHooks hooks;
-        hooks.SendFTEEvent = [this](std::int32_t step, const std::string&, const std::string&) {
-            fte_steps.push_back(step);
-        };
-        SetLobbyServiceHooks(hooks);
         window = UI().OpenWindow<RizeMainMatchingUI>(RizeMainMatchingUI::WindowPath, UILayer::Common);
         ASSERT_NE(window, nullptr);
         Frames(3);
@@ -58,7 +53,6 @@ protected:
     ScriptedLobbyServer* server = nullptr;
     RizeMainMatchingUI* window = nullptr;
     Common::Result cancel_answer = Common::Result_Success;
-    std::vector<std::int32_t> fte_steps;
 };
 
 TEST_F(MatchingWindowTest, ShowsATipOfTheTableAndDrawsAgainOnEveryTap) {
@@ -88,13 +82,13 @@ TEST_F(MatchingWindowTest, ARefusedCancelKeepsTheWindowAndASuccessfulOneClosesIt
     Frames(5);
     EXPECT_EQ(server->Last<C2S_MatchOperation>()->Type, MatchOperationType_Cancel);
     EXPECT_TRUE(open());
-    EXPECT_TRUE(fte_steps.empty());
+    EXPECT_TRUE(analytics->FteSteps.empty());
 
     cancel_answer = Common::Result_Success;
     ASSERT_TRUE(Tap(window->CancelButton()));
     Frames(5);
     EXPECT_FALSE(open());
-    EXPECT_EQ(fte_steps, (std::vector<std::int32_t>{FTEStep::PvpMatchCanceled}));
+    EXPECT_EQ(analytics->FteSteps, (std::vector<std::int32_t>{FTEStep::PvpMatchCanceled}));
 }
 
 TEST_F(MatchingWindowTest, AConfirmedMatchLocksCancelAndAFailedCreationClosesWithAToast) {

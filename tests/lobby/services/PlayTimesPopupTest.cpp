@@ -38,13 +38,7 @@ protected:
         player = MakePlayer();
         player->BattleData->CurrentMapId = 1;
         player->BattleData->PveData->PvePlayTimes = 1;
-        LobbyServiceHooks hooks;
-        hooks.IsRewardedVideoLoaded = [this] { return video_loaded; };
-        hooks.TryShowRewardedVideo = [this](std::function<void(bool)> done) {
-            video_done = std::move(done);
-            return true;
-        };
-        SetLobbyServiceHooks(hooks);
+        video = Register<tarvane_test_support::FakeRewardedVideo>();
     }
     BattleMainInsufficientUI* open_popup(bool is_pvp) {
         common_data()->SetPlayerData(player);
@@ -73,8 +67,7 @@ protected:
 
     ScriptedLobbyServer* server = nullptr;
     std::shared_ptr<Common::PlayerData> player;
-    bool video_loaded = false;
-    std::function<void(bool)> video_done;
+    tarvane_test_support::FakeRewardedVideo* video = nullptr;
 };
 
 TEST_F(PlayTimesPopupTest, PvpWithoutVideoPlaysOffersOnlyThePaymentAtItsRisingPrice) {
@@ -107,7 +100,7 @@ TEST_F(PlayTimesPopupTest, TheVideoButtonWaitsForAReadyVideo) {
     EXPECT_FALSE(popup->VideoButton()->Interactable());
     Frames(5);
     EXPECT_FALSE(popup->VideoButton()->Interactable());
-    video_loaded = true;
+    video->Loaded = true;
     Frames(2);
     EXPECT_TRUE(popup->VideoButton()->Interactable());
     EXPECT_EQ(popup->VideoText()->GetText(), "2/" + std::to_string(kTotalVideoPlays));
@@ -150,13 +143,13 @@ TEST_F(PlayTimesPopupTest, TooFewDiamondsSendsNothingAndEnoughPaysEntersAndClose
 // The popup closes as the video starts; the claim and the battle entry still follow the video.
 TEST_F(PlayTimesPopupTest, AWatchedVideoClaimsAndEntersAfterThePopupClosed) {
     player->BattleData->PveData->PveRewardAdTimes = 2;
-    video_loaded = true;
+    video->Loaded = true;
     auto* popup = open_popup(false);
     ASSERT_TRUE(Tap(popup->VideoButton()));
     Frames(60);
     EXPECT_FALSE(is_open(BattleMainInsufficientUI::PveWindowPath));
-    ASSERT_TRUE(video_done);
-    video_done(true);
+    ASSERT_TRUE(video->Closed);
+    video->Closed(true);
     Frames(5);
     EXPECT_EQ(server->Count<C2S_ShowRewardVideo>(), 1);
     EXPECT_EQ(server->Last<C2S_ShowRewardVideo>()->Place, Common::RewardVideoPlace_PVETimes);
@@ -167,7 +160,7 @@ TEST_F(PlayTimesPopupTest, AWatchedVideoClaimsAndEntersAfterThePopupClosed) {
     ASSERT_TRUE(FramesUntil([&] { return UI().FindWindow<CommonNetBlockWindow>() == nullptr; }, 200));
     popup = open_popup(false);
     ASSERT_TRUE(Tap(popup->VideoButton()));
-    video_done(false);
+    video->Closed(false);
     Frames(5);
     EXPECT_EQ(server->Count<C2S_ShowRewardVideo>(), 1);
 }

@@ -51,9 +51,9 @@ TEST_F(SingleModeEntryTest, AMatchedBattleIsEnteredWithoutUdp) {
 
     auto enters = record<S2C_EnterBattle>();
     lobby().RequireEnterPvp();
-    ASSERT_TRUE(FramesUntil([&] { return battle_scene_loads > 0; }));
+    ASSERT_TRUE(FramesUntil([&] { return scene_change->BattleSceneLoads > 0; }));
     ASSERT_EQ(enters->size(), 1u);
-    EXPECT_EQ(battle_scene_loads, 1);
+    EXPECT_EQ(scene_change->BattleSceneLoads, 1);
     EXPECT_NE(UI().FindWindow<RizeMainMatchingUI>(RizeMainMatchingUI::WindowPath), nullptr)
         << "a successful entry leaves the window to the scene change";
 

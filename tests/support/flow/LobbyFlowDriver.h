@@ -12,7 +12,7 @@
 #include "framework/scene/SceneManager.h"
 #include "framework/subsystem/SubsystemContainer.h"
 #include "framework/ui/UIManager.h"
-#include "lobby/GuideManager.h"
+#include "lobby/guide/GuideManager.h"
 #include "lobby/main/RizeMainUI.h"
 #include "platform/engine/canvas/Selectable.h"
 #include "platform/engine/scene/Transform.h"

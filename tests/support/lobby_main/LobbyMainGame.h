@@ -18,8 +18,8 @@
 #include "framework/subsystem/SubsystemContainer.h"
 #include "framework/ui/UIManager.h"
 #include "framework/ui/common/CommonMessageUI.h"
-#include "lobby/common/LobbyServiceHooks.h"
-#include "lobby/main/LobbyMainLinks.h"
+#include "lobby/common/LobbyServices.h"
+#include "lobby/links/LobbyMainLinks.h"
 #include "lobby/main/RizeMainUI.h"
 #include "net/FakeProtocolServer.h"
 #include "net/NetManager.h"
@@ -30,6 +30,7 @@
 #include "platform/engine/system/Application.h"
 #include "platform/engine/system/Screen.h"
 #include "tests/support/DrivingHost.h"
+#include "tests/support/LobbyServiceFakes.h"
 #include "tests/support/PackagedGameFolder.h"
 #include "tests/support/WindowTaps.h"
 
@@ -72,7 +73,6 @@ protected:
         ASSERT_TRUE(game_folder.TryOpen("lobby-main", folder_error)) << folder_error;
         folder = game_folder.Folder();
         platform::engine::Screen::SetSize(540, 960);
-        SetLobbyServiceHooks({});
         LobbyMainLinks links;
         links.AddGuideTrigger = [this](Framework*, std::int32_t trigger) {
             guide_triggers.push_back(trigger);
@@ -87,7 +87,6 @@ protected:
         SetLobbyMainLinks(links);
     }
     void TearDown() override {
-        SetLobbyServiceHooks({});
         SetLobbyMainLinks(DefaultLobbyMainLinks());
     }
 

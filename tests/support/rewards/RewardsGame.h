@@ -20,7 +20,7 @@
 #include "framework/sharedata/ShareDataManager.h"
 #include "framework/ui/UIManager.h"
 #include "lobby/cards/RizeMianCommonUnit.h"
-#include "lobby/common/LobbyServiceHooks.h"
+#include "lobby/common/LobbyServices.h"
 #include "net/NetManager.h"
 #include "net/ProtocolManager.h"
 #include "platform/engine/assets/Resources.h"
@@ -32,6 +32,7 @@
 #include "platform/engine/system/Screen.h"
 #include "schemas/Common.msg.h"
 #include "tests/support/DrivingHost.h"
+#include "tests/support/LobbyServiceFakes.h"
 #include "tests/support/PackagedGameFolder.h"
 #include "tests/support/WindowTaps.h"
 
@@ -40,12 +41,6 @@ namespace tarvane_rewards_test {
 using namespace DIDadezazev;
 
 using Host = tarvane_test_support::DrivingHost;
-
-struct ItemChange {
-    std::vector<std::int32_t> ids;
-    std::int32_t reason = 0;
-    bool cost = true;
-};
 
 inline std::shared_ptr<Common::RewardData> Reward(std::int32_t id, std::int32_t count) {
     auto reward = std::make_shared<Common::RewardData>();
@@ -77,24 +72,12 @@ protected:
         ASSERT_TRUE(game_folder.TryOpen("rewards", folder_error)) << folder_error;
         folder = game_folder.Folder();
         platform::engine::Screen::SetSize(540, 960);
-        LobbyServiceHooks hooks;
-        hooks.SendItemChange = [this](const auto& rewards, const auto&, std::int32_t reason, bool cost) {
-            ItemChange change{{}, reason, cost};
-            for (const auto& reward : rewards)
-                change.ids.push_back(reward->Id);
-            changes.push_back(change);
-        };
-        hooks.SendFTEEvent = [this](std::int32_t step, const std::string&, const std::string&) {
-            fte_steps.push_back(step);
-        };
-        SetLobbyServiceHooks(hooks);
         _previous_sink = platform::engine::Log::SetSink(
             [this](platform::engine::LogChannel, std::string_view text) { log_lines.emplace_back(text); });
         if (!defer_start) StartFramework();
     }
     void TearDown() override {
         platform::engine::Log::SetSink(std::move(_previous_sink));
-        SetLobbyServiceHooks({});
     }
 
     void StartFramework() {
@@ -111,6 +94,9 @@ protected:
         player = std::make_shared<Common::PlayerData>();
         player->BattleData = std::make_shared<Common::BattleData>();
         common->SetPlayerData(player);
+        RunUntil(
+            framework->SubsystemContainer()->RegisterSubsystem<tarvane_test_support::FakeLobbyAnalytics>());
+        analytics = framework->SubsystemContainer()->Subsystem<tarvane_test_support::FakeLobbyAnalytics>();
     }
 
     void Frame(std::int64_t ms = 16) { world.RunFrame(static_cast<float>(ms) / 1000.0f); }
@@ -160,8 +146,8 @@ protected:
     Framework* framework = nullptr;
     std::shared_ptr<CommonShareData> common;
     std::shared_ptr<Common::PlayerData> player;
-    std::vector<ItemChange> changes;
-    std::vector<std::int32_t> fte_steps;
+    // What the windows report to analytics.
+    tarvane_test_support::FakeLobbyAnalytics* analytics = nullptr;
     std::vector<std::string> log_lines;
 
 private:

@@ -26,7 +26,7 @@
 #include "framework/subsystem/SubsystemContainer.h"
 #include "framework/ui/UIManager.h"
 #include "framework/ui/widgets/TarvaneToggle.h"
-#include "lobby/GuideManager.h"
+#include "lobby/guide/GuideManager.h"
 #include "lobby/login/TarvaneLoginUI.h"
 #include "lobby/scene/TarvaneSingleModeScene.h"
 #include "platform/engine/assets/Resources.h"

@@ -17,7 +17,7 @@
 #include "framework/root/Framework.h"
 #include "framework/root/Game.h"
 #include "framework/root/StartScene.h"
-#include "lobby/GuideManager.h"
+#include "lobby/guide/GuideManager.h"
 #include "lobby/login/TarvaneLoginUI.h"
 #include "lobby/main/RizeMainUI.h"
 #include "lobby/rewards/RizeMainOpenChestUI.h"

@@ -100,9 +100,7 @@ TEST_F(LobbyServicesScreenTest, ThePlayTimesPopupsShowTheirButtonsAndCountdown) 
     player->BattleData->PveData->LastResetTimestamp = 1'800'000'000;
     common_data()->OnReceivedServerTimestamp(1'800'000'000'000);
     common_data()->SetPlayerData(player);
-    LobbyServiceHooks hooks;
-    hooks.IsRewardedVideoLoaded = [] { return true; };
-    SetLobbyServiceHooks(hooks);
+    Register<tarvane_test_support::FakeRewardedVideo>()->Loaded = true;
 
     auto* pvp = UI().OpenWindow<BattleMainInsufficientUI>(BattleMainInsufficientUI::PvpWindowPath);
     ASSERT_NE(pvp, nullptr);

@@ -8,6 +8,7 @@
 #include "battle_client/view/IBattleDisplayServices.h"
 #include "framework/analytics/BI.h"
 #include "framework/config/records/TarvaneGuideStepConfig.h"
+#include "framework/sharedata/Event.h"
 #include "framework/subsystem/Subsystem.h"
 #include "lobby/guide/GuideEvent.h"
 
@@ -107,7 +108,7 @@ public:
     const Guide* FindGuide(std::int32_t guide_id) const;
     std::size_t PendingEventCount() const { return _event_list.size(); }
 
-    // Called for every analytics record (wired to the analytics hub; see GuideWiring.h).
+    // Called for every analytics record (the hub's record feed, subscribed at start).
     void OnAddBI(const std::shared_ptr<BI>& bi);
 
 protected:
@@ -127,7 +128,8 @@ private:
     std::map<std::int32_t, Guide*> _guide_dict;
     Guide* _current_guide = nullptr;
     std::vector<GuideEvent> _event_list;
-    std::function<void()> _unsubscribe_bi;
+    // Subscribed to the analytics hub's records while the tutorial runs.
+    Event<std::shared_ptr<BI>>::Handler _bi_listener;
     // Reply callbacks check it, so a reply that arrives after clean-up does nothing.
     std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
 };

@@ -7,9 +7,9 @@
 #include "battle/common/CommonExtension.h"
 #include "framework/sharedata/CommonShareData.h"
 #include "framework/ui/WindowUI.h"
-#include "lobby/common/LobbyServiceHooks.h"
-#include "lobby/main/LobbyMainCommon.h"
-#include "lobby/main/LobbyMainLinks.h"
+#include "lobby/common/LobbyMainCommon.h"
+#include "lobby/common/LobbyServices.h"
+#include "lobby/links/LobbyMainLinks.h"
 
 namespace DIDadezazev::LobbyMainCommon {
 
@@ -43,8 +43,7 @@ void ApplyChestReply(const BaseUI& box, const std::shared_ptr<Common::PlayerData
     else
         data->NotifyPropertyChanged(CommonShareData::PlayerDataProperty);
     if (links.AddGuideTrigger) links.AddGuideTrigger(box.Framework(), guide_trigger);
-    if (const auto& items = GetLobbyServiceHooks().SendItemChange)
-        items(RewardList(reply->CostList), player, reason, true);
+    SendLobbyItemChange(box.Framework(), RewardList(reply->CostList), player, reason, true);
 }
 
 }  // namespace DIDadezazev::LobbyMainCommon

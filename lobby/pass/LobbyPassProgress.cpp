@@ -1,6 +1,6 @@
-#include "lobby/main/LobbyPassProgress.h"
+#include "lobby/pass/LobbyPassProgress.h"
 
-#include "lobby/main/LobbyMainCommon.h"
+#include "lobby/common/LobbyMainCommon.h"
 #include "lobby/pass/BattlePassExtension.h"
 #include "platform/text/Format.h"
 

@@ -1,14 +1,14 @@
-#include "lobby/main/LobbyMainLinks.h"
+#include "lobby/links/LobbyMainLinks.h"
 
 #include <utility>
 
 #include "framework/root/Framework.h"
 #include "framework/subsystem/SubsystemContainer.h"
 #include "framework/ui/UIManager.h"
-#include "lobby/GuideManager.h"
 #include "lobby/LobbyManager.h"
 #include "lobby/cards/RizeMainChangeNameUI.h"
 #include "lobby/guide/GuideEvent.h"
+#include "lobby/guide/GuideManager.h"
 #include "lobby/medalroad/RizeMainMapMainUI.h"
 #include "lobby/pass/RizeMainBattlePassMain.h"
 #include "lobby/playtimes/BattleMainInsufficientUI.h"

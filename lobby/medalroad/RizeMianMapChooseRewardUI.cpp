@@ -1,6 +1,6 @@
-#include "lobby/main/RizeMianMapChooseRewardUI.h"
+#include "lobby/medalroad/RizeMianMapChooseRewardUI.h"
 
-#include "lobby/main/LobbyMainCommon.h"
+#include "lobby/common/LobbyMainCommon.h"
 #include "lobby/medalroad/RizeMainMapWidgets.h"
 
 namespace DIDadezazev {

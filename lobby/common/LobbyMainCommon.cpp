@@ -1,4 +1,4 @@
-#include "lobby/main/LobbyMainCommon.h"
+#include "lobby/common/LobbyMainCommon.h"
 
 #include "platform/engine/anim/Animator.h"
 

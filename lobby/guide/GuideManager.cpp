@@ -1,4 +1,4 @@
-#include "lobby/GuideManager.h"
+#include "lobby/guide/GuideManager.h"
 
 #include <algorithm>
 
@@ -8,9 +8,9 @@
 #include "framework/sharedata/CommonShareData.h"
 #include "framework/sharedata/ShareDataManager.h"
 #include "framework/ui/UIManager.h"
+#include "lobby/common/LobbyServices.h"
 #include "lobby/guide/GuideDirectUI.h"
 #include "lobby/guide/GuideExecuteAction.h"
-#include "lobby/guide/GuideWiring.h"
 #include "net/NetManager.h"
 #include "net/ProtocolManager.h"
 #include "platform/text/Format.h"
@@ -236,11 +236,12 @@ Routine GuideManager::on_init(ParamList param_list) {
     ConfigManager* config = Framework() ? Framework()->ConfigManager() : nullptr;
     BuildGuides(config ? config->ConfigList<TarvaneGuideStepConfig>()
                        : std::vector<std::shared_ptr<const TarvaneGuideStepConfig>>{});
-    if (const auto& subscribe = GetGuideHooks().SubscribeAnalyticsRecords) {
+    if (IBIRecordFeed* feed = BIRecordFeed(Framework())) {
         std::weak_ptr<bool> alive = _alive;
-        _unsubscribe_bi = subscribe([this, alive](const std::shared_ptr<BI>& bi) {
+        _bi_listener = Event<std::shared_ptr<BI>>::Handler([this, alive](std::shared_ptr<BI> bi) {
             if (const auto live = alive.lock(); live && *live) OnAddBI(bi);
         });
+        feed->AddedRecords().Add(_bi_listener);
     }
     co_await platform::engine::NextFrame();
 }
@@ -250,7 +251,8 @@ Routine GuideManager::on_cleanup() {
     // window manager is still there.
     *_alive = false;
     cleanup_steps();
-    if (_unsubscribe_bi) std::exchange(_unsubscribe_bi, nullptr)();
+    // The hub may have gone first; then there is nothing to leave.
+    if (IBIRecordFeed* feed = BIRecordFeed(Framework())) feed->AddedRecords().Remove(_bi_listener);
     co_await platform::engine::NextFrame();
 }
 
