@@ -147,11 +147,16 @@ void BattleExtension::TickDrive(BattleContext& context, Fix64 dt) {
 }
 
 void BattleExtension::InitCache(BattleContext& context) {
-    // The new index reuses the storage of the last one when nothing else holds that one.
-    const std::shared_ptr<BattleUnitCache> previous = std::move(context.UnitCache);
-    BattleUnitCache* const recycled = previous && previous.use_count() == 1 ? previous.get() : nullptr;
-    context.UnitCache = std::make_shared<BattleUnitCache>(*context.Battle, recycled);
-    context.FrameCache = std::make_shared<BattleFrameCache>();
+    // The last frame's index and flags are renewed in place when nothing else holds them.
+    std::shared_ptr<BattleUnitCache>& index = context.UnitCache;
+    if (index && index.use_count() == 1)
+        *index = BattleUnitCache(*context.Battle, index.get());
+    else
+        index = std::make_shared<BattleUnitCache>(*context.Battle);
+    if (context.FrameCache && context.FrameCache.use_count() == 1)
+        context.FrameCache->Reset();
+    else
+        context.FrameCache = std::make_shared<BattleFrameCache>();
 }
 
 void BattleExtension::AddOperation(GameRecord& game_record, const PlayerPtr& player,

@@ -93,11 +93,16 @@ void tick_supply_energy(Battle& battle, Fix64 dt, BattleContext&) {
 }
 
 void tick_remove(Battle& battle, Fix64, BattleContext& context) {
-    auto clear = std::make_shared<BattleFrameCache::CampFlags>();
-    (*clear)[Common::BattleCamp_Camp_1] = true;
-    if (is_pvp(battle)) (*clear)[Common::BattleCamp_Camp_2] = true;
     if (!context.FrameCache) context.FrameCache = std::make_shared<BattleFrameCache>();
-    context.FrameCache->WaveClearDict = clear;
+    auto& table = BattleFrameCache::Renew(context.FrameCache->WaveClearDict);
+    const bool pvp = is_pvp(battle);
+    // Only the camps set here may stay: the pass below reads a missing camp as cleared.
+    std::erase_if(table, [pvp](const auto& entry) {
+        return entry.first != Common::BattleCamp_Camp_1 && !(pvp && entry.first == Common::BattleCamp_Camp_2);
+    });
+    table[Common::BattleCamp_Camp_1] = true;
+    if (pvp) table[Common::BattleCamp_Camp_2] = true;
+    BattleFrameCache::CampFlags* const clear = &table;
 
     for (std::size_t g = 0; g < battle.ClassifyGroupList.size(); ++g) {
         const auto group = battle.ClassifyGroupList[g];

@@ -66,16 +66,15 @@ void for_each_wave_player(const Battle& battle, const Step& step) {
 
 void BattleTickExtension::tick_current_wave(Battle& battle, Fix64 dt, BattleContext& context) {
     if (context.PausePVEWave) return;
-    auto flags = std::make_shared<CampFlags>();
-    (*flags)[Common::BattleCamp_Camp_1] = false;
-    (*flags)[Common::BattleCamp_Camp_2] = false;
-    frame_cache_of(context).WaveProduceCompleteDict = flags;
+    CampFlags& flags = BattleFrameCache::Renew(frame_cache_of(context).WaveProduceCompleteDict);
+    flags[Common::BattleCamp_Camp_1] = false;
+    flags[Common::BattleCamp_Camp_2] = false;
     CommonExtension::Tick(ensure(battle.BattlePrepareScheduler), dt);
     if (!CommonExtension::IsArrived(battle.BattlePrepareScheduler) || !battle.BattleLevel) return;
     for_each_wave_player(battle, [&](const PlayerPtr& player) {
         bool complete = false;
         tick_current_wave(player, dt, *battle.BattleLevel, context, complete);
-        (*flags)[camp_of(*player)] = complete;
+        flags[camp_of(*player)] = complete;
     });
 }
 

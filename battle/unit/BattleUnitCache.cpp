@@ -100,6 +100,16 @@ void BattleUnitCache::UnitDict::Refill(const platform::proto::Repeated<UnitPtr>&
 }
 
 BattleUnitCache::BattleUnitCache(const Battle& battle, BattleUnitCache* previous) {
+    // The previous index's maps and both its group lists are reused, so a frame allocates nothing
+    // here once the lists have grown to the battle's size.
+    GroupList lent;
+    if (previous) {
+        lent = std::move(previous->_groups);
+        _groups = std::move(previous->_spare_groups);
+        _groups.clear();
+        previous->_groups.clear();
+        previous->_direct = {};
+    }
     for (const auto& group : battle.ClassifyGroupList) {
         // A later group of the same classify id replaces the earlier one's map in its place.
         if (UnitDict* present = find_dict(group->ClassifyId)) {
@@ -107,15 +117,18 @@ BattleUnitCache::BattleUnitCache(const Battle& battle, BattleUnitCache* previous
             present->Refill(group->UnitList);
             continue;
         }
-        std::unique_ptr<UnitDict> unit_dict = previous ? previous->take_dict(group->ClassifyId) : nullptr;
+        std::unique_ptr<UnitDict> unit_dict = take_dict(lent, group->ClassifyId);
         if (!unit_dict) unit_dict = std::make_unique<UnitDict>();
         unit_dict->Refill(group->UnitList);
         add_dict(group->ClassifyId, std::move(unit_dict));
     }
+    lent.clear();
+    _spare_groups = std::move(lent);
 }
 
-std::unique_ptr<BattleUnitCache::UnitDict> BattleUnitCache::take_dict(BattleClassifyID classify_id) {
-    for (auto& [group_id, unit_dict] : _groups)
+std::unique_ptr<BattleUnitCache::UnitDict> BattleUnitCache::take_dict(GroupList& groups,
+                                                                      BattleClassifyID classify_id) {
+    for (auto& [group_id, unit_dict] : groups)
         if (group_id == classify_id && unit_dict) return std::move(unit_dict);
     return nullptr;
 }

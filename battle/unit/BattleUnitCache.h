@@ -84,11 +84,13 @@ private:
     UnitDict* find_dict(BattleClassifyID classify_id) const;
     UnitDict& require_dict(BattleClassifyID classify_id);
     UnitDict& add_dict(BattleClassifyID classify_id, std::unique_ptr<UnitDict> unit_dict);
-    std::unique_ptr<UnitDict> take_dict(BattleClassifyID classify_id);
+    using GroupList = std::vector<std::pair<BattleClassifyID, std::unique_ptr<UnitDict>>>;
+    static std::unique_ptr<UnitDict> take_dict(GroupList& groups, BattleClassifyID classify_id);
 
     // In first-entry order of the classify ids; each map has its own storage, so a map handed out
     // stays where it is while later classify ids are entered.
-    std::vector<std::pair<BattleClassifyID, std::unique_ptr<UnitDict>>> _groups;
+    GroupList _groups;
+    GroupList _spare_groups;                     // storage for the next index's group list
     std::array<uint16_t, kDirectIds> _direct{};  // position in _groups plus one; 0 = none
 };
 
