@@ -86,9 +86,7 @@ protected:
         };
         SetLobbyMainLinks(links);
     }
-    void TearDown() override {
-        SetLobbyMainLinks(DefaultLobbyMainLinks());
-    }
+    void TearDown() override { SetLobbyMainLinks(DefaultLobbyMainLinks()); }
 
     CountingLobbyServer& Start() {
         host = &world.CreateGameObject("Host").AddComponent<Host>();

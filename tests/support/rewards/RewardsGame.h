@@ -76,9 +76,7 @@ protected:
             [this](platform::engine::LogChannel, std::string_view text) { log_lines.emplace_back(text); });
         if (!defer_start) StartFramework();
     }
-    void TearDown() override {
-        platform::engine::Log::SetSink(std::move(_previous_sink));
-    }
+    void TearDown() override { platform::engine::Log::SetSink(std::move(_previous_sink)); }
 
     void StartFramework() {
         host = &world.CreateGameObject("Host").AddComponent<Host>();
