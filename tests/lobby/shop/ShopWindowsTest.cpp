@@ -182,12 +182,18 @@ TEST_F(ShopWindowsTest, AChestPurchaseAgainstTheServerPaysAndRevealsAfterTheWind
     Ticks(3);
     EXPECT_EQ(replies->back()->Result, Common::Result_Success);
     EXPECT_EQ(Currency(Common::CurrencyID_Diamond), 250);
-    ASSERT_EQ(reveals.size(), 1u);
-    EXPECT_FALSE(reveals[0].rewards.empty());
-    EXPECT_EQ(reveals[0].reason, ItemChangeReason::IAP);
-    EXPECT_EQ(reveals[0].origin->ResourceDict.Find(Common::CurrencyID_Diamond)->get()->Count, 400);
+    auto* reveal = ChestReveal();
+    ASSERT_NE(reveal, nullptr);
+    ASSERT_FALSE(reveal->RewardList().empty());
+    ASSERT_EQ(analytics->ItemChanges.size(), 1u);
+    EXPECT_EQ(analytics->ItemChanges[0].Reason, ItemChangeReason::IAP);
+    EXPECT_EQ(reveal->OriginPlayerData()->ResourceDict.Find(Common::CurrencyID_Diamond)->get()->Count, 400);
     // The reveal gets its own copies of the rewards.
-    EXPECT_NE(reveals[0].rewards[0], replies->back()->RewardList[0]);
+    for (const auto& shown : reveal->RewardList())
+        for (const auto& sent : replies->back()->RewardList)
+            EXPECT_NE(shown, sent);
+    reveal->Close();
+    ASSERT_TRUE(TicksUntil([&] { return ChestReveal() == nullptr; }));
 
     // A coin pack buys without a reveal.
     const std::int32_t coins = Currency(Common::CurrencyID_Coin);
@@ -198,7 +204,8 @@ TEST_F(ShopWindowsTest, AChestPurchaseAgainstTheServerPaysAndRevealsAfterTheWind
     Ticks(3);
     EXPECT_EQ(Currency(Common::CurrencyID_Coin), coins + 1000);
     EXPECT_EQ(Currency(Common::CurrencyID_Diamond), 230);
-    EXPECT_EQ(reveals.size(), 1u);
+    EXPECT_EQ(ChestReveal(), nullptr);
+    EXPECT_EQ(analytics->ItemChanges.size(), 1u);
 }
 
 class BattlePassWindowTest : public ShopGame {
@@ -266,8 +273,11 @@ TEST_F(BattlePassWindowTest, AClaimAgainstTheServerLandsEvenAfterTheWindowClosed
     EXPECT_EQ(UI().FindWindow<RizeMainBattlePassMain>(), nullptr);
     EXPECT_EQ(Entry(1).Status, Common::RewardStatus_Claim);
     EXPECT_EQ(Currency(Common::CurrencyID_Coin), coins + 200);
-    ASSERT_EQ(single_rewards.size(), 1u);
-    EXPECT_EQ(single_rewards[0]->Count, 200);
+    auto* single = SingleReward();
+    ASSERT_NE(single, nullptr);
+    ASSERT_NE(single->Cell(), nullptr);
+    ASSERT_NE(single->Cell()->Reward(), nullptr);
+    EXPECT_EQ(single->Cell()->Reward()->Count, 200);
 
     // Claiming again is refused locally.
     auto* again = OpenPass();
@@ -305,9 +315,8 @@ namespace tarvane_shop_test {
 namespace {
 
 // A claim that grants no chest shows its one reward in the single-reward window.
-TEST_F(BattlePassWindowTest, WithoutOtherOpenersASingleClaimShowsTheSingleRewardWindow) {
+TEST_F(BattlePassWindowTest, ASingleClaimShowsTheSingleRewardWindow) {
     StartSingleMode();
-    SetLobbyRewardWindows({});
     auto claims = Record<Protocol::S2C_BattlePassClaimReward>();
     auto* window = OpenPass();
     ASSERT_NE(window, nullptr);

@@ -10,6 +10,8 @@
 #include "framework/core/ModuleFactory.h"
 #include "framework/sharedata/CommonShareData.h"
 #include "framework/ui/common/CommonMessageUI.h"
+#include "lobby/rewards/RizeMainCommonRewardUI.h"
+#include "lobby/rewards/RizeMainOpenChestUI.h"
 #include "lobby/shop/LobbyRewardWindows.h"
 #include "net/NetManager.h"
 #include "net/ProtocolManager.h"
@@ -17,6 +19,7 @@
 #include "schemas/Login.msg.h"
 #include "server/host/TarvaneFakeProtocolServer.h"
 #include "tests/battle_client/windows/support/WindowsGame.h"
+#include "tests/support/LobbyServiceFakes.h"
 
 namespace tarvane_shop_test {
 
@@ -26,33 +29,13 @@ using namespace DIDadezazev;
 // attached and one player logged in; the player's record is the client's shared copy.
 class ShopGame : public tarvane_windows_test::WindowsGame {
 protected:
-    struct ChestReveal {
-        std::vector<std::shared_ptr<Common::RewardData>> rewards;
-        std::shared_ptr<Common::PlayerData> origin;
-        std::int32_t reason = 0;
-        std::int32_t level = 0;
-    };
-
     void SetUp() override {
         WindowsGame::SetUp();
         Server::ServerEnvironment::SetClock([this] { return clock_ms; });
         std::int32_t seed = 1000;
         Server::ServerEnvironment::SetSeedSource([seed]() mutable { return ++seed; });
-        LobbyRewardWindows windows;
-        windows.OpenChest = [this](UIManager&, const auto& rewards, const auto& origin, std::int32_t reason,
-                                   std::int32_t level, bool) -> WindowUI* {
-            reveals.push_back({rewards, origin, reason, level});
-            return nullptr;
-        };
-        windows.OpenSingleReward = [this](UIManager&, const auto& reward, const auto&,
-                                          std::int32_t) -> WindowUI* {
-            single_rewards.push_back(reward);
-            return nullptr;
-        };
-        SetLobbyRewardWindows(windows);
     }
     void TearDown() override {
-        SetLobbyRewardWindows({});
         Server::ServerEnvironment::SetClock({});
         Server::ServerEnvironment::SetSeedSource({});
         WindowsGame::TearDown();
@@ -68,6 +51,9 @@ protected:
         host->Driven = framework;
         const Routine init = framework->Init(context, host);
         RunUntil(init);
+        RunUntil(
+            framework->SubsystemContainer()->RegisterSubsystem<tarvane_test_support::FakeLobbyAnalytics>());
+        analytics = framework->SubsystemContainer()->Subsystem<tarvane_test_support::FakeLobbyAnalytics>();
     }
 
     // Attaches the in-process servers and logs one player in; the reply's record becomes the
@@ -126,6 +112,14 @@ protected:
         return list;
     }
 
+    // The reward windows the lobby opened, or none.
+    RizeMainOpenChestUI* ChestReveal() {
+        return UI().FindWindow<RizeMainOpenChestUI>(RizeMainOpenChestUI::WindowPath);
+    }
+    RizeMainCommonRewardUI* SingleReward() {
+        return UI().FindWindow<RizeMainCommonRewardUI>(RizeMainCommonRewardUI::WindowPath);
+    }
+
     bool Toasted(const std::string& text) {
         auto* toast = UI().FindWindow<CommonMessageUI>();
         if (toast == nullptr) return false;
@@ -135,8 +129,8 @@ protected:
     }
 
     std::int64_t clock_ms = 1'800'000'000'000;
-    std::vector<ChestReveal> reveals;
-    std::vector<std::shared_ptr<Common::RewardData>> single_rewards;
+    // What the reward windows report to analytics.
+    tarvane_test_support::FakeLobbyAnalytics* analytics = nullptr;
 };
 
 }  // namespace tarvane_shop_test

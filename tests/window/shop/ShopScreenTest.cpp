@@ -39,8 +39,7 @@ TEST_F(ShopScreenTest, TheShopTabAndTheChestDetailReadOnScreen) {
     EXPECT_TRUE(tarvane_test_support::TestScreen::Near(screen.Pixel({buy_at.x + 70.0f, buy_at.y + 15.0f}),
                                                        {0x3c, 0x9a, 0x4a}));
 
-    // With diamonds on the server and the shipped reward windows, the purchase reveals the chest.
-    SetLobbyRewardWindows({});
+    // With diamonds on the server, the purchase reveals the chest.
     auto debug = std::make_shared<Protocol::C2S_DebugResource>();
     auto diamonds = std::make_shared<Common::ResourceData>();
     diamonds->Id = Common::CurrencyID_Diamond;
@@ -58,7 +57,6 @@ TEST_F(ShopScreenTest, TheShopTabAndTheChestDetailReadOnScreen) {
 
 TEST_F(ShopScreenTest, TheBattlePassShowsItsRowsAndClaimsByTap) {
     StartSingleMode();
-    SetLobbyRewardWindows({});  // the shipped reward windows
     auto claims = Record<Protocol::S2C_BattlePassClaimReward>();
     auto* pass = UI().OpenWindow<RizeMainBattlePassMain>(RizeMainBattlePassMain::WindowPath);
     ASSERT_NE(pass, nullptr);
