@@ -99,7 +99,9 @@ TEST_P(DamagedSaveTest, LoadsLogsAndEveryRequestIsAnswered) {
         Server::CommonExtension::IsCompletePlayer(*reply->PlayerData, framework->ConfigManager()->Tables()));
     EXPECT_EQ(reply->PlayerData->InfoData->Id, kUuid);
     EXPECT_GE(table()->NewestPlayerID(), reply->PlayerData->InfoData->SequenceId);
-    if (GetParam().logged) EXPECT_GE(log.CountContaining("[E]>"), 1u);
+    if (GetParam().logged) {
+        EXPECT_GE(log.CountContaining("[E]>"), 1u);
+    }
     if (reply->Battle) exit_pve(reply->Battle, reply->GameRecord);
     every_request();
 }

@@ -22,6 +22,7 @@ Bytes sample_archive() {
 
 // Replaces the trailing checksum so a test reaches the structural check it aims at.
 Bytes resealed(Bytes bytes) {
+    if (bytes.size() < 4) return bytes;
     bytes.resize(bytes.size() - 4);
     const std::uint32_t crc = Crc32(bytes);
     for (int i = 0; i < 4; ++i)
