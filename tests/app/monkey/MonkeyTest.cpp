@@ -29,6 +29,8 @@
 namespace DIDadezazev {
 namespace {
 
+constexpr std::uint32_t kDefaultSeed = 1561534366;
+
 using platform::engine::Vector2;
 
 #ifdef TARVANE_MONKEY_SANITIZED
@@ -239,7 +241,9 @@ private:
 };
 
 TEST_F(MonkeyTest, RandomTapsAndDragsFromANewPlayerBreakNothingAndTheLobbyIsStillReachable) {
-    const std::uint32_t seed = env_number("TARVANE_MONKEY_SEED", std::random_device{}());
+    // A fixed walk by default, so that the suite gives the same answer on every run; other seeds
+    // explore (TARVANE_MONKEY_SEED).
+    const std::uint32_t seed = env_number("TARVANE_MONKEY_SEED", kDefaultSeed);
     const int actions = static_cast<int>(env_number("TARVANE_MONKEY_ACTIONS", kDefaultActions));
     std::cout << "monkey seed: " << seed << " (replay with TARVANE_MONKEY_SEED=" << seed << ")" << std::endl;
     RecordProperty("monkey_seed", std::to_string(seed));
