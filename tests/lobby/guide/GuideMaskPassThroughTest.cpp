@@ -6,6 +6,7 @@
 
 #include "lobby/guide/GuideDirectMaskUI.h"
 #include "tests/platform/engine/canvas/UiScene.h"
+#include "tests/support/PointerDriver.h"
 
 namespace DIDadezazev {
 namespace {
@@ -52,9 +53,14 @@ protected:
         handler->UIRoot = scene.root;
         platform::engine::CanvasUpdate::Of(scene.world).Rebuild();
     }
+    // A tap at a canvas point, as a player makes it: down and up through the event system's raycast.
+    void tap(platform::engine::Vector2 canvas_point) {
+        pointer.TapAt(platform::engine::testing::UiScene::Screen(canvas_point));
+    }
     void log_on(RectTransform& rect) { rect.gameObject().AddComponent<PointerLog>().Lines = lines; }
 
     platform::engine::testing::UiScene scene;
+    tarvane_test_support::PointerDriver pointer{scene.world};
     std::shared_ptr<std::vector<std::string>> lines = std::make_shared<std::vector<std::string>>();
     RectTransform* panel = nullptr;
     RectTransform* button = nullptr;
@@ -66,25 +72,25 @@ protected:
 };
 
 TEST_F(GuideMaskPassThroughTest, ATouchInTheHoleReachesEveryElementUnderItParentFirst) {
-    scene.Click({120.0f, 60.0f});
+    tap({120.0f, 60.0f});
     EXPECT_EQ(*lines, (std::vector<std::string>{"Panel:down", "Button:down", "Panel:up", "Button:up",
                                                 "Panel:click", "Button:click"}));
 }
 
 TEST_F(GuideMaskPassThroughTest, ATouchOutsideTheHoleReachesNothing) {
-    scene.Click({0.0f, -600.0f});     // on the other button
-    scene.Click({-200.0f, -100.0f});  // on the panel, outside the hole
+    tap({0.0f, -600.0f});     // on the other button
+    tap({-200.0f, -100.0f});  // on the panel, outside the hole
     EXPECT_TRUE(lines->empty());
 }
 
 TEST_F(GuideMaskPassThroughTest, IgnoredAndInactiveElementsReceiveNothing) {
     handler->PassIgnoreSet.insert(&panel->gameObject());
-    scene.Click({120.0f, 60.0f});
+    tap({120.0f, 60.0f});
     // The ignored panel is skipped, its child still tested.
     EXPECT_EQ(*lines, (std::vector<std::string>{"Button:down", "Button:up", "Button:click"}));
     lines->clear();
     button->gameObject().SetActive(false);
-    scene.Click({120.0f, 60.0f});
+    tap({120.0f, 60.0f});
     EXPECT_TRUE(lines->empty());
 }
 
@@ -95,7 +101,7 @@ TEST_F(GuideMaskPassThroughTest, AnElementAHandlerHidesOnTheWayGetsNothingMore) 
         void OnPointerClick(PointerEventData&) override { victim->SetActive(false); }
     };
     panel->gameObject().AddComponent<Hider>().victim = &button->gameObject();
-    scene.Click({120.0f, 60.0f});
+    tap({120.0f, 60.0f});
     EXPECT_EQ(*lines, (std::vector<std::string>{"Panel:down", "Button:down", "Panel:up", "Button:up",
                                                 "Panel:click"}));
 }
@@ -122,7 +128,7 @@ TEST_F(GuideMaskPassThroughTest, ATouchInTheHoleReachesOnlyTheWindowThatATapTher
     mask_root->gameObject().AddComponent<platform::engine::GraphicRaycaster>();
     platform::engine::CanvasUpdate::Of(scene.world).Rebuild();
 
-    scene.Click({120.0f, 60.0f});
+    tap({120.0f, 60.0f});
     EXPECT_EQ(*lines, (std::vector<std::string>{"Tap:down", "Tap:up", "Tap:click"}));
 }
 
