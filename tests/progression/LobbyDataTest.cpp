@@ -26,7 +26,7 @@ using Server::CommonExtension;
 using Server::CurrencyExtension;
 
 std::optional<std::string> asset_text(const std::string& path) {
-    std::ifstream file(std::string(TARVANE_SOURCE_DIR) + "/assets/" + path + ".json");
+    std::ifstream file(std::string(TARVANE_SOURCE_DIR "/assets/") + path + ".json");
     if (!file) return std::nullopt;
     std::ostringstream text;
     text << file.rdbuf();

@@ -29,7 +29,7 @@ std::vector<int> bytes_of(const platform::proto::Message& message) {
 }
 
 nlohmann::ordered_json protocol_map() {
-    std::ifstream file(std::string(TARVANE_SOURCE_DIR) + "/assets/Config/Common/ProtocolMap.json");
+    std::ifstream file(std::string(TARVANE_SOURCE_DIR "/assets/Config/Common/ProtocolMap.json"));
     return nlohmann::ordered_json::parse(file);
 }
 

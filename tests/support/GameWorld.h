@@ -56,7 +56,7 @@ inline std::string MakeWav(float seconds) {
 }
 
 inline std::string ReadSourceFile(const std::string& relative) {
-    std::ifstream in(std::string(TARVANE_SOURCE_DIR) + "/" + relative, std::ios::binary);
+    std::ifstream in(std::string(TARVANE_SOURCE_DIR "/") + relative, std::ios::binary);
     std::stringstream text;
     text << in.rdbuf();
     EXPECT_FALSE(text.str().empty()) << relative;

@@ -21,7 +21,7 @@ namespace {
 using Fix64 = platform::fix64::Fix64;
 
 std::optional<std::string> asset_text(const std::string& path) {
-    std::ifstream file(std::string(TARVANE_SOURCE_DIR) + "/assets/" + path + ".json");
+    std::ifstream file(std::string(TARVANE_SOURCE_DIR "/assets/") + path + ".json");
     if (!file) return std::nullopt;
     std::ostringstream text;
     text << file.rdbuf();

@@ -27,7 +27,7 @@ GameObject& instantiate(platform::engine::World& world, const std::string& json)
 }
 
 std::string read_asset(const std::string& path) {
-    std::ifstream file(std::string(TARVANE_SOURCE_DIR) + "/assets/" + path);
+    std::ifstream file(std::string(TARVANE_SOURCE_DIR "/assets/") + path);
     std::stringstream text;
     text << file.rdbuf();
     return text.str();

@@ -78,7 +78,7 @@ public:
 private:
     const platform::engine::Template* find(const std::string& path) {
         if (auto it = Templates.find(path); it != Templates.end()) return &it->second;
-        std::ifstream file(std::string(TARVANE_SOURCE_DIR) + "/assets/" + path + ".json");
+        std::ifstream file(std::string(TARVANE_SOURCE_DIR "/assets/") + path + ".json");
         if (!file) return nullptr;
         std::stringstream text;
         text << file.rdbuf();
@@ -99,7 +99,7 @@ inline const BattleHarness::HarnessWorld& Shipped() {
     static BattleHarness::HarnessWorld world = [] {
         BattleHarness::HarnessWorld loaded;
         std::string error;
-        EXPECT_TRUE(loaded.TryLoad(std::string(TARVANE_SOURCE_DIR) + "/assets", error)) << error;
+        EXPECT_TRUE(loaded.TryLoad(std::string(TARVANE_SOURCE_DIR "/assets"), error)) << error;
         return loaded;
     }();
     return world;

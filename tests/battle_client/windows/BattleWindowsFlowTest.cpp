@@ -279,7 +279,7 @@ TEST_F(BattleWindowsFlowTest, TheBuildControllerBuysWhenTheEnergyCoversThePrice)
 TEST_F(BattleWindowsFlowTest, APvpBattleKeepsTheLocalPlayerOnThePlayerSideAndShowsTheBanner) {
     StartFramework();
     std::string error;
-    ASSERT_TRUE(harness.TryLoad(std::string(TARVANE_SOURCE_DIR) + "/assets", error)) << error;
+    ASSERT_TRUE(harness.TryLoad(std::string(TARVANE_SOURCE_DIR "/assets"), error)) << error;
     auto context = harness.Create(kPvpLevel, 7, error);
     ASSERT_TRUE(context) << error;
     const auto own = Battle::BattleExtension::FindPlayer(*context->Battle, Common::BattleCamp_Camp_2);

@@ -60,7 +60,7 @@ TEST(CensoredWordTest, AnEmptyLineOfTheListRefusesNothing) {
 }
 
 TEST(CensoredWordTest, TheShippedListIsOneLowerCaseWordPerLine) {
-    std::ifstream in(std::string(TARVANE_SOURCE_DIR) + "/assets/badwords.txt", std::ios::binary);
+    std::ifstream in(std::string(TARVANE_SOURCE_DIR "/assets/badwords.txt"), std::ios::binary);
     std::stringstream text;
     text << in.rdbuf();
     ASSERT_FALSE(text.str().empty());

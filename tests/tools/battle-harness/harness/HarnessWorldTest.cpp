@@ -17,7 +17,7 @@ namespace {
 namespace fs = std::filesystem;
 using test_support::ShippedWorld;
 
-const std::string kAssets = std::string(TARVANE_SOURCE_DIR) + "/assets";
+const std::string kAssets = std::string(TARVANE_SOURCE_DIR "/assets");
 
 class OverlayTest : public testing::Test {
 protected:
