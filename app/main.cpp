@@ -10,7 +10,7 @@
 #include "app/startup/PveBattleEntry.h"
 #include "app/startup/StartupReport.h"
 #include "framework/core/Logger.h"
-#include "framework/root/StartScene.h"
+#include "framework/game/StartScene.h"
 #include "platform/engine/assets/Resources.h"
 #include "platform/engine/prefs/Prefs.h"
 #include "platform/engine/scene/FrameHost.h"

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "framework/core/Module.h"
-#include "framework/root/Game.h"
+#include "framework/game/Game.h"
 #include "net/ProtocolManager.h"
 
 namespace DIDadezazev {

@@ -1,7 +1,7 @@
 #include <deque>
 #include <map>
 
-#include "battle/property/BattlePropertyConfigExtension.h"
+#include "battle/core/BattlePropertyConfigExtension.h"
 #include "framework/config/records/TarvaneConfig.h"
 #include "framework/config/records/TarvaneResourceTypeConfig.h"
 #include "framework/core/Logger.h"

@@ -1,19 +1,19 @@
 #include "prototype/PrototypeComponents.h"
 
-#include "platform/engine/assets/Template.h"
 #include "platform/engine/canvas/Graphic.h"
 #include "platform/engine/scene/Transform.h"
+#include "platform/engine/templates/Template.h"
 #include "prototype/bullet/UnitBullet.h"
 #include "prototype/bullet/UnitBulletCore.h"
 #include "prototype/bullet/UnitEffect.h"
 #include "prototype/editor/MeshEditor.h"
 #include "prototype/editor/TarvaneColorDisplay.h"
 #include "prototype/effect/TarvaneProducerProgress.h"
-#include "prototype/effect/UnitHp.h"
 #include "prototype/path/GridPoint.h"
 #include "prototype/path/LinkPath.h"
 #include "prototype/path/LinkPathExecutor.h"
 #include "prototype/unit/Unit.h"
+#include "prototype/unit/UnitHp.h"
 
 namespace DIDadezazev::Prototype {
 

@@ -6,11 +6,12 @@
 # progression/ holds the player-progression rules that the servers and the client share.
 # Tools may use the layers up to progression (the harness runs the progression rules too); tests and
 # benchmarks may use everything.
-# Inside a layer: platform's engine and small libraries never include its backends (sdl/, net/,
-# services/), and framework/core/ includes nothing of the framework outside core/. A layer listed in
-# sub_ranks ranks its sub-folders too, lowest first ("." is the layer's own top folder): a sub-folder
-# includes only its own and lower ones, and a sub-folder missing from the list fails until it gets
-# its rank. Layers not listed there are not ranked yet.
+# Inside a layer, listed in sub_ranks, the sub-folders have ranks too, lowest first ("." is the
+# layer's own top folder): a sub-folder includes only its own and lower ones, and a sub-folder
+# missing from the list fails until it gets its rank. A sub-folder listed there under its own path
+# (platform/engine) ranks its own sub-folders the same way. So platform's engine and small libraries
+# never include its backends (sdl/, net/, services/), and framework/core/ includes nothing of the
+# framework outside core/.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 cd "$root"
@@ -21,21 +22,26 @@ for i in "${!layers[@]}"; do rank[${layers[$i]}]=$i; done
 rank[tools]=${rank[progression]}
 
 declare -A sub_ranks=(
+  [platform]="containers fix64 random text proto engine services net sdl"
+  [platform/engine]="system assets prefs scene audio input canvas anim templates"
+  [framework]="core utils analytics statemachine root event native sharedata subsystem resources storage config audio pool ui scene game"
+  [battle]="config geometry random frame common property unit wave context core player ai tick"
   [battle_client]="view map display driver windows scene"
   [server]=". battle lobby host"
   [lobby]="common matching login . cards guide rewards medalroad giftpack shop pass playtimes links idle main scene flow"
   [services]="kit analytics ads"
   [devtools]="debug battle panel singlemode ."
+  [prototype]="property path editor unit bullet effect ."
   [app]="startup ."
 )
 
-# The sub-folder a path sits in within its layer ("." for the layer's own top folder).
+# The sub-folder a path sits in below the folder $2 ("." for a file of that folder itself).
 sub_folder() {
-  local rest=${1#*/}
+  local rest=${1#"$2"/}
   case "$rest" in */*) echo "${rest%%/*}" ;; *) echo . ;; esac
 }
 
-# The rank of sub-folder $2 in layer $1, or nothing when it has none.
+# The rank of sub-folder $2 in the ranked folder $1, or nothing when it has none.
 sub_rank() {
   local i=0 name
   for name in ${sub_ranks[$1]}; do
@@ -61,31 +67,25 @@ while IFS= read -r file; do
       report "$file" "$included" "$target is above $own"
       continue
     fi
-    if [ "$target" = "$own" ] && [ -n "${sub_ranks[$own]+x}" ]; then
-      from=$(sub_folder "$file")
-      to=$(sub_folder "$included")
-      from_rank=$(sub_rank "$own" "$from")
-      to_rank=$(sub_rank "$own" "$to")
+    # Within the layer, then within a ranked sub-folder that both share.
+    scope=$own
+    while [ "$target" = "$own" ] && [ -n "${sub_ranks[$scope]+x}" ]; do
+      from=$(sub_folder "$file" "$scope")
+      to=$(sub_folder "$included" "$scope")
+      from_rank=$(sub_rank "$scope" "$from")
+      to_rank=$(sub_rank "$scope" "$to")
       if [ -z "$from_rank" ]; then
-        report "$file" "$included" "$own/$from has no rank in the layer check"
+        report "$file" "$included" "$scope/$from has no rank in the layer check"
       elif [ -z "$to_rank" ]; then
-        report "$file" "$included" "$own/$to has no rank in the layer check"
+        report "$file" "$included" "$scope/$to has no rank in the layer check"
       elif [ "$to_rank" -gt "$from_rank" ]; then
-        report "$file" "$included" "$own/$to is above $own/$from"
+        report "$file" "$included" "$scope/$to is above $scope/$from"
+      elif [ "$from" = "$to" ] && [ "$from" != . ]; then
+        scope=$scope/$from
+        continue
       fi
-    fi
-    case "$file" in
-      platform/sdl/* | platform/net/* | platform/services/*) ;;
-      platform/*)
-        case "$included" in
-          platform/sdl/* | platform/net/* | platform/services/*) report "$file" "$included" "a platform backend" ;;
-        esac ;;
-      framework/core/*)
-        case "$included" in
-          framework/core/*) ;;
-          framework/*) report "$file" "$included" "framework/core holds only what every module uses" ;;
-        esac ;;
-    esac
+      break
+    done
   done < <(sed -n 's/^[[:space:]]*#[[:space:]]*include[[:space:]]*"\([^"]*\)".*/\1/p' "$file")
 done < <(git ls-files --cached --others --exclude-standard -- '*.h' '*.cpp' '*.hpp' '*.cc')
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/root/GameStartup.h"
+#include "framework/game/GameStartup.h"
 
 namespace DIDadezazev {
 

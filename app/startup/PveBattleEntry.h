@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "framework/root/Game.h"
+#include "framework/game/Game.h"
 #include "platform/engine/scene/Component.h"
 
 namespace DIDadezazev {

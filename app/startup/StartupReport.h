@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "framework/root/Game.h"
+#include "framework/game/Game.h"
 
 namespace DIDadezazev {
 

@@ -86,4 +86,13 @@ inline std::int32_t live_unit_count(const ::DIDadezazev::Battle::Battle& battle)
     return count;
 }
 
+// The player's first card pool of that resource type; null when the player has none.
+inline std::shared_ptr<BattleCardTypePool> card_type_pool_of(const BattlePlayer& player,
+                                                             Common::ResourceType resource_type) {
+    if (!player.CardPool) return nullptr;
+    for (const auto& pool : player.CardPool->CardTypePoolList)
+        if (pool->ResourceType == resource_type) return pool;
+    return nullptr;
+}
+
 }  // namespace DIDadezazev::Battle

@@ -126,7 +126,8 @@ public:
     static auto Find(const List& list, const Predicate& action)
         -> std::remove_cvref_t<decltype(*list.begin())>;
 
-    // Battle players (battle creation). battle must already hold its map, level and pools.
+    // Battle players (battle creation). battle must already hold its map, level and pools. Defined
+    // with the creation rules they use (battle/core/CommonExtensionBattlePlayer.cpp).
     static std::shared_ptr<BattlePlayer> GenerateBattlePlayer(
         Common::PlayerData& player_data, const std::string& player_id, int32_t battle_player_id,
         Common::BattleCamp battle_camp, int32_t initial_energy, const IConfigSource& config_manager,

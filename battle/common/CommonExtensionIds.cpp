@@ -146,4 +146,9 @@ int64_t CommonExtension::ConvertFix64RawValue(int64_t number) {
     return static_cast<int64_t>(static_cast<uint64_t>(number) << 32);
 }
 
+std::shared_ptr<Common::PrepareGroup> CommonExtension::GetCurrentPrepareGroup(
+    Common::PlayerData& player_data) {
+    return EnsureGetValue(player_data.PrepareGroupDict, player_data.ActivePrepareGroupId);
+}
+
 }  // namespace DIDadezazev::Battle

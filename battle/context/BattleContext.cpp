@@ -2,8 +2,7 @@
 
 #include <utility>
 
-#include "battle/ai/BattleAI.h"
-#include "battle/core/BattleExtension.h"
+#include "battle/common/BattleCardSharing.h"
 #include "framework/core/Logger.h"
 
 namespace DIDadezazev::Battle {
@@ -39,7 +38,7 @@ BattleContext::BattleContext(std::shared_ptr<const IConfigSource> config_manager
       GameRecord(ensure_game_record(std::move(game_reward))),
       BattleRandom(GameRecord),
       TreasureChestRandom(GameRecord->DropTreatureChestRandomData) {
-    BattleExtension::ShareCurrentCards(*Battle);
+    ShareCurrentCards(*Battle);
 }
 
 std::string BattleContext::frame_line(std::string_view content) const {
@@ -61,10 +60,6 @@ bool BattleContext::TryGetConfigManager(std::string_view reader, const IConfigSo
     Logger::Error(line);
     AddEventLog(line);
     return false;
-}
-
-void BattleContext::AddAI(std::int32_t battle_player_id, std::int32_t control_level) {
-    AIDict[battle_player_id] = std::make_shared<BattleAI>(control_level);
 }
 
 void BattleContext::RemoveAI(std::int32_t battle_player_id) {

@@ -78,7 +78,8 @@ public:
     // name the reader, when the context has none.
     bool TryGetConfigManager(std::string_view reader, const IConfigSource*& config_manager);
 
-    // A new robot under the id replaces the one stored there.
+    // A new robot under the id replaces the one stored there. Defined beside the robot
+    // (battle/ai/BattleContextRobots.cpp), which plays on this context.
     void AddAI(std::int32_t battle_player_id, std::int32_t control_level);
     void RemoveAI(std::int32_t battle_player_id);
     bool IsAI(std::int32_t battle_player_id) const;

@@ -41,7 +41,9 @@ public:
     using UnitList = std::vector<UnitPtr>;
 
     // Logic frame: the tick (unless paused), then the frame's operations, then the frame counter.
-    // A decided battle does nothing. dt is the frame length in seconds.
+    // A decided battle does nothing. dt is the frame length in seconds. The frame operations are
+    // defined in battle/tick (BattleExtensionFrame.cpp): the frame drives the tick, which uses
+    // the rules declared here.
     static void TickDrive(BattleContext& context, Fix64 dt);
     // Renews the unit index and the frame cache, so queries work before the first frame too.
     static void InitCache(BattleContext& context);
@@ -194,11 +196,6 @@ public:
                                    const ::DIDadezazev::Battle::BattleLevel& battle_level);
     static std::shared_ptr<BattleCardTypePool> FindCardTypePool(const PlayerPtr& battle_player,
                                                                 Common::ResourceType resource_type);
-    // A hand card is its pool card itself, which the wire form does not carry: in a battle read
-    // from bytes each hand card gets its equal pool card back in its place, so a draw that counts
-    // on the pool card shows in the hand as in the battle it was copied from. A hand card already
-    // shared stays; among equal pool cards the first is taken.
-    static void ShareCurrentCards(const ::DIDadezazev::Battle::Battle& battle);
 
     // Merging, conversion and gobbling.
     static void Upgrade(const UnitPtr& unit, std::int32_t increase_level, BattleContext& context);

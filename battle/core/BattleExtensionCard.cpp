@@ -39,34 +39,7 @@ bool contains(const std::vector<std::int32_t>& set, std::int32_t value) {
 
 std::shared_ptr<BattleCardTypePool> BattleExtension::FindCardTypePool(const PlayerPtr& battle_player,
                                                                       Common::ResourceType resource_type) {
-    if (!battle_player || !battle_player->CardPool) return nullptr;
-    for (const auto& pool : battle_player->CardPool->CardTypePoolList)
-        if (pool->ResourceType == resource_type) return pool;
-    return nullptr;
-}
-
-namespace {
-
-std::shared_ptr<BattleCard> shared_pool_card(const BattleCardTypePool& pool, const BattleCard& card) {
-    for (const auto& pooled : pool.CardList)
-        if (pooled.get() == &card) return pooled;
-    for (const auto& pooled : pool.CardList)
-        if (pooled && pooled->Equals(card)) return pooled;
-    return nullptr;
-}
-
-}  // namespace
-
-void BattleExtension::ShareCurrentCards(const ::DIDadezazev::Battle::Battle& battle) {
-    for (const auto& player : battle.PlayerList) {
-        if (!player) continue;
-        for (const auto& current : player->CurrentCardList) {
-            if (!current || !current->Card) continue;
-            const auto pool = FindCardTypePool(player, current->Card->ResourceType);
-            if (!pool) continue;
-            if (auto pooled = shared_pool_card(*pool, *current->Card)) current->Card = std::move(pooled);
-        }
-    }
+    return battle_player ? card_type_pool_of(*battle_player, resource_type) : nullptr;
 }
 
 void BattleExtension::InitCurrentCard(const PlayerPtr& battle_player, Common::LevelType,

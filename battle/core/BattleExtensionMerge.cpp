@@ -5,7 +5,7 @@
 #include "battle/context/BattleContext.h"
 #include "battle/core/BattleEnumText.h"
 #include "battle/core/BattleExtension.h"
-#include "battle/property/BattlePropertyConfigExtension.h"
+#include "battle/core/BattlePropertyConfigExtension.h"
 #include "framework/config/records/ConfigRecords.h"
 
 namespace DIDadezazev::Battle {

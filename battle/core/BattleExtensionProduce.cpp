@@ -3,7 +3,7 @@
 #include "battle/context/BattleContext.h"
 #include "battle/core/BattleEnumText.h"
 #include "battle/core/BattleExtension.h"
-#include "battle/property/BattlePropertyConfigExtension.h"
+#include "battle/core/BattlePropertyConfigExtension.h"
 #include "battle/property/BattlePropertyExtension.h"
 #include "framework/config/records/ConfigRecords.h"
 #include "framework/core/Logger.h"

@@ -7,7 +7,7 @@
 #include "battle_client/map/BattleMapComponents.h"
 #include "battle_client/view/BattleUnitDisplay.h"
 #include "battle_client/view/TarvaneUnitDisplayComponent.h"
-#include "platform/engine/assets/Template.h"
+#include "platform/engine/templates/Template.h"
 
 namespace DIDadezazev {
 

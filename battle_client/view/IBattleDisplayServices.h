@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "framework/ui/UILayer.h"
+#include "framework/root/UILayer.h"
 #include "platform/engine/scene/Camera.h"
 #include "platform/engine/scene/GameObject.h"
 

@@ -4,10 +4,10 @@
 
 #include "framework/core/Logger.h"
 #include "platform/engine/assets/Assets.h"
-#include "platform/engine/assets/Template.h"
 #include "platform/engine/scene/GameObject.h"
 #include "platform/engine/scene/Handle.h"
 #include "platform/engine/scene/Transform.h"
+#include "platform/engine/templates/Template.h"
 
 namespace DIDadezazev {
 

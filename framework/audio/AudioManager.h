@@ -5,8 +5,8 @@
 #include <memory>
 #include <string>
 
-#include "framework/audio/AudioContext.h"
 #include "framework/core/Module.h"
+#include "framework/root/AudioContext.h"
 #include "framework/root/Framework.h"
 #include "platform/engine/audio/AudioSource.h"
 #include "platform/engine/scene/Handle.h"

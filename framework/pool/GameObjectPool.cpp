@@ -5,7 +5,8 @@
 #include "framework/utils/ComponentUtils.h"
 #include "framework/utils/Utils.h"
 #include "platform/engine/assets/Assets.h"
-#include "platform/engine/assets/Template.h"
+#include "platform/engine/templates/Template.h"
+#include "platform/engine/templates/TemplateAsset.h"
 #include "platform/text/Format.h"
 
 namespace DIDadezazev {

@@ -4,15 +4,18 @@
 #include <memory>
 #include <string>
 
-#include "framework/audio/AudioContext.h"
-#include "framework/config/ConfigRegistry.h"
 #include "framework/core/ModuleFactory.h"
-#include "framework/storage/StorageRegistry.h"
-#include "framework/ui/UIContext.h"
+#include "framework/root/AudioContext.h"
+#include "framework/root/UIContext.h"
 #include "platform/engine/scene/Camera.h"
 #include "platform/engine/scene/Transform.h"
 
 namespace DIDadezazev {
+
+// The modules that read the two registries include their headers; the root module only hands
+// them on, which keeps it below the configuration and storage modules.
+class IConfigRegistry;
+class IStorageRegistry;
 
 // The start-up settings the root behaviour hands to the framework and its modules read.
 struct FrameworkContext {

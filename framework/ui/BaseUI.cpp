@@ -12,7 +12,7 @@
 #include "framework/subsystem/SubsystemContainer.h"
 #include "framework/ui/UIManager.h"
 #include "framework/ui/WindowUI.h"
-#include "platform/engine/assets/Template.h"
+#include "platform/engine/templates/Template.h"
 #include "platform/text/Format.h"
 
 namespace DIDadezazev {

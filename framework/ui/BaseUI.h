@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "framework/core/CSBehaviour.h"
-#include "framework/ui/UIContext.h"
+#include "framework/root/UIContext.h"
 #include "framework/utils/ComponentUtils.h"
 #include "platform/engine/canvas/Selectable.h"
 #include "platform/engine/canvas/Slider.h"

@@ -10,9 +10,9 @@
 
 #include "framework/core/Module.h"
 #include "framework/root/Framework.h"
+#include "framework/root/UIContext.h"
+#include "framework/root/UILayer.h"
 #include "framework/ui/BaseUI.h"
-#include "framework/ui/UIContext.h"
-#include "framework/ui/UILayer.h"
 #include "framework/ui/WindowUI.h"
 #include "framework/ui/common/CommonWindowData.h"
 #include "platform/engine/anim/Tween.h"

@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <string>
 
+#include "framework/root/UILayer.h"
 #include "framework/ui/BaseUI.h"
-#include "framework/ui/UILayer.h"
 #include "platform/engine/anim/Tween.h"
 #include "platform/engine/input/Event.h"
 #include "platform/engine/scene/Handle.h"

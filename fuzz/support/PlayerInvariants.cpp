@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "battle/property/BattlePropertyConfigExtension.h"
+#include "battle/core/BattlePropertyConfigExtension.h"
 #include "framework/config/records/TarvaneConfig.h"
 #include "framework/config/records/TarvaneResourceConfig.h"
 #include "framework/config/records/TarvaneResourceTypeConfig.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "battle/property/BattlePropertyConfigExtension.h"
+#include "battle/core/BattlePropertyConfigExtension.h"
 #include "battle/property/BattlePropertyExtension.h"
 #include "framework/config/ConfigManager.h"
 #include "framework/config/records/TarvaneBattleUnitBattleMergeConfig.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "battle/property/BattlePropertyConfigExtension.h"
+#include "battle/core/BattlePropertyConfigExtension.h"
 #include "framework/config/ConfigManager.h"
 #include "framework/config/records/TarvaneResourceConfig.h"
 #include "platform/engine/canvas/RectTransform.h"

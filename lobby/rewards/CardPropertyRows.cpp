@@ -1,6 +1,6 @@
 #include "lobby/rewards/CardPropertyRows.h"
 
-#include "battle/property/BattlePropertyConfigExtension.h"
+#include "battle/core/BattlePropertyConfigExtension.h"
 #include "battle/property/BattlePropertyExtension.h"
 #include "framework/config/records/TarvaneBattleUnitConfig.h"
 #include "platform/text/Format.h"

@@ -103,7 +103,7 @@ void SdlAudioBackend::Advance(const std::vector<engine::AudioSource*>& playing, 
     std::erase_if(_voices, [&](const auto& entry) { return !heard.contains(entry.first); });
 }
 
-// A new clip, or a position that went back (Play restarts, SetTime), starts the voice anew.
+// A new clip, or a position that went back (Play restarts), starts the voice anew.
 void SdlAudioBackend::follow(const engine::AudioSource& source, float time_before) {
     auto found = _voices.find(&source);
     const bool restarted = found != _voices.end() &&

@@ -10,7 +10,7 @@
 #include "platform/engine/scene/GameObject.h"
 #include "platform/text/Format.h"
 #include "prototype/bullet/UnitBulletCore.h"
-#include "prototype/unit/UnitManager.h"
+#include "prototype/unit/UnitHost.h"
 
 namespace DIDadezazev::Prototype {
 
@@ -40,7 +40,7 @@ Vector2 xy_of(const Unit& unit) {
 }
 }  // namespace
 
-UnitBullet& UnitBullet::Init(UnitManager* unit_manager, int id, std::shared_ptr<UnitBulletConfig> config,
+UnitBullet& UnitBullet::Init(UnitHost* unit_manager, int id, std::shared_ptr<UnitBulletConfig> config,
                              Unit* src_unit, std::shared_ptr<UnitData> src_unit_data, Unit* target_unit,
                              std::shared_ptr<UnitData> target_unit_data, Vector2 target_position) {
     _unit_manager = unit_manager;
@@ -108,7 +108,7 @@ void UnitBullet::Tick(float dt) {
 void UnitBullet::on_arrived() {
     if (_data.Config->AffectType == UnitBulletAffectType::Arrived) on_affect(_data.TargetUnit);
     if (_data.Config->ArrivedProduceBulletConfig) {
-        if (UnitManager* manager = _unit_manager.Get()) {
+        if (UnitHost* manager = _unit_manager.Get()) {
             const Vector2 here = position();
             manager->ProduceUnitBullet(LiveUnit(_data.SrcUnit), _data.SrcUnitData, LiveUnit(_data.TargetUnit),
                                        _data.TargetUnitData, _data.Config->ArrivedProduceBulletConfig, here,
@@ -143,7 +143,7 @@ void UnitBullet::on_affect(const Handle<Unit>& handle) {
         const int value = static_cast<int>(shooter.Attack.Value() * kept);
         if (value > 0) unit->Damage(&shooter, value);
     }
-    if (UnitManager* manager = _unit_manager.Get()) manager->ProduceHitEffect(*this);
+    if (UnitHost* manager = _unit_manager.Get()) manager->ProduceHitEffect(*this);
 }
 
 void UnitBullet::OnUnitDestroy(Unit& unit) {

@@ -13,6 +13,7 @@
 namespace DIDadezazev::Prototype {
 
 class UnitBulletCore;
+class UnitHost;
 class UnitManager;
 
 // One shot of a unit: moves in one of six ways and touches units on arrival or through 2D trigger
@@ -45,8 +46,8 @@ public:
     using ContactTable =
         platform::containers::OrderedSlotMap<platform::engine::Handle<Unit>, UnitCollisionData>;
 
-    UnitBullet& Init(UnitManager* unit_manager, int id, std::shared_ptr<UnitBulletConfig> config,
-                     Unit* src_unit, std::shared_ptr<UnitData> src_unit_data, Unit* target_unit,
+    UnitBullet& Init(UnitHost* unit_manager, int id, std::shared_ptr<UnitBulletConfig> config, Unit* src_unit,
+                     std::shared_ptr<UnitData> src_unit_data, Unit* target_unit,
                      std::shared_ptr<UnitData> target_unit_data, platform::engine::Vector2 target_position);
 
     const UnitBulletData& Data() const { return _data; }
@@ -82,7 +83,7 @@ private:
     void turn_to(platform::engine::Vector2 direction);
     std::vector<platform::engine::Handle<Unit>> units_in_contact() const;
 
-    platform::engine::Handle<UnitManager> _unit_manager;
+    platform::engine::Handle<UnitHost> _unit_manager;
     UnitBulletData _data;
     platform::engine::Handle<UnitBulletCore> _info;
     Step _tick_movement_executor = nullptr;

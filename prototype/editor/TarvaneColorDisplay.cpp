@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/engine/assets/Template.h"
 #include "platform/engine/canvas/Graphic.h"
 #include "platform/engine/canvas/LayoutGroup.h"
 #include "platform/engine/scene/GameObject.h"
 #include "platform/engine/scene/Renderer.h"
+#include "platform/engine/templates/Template.h"
 #include "platform/text/Format.h"
 
 namespace DIDadezazev::Prototype {

@@ -7,9 +7,9 @@
 #include "framework/utils/ComponentUtils.h"
 #include "platform/engine/scene/GameObject.h"
 #include "platform/text/Format.h"
-#include "prototype/effect/UnitHp.h"
 #include "prototype/path/LinkPathExecutor.h"
-#include "prototype/unit/UnitManager.h"
+#include "prototype/unit/UnitHost.h"
+#include "prototype/unit/UnitHp.h"
 
 namespace DIDadezazev::Prototype {
 
@@ -22,7 +22,7 @@ Unit* LiveUnit(const platform::engine::Handle<Unit>& handle) {
     return unit;
 }
 
-Unit& Unit::Init(UnitManager* unit_manager, int id, std::shared_ptr<UnitConfig> config,
+Unit& Unit::Init(UnitHost* unit_manager, int id, std::shared_ptr<UnitConfig> config,
                  std::shared_ptr<UnitCampData> camp_data) {
     _unit_manager = unit_manager;
     if (!camp_data) camp_data = std::make_shared<UnitCampData>();
@@ -141,7 +141,7 @@ void Unit::tick_attach_effects(float dt) {
 void Unit::tick_attack(float dt) {
     const float interval = _data->AttackInterval.Value();
     if (interval <= 0.0f) return;
-    UnitManager* manager = _unit_manager.Get();
+    UnitHost* manager = _unit_manager.Get();
     LinkPathExecutor* executor = _link_path_executor.Get();
     _data->AttackEscapeTime += dt;
     if (_data->AttackEscapeTime < interval) {

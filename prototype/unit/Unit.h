@@ -6,7 +6,7 @@
 #include "framework/core/CSBehaviour.h"
 #include "platform/containers/OrderedSlotMap.h"
 #include "platform/engine/scene/Handle.h"
-#include "prototype/effect/UnitAttachEffect.h"
+#include "prototype/unit/UnitAttachEffect.h"
 #include "prototype/unit/UnitConfig.h"
 #include "prototype/unit/UnitData.h"
 
@@ -14,6 +14,7 @@ namespace DIDadezazev::Prototype {
 
 class LinkPathExecutor;
 class UnitHp;
+class UnitHost;
 class UnitManager;
 
 // A prototype unit on its own scene object: walks a link path, fires at the nearest target in
@@ -25,7 +26,7 @@ public:
     using UnitConfig = Prototype::UnitConfig;
     using UnitData = Prototype::UnitData;
 
-    Unit& Init(UnitManager* unit_manager, int id, std::shared_ptr<UnitConfig> config,
+    Unit& Init(UnitHost* unit_manager, int id, std::shared_ptr<UnitConfig> config,
                std::shared_ptr<UnitCampData> camp_data);
 
     UnitData& Data() const { return *_data; }
@@ -65,7 +66,7 @@ private:
     void tick_produce(float dt);
     void tick_life(float dt);
 
-    platform::engine::Handle<UnitManager> _unit_manager;
+    platform::engine::Handle<UnitHost> _unit_manager;
     std::shared_ptr<UnitData> _data;
     platform::engine::Handle<LinkPathExecutor> _link_path_executor;
     platform::engine::Handle<UnitHp> _hp;

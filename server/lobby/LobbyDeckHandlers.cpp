@@ -1,4 +1,4 @@
-#include "battle/property/BattlePropertyConfigExtension.h"
+#include "battle/core/BattlePropertyConfigExtension.h"
 #include "framework/config/records/TarvaneResourceConfig.h"
 #include "progression/CommonExtension.h"
 #include "progression/ServerEnvironment.h"

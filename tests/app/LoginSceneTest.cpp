@@ -10,9 +10,9 @@
 
 #include "app/startup/GameServices.h"
 #include "framework/audio/AudioManager.h"
+#include "framework/game/Game.h"
+#include "framework/game/StartScene.h"
 #include "framework/root/Framework.h"
-#include "framework/root/Game.h"
-#include "framework/root/StartScene.h"
 #include "framework/scene/SceneManager.h"
 #include "framework/storage/CommonStorage.h"
 #include "framework/storage/StorageManager.h"

@@ -8,8 +8,8 @@
 #include "platform/engine/scene/GameObject.h"
 #include "platform/engine/scene/Physics2D.h"
 #include "prototype/PrototypeComponents.h"
+#include "prototype/UnitManager.h"
 #include "prototype/bullet/UnitBullet.h"
-#include "prototype/unit/UnitManager.h"
 #include "tests/support/GameWorld.h"
 
 namespace DIDadezazev::Prototype::testing {

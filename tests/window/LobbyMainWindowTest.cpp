@@ -15,8 +15,8 @@
 #include <thread>
 #include <vector>
 
+#include "framework/game/StartScene.h"
 #include "framework/root/Framework.h"
-#include "framework/root/StartScene.h"
 #include "framework/sharedata/CommonShareData.h"
 #include "framework/sharedata/ShareDataManager.h"
 #include "framework/ui/UIManager.h"

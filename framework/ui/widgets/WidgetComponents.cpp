@@ -4,7 +4,7 @@
 
 #include "framework/ui/widgets/ParticalOrderInLayer.h"
 #include "framework/ui/widgets/TarvaneSlider.h"
-#include "platform/engine/assets/Template.h"
+#include "platform/engine/templates/Template.h"
 
 namespace DIDadezazev {
 

@@ -22,13 +22,6 @@ bool Animator::HasClip(std::string_view clip) const {
     return std::any_of(States.begin(), States.end(), [&](const AnimatorState& s) { return s.Clip == clip; });
 }
 
-std::vector<std::string> Animator::ClipNames() const {
-    std::vector<std::string> names;
-    for (const AnimatorState& state : States)
-        if (std::find(names.begin(), names.end(), state.Clip) == names.end()) names.push_back(state.Clip);
-    return names;
-}
-
 void Animator::Play(std::string_view state, float normalized_time) {
     const AnimatorState* found = find(state);
     if (found == nullptr) {
@@ -62,10 +55,6 @@ float Animator::NormalizedTime() const {
     if (state == nullptr) return 0.0f;
     // A state of no length is over as soon as it starts.
     return state->Length > 0.0f ? _time / state->Length : 1.0f;
-}
-
-float Animator::CurrentStateLength() const {
-    return StateLength(_current);
 }
 
 float Animator::StateLength(std::string_view name) const {

@@ -38,14 +38,12 @@ public:
     bool HasState(std::string_view name) const;
     // Whether one of the states plays a clip of this name.
     bool HasClip(std::string_view clip) const;
-    std::vector<std::string> ClipNames() const;
     // Starts the state at a normalised time; an unknown state is logged and changes nothing.
     void Play(std::string_view state, float normalized_time = 0.0f);
 
     const std::string& CurrentStateName() const { return _current; }
     bool IsInState(std::string_view name) const { return !_current.empty() && _current == name; }
     float NormalizedTime() const;
-    float CurrentStateLength() const;
     // The length of a state, 0 when there is none of that name.
     float StateLength(std::string_view name) const;
 

@@ -54,7 +54,6 @@ public:
     bool IsLooping() const { return _loop; }
     float Time() const { return _time; }
     bool SetSkin(std::string_view name);
-    const std::string& Skin() const { return _skin; }
     // A bone's world position; false when the data has no bone of that name.
     bool TryGetBoneWorldPosition(std::string_view name, Vector3& position) const;
     Bounds GetBounds() const;
@@ -64,6 +63,7 @@ public:
 
 private:
     std::string _current;
+    // The skin shown; the stand-in renderer draws none, so only the choice is kept.
     std::string _skin;
     float _time = 0.0f;
     float _duration = 0.0f;

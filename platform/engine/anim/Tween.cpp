@@ -41,7 +41,6 @@ struct TweenCore {
 
     std::vector<std::function<void()>> on_complete;
     std::vector<std::function<void()>> on_kill;
-    std::vector<std::function<void()>> on_update;
 
     float delay_elapsed = 0.0f;
     float elapsed = 0.0f;
@@ -78,7 +77,6 @@ void release(TweenCore& core) {
     core.apply = nullptr;
     core.on_complete.clear();
     core.on_kill.clear();
-    core.on_update.clear();
 }
 
 void kill_core(TweenCore& core, bool run_callbacks);
@@ -129,7 +127,6 @@ void go_to(TweenCore& core, float elapsed) {
     if (backwards(loop)) local = core.duration - local;
     render(core, local, new_loop);
     if (core.killed) return;
-    run(core.on_update);
     if (!at_end || core.complete || core.killed) return;
     core.complete = true;
     std::vector<std::function<void()>> on_complete = std::move(core.on_complete);
@@ -232,10 +229,6 @@ bool Tween::IsComplete() const {
     return _core && _core->complete;
 }
 
-float Tween::Elapsed() const {
-    return _core ? _core->elapsed : 0.0f;
-}
-
 float Tween::Duration() const {
     return _core ? _core->duration : 0.0f;
 }
@@ -258,11 +251,6 @@ Tween& Tween::SetLoops(int loops, LoopType type) {
     return *this;
 }
 
-Tween& Tween::SetUpdate(bool ignore_time_scale) {
-    if (usable(_core)) _core->ignore_time_scale = ignore_time_scale;
-    return *this;
-}
-
 Tween& Tween::SetTarget(Object* target) {
     if (usable(_core)) set_target(*_core, target);
     return *this;
@@ -275,11 +263,6 @@ Tween& Tween::OnComplete(std::function<void()> callback) {
 
 Tween& Tween::OnKill(std::function<void()> callback) {
     if (usable(_core)) _core->on_kill.push_back(std::move(callback));
-    return *this;
-}
-
-Tween& Tween::OnUpdate(std::function<void()> callback) {
-    if (usable(_core)) _core->on_update.push_back(std::move(callback));
     return *this;
 }
 
@@ -517,15 +500,6 @@ int Tweens::Kill(Object& target, bool complete) {
     for (const CorePtr& core : matches)
         Tween(core).Kill(complete);
     return static_cast<int>(matches.size());
-}
-
-int Tweens::KillAll(World& world, bool complete) {
-    std::vector<CorePtr> live;
-    for (const CorePtr& core : RunnerOf(world)._tweens)
-        if (usable(core) && !core->nested) live.push_back(core);
-    for (const CorePtr& core : live)
-        Tween(core).Kill(complete);
-    return static_cast<int>(live.size());
 }
 
 }  // namespace platform::engine

@@ -38,8 +38,6 @@ public:
     bool IsActive() const;
     bool IsPlaying() const;
     bool IsComplete() const;
-    // Seconds since the start (after the delay), across loops.
-    float Elapsed() const;
     // Seconds of one loop.
     float Duration() const;
 
@@ -47,12 +45,9 @@ public:
     Tween& SetDelay(float seconds);
     // loops below 0: forever (inside a sequence: once).
     Tween& SetLoops(int loops, LoopType type = LoopType::Restart);
-    // true: advances with real time, whatever the runner's time scale.
-    Tween& SetUpdate(bool ignore_time_scale);
     Tween& SetTarget(Object* target);
     Tween& OnComplete(std::function<void()> callback);
     Tween& OnKill(std::function<void()> callback);
-    Tween& OnUpdate(std::function<void()> callback);
 
     void Pause();
     void Play();
@@ -137,7 +132,6 @@ public:
     // Ends the running tweens whose target is this object (for a scene object: or one of its
     // components); returns how many.
     static int Kill(Object& target, bool complete = false);
-    static int KillAll(World& world, bool complete = false);
     static TweenRunner& RunnerOf(World& world);
 
 private:

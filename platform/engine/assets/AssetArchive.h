@@ -34,6 +34,9 @@ struct AssetArchiveEntry {
     std::string Name;
     std::string Type;
     std::vector<std::uint8_t> Bytes;
+
+    // The bytes read as text (JSON, plain text), without a copy.
+    std::string_view Text() const { return {reinterpret_cast<const char*>(Bytes.data()), Bytes.size()}; }
 };
 
 struct AssetArchive {

@@ -10,10 +10,6 @@
 namespace platform::engine {
 
 namespace {
-std::string_view text_of(const AssetArchiveEntry& entry) {
-    return {reinterpret_cast<const char*>(entry.Bytes.data()), entry.Bytes.size()};
-}
-
 bool try_parse_json(std::string_view text, nlohmann::ordered_json& json, std::string& error) {
     json = nlohmann::ordered_json::parse(text, nullptr, false);
     if (json.is_discarded()) {
@@ -135,16 +131,6 @@ std::shared_ptr<TextAsset> TextAsset::Decode(const AssetArchiveEntry& entry, std
     return std::make_shared<TextAsset>(entry.Name, entry.Bytes);
 }
 
-bool TemplateAsset::Accepts(std::string_view type) {
-    return type == "json";
-}
-
-std::shared_ptr<TemplateAsset> TemplateAsset::Decode(const AssetArchiveEntry& entry, std::string& error) {
-    Template parsed;
-    if (!Template::TryParse(text_of(entry), parsed, error, entry.Name)) return nullptr;
-    return std::make_shared<TemplateAsset>(entry.Name, std::move(parsed));
-}
-
 bool AudioClip::Accepts(std::string_view type) {
     return type == "wav" || type == "ogg" || type == "mp3";
 }
@@ -194,7 +180,7 @@ bool SpriteAtlas::TryParseSprites(std::string_view text, std::vector<std::shared
 
 std::shared_ptr<SpriteAtlas> SpriteAtlas::Decode(const AssetArchiveEntry& entry, std::string& error) {
     std::vector<std::shared_ptr<Sprite>> sprites;
-    if (!TryParseSprites(text_of(entry), sprites, error)) return nullptr;
+    if (!TryParseSprites(entry.Text(), sprites, error)) return nullptr;
     return std::make_shared<SpriteAtlas>(entry.Name, std::move(sprites));
 }
 

@@ -9,7 +9,6 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/engine/assets/AssetArchive.h"
-#include "platform/engine/assets/Template.h"
 
 namespace platform::engine {
 
@@ -41,24 +40,6 @@ public:
 
 private:
     std::vector<std::uint8_t> _bytes;
-};
-
-// A template (scene, window, unit ...): the JSON tree of named objects with their components,
-// ready to instantiate.
-class TemplateAsset : public Asset {
-public:
-    static constexpr const char* KindName = "template";
-    TemplateAsset(std::string name, platform::engine::Template value)
-        : Asset(std::move(name)), _template(std::move(value)) {}
-
-    const platform::engine::Template& GetTemplate() const { return _template; }
-    const nlohmann::ordered_json& Root() const { return _template.Root(); }
-
-    static bool Accepts(std::string_view type);
-    static std::shared_ptr<TemplateAsset> Decode(const AssetArchiveEntry& entry, std::string& error);
-
-private:
-    platform::engine::Template _template;
 };
 
 // Encoded sound data ("wav", "ogg", "mp3"); the audio backend decodes it.

@@ -101,10 +101,6 @@ void AudioSource::UnPause() {
     _playing = true;
 }
 
-void AudioSource::SetTime(float seconds) {
-    _time = std::clamp(seconds, 0.0f, std::max(_clip_length, 0.0f));
-}
-
 void AudioSource::Awake() {
     AudioSystem::Of(gameObject().world())._sources.emplace_back(this);
 }

@@ -54,7 +54,6 @@ public:
     bool IsPlaying() const { return _playing; }
     bool IsPaused() const { return _paused; }
     float Time() const { return _time; }
-    void SetTime(float seconds);
 
     void Awake() override;
     void Start() override;
@@ -93,7 +92,6 @@ public:
     void FrameStep(float dt) override;
 
     void SetBackend(std::unique_ptr<AudioBackend> backend);
-    AudioBackend& Backend() const { return *_backend; }
     // The live sources of the world, in the order they were made.
     std::vector<AudioSource*> Sources();
 

@@ -64,11 +64,4 @@ void Image::SetFillAmount(float amount) {
     _fill_amount = std::clamp(amount, 0.0f, 1.0f);
 }
 
-void Image::SetNativeSize() {
-    if (!_sprite) return;
-    RectTransform& rect = rectTransform();
-    rect.SetSizeWithCurrentAnchors(RectAxis::Horizontal, static_cast<float>(_sprite->Width()));
-    rect.SetSizeWithCurrentAnchors(RectAxis::Vertical, static_cast<float>(_sprite->Height()));
-}
-
 }  // namespace platform::engine

@@ -61,8 +61,6 @@ public:
 
     float FillAmount() const { return _fill_amount; }
     void SetFillAmount(float amount);
-    // Sizes the rectangle to the sprite's pixels (nothing without a loaded sprite).
-    void SetNativeSize();
 
 private:
     std::string _sprite_name;

@@ -160,10 +160,6 @@ public:
     // The local position of the cell's lower-left corner.
     Vector3 CellToLocal(int x, int y) const;
     void LocalToCell(Vector3 local, int& x, int& y) const;
-    Vector3 CellToWorld(int x, int y) const { return transform().TransformPoint(CellToLocal(x, y)); }
-    void WorldToCell(Vector3 world, int& x, int& y) const {
-        LocalToCell(transform().InverseTransformPoint(world), x, y);
-    }
 };
 
 }  // namespace platform::engine

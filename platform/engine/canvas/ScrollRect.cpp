@@ -71,19 +71,6 @@ void ScrollRect::set_normalized(float value, int axis) {
     content->SetAnchoredPosition(anchored);
 }
 
-void ScrollRect::SetNormalizedPosition(Vector2 position) {
-    record_start();
-    set_normalized(position.x, 0);
-    set_normalized(position.y, 1);
-    NotifyIfMoved();
-}
-
-void ScrollRect::SetHorizontalNormalizedPosition(float value) {
-    record_start();
-    set_normalized(value, 0);
-    NotifyIfMoved();
-}
-
 void ScrollRect::SetVerticalNormalizedPosition(float value) {
     record_start();
     set_normalized(value, 1);

@@ -36,9 +36,6 @@ public:
     void SetViewport(RectTransform* viewport) { _viewport = viewport; }
 
     Vector2 NormalizedPosition() const;
-    void SetNormalizedPosition(Vector2 position);
-    float HorizontalNormalizedPosition() const { return NormalizedPosition().x; }
-    void SetHorizontalNormalizedPosition(float value);
     float VerticalNormalizedPosition() const { return NormalizedPosition().y; }
     void SetVerticalNormalizedPosition(float value);
     bool IsDragging() const { return _dragging; }

@@ -81,14 +81,6 @@ std::vector<Toggle*> ToggleGroup::ActiveToggles() const {
     return on;
 }
 
-void ToggleGroup::SetAllTogglesOff(bool notify) {
-    const bool allow = AllowSwitchOff;
-    AllowSwitchOff = true;
-    for (Toggle* toggle : members())
-        notify ? toggle->SetIsOn(false) : toggle->SetIsOnWithoutNotify(false);
-    AllowSwitchOff = allow;
-}
-
 void ToggleGroup::EnsureValidState() {
     const std::vector<Toggle*> live = members();
     if (!AllowSwitchOff && !AnyTogglesOn() && !live.empty()) live.front()->SetIsOn(true);

@@ -46,7 +46,6 @@ public:
     void NotifyToggleOn(Toggle& toggle, bool notify = true);
     bool AnyTogglesOn() const;
     std::vector<Toggle*> ActiveToggles() const;
-    void SetAllTogglesOff(bool notify = true);
     // With switching off refused: the first member is on when none is, and only one is on.
     void EnsureValidState();
 

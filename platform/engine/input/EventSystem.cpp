@@ -3,43 +3,16 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/engine/canvas/Canvas.h"
-#include "platform/engine/canvas/CanvasUpdate.h"
-#include "platform/engine/canvas/Graphic.h"
-#include "platform/engine/canvas/RectTransform.h"
 #include "platform/engine/input/Input.h"
 #include "platform/engine/scene/World.h"
 
 namespace platform::engine {
 
 namespace {
-bool receives_pointer(Canvas* canvas) {
-    const auto* raycaster = canvas->gameObject().GetComponent<GraphicRaycaster>();
-    return raycaster != nullptr && raycaster->IsActiveAndEnabled();
-}
-
-bool hit(const CanvasGraphic& entry, Vector2 screen) {
-    Graphic& graphic = *entry.graphic;
-    if (!graphic.RaycastTarget() || !receives_pointer(entry.canvas)) return false;
-    if (!CanvasGroup::BlocksRaycastsOf(graphic.gameObject())) return false;
-    const Vector3 world_point = entry.canvas->ScreenToWorld(screen);
-    if (!graphic.rectTransform().ContainsWorldPoint(world_point)) return false;
-    for (const RectTransform* mask : entry.Masks)
-        if (!mask->ContainsWorldPoint(world_point)) return false;
-    return true;
-}
-
 float distance(Vector2 a, Vector2 b) {
     return std::hypot(a.x - b.x, a.y - b.y);
 }
 }  // namespace
-
-Camera* PointerEventData::PressEventCamera() const {
-    Canvas* canvas = PointerPressRaycast.HitCanvas.Get();
-    if (canvas == nullptr) return nullptr;
-    Canvas* root = canvas->RootCanvas();
-    return root->GetRenderMode() == RenderMode::ScreenSpaceOverlay ? nullptr : root->WorldCamera();
-}
 
 EventSystem& EventSystem::Of(World& world) {
     return world.Service<EventSystem>();
@@ -47,17 +20,6 @@ EventSystem& EventSystem::Of(World& world) {
 
 EventSystem& EventSystem::Current() {
     return Of(*World::Current());
-}
-
-std::vector<RaycastResult> EventSystem::RaycastAll(Vector2 screen) {
-    CanvasUpdate::Of(world()).Rebuild();
-    const std::vector<CanvasGraphic> order = CanvasUpdate::DrawOrder(world());
-    std::vector<RaycastResult> hits;
-    for (auto it = order.rbegin(); it != order.rend(); ++it)
-        if (hit(*it, screen))
-            hits.push_back(
-                {&it->graphic->gameObject(), it->graphic, it->canvas, screen, it->SortingOrder, it->Depth});
-    return hits;
 }
 
 RaycastResult EventSystem::raycast(Vector2 screen) {

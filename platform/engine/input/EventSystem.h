@@ -50,7 +50,8 @@ public:
     // Whether a user-interface graphic is under the pointer's last position.
     bool IsPointerOverGameObject(int pointer_id = 0);
 
-    // Every graphic under the screen point that the pointer can hit, topmost first.
+    // Every graphic under the screen point that the pointer can hit, topmost first. Defined with
+    // the canvas it reads (canvas/CanvasRaycast.cpp).
     std::vector<RaycastResult> RaycastAll(Vector2 screen);
 
     GameObject* CurrentSelectedGameObject() const { return _selected.Get(); }

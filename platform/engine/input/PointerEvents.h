@@ -45,15 +45,6 @@ public:
     // Whether the drag begins only after the pointer moved DragThreshold pixels.
     bool UseDragThreshold = true;
 
-    // The object that received the press (down handler, else click handler), or null.
-    GameObject* PointerPress() const { return _press.Get(); }
-    // The object under the press, whatever handles it.
-    GameObject* RawPointerPress() const { return _raw_press.Get(); }
-    // The object that receives the drag, or null.
-    GameObject* PointerDrag() const { return _drag.Get(); }
-    // The camera that converts this pointer's screen points for the pressed canvas (null: overlay).
-    Camera* PressEventCamera() const;
-
 private:
     friend class EventSystem;
     Handle<GameObject> _press;

@@ -20,7 +20,6 @@ public:
 
     // The application's version name as the build reports it.
     static const std::string& Version() { return _version; }
-    static void SetVersion(std::string version) { _version = std::move(version); }
 
     // Asks the frame host to stop after the current frame (safe from a signal handler).
     static void RequestQuit() { _quit_requested = true; }

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "battle/core/BattleExtension.h"
-#include "battle/property/BattlePropertyConfigExtension.h"
+#include "battle/core/BattlePropertyConfigExtension.h"
 #include "battle/property/BattlePropertyExtension.h"
 #include "tests/battle/support/BattleConfigFixture.h"
 

@@ -6,10 +6,10 @@
 
 #include "battle/core/BattleExtension.h"
 #include "battle_client/map/BattleMapComponents.h"
-#include "platform/engine/assets/Template.h"
 #include "platform/engine/canvas/Graphic.h"
 #include "platform/engine/canvas/RectTransform.h"
 #include "platform/engine/scene/World.h"
+#include "platform/engine/templates/Template.h"
 #include "platform/fix64/Fix64.h"
 #include "tests/battle_client/support/BattleClientFixture.h"
 

@@ -16,11 +16,11 @@
 #include "battle_client/map/BattleMapComponents.h"
 #include "battle_client/view/IBattleDisplayServices.h"
 #include "framework/sharedata/BattleShareData.h"
-#include "platform/engine/assets/Template.h"
 #include "platform/engine/canvas/Canvas.h"
 #include "platform/engine/scene/Camera.h"
 #include "platform/engine/scene/World.h"
 #include "platform/engine/system/Screen.h"
+#include "platform/engine/templates/Template.h"
 #include "tools/battle-harness/harness/HarnessWorld.h"
 
 namespace tarvane_battle_client_test {

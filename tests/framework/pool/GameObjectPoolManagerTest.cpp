@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "framework/resources/ResourcesManager.h"
-#include "platform/engine/assets/Template.h"
+#include "platform/engine/templates/Template.h"
 #include "tests/support/GameWorld.h"
 #include "tests/support/LogCapture.h"
 

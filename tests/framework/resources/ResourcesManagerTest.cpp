@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/engine/assets/SpriteAtlasManager.h"
+#include "platform/engine/templates/TemplateAsset.h"
 #include "tests/framework/resources/PackagedFolders.h"
 #include "tests/support/LogCapture.h"
 

@@ -7,6 +7,7 @@
 #include "framework/event/EventManager.h"
 #include "framework/storage/CommonStorage.h"
 #include "framework/storage/FakeServerDataBaseStorage.h"
+#include "framework/storage/StorageRegistry.h"
 #include "platform/engine/prefs/Prefs.h"
 #include "tests/support/FrameworkFixture.h"
 #include "tests/support/LogCapture.h"

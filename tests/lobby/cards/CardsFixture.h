@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "framework/game/StartScene.h"
 #include "framework/root/Framework.h"
-#include "framework/root/StartScene.h"
 #include "framework/sharedata/CommonShareData.h"
 #include "framework/sharedata/ShareDataManager.h"
 #include "framework/subsystem/SubsystemContainer.h"

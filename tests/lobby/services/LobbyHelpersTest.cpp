@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "battle/property/BattlePropertyConfigExtension.h"
+#include "battle/core/BattlePropertyConfigExtension.h"
 #include "framework/config/ConfigManager.h"
 #include "framework/config/records/TarvaneResourceConfig.h"
 #include "lobby/common/CommonCardExtension.h"

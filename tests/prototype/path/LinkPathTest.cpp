@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "platform/engine/assets/Template.h"
 #include "platform/engine/scene/World.h"
+#include "platform/engine/templates/Template.h"
 #include "prototype/path/GridPoint.h"
 #include "prototype/path/LinkPath.h"
 #include "prototype/path/LinkPathExecutor.h"

@@ -15,6 +15,7 @@
 #include "framework/config/records/TarvaneConfig.h"
 #include "framework/storage/FakeServerDataBaseStorage.h"
 #include "framework/storage/StorageManager.h"
+#include "framework/storage/StorageRegistry.h"
 #include "platform/random/Random.h"
 #include "progression/ServerEnvironment.h"
 #include "progression/TreasureExtension.h"

@@ -12,9 +12,9 @@
 #include <vector>
 
 #include "framework/core/ModuleFactory.h"
+#include "framework/game/GameStartup.h"
+#include "framework/game/StartScene.h"
 #include "framework/root/Framework.h"
-#include "framework/root/GameStartup.h"
-#include "framework/root/StartScene.h"
 #include "framework/sharedata/CommonShareData.h"
 #include "framework/sharedata/ShareDataManager.h"
 #include "framework/ui/UIManager.h"

@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/engine/assets/Template.h"
 #include "platform/engine/scene/Renderer.h"
 #include "platform/engine/scene/World.h"
+#include "platform/engine/templates/Template.h"
 #include "tests/support/LogCapture.h"
 
 namespace platform::engine {

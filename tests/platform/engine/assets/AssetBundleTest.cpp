@@ -14,6 +14,7 @@
 #include "platform/engine/canvas/LayoutGroup.h"
 #include "platform/engine/scene/World.h"
 #include "platform/engine/system/Application.h"
+#include "platform/engine/templates/TemplateAsset.h"
 #include "platform/text/Base64.h"
 #include "tests/support/LogCapture.h"
 

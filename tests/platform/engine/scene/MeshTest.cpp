@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/engine/assets/Template.h"
 #include "platform/engine/scene/World.h"
+#include "platform/engine/templates/Template.h"
 
 namespace platform::engine {
 namespace {

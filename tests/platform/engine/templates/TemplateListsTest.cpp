@@ -4,9 +4,9 @@
 
 #include "platform/engine/anim/Animator.h"
 #include "platform/engine/anim/Skeleton.h"
-#include "platform/engine/assets/Template.h"
 #include "platform/engine/scene/Mesh.h"
 #include "platform/engine/scene/World.h"
+#include "platform/engine/templates/Template.h"
 #include "tests/support/LogCapture.h"
 
 namespace platform::engine {

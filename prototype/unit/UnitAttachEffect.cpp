@@ -1,4 +1,4 @@
-#include "prototype/effect/UnitAttachEffect.h"
+#include "prototype/unit/UnitAttachEffect.h"
 
 #include "prototype/unit/Unit.h"
 

@@ -1,4 +1,4 @@
-#include "battle/property/BattlePropertyConfigExtension.h"
+#include "battle/core/BattlePropertyConfigExtension.h"
 
 #include <cmath>
 #include <limits>

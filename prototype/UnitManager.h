@@ -4,12 +4,12 @@
 #include <string>
 #include <vector>
 
-#include "framework/core/Module.h"
 #include "platform/containers/OrderedSlotMap.h"
 #include "platform/engine/scene/Handle.h"
 #include "platform/engine/scene/Vector2.h"
+#include "prototype/UnitManagerContext.h"
 #include "prototype/unit/Unit.h"
-#include "prototype/unit/UnitManagerContext.h"
+#include "prototype/unit/UnitHost.h"
 
 namespace platform::engine {
 class GameObject;
@@ -23,7 +23,7 @@ struct UnitBulletConfig;
 // Creates units and bullets from their configurations, keeps them in tables by camp, ticks every
 // unit and then every bullet once per seconds-based tick, and removes the dead. The tables hold
 // handles: an entry whose object is gone is passed over.
-class UnitManager : public Module<CSBehaviour> {
+class UnitManager : public UnitHost {
 public:
     using UnitTable = platform::containers::OrderedSlotMap<int, platform::engine::Handle<Unit>>;
     using UnitBulletTable = platform::containers::OrderedSlotMap<int, platform::engine::Handle<UnitBullet>>;
@@ -37,14 +37,14 @@ public:
                       platform::engine::Vector2 position);
     void DestroyUnit(Unit* unit);
     void ChangeUnitCamp(Unit& unit, std::shared_ptr<UnitCampData> camp_data);
-    Unit* ScanNearestFriendUnit(Unit& src_unit, Unit* pre_target_unit, int filter);
-    Unit* ScanNearestEnemyUnit(Unit& src_unit, Unit* pre_target_unit, int filter);
+    Unit* ScanNearestFriendUnit(Unit& src_unit, Unit* pre_target_unit, int filter) override;
+    Unit* ScanNearestEnemyUnit(Unit& src_unit, Unit* pre_target_unit, int filter) override;
     UnitBullet* ProduceUnitBullet(Unit* src_unit, std::shared_ptr<UnitData> src_unit_data, Unit* target_unit,
                                   std::shared_ptr<UnitData> target_unit_data,
                                   const std::shared_ptr<UnitBulletConfig>& bullet_config,
                                   platform::engine::Vector2 position,
-                                  platform::engine::Vector2 target_position);
-    void ProduceHitEffect(UnitBullet& bullet);
+                                  platform::engine::Vector2 target_position) override;
+    void ProduceHitEffect(UnitBullet& bullet) override;
 
     // The live units and bullets in table order (camps in table order).
     std::vector<Unit*> Units() const;

@@ -1,4 +1,4 @@
-#include "framework/root/Game.h"
+#include "framework/game/Game.h"
 
 #include <algorithm>
 

@@ -3,9 +3,9 @@
 #include <cstdint>
 
 #include "framework/core/Module.h"
-#include "framework/root/FrameMilliseconds.h"
+#include "framework/game/FrameMilliseconds.h"
+#include "framework/game/GameStartup.h"
 #include "framework/root/Framework.h"
-#include "framework/root/GameStartup.h"
 #include "platform/engine/canvas/Canvas.h"
 #include "platform/engine/scene/Camera.h"
 #include "platform/engine/scene/Component.h"

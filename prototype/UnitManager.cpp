@@ -1,4 +1,4 @@
-#include "prototype/unit/UnitManager.h"
+#include "prototype/UnitManager.h"
 
 #include <cmath>
 
@@ -10,11 +10,12 @@
 #include "framework/utils/Utils.h"
 #include "platform/engine/assets/Assets.h"
 #include "platform/engine/scene/GameObject.h"
+#include "platform/engine/templates/TemplateAsset.h"
 #include "platform/text/Format.h"
 #include "prototype/PrototypeComponents.h"
 #include "prototype/bullet/UnitBullet.h"
 #include "prototype/bullet/UnitEffect.h"
-#include "prototype/effect/UnitHp.h"
+#include "prototype/unit/UnitHp.h"
 
 namespace DIDadezazev::Prototype {
 

@@ -1,4 +1,4 @@
-#include "platform/engine/assets/Template.h"
+#include "platform/engine/templates/Template.h"
 
 #include <map>
 #include <memory>

@@ -9,7 +9,6 @@
 #include "platform/engine/anim/Animator.h"
 #include "platform/engine/anim/Skeleton.h"
 #include "platform/engine/assets/SpriteAtlasManager.h"
-#include "platform/engine/assets/Template.h"
 #include "platform/engine/audio/AudioSource.h"
 #include "platform/engine/canvas/Canvas.h"
 #include "platform/engine/canvas/Graphic.h"
@@ -25,6 +24,7 @@
 #include "platform/engine/scene/Mesh.h"
 #include "platform/engine/scene/Physics2D.h"
 #include "platform/engine/scene/Renderer.h"
+#include "platform/engine/templates/Template.h"
 
 namespace platform::engine {
 

@@ -35,11 +35,6 @@ std::shared_ptr<BattleCardTypePool> new_pool(Common::ResourceType type, std::int
 
 }  // namespace
 
-std::shared_ptr<Common::PrepareGroup> CommonExtension::GetCurrentPrepareGroup(
-    Common::PlayerData& player_data) {
-    return EnsureGetValue(player_data.PrepareGroupDict, player_data.ActivePrepareGroupId);
-}
-
 std::shared_ptr<BattlePlayer> CommonExtension::GenerateBattlePlayer(
     Common::PlayerData& player_data, const std::string& player_id, int32_t battle_player_id,
     Common::BattleCamp battle_camp, int32_t initial_energy, const IConfigSource& config_manager,

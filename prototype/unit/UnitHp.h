@@ -2,7 +2,7 @@
 
 #include "platform/engine/canvas/Slider.h"
 #include "platform/engine/scene/Handle.h"
-#include "prototype/effect/FollowUI.h"
+#include "prototype/unit/FollowUI.h"
 
 namespace DIDadezazev::Prototype {
 

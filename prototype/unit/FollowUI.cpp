@@ -1,4 +1,4 @@
-#include "prototype/effect/FollowUI.h"
+#include "prototype/unit/FollowUI.h"
 
 #include "framework/utils/Utils.h"
 

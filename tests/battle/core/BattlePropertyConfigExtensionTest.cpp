@@ -5,7 +5,7 @@
 #include <tuple>
 #include <vector>
 
-#include "battle/property/BattlePropertyConfigExtension.h"
+#include "battle/core/BattlePropertyConfigExtension.h"
 #include "battle/property/BattlePropertyExtension.h"
 #include "tests/battle/support/BattleConfigFixture.h"
 #include "tests/support/LogCapture.h"

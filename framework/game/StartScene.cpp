@@ -1,4 +1,4 @@
-#include "framework/root/StartScene.h"
+#include "framework/game/StartScene.h"
 
 #include <string>
 

@@ -1,4 +1,4 @@
-#include "prototype/effect/UnitHp.h"
+#include "prototype/unit/UnitHp.h"
 
 #include "framework/root/Framework.h"
 #include "prototype/unit/Unit.h"

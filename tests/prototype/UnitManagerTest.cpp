@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "framework/core/Logger.h"
-#include "prototype/effect/UnitHp.h"
 #include "prototype/path/LinkPathExecutor.h"
+#include "prototype/unit/UnitHp.h"
 #include "tests/prototype/PrototypeWorld.h"
 #include "tests/support/LogCapture.h"
 

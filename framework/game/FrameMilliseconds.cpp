@@ -1,4 +1,4 @@
-#include "framework/root/FrameMilliseconds.h"
+#include "framework/game/FrameMilliseconds.h"
 
 #include <cmath>
 

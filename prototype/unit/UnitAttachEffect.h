@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "platform/engine/scene/Handle.h"
-#include "prototype/effect/UnitAttachEffectConfig.h"
 #include "prototype/property/UnitProperty.h"
+#include "prototype/unit/UnitAttachEffectConfig.h"
 
 namespace DIDadezazev::Prototype {
 

@@ -3,7 +3,7 @@
 #include <map>
 #include <string>
 
-#include "framework/ui/UILayer.h"
+#include "framework/root/UILayer.h"
 #include "platform/engine/canvas/Canvas.h"
 #include "platform/engine/scene/Camera.h"
 #include "platform/engine/scene/Transform.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "framework/root/Game.h"
-#include "framework/root/GameStartup.h"
+#include "framework/game/Game.h"
+#include "framework/game/GameStartup.h"
 #include "platform/engine/scene/World.h"
 
 namespace DIDadezazev {
