@@ -15,9 +15,9 @@ const BattleCollider* collider_of(const BattleUnit& unit) {
 }
 
 // A unit without a collider is nowhere, so it is never within any range.
-bool in_range(const BattleCollider& source, const BattleUnit& unit, Fix64 range) {
+bool in_range(const BattleCollisionExtension::RangeTest& test, const BattleUnit& unit) {
     const BattleCollider* collider = collider_of(unit);
-    return collider && BattleCollisionExtension::WithinDistance(source, *collider, range);
+    return collider && test.Within(*collider);
 }
 
 // The first group of the classify id, as the generic first-match search finds it.
@@ -60,6 +60,7 @@ bool BattleContext::TryGetNearestUnit(const platform::proto::Repeated<BattleClas
     target_unit = nullptr;
     const BattleCollider* source = src_unit ? collider_of(*src_unit) : nullptr;
     if (!source || !Battle) return false;
+    const BattleCollisionExtension::RangeTest range_test(*source, range);
     Fix64 best_distance = Fix64::MaxValue;
     std::int32_t best_index = 0;
     for (const BattleClassifyID classify_id : classify_filter) {
@@ -70,7 +71,7 @@ bool BattleContext::TryGetNearestUnit(const platform::proto::Repeated<BattleClas
             if (!unit) continue;
             if (limit_unfull_hp && unit->Property && BattlePropertyExtension::IsMaxValue(unit->Property->Hp))
                 continue;
-            if (!in_range(*source, *unit, range)) continue;
+            if (!in_range(range_test, *unit)) continue;
             std::int32_t data_index = 0;
             const BattleVector2* point = nullptr;
             const BattleVector2* position = nullptr;
@@ -98,6 +99,7 @@ BattleContext::UnitList BattleContext::GetUnitListInRange(
     UnitList result;
     const BattleCollider* source = src_unit ? collider_of(*src_unit) : nullptr;
     if (!source || !Battle) return result;
+    const BattleCollisionExtension::RangeTest range_test(*source, range);
     const auto is_excepted = [&except_set](const BattleUnit& unit) {
         for (const auto& except : except_set) {
             if (except && except->ClassifyId == unit.ClassifyId && except->UnitId == unit.Id) return true;
@@ -109,7 +111,7 @@ BattleContext::UnitList BattleContext::GetUnitListInRange(
         if (!group) continue;
         for (const auto& unit : group->UnitList) {
             if (!unit || is_excepted(*unit)) continue;
-            if (in_range(*source, *unit, range)) result.push_back(unit);
+            if (in_range(range_test, *unit)) result.push_back(unit);
         }
     }
     return result;

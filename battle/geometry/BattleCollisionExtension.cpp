@@ -215,31 +215,38 @@ platform::fix64::Fix64 BattleCollisionExtension::Distance(const BattleCollider& 
     return length(from.position - to.position);
 }
 
+bool BattleCollisionExtension::WithinDistance(const BattleCollider& source, const BattleCollider& target,
+                                              Fix64 range) {
+    return RangeTest(source, range).Within(target);
+}
+
+// A missing centre or size reads as zero, as in shape_of.
+BattleCollisionExtension::RangeTest::RangeTest(const BattleCollider& source, Fix64 range)
+    : _source(source), _range(range), _has_rect(source.Rect != nullptr) {
+    if (!_has_rect) return;
+    _centre = point_of(source.Rect->Position);
+    _radius = source.Rect->Size ? Fix64::FromRaw(source.Rect->Size->X) : Fix64::Zero;
+}
+
 // Distance(source, target) <= range, the same answer with less work: between circles far apart
 // the root is not taken. With both centre differences below 2^14 and both radii below 2^14 no step of
 // Distance saturates, and its root is at least the larger difference less one (each truncated
 // square loses less than one step, which the floor of the root turns into at most one unit); so a
 // gap whose lower bound is already beyond the range is beyond it.
-bool BattleCollisionExtension::WithinDistance(const BattleCollider& source, const BattleCollider& target,
-                                              Fix64 range) {
-    if (is_circle(target.Type) && source.Rect && target.Rect) {
-        // The centres and radii read in place (a missing record reads as zero, as in shape_of).
-        const BattleRect& from = *source.Rect;
-        const BattleRect& to = *target.Rect;
-        const Point d = point_of(to.Position) - point_of(from.Position);
-        const Fix64 source_radius = from.Size ? Fix64::FromRaw(from.Size->X) : Fix64::Zero;
-        const Fix64 target_radius = to.Size ? Fix64::FromRaw(to.Size->X) : Fix64::Zero;
-        constexpr std::int64_t kLimit = std::int64_t{1} << 46;
-        const std::int64_t dx = d.x.Raw(), dy = d.y.Raw();
-        const std::int64_t rs = source_radius.Raw(), rt = target_radius.Raw();
-        if (dx > -kLimit && dx < kLimit && dy > -kLimit && dy < kLimit && rs > -kLimit && rs < kLimit &&
-            rt > -kLimit && rt < kLimit) {
-            const std::int64_t larger = std::max(dx < 0 ? -dx : dx, dy < 0 ? -dy : dy);
-            if (larger - Fix64::One.Raw() - rs - rt > range.Raw()) return false;
-        }
-        return length(d) - source_radius - target_radius <= range;
+bool BattleCollisionExtension::RangeTest::Within(const BattleCollider& target) const {
+    if (!is_circle(target.Type) || !_has_rect || !target.Rect) return Distance(_source, target) <= _range;
+    const BattleRect& to = *target.Rect;
+    const Point d = point_of(to.Position) - _centre;
+    const Fix64 target_radius = to.Size ? Fix64::FromRaw(to.Size->X) : Fix64::Zero;
+    constexpr std::int64_t kLimit = std::int64_t{1} << 46;
+    const std::int64_t dx = d.x.Raw(), dy = d.y.Raw();
+    const std::int64_t rs = _radius.Raw(), rt = target_radius.Raw();
+    if (dx > -kLimit && dx < kLimit && dy > -kLimit && dy < kLimit && rs > -kLimit && rs < kLimit &&
+        rt > -kLimit && rt < kLimit) {
+        const std::int64_t larger = std::max(dx < 0 ? -dx : dx, dy < 0 ? -dy : dy);
+        if (larger - Fix64::One.Raw() - rs - rt > _range.Raw()) return false;
     }
-    return Distance(source, target) <= range;
+    return length(d) - _radius - target_radius <= _range;
 }
 
 bool BattleCollisionExtension::Check(const BattleCollider& source, const BattleCollider& target) {

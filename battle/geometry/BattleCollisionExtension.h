@@ -53,6 +53,21 @@ public:
     static Fix64 Distance(const BattleCollider& source, const BattleCollider& target);
     // Distance(source, target) <= range.
     static bool WithinDistance(const BattleCollider& source, const BattleCollider& target, Fix64 range);
+
+    // WithinDistance for one source and range against many targets: the source's centre and
+    // radius are read once, not once per target. The source must not move while it is in use.
+    class RangeTest {
+    public:
+        RangeTest(const BattleCollider& source, Fix64 range);
+        bool Within(const BattleCollider& target) const;
+
+    private:
+        const BattleCollider& _source;
+        Fix64 _range;
+        bool _has_rect = false;
+        FixVector _centre;
+        Fix64 _radius;
+    };
     // Strict overlap: touching circles and rectangles sharing an edge do not overlap.
     static bool Check(const BattleCollider& source, const BattleCollider& target);
 

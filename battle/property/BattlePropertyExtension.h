@@ -104,4 +104,36 @@ private:
                                                            Common::PropertyName property_name);
 };
 
+// Inline: every unit's timers are ticked every frame.
+// The period is read on every call, so an effect that changes a running timer's period counts at
+// the next tick. A clean value is read in place; a changed one is worked out again by GetValue.
+inline platform::fix64::Fix64 BattlePropertyExtension::period(const BattleSchedulerProperty& scheduler) {
+    const BattleProperty* value = scheduler.Value.get();
+    if (value && !value->Dirty) return Fix64::FromRaw(value->Value);
+    return GetValue(scheduler.Value);
+}
+
+inline bool BattlePropertyExtension::Tick(const SchedulerPtr& scheduler, Fix64 dt,
+                                          bool& current_frame_end_tick) {
+    current_frame_end_tick = false;
+    if (!scheduler) return false;
+    const Fix64 length = period(*scheduler);
+    if (length < Fix64::Zero) return false;
+    const Fix64 escape = Fix64::FromRaw(scheduler->EscapeValue);
+    if (escape >= length) return true;
+    const Fix64 elapsed = escape + dt;
+    if (elapsed >= length) {
+        scheduler->EscapeValue = length.Raw();
+        current_frame_end_tick = true;
+        return true;
+    }
+    scheduler->EscapeValue = elapsed.Raw();
+    return false;
+}
+
+inline bool BattlePropertyExtension::Tick(const SchedulerPtr& scheduler, Fix64 dt) {
+    bool current_frame_end_tick = false;
+    return Tick(scheduler, dt, current_frame_end_tick);
+}
+
 }  // namespace DIDadezazev::Battle

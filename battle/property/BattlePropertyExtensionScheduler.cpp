@@ -5,15 +5,6 @@ namespace DIDadezazev::Battle {
 using Fix64 = platform::fix64::Fix64;
 using SchedulerPtr = BattlePropertyExtension::SchedulerPtr;
 
-// Read on every call, so an effect that changes a running timer's period counts at the next tick.
-// A clean value is read in place (the timers of every unit are read every frame); a changed one is
-// worked out again by GetValue.
-Fix64 BattlePropertyExtension::period(const BattleSchedulerProperty& scheduler) {
-    const BattleProperty* value = scheduler.Value.get();
-    if (value && !value->Dirty) return Fix64::FromRaw(value->Value);
-    return GetValue(scheduler.Value);
-}
-
 SchedulerPtr BattlePropertyExtension::InitRaw(const SchedulerPtr& scheduler, std::int64_t raw_period) {
     if (!scheduler) return scheduler;
     scheduler->Value = std::make_shared<BattleProperty>();
@@ -24,28 +15,6 @@ SchedulerPtr BattlePropertyExtension::InitRaw(const SchedulerPtr& scheduler, std
 
 SchedulerPtr BattlePropertyExtension::Init(const SchedulerPtr& scheduler, float seconds) {
     return InitRaw(scheduler, Fix64(seconds).Raw());
-}
-
-bool BattlePropertyExtension::Tick(const SchedulerPtr& scheduler, Fix64 dt) {
-    bool current_frame_end_tick = false;
-    return Tick(scheduler, dt, current_frame_end_tick);
-}
-
-bool BattlePropertyExtension::Tick(const SchedulerPtr& scheduler, Fix64 dt, bool& current_frame_end_tick) {
-    current_frame_end_tick = false;
-    if (!scheduler) return false;
-    const Fix64 length = period(*scheduler);
-    if (length < Fix64::Zero) return false;
-    const Fix64 escape = Fix64::FromRaw(scheduler->EscapeValue);
-    if (escape >= length) return true;
-    const Fix64 elapsed = escape + dt;
-    if (elapsed >= length) {
-        scheduler->EscapeValue = length.Raw();
-        current_frame_end_tick = true;
-        return true;
-    }
-    scheduler->EscapeValue = elapsed.Raw();
-    return false;
 }
 
 SchedulerPtr BattlePropertyExtension::Reset(const SchedulerPtr& scheduler) {

@@ -116,9 +116,12 @@ bool BattleTickExtension::tick_movement_to_target_position(const UnitPtr& unit, 
     const Fix64 distance = Fix64::Sqrt(square_distance);
     const Fix64 reach = speed * dt;
     if (reach <= distance) {
-        // MoveTowardsDelta(from, target, reach), reusing the root just taken of the same sum.
+        // MoveTowardsDelta(from, target, reach), reusing the root just taken of the same sum. The
+        // root is the floor of the true root, so a reach of 0 or more below it squares (truncated)
+        // below the sum: only a reach equal to the root needs the square.
         FixVector delta = to_target;
-        if (square_distance != Fix64::Zero && (reach < Fix64::Zero || square_distance > reach * reach))
+        if (square_distance != Fix64::Zero &&
+            (reach != distance || reach < Fix64::Zero || square_distance > reach * reach))
             delta = {(to_target.x / distance) * reach, (to_target.y / distance) * reach};
         StoreVector(unit->Movement->LastMoveDelta, delta);
         (from + delta).StoreIn(*position);

@@ -7,17 +7,7 @@ namespace platform::fix64 {
 
 namespace {
 
-using Int128 = __int128;
 using UInt128 = unsigned __int128;
-
-constexpr std::int64_t kMaxRaw = std::numeric_limits<std::int64_t>::max();
-constexpr std::int64_t kMinRaw = std::numeric_limits<std::int64_t>::min();
-
-Fix64 saturated(Int128 raw) {
-    if (raw > kMaxRaw) return Fix64::MaxValue;
-    if (raw < kMinRaw) return Fix64::MinValue;
-    return Fix64::FromRaw(static_cast<std::int64_t>(raw));
-}
 
 std::uint64_t magnitude(std::int64_t raw) {
     return raw < 0 ? std::uint64_t{0} - static_cast<std::uint64_t>(raw) : static_cast<std::uint64_t>(raw);
@@ -28,7 +18,9 @@ std::uint64_t magnitude(std::int64_t raw) {
 // the result never depends on how the floating-point unit rounds.
 std::uint64_t root_of_scaled(std::int64_t raw) {
     const UInt128 n = static_cast<UInt128>(raw) << 32;
-    std::uint64_t root = static_cast<std::uint64_t>(std::sqrt(static_cast<double>(raw)) * 65536.0);
+    // The estimate is below 2^49, so the signed conversion (one instruction) holds it.
+    std::uint64_t root =
+        static_cast<std::uint64_t>(static_cast<std::int64_t>(std::sqrt(static_cast<double>(raw)) * 65536.0));
     while (static_cast<UInt128>(root) * root > n)
         --root;
     while (static_cast<UInt128>(root + 1) * (root + 1) <= n)
@@ -82,7 +74,13 @@ Fix64 operator/(Fix64 a, Fix64 b) {
     if ((dividend >> Fix64::FractionBits) >= divisor) return negative ? Fix64::MinValue : Fix64::MaxValue;
     const std::uint64_t quotient =
         divide_128_by_64(dividend >> Fix64::FractionBits, dividend << Fix64::FractionBits, divisor);
-    return saturated(negative ? -static_cast<Int128>(quotient) : static_cast<Int128>(quotient));
+    // The saturation of the signed quotient, on its magnitude: a negative one reaches down to 2^63.
+    constexpr std::uint64_t kMagnitudeOfMin = std::uint64_t{1} << 63;
+    if (negative)
+        return quotient >= kMagnitudeOfMin ? Fix64::MinValue
+                                           : Fix64::FromRaw(-static_cast<std::int64_t>(quotient));
+    return quotient >= kMagnitudeOfMin ? Fix64::MaxValue
+                                       : Fix64::FromRaw(static_cast<std::int64_t>(quotient));
 }
 
 Fix64 operator%(Fix64 a, Fix64 b) {

@@ -88,6 +88,9 @@ public:
     // exactly when the adjusted product's upper word lies in [-2^31, 2^31), one test instead of two
     // 128-bit comparisons.
     friend constexpr Fix64 operator*(Fix64 a, Fix64 b) {
+#if defined(__x86_64__)
+        if (!std::is_constant_evaluated()) return multiply_x86_64(a._raw, b._raw);
+#endif
         const __int128 product = static_cast<__int128>(a._raw) * b._raw;
         const std::int64_t sign = static_cast<std::int64_t>(product >> 64) >> 63;
         const __int128 adjusted = product + static_cast<std::uint32_t>(sign);
@@ -100,11 +103,21 @@ public:
     // Remainder of the truncating division of the raw values (sign of a); never saturates.
     friend Fix64 operator%(Fix64 a, Fix64 b);
 
-    Fix64& operator+=(Fix64 other) { return *this = *this + other; }
-    Fix64& operator-=(Fix64 other) { return *this = *this - other; }
-    Fix64& operator*=(Fix64 other) { return *this = *this * other; }
-    Fix64& operator/=(Fix64 other) { return *this = *this / other; }
-    Fix64& operator%=(Fix64 other) { return *this = *this % other; }
+    Fix64& operator+=(Fix64 other) {
+        return *this = *this + other;
+    }
+    Fix64& operator-=(Fix64 other) {
+        return *this = *this - other;
+    }
+    Fix64& operator*=(Fix64 other) {
+        return *this = *this * other;
+    }
+    Fix64& operator/=(Fix64 other) {
+        return *this = *this / other;
+    }
+    Fix64& operator%=(Fix64 other) {
+        return *this = *this % other;
+    }
 
     friend constexpr bool operator==(Fix64 a, Fix64 b) = default;
     friend constexpr std::strong_ordering operator<=>(Fix64 a, Fix64 b) = default;
@@ -113,6 +126,21 @@ private:
     static constexpr std::int64_t max_raw = std::numeric_limits<std::int64_t>::max();
     static constexpr std::int64_t min_raw = std::numeric_limits<std::int64_t>::min();
     static constexpr std::int64_t int_limit = std::int64_t{1} << 31;  // first integer that does not fit
+
+#if defined(__x86_64__)
+    // The same steps on the two words of one signed multiply: the compiler tends to build a
+    // 128-bit product of values it has spilled from three multiplies and their sign words.
+    static Fix64 multiply_x86_64(std::int64_t a, std::int64_t b) {
+        std::uint64_t low = 0;
+        std::int64_t high = 0;
+        __asm__("imulq %[b]" : "=a"(low), "=d"(high) : "a"(a), [b] "rm"(b) : "cc");
+        const std::uint64_t raised = low + (static_cast<std::uint64_t>(high >> 63) & 0xFFFFFFFFu);
+        high += raised < low ? 1 : 0;
+        if ((static_cast<std::uint64_t>(high) + (std::uint64_t{1} << 31)) >> 32 != 0)
+            return FromRaw(high < 0 ? min_raw : max_raw);
+        return FromRaw(static_cast<std::int64_t>((static_cast<std::uint64_t>(high) << 32) | (raised >> 32)));
+    }
+#endif
 
     template <class T>
     static constexpr std::int64_t raw_of_integer(T value) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "battle/geometry/BattleCollisionExtension.h"
 #include "battle/tick/BattleTickExtension.h"
 #include "tests/battle/support/BattleFixture.h"
 #include "tests/battle/support/BattleUnitFixture.h"
@@ -165,6 +166,41 @@ TEST_F(BattleMovementTest, OnePointPathIsLoggedNotOverrun) {
     ASSERT_FALSE(log.empty());
     EXPECT_NE(log[0].find("link path has one point"), std::string::npos);
     EXPECT_EQ(unit->Status, BattleUnitStatus_WaitRemoveByArrived);
+}
+
+// A step that does not reach the point moves exactly as MoveTowardsDelta does, the rounding of
+// both divisions included, also where the reach equals the root of the squared distance (then the
+// whole difference is the step) or lies one step below it.
+TEST_F(BattleMovementTest, StepShortOfThePointMatchesMoveTowardsDelta) {
+    const std::int64_t one = Fix64::One.Raw();
+    const std::pair<std::int64_t, std::int64_t> differences[] = {{3 * one, 4 * one},
+                                                                 {-3 * one, 4 * one},
+                                                                 {0, 7 * one},
+                                                                 {5 * one, 0},
+                                                                 {one / 3, one / 7},
+                                                                 {123456789, -987654321},
+                                                                 {-40 * one - 17, 9 * one + 5},
+                                                                 {6 * one, 8 * one}};
+    for (const auto& [dx, dy] : differences) {
+        const FixVector difference{Fix64::FromRaw(dx), Fix64::FromRaw(dy)};
+        const Fix64 root = Fix64::Sqrt(difference.SquareLength());
+        for (const Fix64 reach : {root, root - Fix64::FromRaw(1), root * Fix64::Half, Fix64::FromRaw(1)}) {
+            auto unit = walker(1, 0, 0);
+            unit->ColliderInfo->Collider->Rect->Position->X = one;
+            unit->ColliderInfo->Collider->Rect->Position->Y = -one;
+            const FixVector from{Fix64::One, -Fix64::One};
+            const FixVector to = from + difference;
+            BattleVector2 target;
+            to.StoreIn(target);
+            Fix64 least_dt;
+            BattleTickExtension::tick_movement_to_target_position(unit, reach, target, Fix64::Zero, least_dt);
+            const FixVector expected = BattleCollisionExtension::MoveTowardsDelta(from, to, reach);
+            EXPECT_EQ(FixVector::Of(unit->Movement->LastMoveDelta), expected)
+                << dx << "," << dy << " " << reach.Raw();
+            EXPECT_EQ(x_of(*unit), from.x + expected.x);
+            EXPECT_EQ(y_of(*unit), from.y + expected.y);
+        }
+    }
 }
 
 }  // namespace
