@@ -11,7 +11,6 @@
 #include "lobby/common/LobbyServices.h"
 #include "lobby/guide/GuideDirectUI.h"
 #include "lobby/guide/GuideExecuteAction.h"
-#include "net/NetManager.h"
 #include "net/ProtocolManager.h"
 #include "platform/text/Format.h"
 #include "platform/text/NumberParse.h"
@@ -326,8 +325,7 @@ void GuideManager::on_guide_end(Guide* guide) {
 }
 
 void GuideManager::send_guide_data() {
-    auto* net = Framework() ? dynamic_cast<NetManager*>(Framework()->NetManager()) : nullptr;
-    ProtocolManager* dispatcher = net ? net->ProtocolManager() : nullptr;
+    ProtocolManager* dispatcher = LobbyDispatcher(Framework());
     ShareDataManager* share = Framework() ? Framework()->ShareDataManager() : nullptr;
     if (dispatcher == nullptr || share == nullptr) return;
     auto c2s = std::make_shared<Protocol::C2S_UpdateGuide>();
