@@ -7,6 +7,7 @@
 #include "framework/root/Framework.h"
 #include "framework/sharedata/CommonShareData.h"
 #include "framework/sharedata/ShareDataManager.h"
+#include "framework/subsystem/SubsystemContainer.h"
 #include "framework/ui/UIManager.h"
 #include "lobby/common/LobbyServices.h"
 #include "lobby/guide/GuideDirectUI.h"
@@ -341,6 +342,15 @@ void GuideManager::send_guide_data() {
             RefreshGuideStorage();
         },
         {}, nullptr, false);
+}
+
+void PostGuideTrigger(const Framework* framework, GuideTriggerType trigger_type) {
+    if (auto* guide = FindService<GuideManager>(framework)) guide->AddTriggerEvent(GuideEvent(trigger_type));
+}
+
+bool IsGuideRunning(const Framework* framework) {
+    const auto* guide = FindService<GuideManager>(framework);
+    return guide != nullptr && guide->CurrentGuide() != nullptr;
 }
 
 }  // namespace DIDadezazev

@@ -11,12 +11,15 @@
 #include "framework/storage/CommonStorage.h"
 #include "framework/storage/StorageManager.h"
 #include "framework/ui/UIManager.h"
+#include "lobby/LobbyManager.h"
 #include "lobby/common/LobbyMainCommon.h"
 #include "lobby/common/LobbyServices.h"
+#include "lobby/guide/GuideManager.h"
 #include "lobby/idle/RizeMainPveIdleRewardInfoUI.h"
-#include "lobby/links/ChestReply.h"
-#include "lobby/links/LobbyMainLinks.h"
 #include "lobby/pass/LobbyPassProgress.h"
+#include "lobby/pass/RizeMainBattlePassMain.h"
+#include "lobby/playtimes/BattleMainInsufficientUI.h"
+#include "lobby/rewards/ChestReply.h"
 #include "net/ProtocolManager.h"
 #include "platform/engine/anim/Animator.h"
 #include "platform/text/Format.h"
@@ -110,16 +113,14 @@ void RizeMainPveIdleUI::Show() {
         if (chest && chest->ExtraPrice > 0 &&
             Server::CurrencyExtension::GetCurrency(*_player_data, Common::CurrencyID_PVEStone) >=
                 chest->ExtraPrice)
-            if (const auto& add = GetLobbyMainLinks().AddGuideTrigger)
-                add(Framework(), MainGuideTrigger::EnableOpenPVETreasure);
+            PostGuideTrigger(Framework(), GuideTriggerType::EnableOpenPVETreasure);
     }
     if (UIManager() != nullptr) UIManager()->DelayCall(weak_callback([this] { CheckAutoPopup(); }), 0);
 }
 
 void RizeMainPveIdleUI::CheckAutoPopup() {
     const std::int64_t now = LobbyMainCommon::ServerTime(*this);
-    const LobbyMainLinks& links = GetLobbyMainLinks();
-    if (links.IsGuideRunning && links.IsGuideRunning(Framework())) return;
+    if (IsGuideRunning(Framework())) return;
     const Common::PVEData* pve = pve_of(LobbyMainCommon::Player(*this));
     if (pve == nullptr || pve->IdleNodeSequence.empty() || !pve->IdleNodeSequence[0]) return;
     if (now - pve->IdleNodeSequence[0]->StartTimestamp < PopupIntervalMs) return;
@@ -213,18 +214,18 @@ void RizeMainPveIdleUI::on_claim_clicked() {
 void RizeMainPveIdleUI::on_explore_clicked() {
     const Common::PVEData* pve = pve_of(LobbyMainCommon::Player(*this));
     if (pve == nullptr) return;
-    const LobbyMainLinks& links = GetLobbyMainLinks();
     if (pve->PvePlayTimes <= 0) {
-        if (links.OpenOutOfPlays)
-            links.OpenOutOfPlays(UIManager(), "BattleMain/BattleMain_BattleInsufficientTimesNotice", false);
+        if (auto* notice = UIManager() ? UIManager()->OpenWindow<BattleMainInsufficientUI>(
+                                             BattleMainInsufficientUI::PveWindowPath)
+                                       : nullptr)
+            notice->Init(false);
         return;
     }
-    if (links.RequireEnterPve) links.RequireEnterPve(Framework());
+    if (auto* lobby = FindService<LobbyManager>(Framework())) lobby->RequireEnterPve();
 }
 
 void RizeMainPveIdleUI::on_battle_pass_clicked() {
-    if (const auto& open = GetLobbyMainLinks().OpenBattlePass)
-        _battle_pass_main = platform::engine::Handle<WindowUI>(open(UIManager()));
+    _battle_pass_main = platform::engine::Handle<WindowUI>(RizeMainBattlePassMain::Open(UIManager()));
     refresh_battle_pass();
 }
 
@@ -252,7 +253,7 @@ void RizeMainPveIdleUI::on_treasure_box_clicked() {
 void RizeMainPveIdleUI::on_treasure_opened(const std::shared_ptr<Common::PlayerData>& before,
                                            const std::shared_ptr<Protocol::S2C_OpenPVETreasureChest>& reply) {
     LobbyMainCommon::ApplyChestReply(*this, before, reply, kReasonPveTreasure, kPveChestLevel,
-                                     MainGuideTrigger::OpenPVETreasure);
+                                     GuideTriggerType::OpenPVETreasure);
 }
 
 void RizeMainPveIdleUI::OnScreenSizeChanged(RectTransform* content, float width, float height) {

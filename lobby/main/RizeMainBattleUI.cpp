@@ -9,11 +9,15 @@
 #include "framework/config/records/TarvaneBattleMapRewardConfig.h"
 #include "framework/core/Logger.h"
 #include "framework/ui/UIManager.h"
+#include "lobby/LobbyManager.h"
 #include "lobby/common/LobbyMainCommon.h"
 #include "lobby/common/LobbyServices.h"
-#include "lobby/links/ChestReply.h"
-#include "lobby/links/LobbyMainLinks.h"
+#include "lobby/guide/GuideManager.h"
+#include "lobby/medalroad/RizeMainMapMainUI.h"
 #include "lobby/pass/LobbyPassProgress.h"
+#include "lobby/pass/RizeMainBattlePassMain.h"
+#include "lobby/playtimes/BattleMainInsufficientUI.h"
+#include "lobby/rewards/ChestReply.h"
 #include "net/ProtocolManager.h"
 #include "platform/engine/anim/Animator.h"
 #include "platform/text/Format.h"
@@ -86,8 +90,7 @@ void RizeMainBattleUI::Show() {
     const auto chest = Server::TreasureExtension::GetCurrentPVPTreasureChest(*player, configs->Tables());
     if (chest && chest->ExtraPrice > 0 &&
         Server::CurrencyExtension::GetCurrency(*player, Common::CurrencyID_Diamond) >= chest->ExtraPrice)
-        if (const auto& add = GetLobbyMainLinks().AddGuideTrigger)
-            add(Framework(), MainGuideTrigger::EnableOpenPVPTreasure);
+        PostGuideTrigger(Framework(), GuideTriggerType::EnableOpenPVPTreasure);
 }
 
 void RizeMainBattleUI::OnScreenSizeChanged(RectTransform*, float screen_width, float screen_height) {
@@ -151,13 +154,14 @@ void RizeMainBattleButtonBoxUI::on_refresh(const CommonShareData::PlayerDataPtr&
 void RizeMainBattleButtonBoxUI::on_battle_clicked() {
     const auto player = _data ? _data->PlayerData() : nullptr;
     if (!player || !player->BattleData) return;
-    const LobbyMainLinks& links = GetLobbyMainLinks();
     if (player->BattleData->PvpDailyPlayTimes <= 0) {
-        if (links.OpenOutOfPlays)
-            links.OpenOutOfPlays(UIManager(), "BattleMain/BattleMain_PVPRewardTimesNotice", true);
+        if (auto* notice = UIManager() ? UIManager()->OpenWindow<BattleMainInsufficientUI>(
+                                             BattleMainInsufficientUI::PvpWindowPath)
+                                       : nullptr)
+            notice->Init(true);
         return;
     }
-    if (links.RequireEnterPvp) links.RequireEnterPvp(Framework());
+    if (auto* lobby = FindService<LobbyManager>(Framework())) lobby->RequireEnterPvp();
 }
 
 // ---- grades box ----
@@ -238,8 +242,7 @@ void RizeMainBattleGradesBoxUI::RefreshBattlePass() {
 }
 
 void RizeMainBattleGradesBoxUI::on_battle_pass_clicked() {
-    if (const auto& open = GetLobbyMainLinks().OpenBattlePass)
-        _battle_pass_main = platform::engine::Handle<WindowUI>(open(UIManager()));
+    _battle_pass_main = platform::engine::Handle<WindowUI>(RizeMainBattlePassMain::Open(UIManager()));
     RefreshBattlePass();
 }
 
@@ -266,7 +269,7 @@ void RizeMainBattleGradesBoxUI::on_treasure_opened(
     const std::shared_ptr<Common::PlayerData>& before,
     const std::shared_ptr<Protocol::S2C_OpenPVPTreasureChest>& reply) {
     LobbyMainCommon::ApplyChestReply(*this, before, reply, kReasonPvpTreasure, kPvpChestRevealLevel,
-                                     MainGuideTrigger::OpenPVPTreasure);
+                                     GuideTriggerType::OpenPVPTreasure);
 }
 
 // ---- map box ----
@@ -344,7 +347,7 @@ void RizeMainBattleMapBoxUI::Refresh() {
 }
 
 void RizeMainBattleMapBoxUI::on_map_clicked() {
-    if (const auto& open = GetLobbyMainLinks().OpenMapRoad) open(UIManager());
+    if (UIManager() != nullptr) UIManager()->OpenWindow<RizeMainMapMainUI>(RizeMainMapMainUI::WindowPath);
 }
 
 }  // namespace DIDadezazev
