@@ -70,25 +70,7 @@ public:
     using PropertyClass = CardPropertyClass;
 
     // One property row (template "RizeMain/RizeMain_CardInfoPropertyItemInReward").
-    class PropertyCellUI : public BaseUI {
-    public:
-        using BaseUI::Show;
-        void Show(const PropertyClass& property);
-        platform::engine::Text* NameText() const { return _name; }
-        platform::engine::Text* ValueText() const { return _value; }
-        platform::engine::Text* IncreaseText() const { return _increase_text; }
-
-    protected:
-        void on_create() override;
-
-    private:
-        platform::engine::Text* _name = nullptr;
-        platform::engine::Text* _value = nullptr;
-        platform::engine::Transform* _increase_box = nullptr;
-        platform::engine::Text* _increase_text = nullptr;
-        platform::engine::Transform* _value_box = nullptr;
-        platform::engine::Image* _icon = nullptr;
-    };
+    using PropertyCellUI = CardPropertyRowUI;
 
     static constexpr const char* PropertyItemPath = "RizeMain/RizeMain_CardInfoPropertyItemInReward";
     static constexpr float TotalDuration = 4.0f;
