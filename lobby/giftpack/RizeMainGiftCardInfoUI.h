@@ -46,7 +46,6 @@ public:
     void Show(const std::shared_ptr<const TarvaneResourceConfig>& config, std::int32_t card_count);
 
     std::int32_t CardLevel() const { return _card_level; }
-    std::int32_t CardStage() const { return _card_stage; }
     std::int32_t NextLevel() const { return _next_level; }
     std::int32_t NextStage() const { return _next_stage; }
     const std::vector<PropertyCellUI*>& PropertyCellList() const { return _property_cell_list; }

@@ -73,7 +73,6 @@ public:
         bool TriggerBegan(const GuideEvent& event);
         void Trigger(const GuideEvent& event);
 
-        const GuideStep* BeganStep() const { return _began_step; }
         const GuideStep* EndStep() const { return _end_step; }
         const std::vector<GuideStep*>& RunningStepList() const { return _running_step_list; }
 

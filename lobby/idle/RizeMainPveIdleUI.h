@@ -39,7 +39,6 @@ public:
     // The automatic pop-up check (run a tick after Show).
     void CheckAutoPopup();
 
-    platform::engine::Text* ExploreText() const { return _explore_progress; }
     platform::engine::Text* TreasureText() const { return _treasure_progress_text; }
     platform::engine::RectTransform* TreasureBar() const { return _treasure_progress_recttransform; }
     float TotalTreasureWidth() const { return _total_treasure_width; }

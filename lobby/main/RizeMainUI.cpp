@@ -226,10 +226,6 @@ const RizeMainUI::BottomTab* RizeMainUI::FindTab(BottomTabType type) const {
     return const_cast<RizeMainUI*>(this)->find_tab(type);
 }
 
-std::shared_ptr<CommonShareData> RizeMainUI::share_data() const {
-    return LobbyMainCommon::ShareData(*this);
-}
-
 // ---- tab button ----
 
 void RizeMainTabItemUI::on_create() {

@@ -76,7 +76,6 @@ private:
     void refresh_screen_adapt(float screen_width, float screen_height);
     void on_background_clicked();
     void post_guide_trigger(GuideTriggerType trigger_type);
-    std::shared_ptr<CommonShareData> share_data() const;
 
     std::vector<std::pair<BottomTabType, BottomTab>> _bottom_tab_dict;
     BottomTabType _current_bottom_tab = BottomTabType::Shop;

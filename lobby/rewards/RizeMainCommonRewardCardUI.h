@@ -51,8 +51,6 @@ public:
         // Advances by dt seconds; true with the frame when something is to be redrawn.
         bool Tick(float dt, Frame& frame);
 
-        const std::vector<LevelInfo>& LevelInfoList() const { return _level_info_list; }
-        float PerLevelDuration() const { return _per_level_duration; }
         float CurrentLevelEscapeTime() const { return _current_level_escape_time; }
 
     private:
@@ -89,13 +87,9 @@ public:
     platform::engine::Text* TypeText() const { return _type_text; }
     platform::engine::Transform* NewFlag() const { return _new_flag_transform; }
     platform::engine::RectTransform* ProgressFill() const { return _progress_recttransform; }
-    platform::engine::RectTransform* ProgressFillMotion() const {
-        return _progress_fill_motion_recttransform;
-    }
     float TotalProgressWidth() const { return _total_progress_with; }
     const std::vector<PropertyCellUI*>& PropertyCellList() const { return _property_cell_list; }
     const UpgradeTicker* Ticker() const { return _ticker.get(); }
-    std::int32_t CurrentStage() const { return _current_stage; }
     RizeMianCommonUnit* Item() const { return _item; }
 
 protected:
