@@ -311,19 +311,20 @@ TEST_F(IdleTabTest, PveChestBarAndOutOfPlays) {
     RizeMainUI* window = OpenMain();
     ASSERT_NE(window, nullptr);
     RizeMainPveIdleUI* idle = idle_panel(*window);
-    const std::string price_text = idle->TreasureText()->GetText();
+    const std::string price_text = idle->GradesBox()->TreasureText()->GetText();
     const auto slash = price_text.find('/');
     ASSERT_NE(slash, std::string::npos) << price_text;
     const int price = std::stoi(price_text.substr(slash + 1));
     ASSERT_GT(price, 0);
     SetCurrency(*player, Common::CurrencyID_PVEStone, price / 2);
     idle->Refresh();
-    EXPECT_NEAR(idle->TreasureBar()->SizeDelta().x, idle->TotalTreasureWidth() * (price / 2) / price, 0.01f);
+    EXPECT_NEAR(idle->GradesBox()->TreasureBar()->SizeDelta().x,
+                idle->GradesBox()->TotalTreasureWidth() * (price / 2) / price, 0.01f);
     EXPECT_FALSE(
         idle->transform().Find("GradesBox/PVETreasureBox/CommonReminder")->gameObject().IsActiveSelf());
     SetCurrency(*player, Common::CurrencyID_PVEStone, price + 10);
     idle->Refresh();
-    EXPECT_FLOAT_EQ(idle->TreasureBar()->SizeDelta().x, idle->TotalTreasureWidth());
+    EXPECT_FLOAT_EQ(idle->GradesBox()->TreasureBar()->SizeDelta().x, idle->GradesBox()->TotalTreasureWidth());
     EXPECT_TRUE(
         idle->transform().Find("GradesBox/PVETreasureBox/CommonReminder")->gameObject().IsActiveSelf());
     EXPECT_TRUE(idle->transform().Find("GradesBox/PVETreasureBox/ClaimEffect")->gameObject().IsActiveSelf());
@@ -373,7 +374,7 @@ TEST_F(IdleTabTest, OpenedPveChestSyncsTheRecordAndRevealsWithItsReason) {
     RizeMainUI* window = OpenMain();
     ASSERT_NE(window, nullptr);
     RizeMainPveIdleUI* idle = idle_panel(*window);
-    const std::string text = idle->TreasureText()->GetText();
+    const std::string text = idle->GradesBox()->TreasureText()->GetText();
     const int price = std::stoi(text.substr(text.find('/') + 1));
     SetCurrency(*player, Common::CurrencyID_PVEStone, price);
     DrainGuideTriggers();
@@ -398,7 +399,7 @@ TEST_F(IdleTabTest, OpenedPveChestSyncsTheRecordAndRevealsWithItsReason) {
     // The tab shows the new record once the reveal has gone.
     reveal->Close();
     Frames(40);
-    EXPECT_EQ(idle->TreasureText()->GetText(), "1/" + std::to_string(price));
+    EXPECT_EQ(idle->GradesBox()->TreasureText()->GetText(), "1/" + std::to_string(price));
     EXPECT_TRUE(HasGuideTrigger(GuideTriggerType::OpenPVETreasure));
 }
 
