@@ -23,7 +23,7 @@ using Battle::CommonExtension;
 namespace {
 
 NetManager* net_manager(Framework* framework) {
-    return framework ? dynamic_cast<NetManager*>(framework->NetManager()) : nullptr;
+    return NetManager::Of(framework);
 }
 
 ProtocolManager* dispatcher(Framework* framework) {

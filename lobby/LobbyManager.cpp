@@ -44,14 +44,11 @@ Framework* framework() {
 }
 
 ProtocolManager* dispatcher() {
-    DIDadezazev::Framework* root = framework();
-    auto* net = root ? dynamic_cast<NetManager*>(root->NetManager()) : nullptr;
-    return net ? net->ProtocolManager() : nullptr;
+    return LobbyDispatcher(framework());
 }
 
 NetManager* net_manager() {
-    DIDadezazev::Framework* root = framework();
-    return root ? dynamic_cast<NetManager*>(root->NetManager()) : nullptr;
+    return NetManager::Of(framework());
 }
 
 std::shared_ptr<CommonShareData> common_data() {

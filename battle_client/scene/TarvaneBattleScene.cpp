@@ -1,5 +1,6 @@
 #include "battle_client/scene/TarvaneBattleScene.h"
 
+#include <any>
 #include <utility>
 
 #include "battle_client/driver/BattleManager.h"
@@ -14,11 +15,6 @@
 namespace DIDadezazev {
 
 namespace {
-
-std::function<BattleClientEnvironment()>& environment_override() {
-    static std::function<BattleClientEnvironment()> make;
-    return make;
-}
 
 // The playing state used until the lobby's flow installs its own: it only runs the driver.
 class BattleDrivePlayingState : public BaseSingleState {
@@ -45,11 +41,13 @@ private:
     TarvaneBattleScene* _scene = nullptr;
 };
 
-}  // namespace
-
-void TarvaneBattleScene::SetEnvironmentOverride(std::function<BattleClientEnvironment()> make) {
-    environment_override() = std::move(make);
+BattleClientEnvironment given_environment(const ParamList& param_list) {
+    for (const std::any& param : param_list)
+        if (const auto* given = std::any_cast<BattleClientEnvironment>(&param)) return *given;
+    return BattleClientEnvironment::FromFramework();
 }
+
+}  // namespace
 
 DIDadezazev::BattleManager* TarvaneBattleScene::BattleManager() const {
     return submodule<DIDadezazev::BattleManager>();
@@ -59,9 +57,8 @@ SingleStateMachine* TarvaneBattleScene::StateMachine() const {
     return submodule<SingleStateMachine>();
 }
 
-Routine TarvaneBattleScene::on_init(ParamList) {
-    BattleClientEnvironment environment =
-        environment_override() ? environment_override()() : BattleClientEnvironment::FromFramework();
+Routine TarvaneBattleScene::on_init(ParamList param_list) {
+    BattleClientEnvironment environment = given_environment(param_list);
     _data = environment.Data;
     _flow =
         environment.SceneFlow ? environment.SceneFlow : FindService<IBattleSceneFlow>(Framework::Instance());

@@ -16,7 +16,8 @@ class IBattleSceneFlow;
 
 // The scene that is current while a battle is shown: builds the flow's state machine and the
 // battle driver (which builds the display), starts the flow in its playing state, sets the
-// battle music and asks for the PVP result when the battle ends.
+// battle music and asks for the PVP result when the battle ends. A BattleClientEnvironment among
+// the start parameters is given to the driver instead of the framework's (a scene started on its own).
 class TarvaneBattleScene : public BaseScene {
 public:
     DIDadezazev::BattleManager* BattleManager() const;
@@ -25,9 +26,6 @@ public:
     void on_battle_result(std::int32_t result, const BattleShareData::BattleResultPtr& message);
     void CheckDestroyBattle(bool retry);
     bool InCheckDestroyBattle() const { return _in_check_destroy_battle; }
-
-    // Given to the driver instead of the framework's (tests).
-    static void SetEnvironmentOverride(std::function<BattleClientEnvironment()> make);
 
 protected:
     Routine on_init(ParamList param_list) override;

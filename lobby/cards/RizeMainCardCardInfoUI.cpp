@@ -143,28 +143,6 @@ void RizeMainCardCardInfoUI::add_property(const std::string& name, const std::st
 
 // ---- row widget ----
 
-void RizeMainCardCardInfoUI::PropertyCellUI::on_create() {
-    _name = find_component<Text>("Name");
-    _value = find_component<Text>("Value/Text");
-    if (auto* box = transform().Find("Active")) _increase_box = &box->gameObject();
-    _increase_text = find_component<Text>("Value/Increase");
-    _value_box = dynamic_cast<RectTransform*>(transform().Find("Value"));
-    _icon = find_component<Image>("Icon/Image");
-}
-
-void RizeMainCardCardInfoUI::PropertyCellUI::Show(const PropertyClass& content) {
-    LobbyMainCommon::SetText(_name, content.Name);
-    LobbyMainCommon::SetText(_value, content.Value);
-    if (content.HasIncrease) LobbyMainCommon::SetText(_increase_text, "+" + content.Increase);
-    LobbyMainCommon::SetActive(_increase_box, content.HasIncrease);
-    if (_increase_text != nullptr) _increase_text->gameObject().SetActive(content.HasIncrease);
-    if (_icon != nullptr)
-        _icon->SetSprite(UIManager()
-                             ? UIManager()->FindSprite(RizeMianCommonUnit::CardAtlas, content.Sprite, false)
-                             : nullptr);
-    if (_value_box != nullptr) platform::engine::LayoutRebuilder::ForceRebuildLayoutImmediate(*_value_box);
-}
-
 // ---- window ----
 
 void RizeMainCardCardInfoUI::on_create() {
@@ -261,10 +239,7 @@ void RizeMainCardCardInfoUI::refresh_property(std::int32_t resource_type, std::i
         }
         if (i >= _property_cell_list.size())
             _property_cell_list.push_back(create_ui<PropertyCellUI>(PropertyItemPath, _property_group));
-        if (PropertyCellUI* cell = _property_cell_list[i]) {
-            cell->BaseUI::Show();
-            cell->Show(list[i]);
-        }
+        if (PropertyCellUI* cell = _property_cell_list[i]) cell->Show(list[i]);
     }
 }
 

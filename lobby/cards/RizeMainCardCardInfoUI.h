@@ -8,6 +8,7 @@
 
 #include "framework/config/records/TarvaneResourceConfig.h"
 #include "framework/ui/WindowUI.h"
+#include "lobby/common/CardPropertyRowUI.h"
 #include "platform/engine/canvas/Graphic.h"
 #include "platform/engine/canvas/RectTransform.h"
 #include "platform/engine/canvas/Text.h"
@@ -33,30 +34,8 @@ public:
     using DeployCallback = std::function<void(const std::shared_ptr<const TarvaneResourceConfig>&,
                                               const std::shared_ptr<Common::ResourceData>&)>;
 
-    struct PropertyClass {
-        std::string Name;
-        std::string Value;
-        std::string Increase;
-        bool HasIncrease = false;
-        std::string Sprite;
-    };
-
-    class PropertyCellUI : public BaseUI {
-    public:
-        void Show(const PropertyClass& content);
-        using BaseUI::Show;
-
-    protected:
-        void on_create() override;
-
-    private:
-        platform::engine::Text* _name = nullptr;
-        platform::engine::Text* _value = nullptr;
-        platform::engine::GameObject* _increase_box = nullptr;
-        platform::engine::Text* _increase_text = nullptr;
-        platform::engine::RectTransform* _value_box = nullptr;
-        platform::engine::Image* _icon = nullptr;
-    };
+    using PropertyClass = CardPropertyClass;
+    using PropertyCellUI = CardPropertyRowUI;
 
     // Called right after the window is opened. deploy_callback may be null; only_can_upgrade and
     // already_in_prepare are kept for the callers and change nothing here.

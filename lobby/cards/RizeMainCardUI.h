@@ -36,7 +36,6 @@ public:
     RizeMainCardCardDeployUI* DeployUI() const { return _deploy_ui; }
     const TabData* FindTabData(TabType type) const;
     bool Deploying() const { return _deploying_config != nullptr; }
-    float ContentHeight() const { return _content_height; }
     float ViewportHeight() const { return _viewport_height; }
     std::int32_t ActivePrepareGroupId() const { return _active_prepare_group_id; }
     platform::engine::Toggle* PageToggle(std::int32_t index) const;

@@ -1,5 +1,6 @@
 #include "lobby/common/LobbyServices.h"
 
+#include "framework/root/BaseNetManager.h"
 #include "framework/root/Framework.h"
 #include "framework/subsystem/SubsystemContainer.h"
 
@@ -38,6 +39,11 @@ void SendLobbyItemChange(const Framework* framework, const ILobbyAnalytics::Rewa
 bool IsRewardedVideoLoaded(const Framework* framework) {
     const IRewardedVideo* video = RewardedVideo(framework);
     return video != nullptr && video->IsRewardedVideoLoaded();
+}
+
+ProtocolManager* LobbyDispatcher(const Framework* framework) {
+    BaseNetManager* net = framework ? framework->NetManager() : nullptr;
+    return net ? net->ProtocolManager() : nullptr;
 }
 
 }  // namespace DIDadezazev

@@ -14,6 +14,7 @@
 namespace DIDadezazev {
 
 class Framework;
+class ProtocolManager;
 
 // The analytics the lobby reports to. The service layer above the lobby implements it and
 // registers the implementation in the subsystem container; while none is registered the lobby
@@ -57,6 +58,8 @@ void SendLobbyFTEEvent(const Framework* framework, std::int32_t step);
 void SendLobbyItemChange(const Framework* framework, const ILobbyAnalytics::RewardList& rewards,
                          const std::shared_ptr<Common::PlayerData>& player, std::int32_t reason, bool cost);
 bool IsRewardedVideoLoaded(const Framework* framework);
+// The message dispatcher of the framework's network module, or none.
+ProtocolManager* LobbyDispatcher(const Framework* framework);
 
 // First-time-experience step numbers used by the lobby (the analytics layer owns their names).
 namespace FTEStep {

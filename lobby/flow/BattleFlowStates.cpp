@@ -73,7 +73,7 @@ std::shared_ptr<Common::PlayerData> clone_of(const std::shared_ptr<Common::Playe
 // Whether a lobby (a server connection or the in-process server) can answer the battle's end.
 // A battle started without one (the command line's direct battle) settles on its own.
 bool lobby_reachable(Framework* framework) {
-    auto* net = framework ? dynamic_cast<NetManager*>(framework->NetManager()) : nullptr;
+    NetManager* net = NetManager::Of(framework);
     ProtocolManager* protocol = net ? net->ProtocolManager() : nullptr;
     return protocol != nullptr &&
            (protocol->GetFakeProtocolServer() != nullptr || net->DefaultConnection != nullptr);
@@ -120,9 +120,7 @@ std::shared_ptr<CommonShareData> TarvaneSettleState::common_data() const {
 }
 
 ProtocolManager* TarvaneSettleState::dispatcher() const {
-    Framework* framework = framework_of(Entity());
-    auto* net = framework ? dynamic_cast<NetManager*>(framework->NetManager()) : nullptr;
-    return net ? net->ProtocolManager() : nullptr;
+    return LobbyDispatcher(framework_of(Entity()));
 }
 
 Routine TarvaneSettleState::on_enter(ParamList) {

@@ -8,9 +8,9 @@
 #include "framework/statemachine/SingleStateMachine.h"
 #include "framework/ui/UIManager.h"
 #include "lobby/cards/RizeMainCardCardInfoUI.h"
+#include "lobby/common/LobbyServices.h"
 #include "lobby/flow/BattleFlowStates.h"
 #include "lobby/flow/PvpFrameChannel.h"
-#include "net/NetManager.h"
 #include "net/ProtocolManager.h"
 #include "platform/engine/scene/GameObject.h"
 
@@ -19,9 +19,7 @@ namespace DIDadezazev {
 namespace {
 
 ProtocolManager* dispatcher() {
-    Framework* framework = Framework::Instance();
-    auto* net = framework ? dynamic_cast<NetManager*>(framework->NetManager()) : nullptr;
-    return net ? net->ProtocolManager() : nullptr;
+    return LobbyDispatcher(Framework::Instance());
 }
 
 TarvaneBattleScene* scene_of(SingleStateMachine& machine) {

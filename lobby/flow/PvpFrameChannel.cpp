@@ -6,8 +6,8 @@
 #include "framework/sharedata/CommonShareData.h"
 #include "framework/sharedata/ShareDataManager.h"
 #include "lobby/LobbyManager.h"
+#include "lobby/common/LobbyServices.h"
 #include "lobby/flow/LobbyFlowServices.h"
-#include "net/NetManager.h"
 
 namespace DIDadezazev {
 
@@ -32,8 +32,7 @@ PvpFrameChannel::~PvpFrameChannel() {
 ProtocolManager* PvpFrameChannel::dispatcher() const {
     // The framework may already be gone when a test world is torn down.
     if (_framework == nullptr || Framework::Instance() != _framework) return nullptr;
-    auto* net = dynamic_cast<NetManager*>(_framework->NetManager());
-    return net ? net->ProtocolManager() : nullptr;
+    return LobbyDispatcher(_framework);
 }
 
 void PvpFrameChannel::SendSyncFrame(const std::shared_ptr<Protocol::C2S_SyncFrameCmd>& message) {

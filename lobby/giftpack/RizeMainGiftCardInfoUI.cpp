@@ -15,26 +15,13 @@ namespace DIDadezazev {
 using platform::engine::Text;
 
 void RizeMainGiftCardInfoUI::PropertyCellUI::on_create() {
-    _name = find_component<Text>("Name");
-    _value = find_component<Text>("Value/Text");
-    _increase_text = find_component<Text>("Value/Increase");
-    _value_box = transform().Find("Value");
-    _icon = find_component<platform::engine::Image>("Icon/Image");
+    CardPropertyRowUI::on_create();
     _notice_text = find_component<Text>("Value/NoticeText");
 }
 
 void RizeMainGiftCardInfoUI::PropertyCellUI::Show(const PropertyClass& property) {
-    BaseUI::Show();
-    if (_name) _name->SetText(property.Name);
-    if (_value) _value->SetText(property.Value);
-    if (_increase_text) {
-        if (property.HasIncrease) _increase_text->SetText("+" + property.Increase);
-        _increase_text->gameObject().SetActive(property.HasIncrease);
-    }
     if (_notice_text) _notice_text->SetText(platform::text::Format("(Lv.{0})", property.Level));
-    if (_icon) _icon->SetSprite(find_sprite(CardPropertyRows::IconAtlas, property.Sprite));
-    if (auto* box = dynamic_cast<platform::engine::RectTransform*>(_value_box))
-        platform::engine::LayoutRebuilder::ForceRebuildLayoutImmediate(*box);
+    CardPropertyRowUI::Show(property);
 }
 
 void RizeMainGiftCardInfoUI::on_create() {

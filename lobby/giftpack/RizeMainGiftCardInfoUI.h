@@ -28,24 +28,17 @@ public:
         std::int32_t Level = 0;
     };
 
-    class PropertyCellUI : public BaseUI {
+    // The shared row with the level the pack's cards bring the card to.
+    class PropertyCellUI : public CardPropertyRowUI {
     public:
-        using BaseUI::Show;
+        using CardPropertyRowUI::Show;
         void Show(const PropertyClass& property);
-        platform::engine::Text* NameText() const { return _name; }
-        platform::engine::Text* ValueText() const { return _value; }
-        platform::engine::Text* IncreaseText() const { return _increase_text; }
         platform::engine::Text* NoticeText() const { return _notice_text; }
 
     protected:
         void on_create() override;
 
     private:
-        platform::engine::Text* _name = nullptr;
-        platform::engine::Text* _value = nullptr;
-        platform::engine::Text* _increase_text = nullptr;
-        platform::engine::Transform* _value_box = nullptr;
-        platform::engine::Image* _icon = nullptr;
         platform::engine::Text* _notice_text = nullptr;
     };
 
@@ -53,7 +46,6 @@ public:
     void Show(const std::shared_ptr<const TarvaneResourceConfig>& config, std::int32_t card_count);
 
     std::int32_t CardLevel() const { return _card_level; }
-    std::int32_t CardStage() const { return _card_stage; }
     std::int32_t NextLevel() const { return _next_level; }
     std::int32_t NextStage() const { return _next_stage; }
     const std::vector<PropertyCellUI*>& PropertyCellList() const { return _property_cell_list; }

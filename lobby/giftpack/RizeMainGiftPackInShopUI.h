@@ -73,14 +73,12 @@ public:
     const std::shared_ptr<const TarvaneShopConfig>& ProductConfig() const { return _product_config; }
     platform::engine::Transform* SaleTag() const { return _sale_transform; }
     platform::engine::Text* SaleText() const { return _sale_text; }
-    platform::engine::Transform* NextSaleTag() const { return _next_sale_transform; }
     platform::engine::Text* NextSaleText() const { return _next_sale_text; }
     ResourceCell* CommonItem() const { return _common_item; }
     ResourceCell* NextCommonItem() const { return _next_common_item; }
     RizeMianCommonUnit* CommonUnit() const { return _common_unit; }
     RizeMianCommonUnit* NextCommonUnit() const { return _next_common_unit; }
     platform::engine::Toggle* Toggle(ToggleType type) const;
-    platform::engine::Image* InformationButtonImage() const { return _information_button_image; }
     RizeMainGiftCardInfoUI* CardWindow() const { return _card_window.Get(); }
 
 protected:

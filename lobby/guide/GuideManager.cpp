@@ -7,11 +7,11 @@
 #include "framework/root/Framework.h"
 #include "framework/sharedata/CommonShareData.h"
 #include "framework/sharedata/ShareDataManager.h"
+#include "framework/subsystem/SubsystemContainer.h"
 #include "framework/ui/UIManager.h"
 #include "lobby/common/LobbyServices.h"
 #include "lobby/guide/GuideDirectUI.h"
 #include "lobby/guide/GuideExecuteAction.h"
-#include "net/NetManager.h"
 #include "net/ProtocolManager.h"
 #include "platform/text/Format.h"
 #include "platform/text/NumberParse.h"
@@ -326,8 +326,7 @@ void GuideManager::on_guide_end(Guide* guide) {
 }
 
 void GuideManager::send_guide_data() {
-    auto* net = Framework() ? dynamic_cast<NetManager*>(Framework()->NetManager()) : nullptr;
-    ProtocolManager* dispatcher = net ? net->ProtocolManager() : nullptr;
+    ProtocolManager* dispatcher = LobbyDispatcher(Framework());
     ShareDataManager* share = Framework() ? Framework()->ShareDataManager() : nullptr;
     if (dispatcher == nullptr || share == nullptr) return;
     auto c2s = std::make_shared<Protocol::C2S_UpdateGuide>();
@@ -343,6 +342,15 @@ void GuideManager::send_guide_data() {
             RefreshGuideStorage();
         },
         {}, nullptr, false);
+}
+
+void PostGuideTrigger(const Framework* framework, GuideTriggerType trigger_type) {
+    if (auto* guide = FindService<GuideManager>(framework)) guide->AddTriggerEvent(GuideEvent(trigger_type));
+}
+
+bool IsGuideRunning(const Framework* framework) {
+    const auto* guide = FindService<GuideManager>(framework);
+    return guide != nullptr && guide->CurrentGuide() != nullptr;
 }
 
 }  // namespace DIDadezazev

@@ -73,7 +73,6 @@ public:
         bool TriggerBegan(const GuideEvent& event);
         void Trigger(const GuideEvent& event);
 
-        const GuideStep* BeganStep() const { return _began_step; }
         const GuideStep* EndStep() const { return _end_step; }
         const std::vector<GuideStep*>& RunningStepList() const { return _running_step_list; }
 
@@ -106,7 +105,8 @@ public:
     // The guides in the order their ids first occur in the table.
     const std::vector<std::unique_ptr<Guide>>& Guides() const { return _guide_list; }
     const Guide* FindGuide(std::int32_t guide_id) const;
-    std::size_t PendingEventCount() const { return _event_list.size(); }
+    // The events queued for the next millisecond tick, oldest first.
+    const std::vector<GuideEvent>& PendingEvents() const { return _event_list; }
 
     // Called for every analytics record (the hub's record feed, subscribed at start).
     void OnAddBI(const std::shared_ptr<BI>& bi);
@@ -133,5 +133,10 @@ private:
     // Reply callbacks check it, so a reply that arrives after clean-up does nothing.
     std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
 };
+
+// How the lobby's windows reach the framework's tutorial: without one registered (a test without
+// the tutorial) a trigger goes nowhere and no guide runs.
+void PostGuideTrigger(const Framework* framework, GuideTriggerType trigger_type);
+bool IsGuideRunning(const Framework* framework);
 
 }  // namespace DIDadezazev

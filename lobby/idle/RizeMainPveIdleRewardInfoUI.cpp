@@ -9,7 +9,7 @@
 #include "framework/utils/Utils.h"
 #include "lobby/common/LobbyMainCommon.h"
 #include "lobby/common/LobbyServices.h"
-#include "lobby/links/LobbyMainLinks.h"
+#include "lobby/rewards/RizeMainOpenChestUI.h"
 #include "net/ProtocolManager.h"
 #include "platform/engine/input/EventSystem.h"
 #include "platform/text/Format.h"
@@ -182,8 +182,10 @@ void RizeMainPveIdleRewardInfoUI::on_claimed(const std::shared_ptr<Common::Playe
     Battle::CommonExtension::Sync(player->PrepareGroupDict, reply->PrepareGroupDict);
     player->BattleData = reply->BattleData;
     LobbyMainCommon::NotifyPlayerChanged(*this);
-    if (const auto& open = GetLobbyMainLinks().OpenChestRevealOnlyReward)
-        open(UIManager(), LobbyMainCommon::RewardList(reply->RewardList), before, kReasonPveIdle, 0);
+    if (auto* reveal = UIManager()
+                           ? UIManager()->OpenWindow<RizeMainOpenChestUI>(RizeMainOpenChestUI::WindowPath)
+                           : nullptr)
+        reveal->InitOnlyReward(LobbyMainCommon::RewardList(reply->RewardList), before, kReasonPveIdle, 0);
     Close();
 }
 

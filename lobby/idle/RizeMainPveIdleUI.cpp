@@ -11,12 +11,12 @@
 #include "framework/storage/CommonStorage.h"
 #include "framework/storage/StorageManager.h"
 #include "framework/ui/UIManager.h"
+#include "lobby/LobbyManager.h"
 #include "lobby/common/LobbyMainCommon.h"
 #include "lobby/common/LobbyServices.h"
+#include "lobby/guide/GuideManager.h"
 #include "lobby/idle/RizeMainPveIdleRewardInfoUI.h"
-#include "lobby/links/ChestReply.h"
-#include "lobby/links/LobbyMainLinks.h"
-#include "lobby/pass/LobbyPassProgress.h"
+#include "lobby/playtimes/BattleMainInsufficientUI.h"
 #include "net/ProtocolManager.h"
 #include "platform/engine/anim/Animator.h"
 #include "platform/text/Format.h"
@@ -33,19 +33,6 @@ using platform::engine::Text;
 
 namespace {
 
-constexpr std::int32_t kReasonPveTreasure = 2;
-constexpr std::int32_t kPveChestLevel = 4;  // TreasureChestLevel_Pve
-
-platform::engine::GameObject* object_at(BaseUI& ui, const std::string& path) {
-    platform::engine::Transform* t = ui.transform().Find(path);
-    return t ? &t->gameObject() : nullptr;
-}
-
-float bar_width_of(const RectTransform* parent, const RectTransform* bar) {
-    if (parent == nullptr || bar == nullptr) return 0.0f;
-    return parent->Size().x - 2.0f * bar->AnchoredPosition().x;
-}
-
 const Common::PVEData* pve_of(const std::shared_ptr<Common::PlayerData>& player) {
     return player && player->BattleData && player->BattleData->PveData ? player->BattleData->PveData.get()
                                                                        : nullptr;
@@ -57,24 +44,9 @@ void RizeMainPveIdleUI::on_create() {
     _data = LobbyMainCommon::ShareData(*this);
     _player_data = _data ? _data->PlayerData() : nullptr;
     _explore_progress = find_component<Text>("ButtonBox/BattleButton/Progresstext");
-    _treasure_progress_recttransform =
-        find_component<RectTransform>("GradesBox/PVETreasureBox/Progress/ProgressStatus");
-    _treasure_progress_text = find_component<Text>("GradesBox/PVETreasureBox/Progress/ProgressText");
-    _treasure_claim_effect = find_component<RectTransform>("GradesBox/PVETreasureBox/ClaimEffect");
-    _treasure_reminder = object_at(*this, "GradesBox/PVETreasureBox/CommonReminder");
-    _treasure_box = object_at(*this, "GradesBox/PVETreasureBox");
-    _vip_gameobject = object_at(*this, "GradesBox/BattlePassBox/VIPBox/IsVIP");
-    _pass_progress_text = find_component<Text>("GradesBox/BattlePassBox/Progress/ProgressText");
-    _pass_progress_recttransform =
-        find_component<RectTransform>("GradesBox/BattlePassBox/Progress/ProgressStatus");
-    _battle_pass_claim_effect = find_component<RectTransform>("GradesBox/BattlePassBox/ClaimEffect");
-    _bp_reminder = object_at(*this, "GradesBox/BattlePassBox/Reminder");
+    _grades_box = create_ui<RizeMainPveGradesBoxUI>("GradesBox");
     _bg = find_component<RectTransform>("BGGroup");
     _anim_rt = find_component<RectTransform>("PveShowGroup");
-    _total_treasure_width = bar_width_of(find_component<RectTransform>("GradesBox/PVETreasureBox/Progress"),
-                                         _treasure_progress_recttransform);
-    _total_pass_width = bar_width_of(find_component<RectTransform>("GradesBox/BattlePassBox/Progress"),
-                                     _pass_progress_recttransform);
     for (int i = 0; i < 3; ++i)
         _reward_button_list[static_cast<std::size_t>(i)] =
             register_button("PveShowGroup/BoxRewardGroup/RewardButtonLv" + std::to_string(i + 1),
@@ -85,8 +57,6 @@ void RizeMainPveIdleUI::on_create() {
         _data->AddPropertyListener(CommonShareData::PlayerDataProperty, _listener);
     }
     register_button("ButtonBox/BattleButton", weak_callback([this] { on_explore_clicked(); }));
-    register_button("GradesBox/BattlePassBox", weak_callback([this] { on_battle_pass_clicked(); }));
-    register_button("GradesBox/PVETreasureBox", weak_callback([this] { on_treasure_box_clicked(); }));
 }
 
 void RizeMainPveIdleUI::on_destroy() {
@@ -110,16 +80,14 @@ void RizeMainPveIdleUI::Show() {
         if (chest && chest->ExtraPrice > 0 &&
             Server::CurrencyExtension::GetCurrency(*_player_data, Common::CurrencyID_PVEStone) >=
                 chest->ExtraPrice)
-            if (const auto& add = GetLobbyMainLinks().AddGuideTrigger)
-                add(Framework(), MainGuideTrigger::EnableOpenPVETreasure);
+            PostGuideTrigger(Framework(), GuideTriggerType::EnableOpenPVETreasure);
     }
     if (UIManager() != nullptr) UIManager()->DelayCall(weak_callback([this] { CheckAutoPopup(); }), 0);
 }
 
 void RizeMainPveIdleUI::CheckAutoPopup() {
     const std::int64_t now = LobbyMainCommon::ServerTime(*this);
-    const LobbyMainLinks& links = GetLobbyMainLinks();
-    if (links.IsGuideRunning && links.IsGuideRunning(Framework())) return;
+    if (IsGuideRunning(Framework())) return;
     const Common::PVEData* pve = pve_of(LobbyMainCommon::Player(*this));
     if (pve == nullptr || pve->IdleNodeSequence.empty() || !pve->IdleNodeSequence[0]) return;
     if (now - pve->IdleNodeSequence[0]->StartTimestamp < PopupIntervalMs) return;
@@ -156,53 +124,17 @@ void RizeMainPveIdleUI::Refresh() {
     } else {
         SetText(_explore_progress, "");
     }
-    refresh_treasure();
-    refresh_battle_pass();
+    if (_grades_box != nullptr) {
+        _grades_box->SetRemindAction(SetReminderAction);
+        _grades_box->RefreshTreasure();
+        _grades_box->RefreshBattlePass();
+    }
 }
 
 void RizeMainPveIdleUI::refresh_reward_display(int index) {
     _reward_look = index;
     for (int i = 0; i < 3; ++i)
         SetActive(_reward_button_list[static_cast<std::size_t>(i)], i == index);
-}
-
-void RizeMainPveIdleUI::refresh_treasure() {
-    const auto player = _data ? _data->PlayerData() : nullptr;
-    ConfigManager* configs = LobbyMainCommon::Configs(*this);
-    const auto chest = player && configs
-                           ? Server::TreasureExtension::GetCurrentPVETreasureChest(*player, configs->Tables())
-                           : nullptr;
-    // No priced chest on this map: no chest button and no "0/0" bar.
-    const bool has_chest = chest && chest->ExtraPrice > 0;
-    SetActive(_treasure_box, has_chest);
-    bool full = false;
-    if (has_chest) {
-        const std::int32_t stones =
-            Server::CurrencyExtension::GetCurrency(*player, Common::CurrencyID_PVEStone);
-        LobbyMainCommon::SetBarWidth(
-            _treasure_progress_recttransform,
-            LobbyMainCommon::Fraction(stones, chest->ExtraPrice) * _total_treasure_width);
-        SetText(_treasure_progress_text, platform::text::Format("{0}/{1}", stones, chest->ExtraPrice));
-        full = stones >= chest->ExtraPrice;
-    }
-    SetActive(_treasure_reminder, full);
-    LobbyMainCommon::PlayClaimEffect(_treasure_claim_effect, full);
-    if (SetReminderAction) SetReminderAction(BottomTabType::PveIdle, "treasure", full);
-}
-
-void RizeMainPveIdleUI::refresh_battle_pass() {
-    const auto player = _data ? _data->PlayerData() : nullptr;
-    ConfigManager* configs = LobbyMainCommon::Configs(*this);
-    if (!player || configs == nullptr) return;
-    const LobbyPassProgress pass = LobbyPassProgress::Of(*player, *configs);
-    LobbyPassBox{_vip_gameobject,
-                 _bp_reminder,
-                 _battle_pass_claim_effect,
-                 _pass_progress_text,
-                 _pass_progress_recttransform,
-                 _total_pass_width}
-        .Show(*player, pass);
-    if (SetReminderAction) SetReminderAction(BottomTabType::PveIdle, "battle_pass", pass.HasClaim);
 }
 
 void RizeMainPveIdleUI::on_claim_clicked() {
@@ -213,46 +145,14 @@ void RizeMainPveIdleUI::on_claim_clicked() {
 void RizeMainPveIdleUI::on_explore_clicked() {
     const Common::PVEData* pve = pve_of(LobbyMainCommon::Player(*this));
     if (pve == nullptr) return;
-    const LobbyMainLinks& links = GetLobbyMainLinks();
     if (pve->PvePlayTimes <= 0) {
-        if (links.OpenOutOfPlays)
-            links.OpenOutOfPlays(UIManager(), "BattleMain/BattleMain_BattleInsufficientTimesNotice", false);
+        if (auto* notice = UIManager() ? UIManager()->OpenWindow<BattleMainInsufficientUI>(
+                                             BattleMainInsufficientUI::PveWindowPath)
+                                       : nullptr)
+            notice->Init(false);
         return;
     }
-    if (links.RequireEnterPve) links.RequireEnterPve(Framework());
-}
-
-void RizeMainPveIdleUI::on_battle_pass_clicked() {
-    if (const auto& open = GetLobbyMainLinks().OpenBattlePass)
-        _battle_pass_main = platform::engine::Handle<WindowUI>(open(UIManager()));
-    refresh_battle_pass();
-}
-
-void RizeMainPveIdleUI::on_treasure_box_clicked() {
-    SendLobbyFTEEvent(Framework(), FTEStep::PveTreasure);
-    const auto player = _data ? _data->PlayerData() : nullptr;
-    ConfigManager* configs = LobbyMainCommon::Configs(*this);
-    if (!player || configs == nullptr) return;
-    const auto before = player->Clone();
-    const auto chest = Server::TreasureExtension::GetCurrentPVETreasureChest(*player, configs->Tables());
-    if (!chest) return;
-    if (Server::CurrencyExtension::GetCurrency(*player, Common::CurrencyID_PVEStone) < chest->ExtraPrice) {
-        LobbyMainCommon::Toast(*this, "You need collect more SoulStone!");
-        return;
-    }
-    ProtocolManager* protocol = _protocol_manager();
-    if (protocol == nullptr) return;
-    protocol->Send<Protocol::S2C_OpenPVETreasureChest>(
-        std::make_shared<Protocol::C2S_OpenPVETreasureChest>(),
-        weak_callback([this, before](const std::shared_ptr<Protocol::S2C_OpenPVETreasureChest>& reply) {
-            on_treasure_opened(before, reply);
-        }));
-}
-
-void RizeMainPveIdleUI::on_treasure_opened(const std::shared_ptr<Common::PlayerData>& before,
-                                           const std::shared_ptr<Protocol::S2C_OpenPVETreasureChest>& reply) {
-    LobbyMainCommon::ApplyChestReply(*this, before, reply, kReasonPveTreasure, kPveChestLevel,
-                                     MainGuideTrigger::OpenPVETreasure);
+    if (auto* lobby = FindService<LobbyManager>(Framework())) lobby->RequireEnterPve();
 }
 
 void RizeMainPveIdleUI::OnScreenSizeChanged(RectTransform* content, float width, float height) {

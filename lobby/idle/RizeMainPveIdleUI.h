@@ -8,6 +8,7 @@
 #include "framework/sharedata/CommonShareData.h"
 #include "framework/ui/WindowUI.h"
 #include "lobby/common/LobbyTabPanel.h"
+#include "lobby/widgets/LobbyGradesBoxUI.h"
 #include "platform/engine/canvas/Text.h"
 #include "schemas/Lobby.msg.h"
 
@@ -39,13 +40,7 @@ public:
     // The automatic pop-up check (run a tick after Show).
     void CheckAutoPopup();
 
-    platform::engine::Text* ExploreText() const { return _explore_progress; }
-    platform::engine::Text* TreasureText() const { return _treasure_progress_text; }
-    platform::engine::RectTransform* TreasureBar() const { return _treasure_progress_recttransform; }
-    float TotalTreasureWidth() const { return _total_treasure_width; }
-    platform::engine::Text* PassText() const { return _pass_progress_text; }
-    platform::engine::RectTransform* PassBar() const { return _pass_progress_recttransform; }
-    float TotalPassWidth() const { return _total_pass_width; }
+    RizeMainPveGradesBoxUI* GradesBox() const { return _grades_box; }
 
 protected:
     void on_create() override;
@@ -54,34 +49,16 @@ protected:
 private:
     void on_refresh(const CommonShareData::PlayerDataPtr& player_data);
     void refresh_reward_display(int index);
-    void refresh_treasure();
-    void refresh_battle_pass();
     void on_claim_clicked();
     void on_explore_clicked();
-    void on_treasure_box_clicked();
-    void on_battle_pass_clicked();
-    void on_treasure_opened(const std::shared_ptr<Common::PlayerData>& before,
-                            const std::shared_ptr<Protocol::S2C_OpenPVETreasureChest>& reply);
 
     std::array<platform::engine::Button*, 3> _reward_button_list{};
     platform::engine::Text* _explore_progress = nullptr;
-    platform::engine::Text* _treasure_progress_text = nullptr;
-    platform::engine::RectTransform* _treasure_progress_recttransform = nullptr;
-    platform::engine::RectTransform* _treasure_claim_effect = nullptr;
-    float _total_treasure_width = 0.0f;
-    platform::engine::RectTransform* _pass_progress_recttransform = nullptr;
-    float _total_pass_width = 0.0f;
-    platform::engine::RectTransform* _battle_pass_claim_effect = nullptr;
-    platform::engine::Text* _pass_progress_text = nullptr;
-    platform::engine::Handle<WindowUI> _battle_pass_main;
     std::shared_ptr<CommonShareData> _data;
     std::shared_ptr<Common::PlayerData> _player_data;
-    platform::engine::GameObject* _vip_gameobject = nullptr;
-    platform::engine::GameObject* _treasure_box = nullptr;
     platform::engine::RectTransform* _bg = nullptr;
     platform::engine::RectTransform* _anim_rt = nullptr;
-    platform::engine::GameObject* _bp_reminder = nullptr;
-    platform::engine::GameObject* _treasure_reminder = nullptr;
+    RizeMainPveGradesBoxUI* _grades_box = nullptr;
     Action<CommonShareData::PlayerDataPtr> _listener;
     int _reward_look = -1;
 };

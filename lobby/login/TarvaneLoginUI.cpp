@@ -7,9 +7,9 @@
 #include "framework/storage/StorageManager.h"
 #include "framework/subsystem/SubsystemContainer.h"
 #include "framework/ui/UIManager.h"
+#include "lobby/common/LobbyServices.h"
 #include "lobby/login/SaveProgressUI.h"
 #include "net/LoginManager.h"
-#include "net/NetManager.h"
 #include "net/ProtocolManager.h"
 #include "platform/engine/anim/Skeleton.h"
 #include "platform/engine/anim/Tween.h"
@@ -30,8 +30,7 @@ LoginManager* login_manager(const Framework* framework) {
 }
 
 ProtocolManager* dispatcher(const Framework* framework) {
-    auto* net = framework ? dynamic_cast<NetManager*>(framework->NetManager()) : nullptr;
-    return net ? net->ProtocolManager() : nullptr;
+    return LobbyDispatcher(framework);
 }
 
 bool auto_apple_login(const Framework* framework) {

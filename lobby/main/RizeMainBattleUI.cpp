@@ -9,11 +9,12 @@
 #include "framework/config/records/TarvaneBattleMapRewardConfig.h"
 #include "framework/core/Logger.h"
 #include "framework/ui/UIManager.h"
+#include "lobby/LobbyManager.h"
 #include "lobby/common/LobbyMainCommon.h"
 #include "lobby/common/LobbyServices.h"
-#include "lobby/links/ChestReply.h"
-#include "lobby/links/LobbyMainLinks.h"
-#include "lobby/pass/LobbyPassProgress.h"
+#include "lobby/guide/GuideManager.h"
+#include "lobby/medalroad/RizeMainMapMainUI.h"
+#include "lobby/playtimes/BattleMainInsufficientUI.h"
 #include "net/ProtocolManager.h"
 #include "platform/engine/anim/Animator.h"
 #include "platform/text/Format.h"
@@ -28,9 +29,6 @@ using platform::engine::RectTransform;
 using platform::engine::Text;
 
 namespace {
-
-constexpr std::int32_t kReasonPvpTreasure = 12;
-constexpr std::int32_t kPvpChestRevealLevel = 3;
 
 platform::engine::GameObject* object_at(BaseUI& ui, const std::string& path) {
     platform::engine::Transform* t = ui.transform().Find(path);
@@ -86,8 +84,7 @@ void RizeMainBattleUI::Show() {
     const auto chest = Server::TreasureExtension::GetCurrentPVPTreasureChest(*player, configs->Tables());
     if (chest && chest->ExtraPrice > 0 &&
         Server::CurrencyExtension::GetCurrency(*player, Common::CurrencyID_Diamond) >= chest->ExtraPrice)
-        if (const auto& add = GetLobbyMainLinks().AddGuideTrigger)
-            add(Framework(), MainGuideTrigger::EnableOpenPVPTreasure);
+        PostGuideTrigger(Framework(), GuideTriggerType::EnableOpenPVPTreasure);
 }
 
 void RizeMainBattleUI::OnScreenSizeChanged(RectTransform*, float screen_width, float screen_height) {
@@ -151,122 +148,14 @@ void RizeMainBattleButtonBoxUI::on_refresh(const CommonShareData::PlayerDataPtr&
 void RizeMainBattleButtonBoxUI::on_battle_clicked() {
     const auto player = _data ? _data->PlayerData() : nullptr;
     if (!player || !player->BattleData) return;
-    const LobbyMainLinks& links = GetLobbyMainLinks();
     if (player->BattleData->PvpDailyPlayTimes <= 0) {
-        if (links.OpenOutOfPlays)
-            links.OpenOutOfPlays(UIManager(), "BattleMain/BattleMain_PVPRewardTimesNotice", true);
+        if (auto* notice = UIManager() ? UIManager()->OpenWindow<BattleMainInsufficientUI>(
+                                             BattleMainInsufficientUI::PvpWindowPath)
+                                       : nullptr)
+            notice->Init(true);
         return;
     }
-    if (links.RequireEnterPvp) links.RequireEnterPvp(Framework());
-}
-
-// ---- grades box ----
-
-void RizeMainBattleGradesBoxUI::on_create() {
-    _pass_progress_text = find_component<Text>("BattlePassBox/Progress/ProgressText");
-    _treasure_progress_text = find_component<Text>("TreasureBox/Progress/ProgressText");
-    _pass_progress_recttransform = find_component<RectTransform>("BattlePassBox/Progress/ProgressStatus");
-    _treasure_progress_recttransform = find_component<RectTransform>("TreasureBox/Progress/ProgressStatus");
-    _total_treasure_width = bar_width_of(find_component<RectTransform>("TreasureBox/Progress"),
-                                         _treasure_progress_recttransform, false);
-    _total_pass_width = bar_width_of(find_component<RectTransform>("BattlePassBox/Progress"),
-                                     _pass_progress_recttransform, false);
-    _battle_pass_claim_effect = find_component<RectTransform>("BattlePassBox/ClaimEffect");
-    _treasure_claim_effect = find_component<RectTransform>("TreasureBox/ClaimEffect");
-    _bp_reminder = object_at(*this, "BattlePassBox/Reminder");
-    _treasure_reminder = object_at(*this, "TreasureBox/Reminder");
-    _vip_gameobject = object_at(*this, "BattlePassBox/VIPBox/IsVIP");
-    _treasure_box = object_at(*this, "TreasureBox");
-    _data = LobbyMainCommon::ShareData(*this);
-    if (_data) {
-        _player_data = _data->PlayerData();
-        _listener = Action<CommonShareData::PlayerDataPtr>(
-            weak_callback([this](const CommonShareData::PlayerDataPtr& p) { on_player_data_modify(p); }));
-        _data->AddPropertyListener(CommonShareData::PlayerDataProperty, _listener);
-    }
-    register_button("BattlePassBox", weak_callback([this] { on_battle_pass_clicked(); }));
-    register_button("TreasureBox", weak_callback([this] { on_treasure_clicked(); }));
-}
-
-void RizeMainBattleGradesBoxUI::on_destroy() {
-    if (_data && _listener) _data->RemovePropertyListener(CommonShareData::PlayerDataProperty, _listener);
-}
-
-void RizeMainBattleGradesBoxUI::on_player_data_modify(const CommonShareData::PlayerDataPtr& player_data) {
-    _player_data = player_data;
-    RefreshTreasure();
-    RefreshBattlePass();
-}
-
-void RizeMainBattleGradesBoxUI::RefreshTreasure() {
-    const auto player = _data ? _data->PlayerData() : nullptr;
-    ConfigManager* configs = LobbyMainCommon::Configs(*this);
-    _current_treasure_config =
-        player && configs ? Server::TreasureExtension::GetCurrentPVPTreasureChest(*player, configs->Tables())
-                          : nullptr;
-    // A map without a priced PVP chest has nothing to open: no chest button, no "0/0" bar.
-    const bool has_chest = _current_treasure_config && _current_treasure_config->ExtraPrice > 0;
-    SetActive(_treasure_box, has_chest);
-    bool ready = false;
-    if (has_chest) {
-        const std::int32_t diamonds =
-            Server::CurrencyExtension::GetCurrency(*player, Common::CurrencyID_Diamond);
-        const std::int32_t price = _current_treasure_config->ExtraPrice;
-        LobbyMainCommon::SetBarWidth(_treasure_progress_recttransform,
-                                     LobbyMainCommon::Fraction(diamonds, price) * _total_treasure_width);
-        SetText(_treasure_progress_text, platform::text::Format("{0}/{1}", diamonds, price));
-        ready = diamonds >= price;
-    }
-    SetActive(_treasure_reminder, ready);
-    if (_set_remind_action) _set_remind_action(BottomTabType::Battle, "treasure", ready);
-    LobbyMainCommon::PlayClaimEffect(_treasure_claim_effect, ready);
-}
-
-void RizeMainBattleGradesBoxUI::RefreshBattlePass() {
-    const auto player = _data ? _data->PlayerData() : nullptr;
-    ConfigManager* configs = LobbyMainCommon::Configs(*this);
-    if (!player || configs == nullptr) return;
-    const LobbyPassProgress pass = LobbyPassProgress::Of(*player, *configs);
-    LobbyPassBox{_vip_gameobject,
-                 _bp_reminder,
-                 _battle_pass_claim_effect,
-                 _pass_progress_text,
-                 _pass_progress_recttransform,
-                 _total_pass_width}
-        .Show(*player, pass);
-    if (_set_remind_action) _set_remind_action(BottomTabType::Battle, "battle_pass", pass.HasClaim);
-}
-
-void RizeMainBattleGradesBoxUI::on_battle_pass_clicked() {
-    if (const auto& open = GetLobbyMainLinks().OpenBattlePass)
-        _battle_pass_main = platform::engine::Handle<WindowUI>(open(UIManager()));
-    RefreshBattlePass();
-}
-
-void RizeMainBattleGradesBoxUI::on_treasure_clicked() {
-    SendLobbyFTEEvent(Framework(), FTEStep::PvpTreasure);
-    const auto player = _data ? _data->PlayerData() : nullptr;
-    if (!player || !_current_treasure_config) return;
-    const auto before = player->Clone();
-    if (Server::CurrencyExtension::GetCurrency(*player, Common::CurrencyID_Diamond) <
-        _current_treasure_config->ExtraPrice) {
-        LobbyMainCommon::Toast(*this, "You need collect more Diamond!");
-        return;
-    }
-    ProtocolManager* protocol = _protocol_manager();
-    if (protocol == nullptr) return;
-    protocol->Send<Protocol::S2C_OpenPVPTreasureChest>(
-        std::make_shared<Protocol::C2S_OpenPVPTreasureChest>(),
-        weak_callback([this, before](const std::shared_ptr<Protocol::S2C_OpenPVPTreasureChest>& reply) {
-            on_treasure_opened(before, reply);
-        }));
-}
-
-void RizeMainBattleGradesBoxUI::on_treasure_opened(
-    const std::shared_ptr<Common::PlayerData>& before,
-    const std::shared_ptr<Protocol::S2C_OpenPVPTreasureChest>& reply) {
-    LobbyMainCommon::ApplyChestReply(*this, before, reply, kReasonPvpTreasure, kPvpChestRevealLevel,
-                                     MainGuideTrigger::OpenPVPTreasure);
+    if (auto* lobby = FindService<LobbyManager>(Framework())) lobby->RequireEnterPvp();
 }
 
 // ---- map box ----
@@ -344,7 +233,7 @@ void RizeMainBattleMapBoxUI::Refresh() {
 }
 
 void RizeMainBattleMapBoxUI::on_map_clicked() {
-    if (const auto& open = GetLobbyMainLinks().OpenMapRoad) open(UIManager());
+    if (UIManager() != nullptr) UIManager()->OpenWindow<RizeMainMapMainUI>(RizeMainMapMainUI::WindowPath);
 }
 
 }  // namespace DIDadezazev

@@ -7,6 +7,7 @@
 #include "framework/sharedata/CommonShareData.h"
 #include "framework/ui/WindowUI.h"
 #include "lobby/common/LobbyTabPanel.h"
+#include "lobby/widgets/LobbyGradesBoxUI.h"
 #include "platform/engine/canvas/Graphic.h"
 #include "platform/engine/canvas/Text.h"
 #include "schemas/Lobby.msg.h"
@@ -32,53 +33,6 @@ private:
     platform::engine::Text* _battle_progress_text = nullptr;
     platform::engine::Image* _diamond_image = nullptr;
     std::shared_ptr<CommonShareData> _data;
-    Action<CommonShareData::PlayerDataPtr> _listener;
-};
-
-// The PVP chest (opened with diamonds) and the battle-pass progress.
-class RizeMainBattleGradesBoxUI : public BaseUI {
-public:
-    void SetRemindAction(SetTabReminder set_remind_action) {
-        _set_remind_action = std::move(set_remind_action);
-    }
-    void RefreshTreasure();
-    void RefreshBattlePass();
-
-    platform::engine::Text* TreasureText() const { return _treasure_progress_text; }
-    platform::engine::RectTransform* TreasureBar() const { return _treasure_progress_recttransform; }
-    float TotalTreasureWidth() const { return _total_treasure_width; }
-    platform::engine::Text* PassText() const { return _pass_progress_text; }
-    platform::engine::RectTransform* PassBar() const { return _pass_progress_recttransform; }
-    float TotalPassWidth() const { return _total_pass_width; }
-
-protected:
-    void on_create() override;
-    void on_destroy() override;
-
-private:
-    void on_player_data_modify(const CommonShareData::PlayerDataPtr& player_data);
-    void on_battle_pass_clicked();
-    void on_treasure_clicked();
-    void on_treasure_opened(const std::shared_ptr<Common::PlayerData>& before,
-                            const std::shared_ptr<Protocol::S2C_OpenPVPTreasureChest>& reply);
-
-    platform::engine::Text* _pass_progress_text = nullptr;
-    platform::engine::Text* _treasure_progress_text = nullptr;
-    platform::engine::RectTransform* _pass_progress_recttransform = nullptr;
-    platform::engine::RectTransform* _treasure_progress_recttransform = nullptr;
-    float _total_pass_width = 0.0f;
-    float _total_treasure_width = 0.0f;
-    platform::engine::RectTransform* _battle_pass_claim_effect = nullptr;
-    platform::engine::RectTransform* _treasure_claim_effect = nullptr;
-    platform::engine::GameObject* _bp_reminder = nullptr;
-    platform::engine::GameObject* _treasure_reminder = nullptr;
-    platform::engine::GameObject* _vip_gameobject = nullptr;
-    platform::engine::GameObject* _treasure_box = nullptr;
-    std::shared_ptr<const TarvaneTreasureChestConfig> _current_treasure_config;
-    platform::engine::Handle<WindowUI> _battle_pass_main;
-    std::shared_ptr<CommonShareData> _data;
-    std::shared_ptr<Common::PlayerData> _player_data;
-    SetTabReminder _set_remind_action;
     Action<CommonShareData::PlayerDataPtr> _listener;
 };
 

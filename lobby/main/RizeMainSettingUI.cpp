@@ -6,8 +6,9 @@
 #include "framework/root/Framework.h"
 #include "framework/storage/CommonStorage.h"
 #include "framework/storage/StorageManager.h"
+#include "framework/ui/UIManager.h"
+#include "lobby/cards/RizeMainChangeNameUI.h"
 #include "lobby/common/LobbyMainCommon.h"
-#include "lobby/links/LobbyMainLinks.h"
 #include "platform/engine/input/EventSystem.h"
 #include "platform/engine/scene/Camera.h"
 #include "platform/text/Format.h"
@@ -47,7 +48,8 @@ void RizeMainSettingUI::Init() {
 }
 
 void RizeMainSettingUI::on_name_edit_clicked() {
-    if (const auto& open = GetLobbyMainLinks().OpenChangeName) open(UIManager());
+    if (UIManager() != nullptr)
+        UIManager()->OpenWindow<RizeMainChangeNameUI>(RizeMainChangeNameUI::WindowPath);
 }
 
 void RizeMainSettingUI::set_music() {

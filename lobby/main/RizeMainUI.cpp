@@ -12,7 +12,7 @@
 #include "framework/ui/widgets/ScreenAdaptExtension.h"
 #include "lobby/common/LobbyMainCommon.h"
 #include "lobby/common/TarvaneCommonReminder.h"
-#include "lobby/links/LobbyMainLinks.h"
+#include "lobby/guide/GuideManager.h"
 #include "lobby/main/RizeMainPanelTable.h"
 #include "lobby/main/RizeMainTopBoxUI.h"
 #include "platform/engine/system/Screen.h"
@@ -140,21 +140,17 @@ void RizeMainUI::refresh_tab_status() {
     show_button(BottomTabType::Card, card_open);
     SetActive(_bottom_tab_group, pvp_open || card_open);
     if (_top_ui != nullptr) _top_ui->RefreshStoreStatus(pvp_open);
-    if (card_open) post_guide_trigger(MainGuideTrigger::MainTabOpen_Card);
+    if (card_open) post_guide_trigger(GuideTriggerType::MainTabOpen_Card);
     if (pvp_open) {
-        post_guide_trigger(MainGuideTrigger::MainTabOpen_Battle);
-        post_guide_trigger(MainGuideTrigger::MainTabOpen_Shop);
+        post_guide_trigger(GuideTriggerType::MainTabOpen_Battle);
+        post_guide_trigger(GuideTriggerType::MainTabOpen_Shop);
     }
 }
 
-void RizeMainUI::post_guide_trigger(std::int32_t trigger_type) {
+void RizeMainUI::post_guide_trigger(GuideTriggerType trigger_type) {
     if (UIManager() == nullptr) return;
     DIDadezazev::Framework* framework = Framework();
-    UIManager()->DelayCall(
-        [framework, trigger_type] {
-            if (const auto& add = GetLobbyMainLinks().AddGuideTrigger) add(framework, trigger_type);
-        },
-        0);
+    UIManager()->DelayCall([framework, trigger_type] { PostGuideTrigger(framework, trigger_type); }, 0);
 }
 
 void RizeMainUI::on_tab_changed(BottomTabType type, bool selected) {
@@ -228,10 +224,6 @@ RizeMainUI::BottomTab* RizeMainUI::find_tab(BottomTabType type) {
 
 const RizeMainUI::BottomTab* RizeMainUI::FindTab(BottomTabType type) const {
     return const_cast<RizeMainUI*>(this)->find_tab(type);
-}
-
-std::shared_ptr<CommonShareData> RizeMainUI::share_data() const {
-    return LobbyMainCommon::ShareData(*this);
 }
 
 // ---- tab button ----

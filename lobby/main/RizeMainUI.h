@@ -11,6 +11,7 @@
 #include "framework/sharedata/Event.h"
 #include "framework/ui/WindowUI.h"
 #include "lobby/common/LobbyTabPanel.h"
+#include "lobby/guide/GuideEvent.h"
 #include "platform/engine/canvas/LayoutGroup.h"
 #include "platform/engine/canvas/RectTransform.h"
 #include "platform/engine/canvas/Toggle.h"
@@ -74,8 +75,7 @@ private:
     void open_shop_panel(std::int32_t currency);
     void refresh_screen_adapt(float screen_width, float screen_height);
     void on_background_clicked();
-    void post_guide_trigger(std::int32_t trigger_type);
-    std::shared_ptr<CommonShareData> share_data() const;
+    void post_guide_trigger(GuideTriggerType trigger_type);
 
     std::vector<std::pair<BottomTabType, BottomTab>> _bottom_tab_dict;
     BottomTabType _current_bottom_tab = BottomTabType::Shop;

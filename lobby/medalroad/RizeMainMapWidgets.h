@@ -31,8 +31,6 @@ public:
 
     using LobbyTabPanel::Show;
     void Show(const std::shared_ptr<const TarvaneBattleMapConfig>& map_config);
-    const std::vector<std::int32_t>& CardIdList() const { return _card_id_list; }
-    std::size_t RowCount() const { return _row_count; }
 
 protected:
     void on_create() override;
@@ -67,7 +65,6 @@ public:
     void OnClicked();
     // Makes the choose-one window show the road's own choice tiles.
 
-    std::int32_t RewardId() const { return _reward_id; }
     bool IsLockReward() const { return _is_lock_reward; }
     bool IsNextClaim() const { return _is_next_claim; }
     platform::engine::Button* Button() const { return _button; }

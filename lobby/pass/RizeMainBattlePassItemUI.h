@@ -44,10 +44,6 @@ public:
     bool RewardToClaim() const { return _reward_to_claim; }
     bool VipRewardToClaim() const { return _vip_reward_to_claim; }
     platform::engine::Button* FreeButton() const { return _free_reward_box; }
-    platform::engine::Button* VipButton() const { return _vip_reward_box; }
-    platform::engine::GameObject* FreeChecked() const { return _free_checked; }
-    platform::engine::GameObject* FreeLock() const { return _free_lock; }
-    platform::engine::GameObject* VipChecked() const { return _vip_checked; }
     platform::engine::GameObject* VipLock() const { return _vip_lock; }
 
 protected:

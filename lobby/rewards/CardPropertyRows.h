@@ -7,26 +7,16 @@
 
 #include "framework/config/IConfigSource.h"
 #include "framework/config/records/TarvaneResourceConfig.h"
+#include "lobby/common/CardPropertyRowUI.h"
 #include "platform/engine/scene/Color.h"
 #include "schemas/Battle.msg.h"
 
 namespace DIDadezazev {
 
-// One property row of a card view: name, value text, increase text and the row icon's sprite.
-struct CardPropertyClass {
-    std::string Name;
-    std::string Value;
-    std::string Increase;
-    bool HasIncrease = false;
-    std::string Sprite;
-};
-
 // What the card views share: property sets of a card at a level, the rows comparing two sets,
 // the rarity display and the kind label.
 class CardPropertyRows {
 public:
-    static constexpr const char* IconAtlas = "RizeMainCardCommonAtlas";
-
     // The unit's properties at a card level, merge level 1, a stage, factors one, not PVP; none
     // when the unit row is missing.
     static std::shared_ptr<Battle::BattleUnitProperty> PropertyAt(const TarvaneResourceConfig& row,

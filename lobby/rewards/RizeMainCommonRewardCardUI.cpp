@@ -82,29 +82,6 @@ bool RizeMainCommonRewardCardUI::UpgradeTicker::Tick(float dt, Frame& frame) {
 
 // ---- property row ----
 
-void RizeMainCommonRewardCardUI::PropertyCellUI::on_create() {
-    _name = find_component<Text>("Name");
-    _value = find_component<Text>("Value/Text");
-    _increase_box = transform().Find("Active");
-    _increase_text = find_component<Text>("Value/Increase");
-    _value_box = transform().Find("Value");
-    _icon = find_component<platform::engine::Image>("Icon/Image");
-}
-
-void RizeMainCommonRewardCardUI::PropertyCellUI::Show(const PropertyClass& property) {
-    BaseUI::Show();
-    if (_name) _name->SetText(property.Name);
-    if (_value) _value->SetText(property.Value);
-    if (_increase_text) {
-        if (property.HasIncrease) _increase_text->SetText("+" + property.Increase);
-        _increase_text->gameObject().SetActive(property.HasIncrease);
-    }
-    if (_increase_box) _increase_box->gameObject().SetActive(property.HasIncrease);
-    if (_icon) _icon->SetSprite(find_sprite(CardPropertyRows::IconAtlas, property.Sprite));
-    if (auto* box = dynamic_cast<RectTransform*>(_value_box))
-        platform::engine::LayoutRebuilder::ForceRebuildLayoutImmediate(*box);
-}
-
 // ---- card view ----
 
 void RizeMainCommonRewardCardUI::on_create() {

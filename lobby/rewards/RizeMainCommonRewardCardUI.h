@@ -51,8 +51,6 @@ public:
         // Advances by dt seconds; true with the frame when something is to be redrawn.
         bool Tick(float dt, Frame& frame);
 
-        const std::vector<LevelInfo>& LevelInfoList() const { return _level_info_list; }
-        float PerLevelDuration() const { return _per_level_duration; }
         float CurrentLevelEscapeTime() const { return _current_level_escape_time; }
 
     private:
@@ -70,25 +68,7 @@ public:
     using PropertyClass = CardPropertyClass;
 
     // One property row (template "RizeMain/RizeMain_CardInfoPropertyItemInReward").
-    class PropertyCellUI : public BaseUI {
-    public:
-        using BaseUI::Show;
-        void Show(const PropertyClass& property);
-        platform::engine::Text* NameText() const { return _name; }
-        platform::engine::Text* ValueText() const { return _value; }
-        platform::engine::Text* IncreaseText() const { return _increase_text; }
-
-    protected:
-        void on_create() override;
-
-    private:
-        platform::engine::Text* _name = nullptr;
-        platform::engine::Text* _value = nullptr;
-        platform::engine::Transform* _increase_box = nullptr;
-        platform::engine::Text* _increase_text = nullptr;
-        platform::engine::Transform* _value_box = nullptr;
-        platform::engine::Image* _icon = nullptr;
-    };
+    using PropertyCellUI = CardPropertyRowUI;
 
     static constexpr const char* PropertyItemPath = "RizeMain/RizeMain_CardInfoPropertyItemInReward";
     static constexpr float TotalDuration = 4.0f;
@@ -107,13 +87,9 @@ public:
     platform::engine::Text* TypeText() const { return _type_text; }
     platform::engine::Transform* NewFlag() const { return _new_flag_transform; }
     platform::engine::RectTransform* ProgressFill() const { return _progress_recttransform; }
-    platform::engine::RectTransform* ProgressFillMotion() const {
-        return _progress_fill_motion_recttransform;
-    }
     float TotalProgressWidth() const { return _total_progress_with; }
     const std::vector<PropertyCellUI*>& PropertyCellList() const { return _property_cell_list; }
     const UpgradeTicker* Ticker() const { return _ticker.get(); }
-    std::int32_t CurrentStage() const { return _current_stage; }
     RizeMianCommonUnit* Item() const { return _item; }
 
 protected:

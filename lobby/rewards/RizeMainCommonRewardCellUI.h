@@ -30,7 +30,6 @@ public:
     platform::engine::Transform* CurrencyBox() const { return _currency_box; }
     platform::engine::Transform* CardReward() const { return _card_reward; }
     const std::shared_ptr<Common::RewardData>& Reward() const { return _reward_data; }
-    std::int32_t RewardCardCount() const { return _reward_card_count; }
 
 protected:
     void on_create() override;

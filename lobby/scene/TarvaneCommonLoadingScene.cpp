@@ -5,10 +5,6 @@
 
 namespace DIDadezazev {
 
-TarvaneCommonLoadingMask* TarvaneCommonLoadingScene::LoadingMask() const {
-    return _loading_mask.Get();
-}
-
 Routine TarvaneCommonLoadingScene::on_init(ParamList) {
     UIManager* ui = Framework() ? Framework()->UIManager() : nullptr;
     auto* mask =

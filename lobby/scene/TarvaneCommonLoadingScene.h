@@ -10,9 +10,6 @@ class TarvaneCommonLoadingMask;
 // The loading scene of the game flow: the old scene goes and the new one is built behind a black
 // mask, which fades away once the new scene's windows are open.
 class TarvaneCommonLoadingScene : public BaseLoadingScene {
-public:
-    TarvaneCommonLoadingMask* LoadingMask() const;
-
 protected:
     Routine on_init(ParamList param_list) override;
     Routine on_cleanup() override;

@@ -12,7 +12,6 @@
 #include "framework/ui/UIManager.h"
 #include "lobby/common/LobbyServices.h"
 #include "lobby/shop/LobbyRewardWindows.h"
-#include "net/NetManager.h"
 #include "net/ProtocolManager.h"
 #include "progression/CommonExtension.h"
 #include "schemas/Store.msg.h"
@@ -74,8 +73,7 @@ bool StorePurchase::Buy(Framework& framework, std::int32_t shop_config_id, bool 
         toast(LackDiamondText);
         return false;
     }
-    auto* net = dynamic_cast<NetManager*>(framework.NetManager());
-    ProtocolManager* protocol = net ? net->ProtocolManager() : nullptr;
+    ProtocolManager* protocol = LobbyDispatcher(&framework);
     if (protocol == nullptr) return false;
     auto c2s = std::make_shared<Protocol::C2S_Purchase>();
     c2s->ShopConfigId = row->ID;

@@ -26,7 +26,6 @@
 #include "lobby/TarvaneLoginScene.h"
 #include "lobby/common/LobbyServices.h"
 #include "lobby/guide/GuideManager.h"
-#include "lobby/links/LobbyMainLinks.h"
 #include "lobby/login/TarvaneLoginUI.h"
 #include "lobby/main/RizeMainUI.h"
 #include "lobby/matching/RizeMainMatchingUI.h"

@@ -13,7 +13,7 @@
 #include "devtools/panel/TarvaneDebugEntry.h"
 #include "lobby/cards/RizeMainCardUI.h"
 #include "lobby/cards/RizeMainCardWidgets.h"
-#include "lobby/links/LobbyMainLinks.h"
+#include "lobby/cards/RizeMainChangeNameUI.h"
 #include "lobby/medalroad/RizeMainMapMainUI.h"
 #include "lobby/medalroad/RizeMainMapWidgets.h"
 #include "lobby/rewards/RizeMainOpenChestUI.h"
@@ -141,10 +141,8 @@ Shown open_settings(WindowTableTest& t) {
 }
 
 Shown open_nickname(WindowTableTest& t) {
-    // A tutorial step opens it (the settings' edit button stays hidden), over the lobby.
-    const auto& open = GetLobbyMainLinks().OpenChangeName;
-    EXPECT_TRUE(open);
-    if (open) open(&t.UI());
+    // A tutorial step opens it (the settings' edit button stays hidden), over the lobby, as here.
+    t.UI().OpenWindow<RizeMainChangeNameUI>(RizeMainChangeNameUI::WindowPath, UILayer::Common);
     return t.OpenedWindow("Common/Common_ChangeName");
 }
 

@@ -44,25 +44,21 @@ struct SceneFixture : BattleClientFixture {
         data->SetBattleContext(context);
         data->SetBattlePlayerID(player->InfoData->BattlePlayerId);
         data->SetBattlePlayerCamp(Common::BattleCamp_Camp_1);
-        TarvaneBattleScene::SetEnvironmentOverride([this, with_flow] {
-            BattleClientEnvironment environment;
-            environment.Data = data;
-            environment.Services = services;
-            environment.FrameChannel = channel;
-            environment.SceneFlow = with_flow ? &flow : nullptr;
-            return environment;
-        });
+        BattleClientEnvironment environment;
+        environment.Data = data;
+        environment.Services = services;
+        environment.FrameChannel = channel;
+        environment.SceneFlow = with_flow ? &flow : nullptr;
         GameObject& object = world.CreateGameObject("TarvaneBattleScene");
         for (const char* root : {"map_root", "unit_root", "unit_bullet_root", "effect_root"})
             world.CreateGameObject(root, &object.transform());
         battle_scene = &object.AddComponent<TarvaneBattleScene>();
-        auto routine = battle_scene->Init(nullptr, {});
+        auto routine = battle_scene->Init(nullptr, {static_cast<Framework*>(nullptr), environment});
         for (int i = 0; i < 10 && !routine.Done(); ++i)
             world.RunFrame(0.016f);
         EXPECT_TRUE(routine.Done());
         driver = battle_scene->BattleManager();
     }
-    ~SceneFixture() { TarvaneBattleScene::SetEnvironmentOverride(nullptr); }
 };
 
 TEST(TarvaneBattleScene, StartsTheDriverThroughThePlayingState) {

@@ -355,7 +355,7 @@ TEST_F(GuideActionsTest, TheBattleReachesTheTutorialOnItsFramework) {
     // The battle display's triggers land in the tutorial's queue.
     MakeFrameworkDisplayServices(*game.framework)
         ->AddGuideTrigger(static_cast<std::int32_t>(Trigger::Merge), "All");
-    EXPECT_EQ(manager->PendingEventCount(), 1u);
+    EXPECT_EQ(manager->PendingEvents().size(), 1u);
 
     // The battle's card widgets hide their own finger while a merge hint is up.
     EXPECT_FALSE(connected->HasMergeGuide());

@@ -151,7 +151,7 @@ TEST_F(GuideManagerTest, EventsAfterTheOneThatBeginsAGuideAreDiscarded) {
     EXPECT_EQ(manager.CurrentGuide()->GuideID, 7);
     EXPECT_TRUE(step(manager, 7, 0).IsRunning());
     EXPECT_TRUE(step(manager, 7, 1).IsUnexecuted());
-    EXPECT_EQ(manager.PendingEventCount(), 0u);
+    EXPECT_EQ(manager.PendingEvents().size(), 0u);
     // Posted again, it is looked at.
     manager.AddTriggerEvent(GuideEvent(Trigger::ButtonClicked, "W/P/Next"));
     frame();
@@ -297,7 +297,7 @@ TEST_F(GuideManagerTest, ClicksAndToggleSelectionsReachTheQueueFromTheAnalyticsR
     };
     records_handler(record(BIType::GameEvent, "ToggleChanged", "W/P/Tab"));
     records_handler(record(BIType::UIEvent, "WindowOpened", "W/P/Tab"));
-    EXPECT_EQ(manager.PendingEventCount(), 0u);
+    EXPECT_EQ(manager.PendingEvents().size(), 0u);
     records_handler(record(BIType::UIEvent, "ToggleChanged", "W/P/Tab"));
     frame();
     ASSERT_NE(manager.CurrentGuide(), nullptr);

@@ -10,6 +10,7 @@
 #include "lobby/medalroad/RizeMainMapWidgets.h"
 #include "lobby/medalroad/RizeMianMapChooseRewardUI.h"
 #include "platform/engine/input/EventSystem.h"
+#include "schemas/Match.msg.h"
 #include "tests/support/lobby_main/LobbyMainGame.h"
 
 namespace lobby_main_test {
@@ -35,7 +36,7 @@ protected:
         // Far enough into the waves for the battle tab to be open.
         if (!player->BattleData->PveData) player->BattleData->PveData = std::make_shared<Common::PVEData>();
         player->BattleData->PveData->WaveLevel = 1000;
-        guide_running = true;
+        SetGuideRunning(true);
         SetPlayer(player);
         main = OpenMain();
         ASSERT_NE(main, nullptr);
@@ -145,7 +146,8 @@ TEST_F(BattleTabTest, MapBoxCountsTowardsTheNextUnclaimedReward) {
 }
 
 TEST_F(BattleTabTest, BattleButtonShowsPlaysAndOffersMoreWhenNoneAreLeft) {
-    Start();
+    CountingLobbyServer& server = Start();
+    server.On<Protocol::C2S_MatchOperation>();
     auto p = MakePlayer();
     p->BattleData->PvpDailyPlayTimes = 0;
     open(p);
@@ -158,14 +160,18 @@ TEST_F(BattleTabTest, BattleButtonShowsPlaysAndOffersMoreWhenNoneAreLeft) {
                        ->gameObject()
                        .GetComponent<platform::engine::Button>();
     ASSERT_TRUE(Tap(button));
-    EXPECT_EQ(out_of_plays, std::vector<std::string>{"BattleMain/BattleMain_PVPRewardTimesNotice"});
-    EXPECT_EQ(pvp_requests, 0);
+    Frames(2);
+    EXPECT_TRUE(OutOfPlaysOpen(BattleMainInsufficientUI::PvpWindowPath));
+    EXPECT_EQ(server.Count<Protocol::C2S_MatchOperation>(), 0);
+    UI().FindWindow<BattleMainInsufficientUI>()->Close();
+    Frames(40);
     player->BattleData->PvpDailyPlayTimes = 2;
     battle_panel()->Refresh();
     EXPECT_EQ(buttons->ProgressText()->GetText(), "(2/10)");
     EXPECT_EQ(buttons->DiamondImage()->GetColor(), platform::engine::Color::White());
     ASSERT_TRUE(Tap(button));
-    EXPECT_EQ(pvp_requests, 1);
+    Frames(2);
+    EXPECT_EQ(server.Count<Protocol::C2S_MatchOperation>(), 1);
 }
 
 TEST_F(BattleTabTest, WideScreensMoveTheBoxesDown) {

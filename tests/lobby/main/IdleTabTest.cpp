@@ -13,6 +13,7 @@
 #include "lobby/idle/RizeMainPveIdleRewardInfoUI.h"
 #include "lobby/idle/RizeMainPveIdleUI.h"
 #include "lobby/main/RizeMainBattleUI.h"
+#include "lobby/rewards/RizeMainOpenChestUI.h"
 #include "platform/engine/prefs/Prefs.h"
 #include "schemas/Lobby.msg.h"
 #include "tests/support/lobby_main/LobbyMainGame.h"
@@ -45,6 +46,11 @@ protected:
     void close_idle_window() {
         if (auto* window = idle_window()) window->Close();
         Frames(40);
+    }
+    static std::string chest_sprite(RizeMainOpenChestUI& reveal) {
+        auto* box = reveal.transform().Find("RewardBoxGroup/RewardBox");
+        auto* image = box ? box->gameObject().GetComponent<platform::engine::Image>() : nullptr;
+        return image ? image->SpriteName() : std::string();
     }
     std::int64_t stored_popup_time() {
         std::int64_t value = 0;
@@ -87,10 +93,10 @@ TEST_F(IdleTabTest, PopsUpOnceAtThirtyMinutesAndNotAgainWithinThirty) {
 
     // A tutorial guide holds it back too, even after the interval.
     common_data()->OnReceivedServerTimestamp(stored + 31 * kMinute);
-    guide_running = true;
+    SetGuideRunning(true);
     idle_panel(*window)->CheckAutoPopup();
     EXPECT_FALSE(idle_window_open());
-    guide_running = false;
+    SetGuideRunning(false);
     idle_panel(*window)->CheckAutoPopup();
     EXPECT_TRUE(idle_window_open());
 }
@@ -134,7 +140,7 @@ TEST_F(IdleTabTest, RewardBoxLooksByIdleTime) {
         {"23 h 59 min", (23 * 60 + 59) * kMinute, RizeMainPveIdleUI::C_NormalIndex},
         {"24 h", 24 * 60 * kMinute, RizeMainPveIdleUI::C_FullIndex},
     };
-    guide_running = true;  // keeps the pop-up out of the way
+    SetGuideRunning(true);  // keeps the pop-up out of the way
     auto player = MakePlayer();
     SetPlayer(player);
     RizeMainUI* window = OpenMain();
@@ -264,10 +270,6 @@ TEST_F(IdleTabTest, SuccessfulClaimSyncsTheRecordAndCloses) {
         reply->BattleData->PveData = std::make_shared<Common::PVEData>();
         server.Send(*reply);
     });
-    SetLobbyMainLinks([] {
-        LobbyMainLinks links;
-        return links;
-    }());
     auto player = MakePlayer();
     AddIdleNode(*player, kNow - 3 * 60 * kMinute, 2);
     SetPlayer(player);
@@ -278,13 +280,17 @@ TEST_F(IdleTabTest, SuccessfulClaimSyncsTheRecordAndCloses) {
     Frames(40);
     EXPECT_EQ(common_data()->PlayerData()->ResourceDict.size(), 1u);
     EXPECT_EQ(idle_window(), nullptr);
+    // The rewards show without a chest.
+    auto* reveal = UI().FindWindow<RizeMainOpenChestUI>(RizeMainOpenChestUI::WindowPath);
+    ASSERT_NE(reveal, nullptr);
+    EXPECT_EQ(reveal->OriginPlayerData()->ResourceDict.size(), 0u);
 }
 
 TEST_F(IdleTabTest, ChestBoxesHideWithoutAPricedChest) {
     StartAt(kNow);
     auto player = MakePlayer();
     player->BattleData->CurrentMapId = 987654;  // no such map: no chest of either kind
-    guide_running = true;
+    SetGuideRunning(true);
     SetPlayer(player);
     RizeMainUI* window = OpenMain();
     ASSERT_NE(window, nullptr);
@@ -297,26 +303,28 @@ TEST_F(IdleTabTest, ChestBoxesHideWithoutAPricedChest) {
 }
 
 TEST_F(IdleTabTest, PveChestBarAndOutOfPlays) {
-    StartAt(kNow);
-    guide_running = true;
+    CountingLobbyServer& server = StartAt(kNow);
+    server.On<Protocol::C2S_EnterPVE>();
+    SetGuideRunning(true);
     auto player = MakePlayer();
     SetPlayer(player);
     RizeMainUI* window = OpenMain();
     ASSERT_NE(window, nullptr);
     RizeMainPveIdleUI* idle = idle_panel(*window);
-    const std::string price_text = idle->TreasureText()->GetText();
+    const std::string price_text = idle->GradesBox()->TreasureText()->GetText();
     const auto slash = price_text.find('/');
     ASSERT_NE(slash, std::string::npos) << price_text;
     const int price = std::stoi(price_text.substr(slash + 1));
     ASSERT_GT(price, 0);
     SetCurrency(*player, Common::CurrencyID_PVEStone, price / 2);
     idle->Refresh();
-    EXPECT_NEAR(idle->TreasureBar()->SizeDelta().x, idle->TotalTreasureWidth() * (price / 2) / price, 0.01f);
+    EXPECT_NEAR(idle->GradesBox()->TreasureBar()->SizeDelta().x,
+                idle->GradesBox()->TotalTreasureWidth() * (price / 2) / price, 0.01f);
     EXPECT_FALSE(
         idle->transform().Find("GradesBox/PVETreasureBox/CommonReminder")->gameObject().IsActiveSelf());
     SetCurrency(*player, Common::CurrencyID_PVEStone, price + 10);
     idle->Refresh();
-    EXPECT_FLOAT_EQ(idle->TreasureBar()->SizeDelta().x, idle->TotalTreasureWidth());
+    EXPECT_FLOAT_EQ(idle->GradesBox()->TreasureBar()->SizeDelta().x, idle->GradesBox()->TotalTreasureWidth());
     EXPECT_TRUE(
         idle->transform().Find("GradesBox/PVETreasureBox/CommonReminder")->gameObject().IsActiveSelf());
     EXPECT_TRUE(idle->transform().Find("GradesBox/PVETreasureBox/ClaimEffect")->gameObject().IsActiveSelf());
@@ -329,11 +337,15 @@ TEST_F(IdleTabTest, PveChestBarAndOutOfPlays) {
                         .GetComponent<platform::engine::Button>();
     ASSERT_NE(explore, nullptr);
     ASSERT_TRUE(Tap(explore));
-    EXPECT_EQ(out_of_plays, std::vector<std::string>{"BattleMain/BattleMain_BattleInsufficientTimesNotice"});
-    EXPECT_EQ(pve_requests, 0);
+    Frames(2);
+    EXPECT_TRUE(OutOfPlaysOpen(BattleMainInsufficientUI::PveWindowPath));
+    EXPECT_EQ(server.Count<Protocol::C2S_EnterPVE>(), 0);
+    UI().FindWindow<BattleMainInsufficientUI>()->Close();
+    Frames(40);
     player->BattleData->PveData->PvePlayTimes = 2;
     ASSERT_TRUE(Tap(explore));
-    EXPECT_EQ(pve_requests, 1);
+    Frames(2);
+    EXPECT_EQ(server.Count<Protocol::C2S_EnterPVE>(), 1);
 }
 
 TEST_F(IdleTabTest, OpenedPveChestSyncsTheRecordAndRevealsWithItsReason) {
@@ -354,42 +366,41 @@ TEST_F(IdleTabTest, OpenedPveChestSyncsTheRecordAndRevealsWithItsReason) {
         reply.BattleData->PveData = std::make_shared<Common::PVEData>();
         server.Send(reply);
     });
-    struct Reveal {
-        std::size_t rewards = 0;
-        std::int32_t reason = 0;
-        std::int32_t level = 0;
-        std::int32_t stones_before = 0;
-    };
-    std::vector<Reveal> reveals;
-    GetLobbyMainLinks().OpenChestReveal = [&](UIManager*, LobbyMainLinks::Rewards rewards,
-                                              LobbyMainLinks::PlayerDataPtr before, std::int32_t reason,
-                                              std::int32_t level, bool) -> WindowUI* {
-        std::shared_ptr<Common::ResourceData> stones;
-        before->ResourceDict.TryGetValue(Common::CurrencyID_PVEStone, stones);
-        reveals.push_back({rewards.size(), reason, level, stones ? stones->Count : -1});
-        return nullptr;
-    };
-    guide_running = true;
+    RunUntil(framework->SubsystemContainer()->RegisterSubsystem<tarvane_test_support::FakeLobbyAnalytics>());
+    auto& analytics = *framework->SubsystemContainer()->Subsystem<tarvane_test_support::FakeLobbyAnalytics>();
+    SetGuideRunning(true);
     auto player = MakePlayer();
     SetPlayer(player);
     RizeMainUI* window = OpenMain();
     ASSERT_NE(window, nullptr);
     RizeMainPveIdleUI* idle = idle_panel(*window);
-    const std::string text = idle->TreasureText()->GetText();
+    const std::string text = idle->GradesBox()->TreasureText()->GetText();
     const int price = std::stoi(text.substr(text.find('/') + 1));
     SetCurrency(*player, Common::CurrencyID_PVEStone, price);
-    guide_triggers.clear();
+    DrainGuideTriggers();
     ASSERT_TRUE(Tap(idle->transform().Find("GradesBox/PVETreasureBox")));
     Frames(10);
     EXPECT_EQ(server.Count<Protocol::C2S_OpenPVETreasureChest>(), 1);
-    ASSERT_EQ(reveals.size(), 1u);
-    EXPECT_EQ(reveals[0].rewards, 1u);
-    EXPECT_EQ(reveals[0].reason, 2);
-    EXPECT_EQ(reveals[0].level, 4);
-    EXPECT_EQ(reveals[0].stones_before, price);
-    EXPECT_EQ(idle->TreasureText()->GetText(), "1/" + std::to_string(price));
-    EXPECT_NE(std::find(guide_triggers.begin(), guide_triggers.end(), MainGuideTrigger::OpenPVETreasure),
-              guide_triggers.end());
+    auto* reveal = UI().FindWindow<RizeMainOpenChestUI>(RizeMainOpenChestUI::WindowPath);
+    ASSERT_NE(reveal, nullptr);
+    EXPECT_EQ(reveal->RewardList().size(), 1u);
+    std::shared_ptr<Common::ResourceData> stones;
+    reveal->OriginPlayerData()->ResourceDict.TryGetValue(Common::CurrencyID_PVEStone, stones);
+    ASSERT_NE(stones, nullptr);
+    EXPECT_EQ(stones->Count, price);
+    // The reveal reports its rewards with the PVE chest's reason, shows the level-4 chest, and the
+    // price is reported as a cost with the same reason.
+    ASSERT_EQ(analytics.ItemChanges.size(), 2u);
+    EXPECT_FALSE(analytics.ItemChanges[0].Cost);
+    EXPECT_EQ(analytics.ItemChanges[0].Reason, 2);
+    EXPECT_TRUE(analytics.ItemChanges[1].Cost);
+    EXPECT_EQ(analytics.ItemChanges[1].Reason, 2);
+    EXPECT_EQ(chest_sprite(*reveal), "reward_box_5");
+    // The tab shows the new record once the reveal has gone.
+    reveal->Close();
+    Frames(40);
+    EXPECT_EQ(idle->GradesBox()->TreasureText()->GetText(), "1/" + std::to_string(price));
+    EXPECT_TRUE(HasGuideTrigger(GuideTriggerType::OpenPVETreasure));
 }
 
 }  // namespace

@@ -89,7 +89,7 @@ TEST_F(MainWindowTest, TabsFollowTheUnlocks) {
         SCOPED_TRACE(testing::Message() << "wave " << c.wave_level << " chests " << c.chest_opens);
         player->BattleData->PveData->WaveLevel = c.wave_level;
         player->BattleData->PveData->PveTreasureChestOpenTimes = c.chest_opens;
-        guide_triggers.clear();
+        DrainGuideTriggers();
         common_data()->NotifyPropertyChanged(CommonShareData::PlayerDataProperty);
         Frames(4);
         EXPECT_EQ(window->BottomTabGroup()->gameObject().IsActiveSelf(), c.row);
@@ -100,13 +100,13 @@ TEST_F(MainWindowTest, TabsFollowTheUnlocks) {
         EXPECT_FALSE(button_shown(*window, Tab::Activity));
         // The diamond amount opens the shop only while the shop tab is there.
         EXPECT_EQ(window->TopUI()->DiamondButton()->Interactable(), c.shop);
-        std::vector<std::int32_t> expected;
-        if (c.card) expected.push_back(MainGuideTrigger::MainTabOpen_Card);
+        std::vector<GuideTriggerType> expected;
+        if (c.card) expected.push_back(GuideTriggerType::MainTabOpen_Card);
         if (c.battle) {
-            expected.push_back(MainGuideTrigger::MainTabOpen_Battle);
-            expected.push_back(MainGuideTrigger::MainTabOpen_Shop);
+            expected.push_back(GuideTriggerType::MainTabOpen_Battle);
+            expected.push_back(GuideTriggerType::MainTabOpen_Shop);
         }
-        EXPECT_EQ(guide_triggers, expected);
+        EXPECT_EQ(GuideTriggers(), expected);
     }
 }
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -18,9 +19,12 @@
 #include "framework/subsystem/SubsystemContainer.h"
 #include "framework/ui/UIManager.h"
 #include "framework/ui/common/CommonMessageUI.h"
+#include "lobby/LobbyManager.h"
 #include "lobby/common/LobbyServices.h"
-#include "lobby/links/LobbyMainLinks.h"
+#include "lobby/guide/GuideExecuteAction.h"
+#include "lobby/guide/GuideManager.h"
 #include "lobby/main/RizeMainUI.h"
+#include "lobby/playtimes/BattleMainInsufficientUI.h"
 #include "net/FakeProtocolServer.h"
 #include "net/NetManager.h"
 #include "net/ProtocolManager.h"
@@ -64,8 +68,9 @@ private:
 
 using Host = tarvane_test_support::DrivingHost;
 
-// The start scene and framework on the build's packed assets with the network module; requests
-// time out after one second. The links to other lobby services are recorded, not followed.
+// The start scene and framework on the build's packed assets with the network module, the lobby
+// manager and the tutorial; requests time out after one second. The tutorial has no guides of the
+// table and does not tick, so the triggers the windows post stay in its queue for the test to read.
 class LobbyMainGame : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -73,20 +78,7 @@ protected:
         ASSERT_TRUE(game_folder.TryOpen("lobby-main", folder_error)) << folder_error;
         folder = game_folder.Folder();
         platform::engine::Screen::SetSize(540, 960);
-        LobbyMainLinks links;
-        links.AddGuideTrigger = [this](Framework*, std::int32_t trigger) {
-            guide_triggers.push_back(trigger);
-        };
-        links.IsGuideRunning = [this](Framework*) { return guide_running; };
-        links.RequireEnterPvp = [this](Framework*) { ++pvp_requests; };
-        links.RequireEnterPve = [this](Framework*) { ++pve_requests; };
-        links.OpenOutOfPlays = [this](UIManager*, const std::string& path, bool) -> WindowUI* {
-            out_of_plays.push_back(path);
-            return nullptr;
-        };
-        SetLobbyMainLinks(links);
     }
-    void TearDown() override { SetLobbyMainLinks(DefaultLobbyMainLinks()); }
 
     CountingLobbyServer& Start() {
         host = &world.CreateGameObject("Host").AddComponent<Host>();
@@ -99,7 +91,59 @@ protected:
         RunUntil(framework->Init(context, host));
         auto* net = NetManager::Of(framework);
         RunUntil(net->ProtocolManager()->ConnectFakeProtocolServer<CountingLobbyServer>());
+        RunUntil(framework->SubsystemContainer()->RegisterSubsystem<LobbyManager>());
+        RunUntil(framework->SubsystemContainer()->RegisterSubsystem<GuideManager>());
+        Guide().BuildGuides({});
+        Guide().SetEnable(false);
         return *net->ProtocolManager()->GetFakeProtocolServer<CountingLobbyServer>();
+    }
+
+    GuideManager& Guide() const { return *framework->SubsystemContainer()->Subsystem<GuideManager>(); }
+    // The trigger types queued in the tutorial, oldest first.
+    std::vector<GuideTriggerType> GuideTriggers() const {
+        std::vector<GuideTriggerType> types;
+        for (const GuideEvent& event : Guide().PendingEvents())
+            types.push_back(event.TriggerType);
+        return types;
+    }
+    bool HasGuideTrigger(GuideTriggerType type) const {
+        const auto types = GuideTriggers();
+        return std::find(types.begin(), types.end(), type) != types.end();
+    }
+    // With `running`, a guide of one step that nothing ends is running; without, none is (and the
+    // queue is empty).
+    void SetGuideRunning(bool running) {
+        GuideManager& guide = Guide();
+        if (!running) {
+            guide.BuildGuides({});
+            return;
+        }
+        auto step = std::make_shared<TarvaneGuideStepConfig>();
+        step->ID = 1;
+        step->GuideID = 1;
+        step->StepType = static_cast<std::int32_t>(GuideStepType::Began);
+        step->BeganTriggerType = static_cast<std::int32_t>(GuideTriggerType::EnterLevel);
+        step->BeganTriggerParam = "fixture";
+        step->EndTriggerType = static_cast<std::int32_t>(GuideTriggerType::ExitLevel);
+        step->EndTriggerParam = "fixture";
+        step->ExecuteActionType = static_cast<std::int32_t>(GuideExecuteActionType::None);
+        guide.BuildGuides({step});
+        guide.AddTriggerEvent(GuideEvent(GuideTriggerType::EnterLevel, "fixture"));
+        DrainGuideTriggers();
+        ASSERT_NE(guide.CurrentGuide(), nullptr);
+    }
+    // Lets the tutorial look at its queue once (a running guide stays running).
+    void DrainGuideTriggers() {
+        GuideManager& guide = Guide();
+        guide.SetEnable(true);
+        guide.MillisecondTick(1);
+        guide.SetEnable(false);
+    }
+    // The play-times notice open on `path`, or none.
+    bool OutOfPlaysOpen(const std::string& path) const {
+        auto* notice = UI().FindWindow<BattleMainInsufficientUI>();
+        return notice != nullptr && notice->WindowPath() == path &&
+               notice->State() != WindowUI::WindowState::Closed;
     }
 
     RizeMainUI* OpenMain() {
@@ -183,11 +227,6 @@ protected:
     platform::engine::World world;
     Host* host = nullptr;
     Framework* framework = nullptr;
-    std::vector<std::int32_t> guide_triggers;
-    bool guide_running = false;
-    int pvp_requests = 0;
-    int pve_requests = 0;
-    std::vector<std::string> out_of_plays;
 };
 
 }  // namespace lobby_main_test

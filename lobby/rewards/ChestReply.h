@@ -6,10 +6,12 @@
 
 #include "battle/common/CommonExtension.h"
 #include "framework/sharedata/CommonShareData.h"
+#include "framework/ui/UIManager.h"
 #include "framework/ui/WindowUI.h"
 #include "lobby/common/LobbyMainCommon.h"
 #include "lobby/common/LobbyServices.h"
-#include "lobby/links/LobbyMainLinks.h"
+#include "lobby/guide/GuideManager.h"
+#include "lobby/rewards/RizeMainOpenChestUI.h"
 
 namespace DIDadezazev::LobbyMainCommon {
 
@@ -20,7 +22,7 @@ namespace DIDadezazev::LobbyMainCommon {
 template <class TReply>
 void ApplyChestReply(const BaseUI& box, const std::shared_ptr<Common::PlayerData>& before,
                      const std::shared_ptr<TReply>& reply, std::int32_t reason, std::int32_t chest_level,
-                     std::int32_t guide_trigger) {
+                     GuideTriggerType guide_trigger) {
     if (!reply) return;
     if (reply->Result != Common::Result_Success) {
         Toast(box, "Collect failed, reason: " + ResultName(reply->Result));
@@ -32,17 +34,17 @@ void ApplyChestReply(const BaseUI& box, const std::shared_ptr<Common::PlayerData
     Battle::CommonExtension::Sync(player->ResourceDict, reply->ResourceDict);
     Battle::CommonExtension::Sync(player->PrepareGroupDict, reply->PrepareGroupDict);
     player->BattleData = reply->BattleData;
-    const LobbyMainLinks& links = GetLobbyMainLinks();
-    WindowUI* reveal = links.OpenChestReveal
-                           ? links.OpenChestReveal(box.UIManager(), RewardList(reply->RewardList), before,
-                                                   reason, chest_level, false)
-                           : nullptr;
-    if (reveal != nullptr)
+    auto* reveal = box.UIManager()
+                       ? box.UIManager()->OpenWindow<RizeMainOpenChestUI>(RizeMainOpenChestUI::WindowPath)
+                       : nullptr;
+    if (reveal != nullptr) {
+        reveal->Init(RewardList(reply->RewardList), before, reason, chest_level, false);
         reveal->OnWindowClose.AddListener(
             [data](WindowUI&) { data->NotifyPropertyChanged(CommonShareData::PlayerDataProperty); });
-    else
+    } else {
         data->NotifyPropertyChanged(CommonShareData::PlayerDataProperty);
-    if (links.AddGuideTrigger) links.AddGuideTrigger(box.Framework(), guide_trigger);
+    }
+    PostGuideTrigger(box.Framework(), guide_trigger);
     SendLobbyItemChange(box.Framework(), RewardList(reply->CostList), player, reason, true);
 }
 
