@@ -44,6 +44,20 @@ public:
                 return;
             }
     }
+    // A tap where the chest is drawn (whatever takes it there) ends the chest guide.
+    void TapTheChestAndSeeTheGuideEnd(WindowUI& chest) {
+        platform::engine::Transform* picture = chest.transform().Find("RewardBoxGroup/RewardBox");
+        ASSERT_NE(picture, nullptr);
+        const auto at = Pointer().ScreenOf(*picture);
+        ASSERT_TRUE(at.has_value());
+        Pointer().TapAt(*at);
+        EXPECT_TRUE(FramesUntil(
+            [&] {
+                const GuideManager::Guide* guide = Guides()->CurrentGuide();
+                return guide == nullptr || guide->GuideID != kChestGuide;
+            },
+            120));
+    }
     // From the login window through the entry battle (its guide followed) to the lobby, until the
     // chest guide waits for the tap on the chest.
     ::testing::AssertionResult PlayUntilTheChestStep() {
@@ -83,17 +97,7 @@ TEST_F(ChestGuideTest, ContinueDoesNotCloseTheFirstChestUnderItsGuideAndTheChest
     EXPECT_TRUE(StepRunning(kTapTheChestStep));
 
     // The tap on the chest ends the guide, and nothing of it stays on screen.
-    platform::engine::Transform* picture = chest->transform().Find("RewardBoxGroup/RewardBox");
-    ASSERT_NE(picture, nullptr);
-    const auto at = Pointer().ScreenOf(*picture);
-    ASSERT_TRUE(at.has_value());
-    Pointer().TapAt(*at);
-    EXPECT_TRUE(FramesUntil(
-        [&] {
-            const GuideManager::Guide* guide = Guides()->CurrentGuide();
-            return guide == nullptr || guide->GuideID != kChestGuide;
-        },
-        120));
+    ASSERT_NO_FATAL_FAILURE(TapTheChestAndSeeTheGuideEnd(*chest));
     EXPECT_EQ(UI().FindWindow<WindowUI>("Guide/Guide_MaskFinger"), nullptr);
     // Only the chest window took the tap: the lobby's Explore under it starts no battle.
     Frames(60);
@@ -120,17 +124,7 @@ TEST_F(ChestGuideTest, AWindowOverTheChestUnderItsGuideCanBeClosedAndTheChestTap
 
     WindowUI* chest = Opened<WindowUI>(kChestWindow);
     ASSERT_NE(chest, nullptr);
-    platform::engine::Transform* picture = chest->transform().Find("RewardBoxGroup/RewardBox");
-    ASSERT_NE(picture, nullptr);
-    const auto at = Pointer().ScreenOf(*picture);
-    ASSERT_TRUE(at.has_value());
-    Pointer().TapAt(*at);
-    EXPECT_TRUE(FramesUntil(
-        [&] {
-            const GuideManager::Guide* guide = Guides()->CurrentGuide();
-            return guide == nullptr || guide->GuideID != kChestGuide;
-        },
-        120));
+    ASSERT_NO_FATAL_FAILURE(TapTheChestAndSeeTheGuideEnd(*chest));
 }
 
 }  // namespace
