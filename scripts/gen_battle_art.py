@@ -418,7 +418,7 @@ def map_anchors(wave_entry):
         {"Name": "magic_door_1", "Position": [-4.0, -1.0, 0]},
         # The centre window (a PVE or PVP window of the battle windows) opens where this marker is.
         {"Name": "main_center_tip", "Position": [0, 0, 0]},
-        {"Name": "player_controller_tip", "Position": [-side * 2.55, -1.1, 0]},
+        {"Name": "player_controller_tip", "Position": [-side * 2.0, -1.0, 0]},
         {"Name": "level_progress", "Position": [side * 2.2, -1.45, 0],
          "Components": [{"Type": "BattleLevelProgressComponent"}]},
     ]

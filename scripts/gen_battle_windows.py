@@ -339,18 +339,19 @@ def waiting_window():
 
 
 def controller():
-    # Small enough for the strip between the mid line and the first tower row of a map.
+    # One row, low enough for the strip between the map's mid line (and its blocks) and the first
+    # tower row, narrow enough for the room between the centre path and the side path.
     def cell(name, x, caption):
-        return node(name, (x, 0), (130, 118), children=[
-            button("button", caption, BLUE, (0, 14), (124, 64), 26),
-            label("energy_text", "0", (0, -38), (124, 34), 26, GOLD, bold=True),
+        return node(name, (x, 0), (108, 100), children=[
+            button("button", caption, BLUE, (0, 14), (104, 56), 24),
+            label("energy_text", "0", (0, -32), (104, 30), 24, GOLD, bold=True),
         ])
-    return {"Name": "BattleMain_PlayerController", "Layer": 5, "Rect": {"SizeDelta": [280, 170]},
+    return {"Name": "BattleMain_PlayerController", "Layer": 5, "Rect": {"SizeDelta": [300, 100]},
             "Components": [{"Type": "Image", "Color": PANEL, "RaycastTarget": False}], "Children": [
-                node("energy_group", (0, 60), (260, 40), children=[
-                    label("energy_text", "0", (0, 0), (260, 40), 30, WHITE, bold=True)]),
-                node("controller_group", (0, -22), (270, 120), children=[
-                    cell("tower", -68, "Tower"), cell("producer", 68, "Hero")]),
+                node("energy_group", (-112, 0), (70, 60), children=[
+                    label("energy_text", "0", (0, 0), (70, 60), 28, WHITE, bold=True)]),
+                node("controller_group", (38, 0), (220, 100), children=[
+                    cell("tower", -56, "Tower"), cell("producer", 56, "Hero")]),
             ]}
 
 

@@ -143,11 +143,12 @@ def battle_debug_controller():
     ])
     content = node("Content", (0, -60), (460, 640), [{"Type": "Image", "Color": "#1c2233e0"}], [speed, toggles],
                    active=False)
-    # From the centre of the canvas, below the entry button at the right edge.
+    # From the centre of the canvas, below the entry button at the right edge. Its buttons sit in
+    # the margin beside the result windows (900 wide), so they never cover a corner of one.
     return node("BattleDebugController", (520, 590), (460, 760), children=[
         content,
-        button("HideButton", "Hide", GREY, (160, 345), (120, 60), 26, active=False),
-        button("ShowButton", "Ctrl", PURPLE, (160, 345), (120, 60), 26),
+        button("HideButton", "Hide", GREY, (205, 345), (80, 60), 24, active=False),
+        button("ShowButton", "Ctrl", PURPLE, (205, 345), (80, 60), 24),
     ], pivot=(1, 1))
 
 

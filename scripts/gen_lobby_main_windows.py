@@ -150,7 +150,8 @@ def pve_panel():
     reward_group = node("BoxRewardGroup", (0, 80), (520, 420), children=[
         node(name, (0, 0), (420, 380), [{"Type": "Image", "Color": colour}, {"Type": "Button", "TargetGraphic": "@self"}], [
             image("Lid", "#00000040", (0, 120), (420, 80)),
-            g.icon("Lock", "lock", (0, 40), (80, 80)),
+            # The padlock says "nothing to take yet": the looks with rewards waiting have none.
+            *([g.icon("Lock", "lock", (0, 40), (80, 80))] if i == 0 else []),
             label("Caption", caption, (0, -120), (400, 60), 38, g.WHITE, bold=True),
         ], active=(i == 0)) for i, (name, colour, caption) in enumerate(looks)])
     show = stretch("PveShowGroup", children=[

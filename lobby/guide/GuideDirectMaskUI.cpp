@@ -85,6 +85,21 @@ bool GuideDirectMaskUI::MaskHandler::try_reached_window(Vector2 screen,
     return false;
 }
 
+bool GuideDirectMaskUI::MaskHandler::CanReach(const RectTransform& target) {
+    if (!target.gameObject().IsActiveInHierarchy()) return false;
+    platform::engine::Canvas* canvas = platform::engine::Canvas::Of(target.gameObject());
+    const platform::engine::Canvas* own = window_of(target.gameObject());
+    if (canvas == nullptr || own == nullptr) return true;
+    const auto corners = target.GetWorldCorners();
+    const Vector2 centre = canvas->WorldToScreen(
+        {(corners[0].x + corners[2].x) * 0.5f, (corners[0].y + corners[2].y) * 0.5f, corners[0].z});
+    const platform::engine::Canvas* reached = nullptr;
+    // A window still opening takes no pointer yet, so the one below answers: only a window that
+    // sorts above the target's covers it.
+    return !try_reached_window(centre, reached) || reached == nullptr || reached == own ||
+           reached->SortingOrder() <= own->SortingOrder();
+}
+
 template <class T>
 void GuideDirectMaskUI::MaskHandler::pass_event(PointerEventData& event_data,
                                                 void (T::*action)(PointerEventData&), bool is_down) {
@@ -169,8 +184,17 @@ void GuideDirectMaskUI::follow(RectTransform& moved, const RectTransform& target
     moved.SetAnchoredPosition(moved.AnchoredPosition() + target.GetRect().Center());
 }
 
+void GuideDirectMaskUI::set_blocking(bool blocking) {
+    for (RectTransform* part : {_mask_root, _info_root})
+        if (part != nullptr && part->gameObject().IsActiveSelf() != blocking)
+            part->gameObject().SetActive(blocking);
+}
+
 void GuideDirectMaskUI::refresh() {
     const RectTransform* target = _target.Get();
+    // A target that is gone, hidden or covered by another window cannot be tapped through the
+    // hole: a mask left up would then swallow every tap the player has.
+    set_blocking(target != nullptr && (_handler == nullptr || _handler->CanReach(*target)));
     if (target == nullptr) return;
     if (_info_root != nullptr) follow(*_info_root, *target);
     if (_finger != nullptr) GuideHand::PointAt(*_finger, *target, UIManager());

@@ -44,6 +44,9 @@ public:
 
         // Whether the hole contains the screen point, seen through the interface camera.
         bool InPassFilter(platform::engine::Vector2 screen) const;
+        // Whether a tap in the hole can reach the target: it is shown, and no window that sorts
+        // above its own lies over its centre.
+        bool CanReach(const platform::engine::RectTransform& target);
 
     private:
         template <class T>
@@ -70,6 +73,9 @@ protected:
 
 private:
     void refresh();
+    // Blocking: taps outside the hole stop at the mask. Open: the mask and its finger are gone
+    // until the target can be reached again, so a window that covers it can be closed.
+    void set_blocking(bool blocking);
     void follow(platform::engine::RectTransform& moved, const platform::engine::RectTransform& target) const;
 
     platform::engine::Image* _finger = nullptr;

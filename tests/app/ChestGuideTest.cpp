@@ -7,6 +7,7 @@
 #include "battle_client/driver/BattleManager.h"
 #include "battle_client/scene/TarvaneBattleScene.h"
 #include "lobby/guide/GuideManager.h"
+#include "lobby/pass/RizeMainBattlePassMain.h"
 #include "tests/support/player/PlayerGame.h"
 #include "tests/support/tutorial/TutorialPlayer.h"
 
@@ -42,6 +43,20 @@ public:
                 driver->RequireBuyCard(player, current, Battle::BattleFixedLocationType_None, 0);
                 return;
             }
+    }
+    // A tap where the chest is drawn (whatever takes it there) ends the chest guide.
+    void TapTheChestAndSeeTheGuideEnd(WindowUI& chest) {
+        platform::engine::Transform* picture = chest.transform().Find("RewardBoxGroup/RewardBox");
+        ASSERT_NE(picture, nullptr);
+        const auto at = Pointer().ScreenOf(*picture);
+        ASSERT_TRUE(at.has_value());
+        Pointer().TapAt(*at);
+        EXPECT_TRUE(FramesUntil(
+            [&] {
+                const GuideManager::Guide* guide = Guides()->CurrentGuide();
+                return guide == nullptr || guide->GuideID != kChestGuide;
+            },
+            120));
     }
     // From the login window through the entry battle (its guide followed) to the lobby, until the
     // chest guide waits for the tap on the chest.
@@ -82,22 +97,34 @@ TEST_F(ChestGuideTest, ContinueDoesNotCloseTheFirstChestUnderItsGuideAndTheChest
     EXPECT_TRUE(StepRunning(kTapTheChestStep));
 
     // The tap on the chest ends the guide, and nothing of it stays on screen.
-    platform::engine::Transform* picture = chest->transform().Find("RewardBoxGroup/RewardBox");
-    ASSERT_NE(picture, nullptr);
-    const auto at = Pointer().ScreenOf(*picture);
-    ASSERT_TRUE(at.has_value());
-    Pointer().TapAt(*at);
-    EXPECT_TRUE(FramesUntil(
-        [&] {
-            const GuideManager::Guide* guide = Guides()->CurrentGuide();
-            return guide == nullptr || guide->GuideID != kChestGuide;
-        },
-        120));
+    ASSERT_NO_FATAL_FAILURE(TapTheChestAndSeeTheGuideEnd(*chest));
     EXPECT_EQ(UI().FindWindow<WindowUI>("Guide/Guide_MaskFinger"), nullptr);
     // Only the chest window took the tap: the lobby's Explore under it starts no battle.
     Frames(60);
     EXPECT_TRUE(InLobby()) << "the tap on the chest reached the lobby under its window";
     EXPECT_NE(Opened<WindowUI>(kChestWindow), nullptr);
+}
+
+// A window that opens over the chest while its step waits (the pass, reached in the moment before
+// the mask came up) hides the hole: the player can still close it, and then tap the chest.
+TEST_F(ChestGuideTest, AWindowOverTheChestUnderItsGuideCanBeClosedAndTheChestTappedAfterwards) {
+    ASSERT_NO_FATAL_FAILURE(StartGame(false));
+    ASSERT_NO_FATAL_FAILURE(TapSingleMode());
+    ASSERT_TRUE(PlayUntilTheChestStep());
+    ASSERT_TRUE(Settle());
+    WindowUI* pass = RizeMainBattlePassMain::Open(&UI());
+    ASSERT_NE(pass, nullptr);
+    ASSERT_TRUE(Settle());
+
+    ASSERT_TRUE(TapIn(pass, "Content/BottomBox/Close"))
+        << "the guide's mask swallows the pass window's close";
+    EXPECT_TRUE(
+        FramesUntil([&] { return Opened<WindowUI>(RizeMainBattlePassMain::WindowPath) == nullptr; }, 120));
+    EXPECT_TRUE(StepRunning(kTapTheChestStep));
+
+    WindowUI* chest = Opened<WindowUI>(kChestWindow);
+    ASSERT_NE(chest, nullptr);
+    ASSERT_NO_FATAL_FAILURE(TapTheChestAndSeeTheGuideEnd(*chest));
 }
 
 }  // namespace

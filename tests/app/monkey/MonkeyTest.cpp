@@ -19,6 +19,7 @@
 #include "battle_client/driver/BattleManager.h"
 #include "battle_client/scene/TarvaneBattleScene.h"
 #include "lobby/TarvaneLoginScene.h"
+#include "lobby/guide/GuideExecuteAction.h"
 #include "lobby/guide/GuideManager.h"
 #include "lobby/rewards/RizeMainOpenChestUI.h"
 #include "progression/ServerEnvironment.h"
@@ -134,13 +135,15 @@ public:
         }
         return top;
     }
-    // Taps the window's known close control that is shown; false when it has none.
-    bool TapClose(WindowUI& window) {
+    // Taps the window's known close control that is shown (and, when asked, that a tap there would
+    // reach); false when it has none.
+    bool TapClose(WindowUI& window, bool only_reachable = false) {
         const auto found = close_controls().find(window.WindowPath());
         if (found == close_controls().end()) return false;
         for (const std::string& path : found->second)
             if (platform::engine::Transform* node = window.transform().Find(path);
                 node && node->gameObject().IsActiveInHierarchy()) {
+                if (only_reachable && !Pointer().Reaches(*node)) continue;
                 EXPECT_TRUE(Tap(*node)) << window.WindowPath() << " " << path;
                 return true;
             }
@@ -155,6 +158,12 @@ public:
         tarvane_test_support::LobbyFlowDriver flow(framework(), [this](float dt) { world.RunFrame(dt); });
         for (int i = 0; i < max_frames; ++i) {
             if (InLobby() && Blocking() == nullptr && !guide_running()) return ::testing::AssertionSuccess();
+            // A window over the one the guide points into is closed first, as a player would.
+            if (WindowUI* window = Blocking();
+                window != nullptr && guide_running() && window != guide_window() && TapClose(*window, true)) {
+                Frames(10);
+                continue;
+            }
             if (tutorial.Follow()) {
                 Frame();
                 continue;
@@ -207,6 +216,18 @@ public:
     tarvane_test_support::LogCapture log;
 
 private:
+    // The window that the running guide's steps point into, or null.
+    WindowUI* guide_window() const {
+        auto* guides = framework().SubsystemContainer()->Subsystem<GuideManager>();
+        const GuideManager::Guide* guide = guides ? guides->CurrentGuide() : nullptr;
+        if (guide == nullptr) return nullptr;
+        for (const auto* step : guide->RunningStepList())
+            if (step != nullptr && step->IsRunning())
+                if (WindowUI* window =
+                        UI().FindWindow<WindowUI>(SplitGuideActionParam(step->Config->ExecuteActionParam)[0]))
+                    return window;
+        return nullptr;
+    }
     bool guide_running() const {
         auto* guides = framework().SubsystemContainer()->Subsystem<GuideManager>();
         return guides != nullptr && guides->CurrentGuide() != nullptr;

@@ -8,7 +8,9 @@
 #include "framework/config/ConfigManager.h"
 #include "framework/config/records/TarvaneBattleLevelConfig.h"
 #include "platform/engine/canvas/Canvas.h"
+#include "platform/engine/scene/Renderer.h"
 #include "tests/battle_client/windows/support/WindowsGame.h"
+#include "tests/support/PointerDriver.h"
 
 namespace tarvane_windows_test {
 namespace {
@@ -126,6 +128,64 @@ TEST_P(EveryMapTest, TheMapOfTheLevelOpensTheBuildControllerAndTheWaveProgress) 
     for (bool on : shown_cells(*progress))
         shown += on ? 1 : 0;
     EXPECT_EQ(shown, wave->ProduceDataList.size() - static_cast<std::size_t>(waves->WaveProduceIndex));
+}
+
+struct ScreenBox {
+    float left, bottom, right, top;
+    bool Overlaps(const ScreenBox& other) const {
+        return left < other.right && other.left < right && bottom < other.top && other.bottom < top;
+    }
+};
+
+// The screen boxes of the map's path dots, slot pads and blocks.
+void collect_board_marks(const Transform& node, platform::engine::Camera& camera,
+                         std::vector<std::pair<std::string, ScreenBox>>& marks) {
+    const std::string& name = node.gameObject().Name();
+    if (const auto* sprite = node.gameObject().GetComponent<platform::engine::SpriteRenderer>();
+        sprite != nullptr && (name == "dot" || name == "pad" || name.starts_with("block"))) {
+        const auto centre = node.Position();
+        const auto scale = node.LossyScale();
+        const float half_x = sprite->Size.x * scale.x * 0.5f;
+        const float half_y = sprite->Size.y * scale.y * 0.5f;
+        const auto low = camera.WorldToScreenPoint({centre.x - half_x, centre.y - half_y, centre.z});
+        const auto high = camera.WorldToScreenPoint({centre.x + half_x, centre.y + half_y, centre.z});
+        marks.emplace_back(name, ScreenBox{low.x, low.y, high.x, high.y});
+    }
+    for (const Transform* child : node.Children())
+        collect_board_marks(*child, camera, marks);
+}
+
+// The build controller lies in free ground: over no path, slot or block of its map.
+TEST_P(EveryMapTest, TheBuildControllerCoversNoPathSlotOrBlockOfItsMap) {
+    StartBattle(GetParam());
+    auto* controller = controller_of(UI());
+    ASSERT_NE(controller, nullptr);
+    for (int i = 0; i < 400 && !Battle::CommonExtension::IsArrived(Context().Battle->BattlePrepareScheduler);
+         ++i)
+        Frame(0.05f);
+    Frames(3);
+    Transform* anchor =
+        Driver()->BattleDisplayManager()->BattleMapObject()->transform().Find("ui_tip/player_controller_tip");
+    ASSERT_NE(anchor, nullptr);
+    // Its place is its anchor's, its size that of its rectangle.
+    tarvane_test_support::PointerDriver pointer(framework->gameObject().world());
+    const auto low = pointer.ScreenOf(controller->transform(), 0.0f, 0.0f);
+    const auto high = pointer.ScreenOf(controller->transform(), 1.0f, 1.0f);
+    ASSERT_TRUE(low && high);
+    const auto centre = screen_of(*anchor, *framework->Context().MainCamera);
+    const float half_width = (high->x - low->x) * 0.5f;
+    const float half_height = (high->y - low->y) * 0.5f;
+    const ScreenBox panel{centre.x - half_width, centre.y - half_height, centre.x + half_width,
+                          centre.y + half_height};
+    std::vector<std::pair<std::string, ScreenBox>> marks;
+    collect_board_marks(Driver()->BattleDisplayManager()->BattleMapObject()->transform(),
+                        *framework->Context().MainCamera, marks);
+    ASSERT_GT(marks.size(), 10u);
+    for (const auto& [name, box] : marks)
+        EXPECT_FALSE(panel.Overlaps(box))
+            << name << " at " << box.left << "," << box.bottom << " under the panel " << panel.left << ","
+            << panel.bottom << " to " << panel.right << "," << panel.top << " anchor " << anchor->Position().x
+            << "," << anchor->Position().y;
 }
 
 }  // namespace

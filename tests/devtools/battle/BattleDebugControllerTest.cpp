@@ -1,12 +1,20 @@
 #include <gtest/gtest.h>
 
+#include <array>
+#include <functional>
+#include <string>
+#include <vector>
+
 #include "battle_client/windows/BattlePVPWindows.h"
+#include "battle_client/windows/TarvaneBattleMainSettle.h"
 #include "devtools/DevtoolsManager.h"
 #include "devtools/battle/TarvaneBattleDebugControllerUI.h"
+#include "platform/engine/canvas/Graphic.h"
 #include "platform/engine/canvas/Selectable.h"
 #include "platform/engine/canvas/Text.h"
 #include "platform/engine/canvas/Toggle.h"
 #include "tests/battle_client/windows/support/WindowsGame.h"
+#include "tests/support/PointerDriver.h"
 
 namespace tarvane_windows_test {
 namespace {
@@ -146,6 +154,55 @@ TEST(BattleDebugControllerLabel, FactorsReadInTheirShortestForm) {
     EXPECT_EQ(TarvaneBattleDebugControllerUI::SpeedLabel(0.1f), "x0.1");
     EXPECT_EQ(TarvaneBattleDebugControllerUI::SpeedLabel(0.25f), "x0.25");
     EXPECT_EQ(TarvaneBattleDebugControllerUI::SpeedLabel(32.0f), "x32");
+}
+
+// The strip's Show and Hide buttons stay clear of the result windows that open over the battle.
+TEST_F(BattleDebugControllerTest, ItsButtonsLieOutsideTheResultWindows) {
+    StartBattle(kPveLevel);
+    auto& strip = controller();
+    tarvane_test_support::PointerDriver pointer(framework->gameObject().world());
+    const auto box_of = [&](const platform::engine::Transform& node) {
+        const auto low = pointer.ScreenOf(node, 0.0f, 0.0f);
+        const auto high = pointer.ScreenOf(node, 1.0f, 1.0f);
+        EXPECT_TRUE(low && high) << node.gameObject().Name();
+        return std::array<float, 4>{low ? low->x : 0.0f, low ? low->y : 0.0f, high ? high->x : 0.0f,
+                                    high ? high->y : 0.0f};
+    };
+    const auto overlaps = [](const std::array<float, 4>& a, const std::array<float, 4>& b) {
+        return a[0] < b[2] && b[0] < a[2] && a[1] < b[3] && b[1] < a[3];
+    };
+    for (const char* path :
+         {TarvaneBattleMainSettlePVE::WindowPath, TarvaneBattleMainSettlePVP::WindowPath}) {
+        SCOPED_TRACE(path);
+        WindowUI* window = path == std::string(TarvaneBattleMainSettlePVE::WindowPath)
+                               ? static_cast<WindowUI*>(UI().OpenWindow<TarvaneBattleMainSettlePVE>(path))
+                               : UI().OpenWindow<TarvaneBattleMainSettlePVP>(path);
+        ASSERT_NE(window, nullptr);
+        Frames(30);
+        // Every panel the window draws, its screen-wide dimming aside.
+        std::vector<std::array<float, 4>> panels;
+        const std::function<void(const platform::engine::Transform&)> walk =
+            [&](const platform::engine::Transform& node) {
+                if (!node.gameObject().IsActiveInHierarchy()) return;
+                if (node.gameObject().GetComponent<platform::engine::Image>() != nullptr) {
+                    const auto box = box_of(node);
+                    if (box[2] - box[0] < static_cast<float>(platform::engine::Screen::Width()) - 1.0f)
+                        panels.push_back(box);
+                }
+                for (const platform::engine::Transform* child : node.Children())
+                    walk(*child);
+            };
+        walk(window->transform());
+        ASSERT_FALSE(panels.empty());
+        for (const char* button_path : {"ShowButton", "HideButton"}) {
+            const auto button_box = box_of(*strip.transform().Find(button_path));
+            for (const auto& panel : panels)
+                EXPECT_FALSE(overlaps(button_box, panel))
+                    << button_path << " over " << ::testing::PrintToString(panel);
+        }
+        window->Close();
+        Frames(30);
+    }
 }
 
 }  // namespace

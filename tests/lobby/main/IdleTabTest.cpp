@@ -158,6 +158,11 @@ TEST_F(IdleTabTest, RewardBoxLooksByIdleTime) {
                              .Find("PveShowGroup/BoxRewardGroup/RewardButtonLv" + std::to_string(i + 1));
             ASSERT_NE(look, nullptr);
             EXPECT_EQ(look->gameObject().IsActiveSelf(), i == c.look);
+            if (i != c.look) continue;
+            // The padlock says "nothing to take yet", never over rewards that wait.
+            const auto* lock = look->Find("Lock");
+            EXPECT_EQ(lock != nullptr && lock->gameObject().IsActiveInHierarchy(),
+                      c.look == RizeMainPveIdleUI::C_EmptyIndex);
         }
     }
 }

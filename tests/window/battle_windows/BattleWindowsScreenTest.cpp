@@ -238,7 +238,7 @@ TEST_F(BattleWindowsScreenTest, TheBuildControllerOnAMapBuysATowerByClick) {
     screen.Save("map_controller");
     ASSERT_TRUE(controller->TowerCell()->BuildButton()->Interactable());
     const Vector2 panel_at = screen.WindowPoint(*controller);
-    EXPECT_TRUE(tarvane_test_support::TestScreen::Near(screen.Pixel({panel_at.x - 60.0f, panel_at.y - 30.0f}),
+    EXPECT_TRUE(tarvane_test_support::TestScreen::Near(screen.Pixel({panel_at.x - 60.0f, panel_at.y - 20.0f}),
                                                        {0x1c, 0x22, 0x33}, 16))
         << "the controller's panel";
     Tap(controller->TowerCell()->BuildButton());
