@@ -221,7 +221,7 @@ struct MessageCodec {
     // A message met again merges into the object already there.
     static bool Read(Reader& reader, Type& value) {
         if (!value) value = MakeMessage<M>();
-        const std::uint8_t* outer_end;
+        const std::uint8_t* outer_end = nullptr;
         if (!reader.BeginNested(outer_end)) return false;
         if (!value->InternalMergeFrom(reader)) return false;
         reader.EndNested(outer_end);
@@ -361,7 +361,7 @@ void WriteRepeatedReverse(ReverseWriter& writer, const Repeated<typename C::Type
 }
 template <class C>
 bool ReadPacked(Reader& reader, Repeated<typename C::Type>& list) {
-    const std::uint8_t* outer_end;
+    const std::uint8_t* outer_end = nullptr;
     if (!reader.BeginPacked(outer_end)) return false;
     while (!reader.AtEnd()) {
         typename C::Type value{};
@@ -422,7 +422,7 @@ void WriteMapReverse(ReverseWriter& writer, const OrderedMap<typename KC::Type, 
 // already present keeps its place and takes the new value.
 template <class KC, class VC>
 bool ReadMapEntry(Reader& reader, OrderedMap<typename KC::Type, typename VC::Type>& map) {
-    const std::uint8_t* outer_end;
+    const std::uint8_t* outer_end = nullptr;
     if (!reader.BeginNested(outer_end)) return false;
     typename KC::Type key{};
     typename VC::Type value{};

@@ -15,7 +15,8 @@ class UnknownFieldSet;
 // error; nothing is thrown, so a bad frame from the network is a failed parse and never a crash.
 class Reader {
 public:
-    Reader(const std::uint8_t* data, std::size_t size) : _begin(data), _pos(data), _end(data + size) {}
+    Reader(const std::uint8_t* data, std::size_t size)
+        : _begin(data), _pos(data), _end(data + size), _input_end(data + size) {}
 
     // Next key of the current message; false at its end (no error) or on a malformed key.
     bool ReadTag(std::uint32_t& tag) {
@@ -57,20 +58,41 @@ public:
     bool ReadFixed32(std::uint32_t& value);
     bool ReadFixed64(std::uint64_t& value);
     // A length prefix; fails when the length runs past the end of the current message.
-    bool ReadLength(std::size_t& length);
+    bool ReadLength(std::size_t& length) {
+        std::uint64_t wide;
+        if (!ReadVarint64(wide)) return false;
+        if (wide > static_cast<std::uint64_t>(_end - _pos))
+            return Fail("length runs past the end of the input");
+        length = static_cast<std::size_t>(wide);
+        return true;
+    }
     bool ReadBytes(std::string& bytes);
     // Text is kept as well-formed UTF-8 (ill-formed bytes become U+FFFD).
     bool ReadString(std::string& text);
 
     // Nested message bodies: BeginNested reads the length and narrows the input to it, checking the
     // nesting limit; EndNested restores the outer end.
-    bool BeginNested(const std::uint8_t*& outer_end);
+    bool BeginNested(const std::uint8_t*& outer_end) {
+        std::size_t length = 0;
+        if (!ReadLength(length)) return false;
+        if (_depth >= kRecursionLimit) return Fail("messages nest deeper than the recursion limit of 100");
+        ++_depth;
+        outer_end = _end;
+        _end = _pos + length;
+        return true;
+    }
     void EndNested(const std::uint8_t* outer_end) {
         _end = outer_end;
         --_depth;
     }
     // A packed list: narrows the input to the list's length without counting as nesting.
-    bool BeginPacked(const std::uint8_t*& outer_end);
+    bool BeginPacked(const std::uint8_t*& outer_end) {
+        std::size_t length = 0;
+        if (!ReadLength(length)) return false;
+        outer_end = _end;
+        _end = _pos + length;
+        return true;
+    }
     void EndPacked(const std::uint8_t* outer_end) { _end = outer_end; }
     bool AtEnd() const { return _pos == _end; }
 
@@ -94,6 +116,8 @@ private:
     const std::uint8_t* _begin;
     const std::uint8_t* _pos;
     const std::uint8_t* _end;
+    // The end of the whole input, which a nested message's end never passes.
+    const std::uint8_t* const _input_end;
     int _depth = 0;
     bool _failed = false;
     std::string _error;
