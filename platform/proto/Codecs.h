@@ -359,10 +359,24 @@ void WriteRepeatedReverse(ReverseWriter& writer, const Repeated<typename C::Type
         }
     }
 }
+// The element count of packed data is known before reading it: the data's length over the
+// size of a fixed-size value, or the number of bytes that end a varint.
+template <class C>
+std::size_t PackedCount(const std::uint8_t* data, std::size_t length) {
+    if constexpr (requires { C::kSize; }) {
+        return length / C::kSize;
+    } else {
+        std::size_t count = 0;
+        for (std::size_t i = 0; i < length; ++i)
+            count += data[i] < 0x80;
+        return count;
+    }
+}
 template <class C>
 bool ReadPacked(Reader& reader, Repeated<typename C::Type>& list) {
     const std::uint8_t* outer_end = nullptr;
     if (!reader.BeginPacked(outer_end)) return false;
+    list.reserve(list.size() + PackedCount<C>(reader.Position(), reader.Remaining()));
     while (!reader.AtEnd()) {
         typename C::Type value{};
         if (!C::Read(reader, value)) return false;
@@ -371,8 +385,12 @@ bool ReadPacked(Reader& reader, Repeated<typename C::Type>& list) {
     reader.EndPacked(outer_end);
     return true;
 }
-template <class C>
+// The first element of a list of records makes room for the ones that follow it.
+template <class C, std::uint32_t kRecordTag>
 bool ReadElement(Reader& reader, Repeated<typename C::Type>& list) {
+    if constexpr (C::kWireType == WireType::LengthDelimited) {
+        if (list.empty()) list.reserve(reader.CountRecords(kRecordTag));
+    }
     typename C::Type value{};
     if (!C::Read(reader, value)) return false;
     list.Add(std::move(value));
@@ -420,8 +438,9 @@ void WriteMapReverse(ReverseWriter& writer, const OrderedMap<typename KC::Type, 
 }
 // A missing key or value reads as its default (a message value as a new empty message); a key
 // already present keeps its place and takes the new value.
-template <class KC, class VC>
+template <class KC, class VC, std::uint32_t kRecordTag>
 bool ReadMapEntry(Reader& reader, OrderedMap<typename KC::Type, typename VC::Type>& map) {
+    if (map.empty()) map.reserve(reader.CountRecords(kRecordTag));
     const std::uint8_t* outer_end = nullptr;
     if (!reader.BeginNested(outer_end)) return false;
     typename KC::Type key{};

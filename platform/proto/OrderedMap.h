@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -302,8 +303,10 @@ private:
         data.index.clear();
         data.index_used = 0;
         if (!data.indexed()) return;
+        // Room for the entries reserved as well, so that filling a reserved map rebuilds once.
+        const std::size_t entries = std::max(data.count, data.slots.capacity());
         std::size_t capacity = 16;
-        while (capacity < 2 * (data.count + 1))
+        while (capacity < 2 * (entries + 1))
             capacity *= 2;
         data.index.assign(capacity, kFree);
         const std::size_t mask = capacity - 1;

@@ -127,6 +127,33 @@ bool Reader::ReadString(std::string& text) {
     return true;
 }
 
+namespace {
+
+// A varint at p, moving p past it; false when it runs past end or past ten bytes.
+bool peek_varint(const std::uint8_t*& p, const std::uint8_t* end, std::uint64_t& value) {
+    value = 0;
+    for (int i = 0; i < kMaxVarintBytes && p != end; ++i) {
+        const std::uint8_t byte = *p++;
+        value |= static_cast<std::uint64_t>(byte & 0x7F) << (7 * i);
+        if (byte < 0x80) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+std::size_t Reader::CountRecords(std::uint32_t tag) const {
+    const std::uint8_t* p = _pos;
+    std::size_t count = 0;
+    std::uint64_t number;
+    do {
+        if (!peek_varint(p, _end, number) || number > static_cast<std::uint64_t>(_end - p)) break;
+        p += number;
+        ++count;
+    } while (peek_varint(p, _end, number) && number == tag);
+    return count;
+}
+
 bool Reader::ReadUnknownField(std::uint32_t tag, UnknownFieldSet& unknown_fields) {
     return read_unknown_value(tag, unknown_fields);
 }
