@@ -19,7 +19,8 @@
 #include "platform/proto/Writer.h"
 
 // The binary encoding of each schema type, and of singular, repeated and map fields over them.
-// Generated classes call these with the field's codec and number.
+// Generated classes call these with the field's codec and number. The reads of single values are
+// forced inline: each is a few instructions around a Reader step.
 namespace platform::proto::wire {
 
 struct Int32Codec {
@@ -28,7 +29,7 @@ struct Int32Codec {
     static std::size_t Size(Type value) { return Int32Size(value); }
     static void Write(Writer& writer, Type value) { writer.WriteInt32(value); }
     static void WriteReverse(ReverseWriter& writer, Type value) { writer.PrependInt32(value); }
-    static bool Read(Reader& reader, Type& value) {
+    [[gnu::always_inline]] static bool Read(Reader& reader, Type& value) {
         std::uint64_t raw;
         if (!reader.ReadVarint64(raw)) return false;
         value = static_cast<Type>(raw);
@@ -43,7 +44,7 @@ struct Int64Codec {
     static void WriteReverse(ReverseWriter& writer, Type value) {
         writer.PrependVarint64(static_cast<std::uint64_t>(value));
     }
-    static bool Read(Reader& reader, Type& value) {
+    [[gnu::always_inline]] static bool Read(Reader& reader, Type& value) {
         std::uint64_t raw;
         if (!reader.ReadVarint64(raw)) return false;
         value = static_cast<Type>(raw);
@@ -56,7 +57,9 @@ struct UInt32Codec {
     static std::size_t Size(Type value) { return VarintSize32(value); }
     static void Write(Writer& writer, Type value) { writer.WriteVarint32(value); }
     static void WriteReverse(ReverseWriter& writer, Type value) { writer.PrependVarint32(value); }
-    static bool Read(Reader& reader, Type& value) { return reader.ReadVarint32(value); }
+    [[gnu::always_inline]] static bool Read(Reader& reader, Type& value) {
+        return reader.ReadVarint32(value);
+    }
 };
 struct UInt64Codec {
     using Type = std::uint64_t;
@@ -64,7 +67,9 @@ struct UInt64Codec {
     static std::size_t Size(Type value) { return VarintSize64(value); }
     static void Write(Writer& writer, Type value) { writer.WriteVarint64(value); }
     static void WriteReverse(ReverseWriter& writer, Type value) { writer.PrependVarint64(value); }
-    static bool Read(Reader& reader, Type& value) { return reader.ReadVarint64(value); }
+    [[gnu::always_inline]] static bool Read(Reader& reader, Type& value) {
+        return reader.ReadVarint64(value);
+    }
 };
 struct SInt32Codec {
     using Type = std::int32_t;
@@ -74,7 +79,7 @@ struct SInt32Codec {
     static void WriteReverse(ReverseWriter& writer, Type value) {
         writer.PrependVarint32(ZigZagEncode32(value));
     }
-    static bool Read(Reader& reader, Type& value) {
+    [[gnu::always_inline]] static bool Read(Reader& reader, Type& value) {
         std::uint32_t raw;
         if (!reader.ReadVarint32(raw)) return false;
         value = ZigZagDecode32(raw);
@@ -89,7 +94,7 @@ struct SInt64Codec {
     static void WriteReverse(ReverseWriter& writer, Type value) {
         writer.PrependVarint64(ZigZagEncode64(value));
     }
-    static bool Read(Reader& reader, Type& value) {
+    [[gnu::always_inline]] static bool Read(Reader& reader, Type& value) {
         std::uint64_t raw;
         if (!reader.ReadVarint64(raw)) return false;
         value = ZigZagDecode64(raw);
@@ -102,7 +107,7 @@ struct BoolCodec {
     static std::size_t Size(Type) { return 1; }
     static void Write(Writer& writer, Type value) { writer.WriteVarint32(value ? 1 : 0); }
     static void WriteReverse(ReverseWriter& writer, Type value) { writer.PrependVarint32(value ? 1 : 0); }
-    static bool Read(Reader& reader, Type& value) {
+    [[gnu::always_inline]] static bool Read(Reader& reader, Type& value) {
         std::uint64_t raw;
         if (!reader.ReadVarint64(raw)) return false;
         value = raw != 0;
@@ -118,7 +123,7 @@ struct EnumCodec {
     static void WriteReverse(ReverseWriter& writer, Type value) {
         writer.PrependInt32(static_cast<std::int32_t>(value));
     }
-    static bool Read(Reader& reader, Type& value) {
+    [[gnu::always_inline]] static bool Read(Reader& reader, Type& value) {
         std::uint64_t raw;
         if (!reader.ReadVarint64(raw)) return false;
         value = static_cast<Type>(static_cast<std::int32_t>(raw));
@@ -149,7 +154,7 @@ struct FixedCodec {
         else
             writer.PrependFixed64(bits_of(value));
     }
-    static bool Read(Reader& reader, Type& value) {
+    [[gnu::always_inline]] static bool Read(Reader& reader, Type& value) {
         Bits bits;
         bool read;
         if constexpr (sizeof(Bits) == 4)
@@ -178,7 +183,7 @@ struct StringCodec {
         writer.PrependRaw(value.data(), value.size());
         writer.PrependVarint32(static_cast<std::uint32_t>(value.size()));
     }
-    static bool Read(Reader& reader, Type& value) { return reader.ReadString(value); }
+    [[gnu::always_inline]] static bool Read(Reader& reader, Type& value) { return reader.ReadString(value); }
 };
 struct BytesCodec {
     using Type = ByteString;
@@ -192,7 +197,9 @@ struct BytesCodec {
         writer.PrependRaw(bytes.data(), bytes.size());
         writer.PrependVarint32(static_cast<std::uint32_t>(bytes.size()));
     }
-    static bool Read(Reader& reader, Type& value) { return reader.ReadBytes(value.MutableBytes()); }
+    [[gnu::always_inline]] static bool Read(Reader& reader, Type& value) {
+        return reader.ReadBytes(value.MutableBytes());
+    }
 };
 
 template <class M>
@@ -219,7 +226,7 @@ struct MessageCodec {
         return VarintSize32(size) + size;
     }
     // A message met again merges into the object already there.
-    static bool Read(Reader& reader, Type& value) {
+    [[gnu::always_inline]] static bool Read(Reader& reader, Type& value) {
         if (!value) value = MakeMessage<M>();
         const std::uint8_t* outer_end = nullptr;
         if (!reader.BeginNested(outer_end)) return false;

@@ -146,11 +146,21 @@ std::size_t Reader::CountRecords(std::uint32_t tag) const {
     const std::uint8_t* p = _pos;
     std::size_t count = 0;
     std::uint64_t number;
-    do {
-        if (!peek_varint(p, _end, number) || number > static_cast<std::uint64_t>(_end - p)) break;
+    for (;;) {
+        // Most records are shorter than 128 bytes, and most keys take one byte.
+        if (p != _end && *p < 0x80)
+            number = *p++;
+        else if (!peek_varint(p, _end, number))
+            break;
+        if (number > static_cast<std::uint64_t>(_end - p)) break;
         p += number;
         ++count;
-    } while (peek_varint(p, _end, number) && number == tag);
+        if (p != _end && *p == tag && tag < 0x80) {
+            ++p;
+            continue;
+        }
+        if (!peek_varint(p, _end, number) || number != tag) break;
+    }
     return count;
 }
 
