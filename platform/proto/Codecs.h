@@ -20,7 +20,7 @@
 
 // The binary encoding of each schema type, and of singular, repeated and map fields over them.
 // Generated classes call these with the field's codec and number. The reads of single values are
-// forced inline: each is a few instructions around a Reader step.
+// forced inline: each is a few instructions around a Reader step; so are the writes of varints.
 namespace platform::proto::wire {
 
 struct Int32Codec {
@@ -28,7 +28,9 @@ struct Int32Codec {
     static constexpr WireType kWireType = WireType::Varint;
     static std::size_t Size(Type value) { return Int32Size(value); }
     static void Write(Writer& writer, Type value) { writer.WriteInt32(value); }
-    static void WriteReverse(ReverseWriter& writer, Type value) { writer.PrependInt32(value); }
+    [[gnu::always_inline]] static void WriteReverse(ReverseWriter& writer, Type value) {
+        writer.PrependInt32(value);
+    }
     [[gnu::always_inline]] static bool Read(Reader& reader, Type& value) {
         std::uint64_t raw;
         if (!reader.ReadVarint64(raw)) return false;
@@ -41,7 +43,7 @@ struct Int64Codec {
     static constexpr WireType kWireType = WireType::Varint;
     static std::size_t Size(Type value) { return VarintSize64(static_cast<std::uint64_t>(value)); }
     static void Write(Writer& writer, Type value) { writer.WriteVarint64(static_cast<std::uint64_t>(value)); }
-    static void WriteReverse(ReverseWriter& writer, Type value) {
+    [[gnu::always_inline]] static void WriteReverse(ReverseWriter& writer, Type value) {
         writer.PrependVarint64(static_cast<std::uint64_t>(value));
     }
     [[gnu::always_inline]] static bool Read(Reader& reader, Type& value) {
@@ -56,7 +58,9 @@ struct UInt32Codec {
     static constexpr WireType kWireType = WireType::Varint;
     static std::size_t Size(Type value) { return VarintSize32(value); }
     static void Write(Writer& writer, Type value) { writer.WriteVarint32(value); }
-    static void WriteReverse(ReverseWriter& writer, Type value) { writer.PrependVarint32(value); }
+    [[gnu::always_inline]] static void WriteReverse(ReverseWriter& writer, Type value) {
+        writer.PrependVarint32(value);
+    }
     [[gnu::always_inline]] static bool Read(Reader& reader, Type& value) {
         return reader.ReadVarint32(value);
     }
@@ -66,7 +70,9 @@ struct UInt64Codec {
     static constexpr WireType kWireType = WireType::Varint;
     static std::size_t Size(Type value) { return VarintSize64(value); }
     static void Write(Writer& writer, Type value) { writer.WriteVarint64(value); }
-    static void WriteReverse(ReverseWriter& writer, Type value) { writer.PrependVarint64(value); }
+    [[gnu::always_inline]] static void WriteReverse(ReverseWriter& writer, Type value) {
+        writer.PrependVarint64(value);
+    }
     [[gnu::always_inline]] static bool Read(Reader& reader, Type& value) {
         return reader.ReadVarint64(value);
     }
@@ -76,7 +82,7 @@ struct SInt32Codec {
     static constexpr WireType kWireType = WireType::Varint;
     static std::size_t Size(Type value) { return VarintSize32(ZigZagEncode32(value)); }
     static void Write(Writer& writer, Type value) { writer.WriteVarint32(ZigZagEncode32(value)); }
-    static void WriteReverse(ReverseWriter& writer, Type value) {
+    [[gnu::always_inline]] static void WriteReverse(ReverseWriter& writer, Type value) {
         writer.PrependVarint32(ZigZagEncode32(value));
     }
     [[gnu::always_inline]] static bool Read(Reader& reader, Type& value) {
@@ -91,7 +97,7 @@ struct SInt64Codec {
     static constexpr WireType kWireType = WireType::Varint;
     static std::size_t Size(Type value) { return VarintSize64(ZigZagEncode64(value)); }
     static void Write(Writer& writer, Type value) { writer.WriteVarint64(ZigZagEncode64(value)); }
-    static void WriteReverse(ReverseWriter& writer, Type value) {
+    [[gnu::always_inline]] static void WriteReverse(ReverseWriter& writer, Type value) {
         writer.PrependVarint64(ZigZagEncode64(value));
     }
     [[gnu::always_inline]] static bool Read(Reader& reader, Type& value) {
@@ -106,7 +112,9 @@ struct BoolCodec {
     static constexpr WireType kWireType = WireType::Varint;
     static std::size_t Size(Type) { return 1; }
     static void Write(Writer& writer, Type value) { writer.WriteVarint32(value ? 1 : 0); }
-    static void WriteReverse(ReverseWriter& writer, Type value) { writer.PrependVarint32(value ? 1 : 0); }
+    [[gnu::always_inline]] static void WriteReverse(ReverseWriter& writer, Type value) {
+        writer.PrependVarint32(value ? 1 : 0);
+    }
     [[gnu::always_inline]] static bool Read(Reader& reader, Type& value) {
         std::uint64_t raw;
         if (!reader.ReadVarint64(raw)) return false;
@@ -120,7 +128,7 @@ struct EnumCodec {
     static constexpr WireType kWireType = WireType::Varint;
     static std::size_t Size(Type value) { return Int32Size(static_cast<std::int32_t>(value)); }
     static void Write(Writer& writer, Type value) { writer.WriteInt32(static_cast<std::int32_t>(value)); }
-    static void WriteReverse(ReverseWriter& writer, Type value) {
+    [[gnu::always_inline]] static void WriteReverse(ReverseWriter& writer, Type value) {
         writer.PrependInt32(static_cast<std::int32_t>(value));
     }
     [[gnu::always_inline]] static bool Read(Reader& reader, Type& value) {

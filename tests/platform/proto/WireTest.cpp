@@ -68,8 +68,8 @@ TEST(WireTest, NegativeInt32AndEnumTakeTenBytes) {
     EXPECT_EQ(bytes_of(zigzag), (std::vector<int>{56, 1}));
 }
 
-// Varints of every length, read with a following field in the same input, with the input ending
-// right after them, and packed: the short and the whole-word paths meet every byte count.
+// Varints of every length, written, and read with a following field in the same input, with the
+// input ending right after them, and packed: the short and the whole-word paths meet every length.
 TEST(WireTest, VarintsOfEveryLengthReadBack) {
     std::vector<std::uint64_t> values;
     for (int bytes = 1; bytes <= 10; ++bytes) {
@@ -82,6 +82,11 @@ TEST(WireTest, VarintsOfEveryLengthReadBack) {
     for (const std::uint64_t value : values) {
         AllTypes last, followed;
         last.FUint64 = value;
+        // Key 6 (varint), then seven bits a byte, low first, high bit on all but the last.
+        std::vector<int> expected{48};
+        for (std::uint64_t rest = value; expected.size() == 1 || rest != 0; rest >>= 7)
+            expected.push_back(static_cast<int>(rest & 0x7F) | (rest >= 0x80 ? 0x80 : 0));
+        EXPECT_EQ(bytes_of(last), expected) << value;
         followed.FUint64 = value;
         followed.FSint32 = -3;
         EXPECT_EQ(parse<AllTypes>(last.SerializeToString())->FUint64, value);
