@@ -391,7 +391,8 @@ template <class C>
 bool ReadPacked(Reader& reader, Repeated<typename C::Type>& list) {
     const std::uint8_t* outer_end = nullptr;
     if (!reader.BeginPacked(outer_end)) return false;
-    list.reserve(list.size() + PackedCount<C>(reader.Position(), reader.Remaining()));
+    // Only an empty list: reserving for each of many short runs would copy the list every time.
+    if (list.empty()) list.reserve(PackedCount<C>(reader.Position(), reader.Remaining()));
     while (!reader.AtEnd()) {
         typename C::Type value{};
         if (!C::Read(reader, value)) return false;
