@@ -135,65 +135,77 @@ const Content& content() {
     return instance;
 }
 
+// Builds the content before any timed loop, so the first run does not time the filling.
+void build_content(const benchmark::State&) {
+    content();
+}
+
 void report_size(benchmark::State& state, const std::string& bytes) {
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * bytes.size()));
     state.counters["bytes"] = static_cast<double>(bytes.size());
 }
 
 void BM_SerializeBattle_Ours(benchmark::State& state) {
+    const Content& input = content();
     for (auto _ : state)
-        benchmark::DoNotOptimize(content().battle->SerializeToString());
-    report_size(state, content().battle_bytes);
+        benchmark::DoNotOptimize(input.battle->SerializeToString());
+    report_size(state, input.battle_bytes);
 }
 void BM_SerializeBattle_Stock(benchmark::State& state) {
+    const Content& input = content();
     for (auto _ : state)
-        benchmark::DoNotOptimize(content().stock_battle.SerializeAsString());
-    report_size(state, content().battle_bytes);
+        benchmark::DoNotOptimize(input.stock_battle.SerializeAsString());
+    report_size(state, input.battle_bytes);
 }
 void BM_ParseBattle_Ours(benchmark::State& state) {
+    const Content& input = content();
     for (auto _ : state)
-        benchmark::DoNotOptimize(::DIDadezazev::Battle::Battle::Parser().ParseFrom(content().battle_bytes));
-    report_size(state, content().battle_bytes);
+        benchmark::DoNotOptimize(::DIDadezazev::Battle::Battle::Parser().ParseFrom(input.battle_bytes));
+    report_size(state, input.battle_bytes);
 }
 void BM_ParseBattle_Stock(benchmark::State& state) {
+    const Content& input = content();
     for (auto _ : state) {
         ::Battle::Battle battle;
-        benchmark::DoNotOptimize(battle.ParseFromString(content().battle_bytes));
+        benchmark::DoNotOptimize(battle.ParseFromString(input.battle_bytes));
     }
-    report_size(state, content().battle_bytes);
+    report_size(state, input.battle_bytes);
 }
 void BM_SerializePlayer_Ours(benchmark::State& state) {
+    const Content& input = content();
     for (auto _ : state)
-        benchmark::DoNotOptimize(content().player->SerializeToString());
-    report_size(state, content().player_bytes);
+        benchmark::DoNotOptimize(input.player->SerializeToString());
+    report_size(state, input.player_bytes);
 }
 void BM_SerializePlayer_Stock(benchmark::State& state) {
+    const Content& input = content();
     for (auto _ : state)
-        benchmark::DoNotOptimize(content().stock_player.SerializeAsString());
-    report_size(state, content().player_bytes);
+        benchmark::DoNotOptimize(input.stock_player.SerializeAsString());
+    report_size(state, input.player_bytes);
 }
 void BM_ParsePlayer_Ours(benchmark::State& state) {
+    const Content& input = content();
     for (auto _ : state)
-        benchmark::DoNotOptimize(
-            ::DIDadezazev::Common::PlayerData::Parser().ParseFrom(content().player_bytes));
-    report_size(state, content().player_bytes);
+        benchmark::DoNotOptimize(::DIDadezazev::Common::PlayerData::Parser().ParseFrom(input.player_bytes));
+    report_size(state, input.player_bytes);
 }
 void BM_ParsePlayer_Stock(benchmark::State& state) {
+    const Content& input = content();
     for (auto _ : state) {
         ::Common::PlayerData player;
-        benchmark::DoNotOptimize(player.ParseFromString(content().player_bytes));
+        benchmark::DoNotOptimize(player.ParseFromString(input.player_bytes));
     }
-    report_size(state, content().player_bytes);
+    report_size(state, input.player_bytes);
 }
 
-BENCHMARK(BM_SerializeBattle_Ours);
-BENCHMARK(BM_SerializeBattle_Stock);
-BENCHMARK(BM_ParseBattle_Ours);
-BENCHMARK(BM_ParseBattle_Stock);
-BENCHMARK(BM_SerializePlayer_Ours);
-BENCHMARK(BM_SerializePlayer_Stock);
-BENCHMARK(BM_ParsePlayer_Ours);
-BENCHMARK(BM_ParsePlayer_Stock);
+BENCHMARK(BM_SerializeBattle_Ours)->Setup(build_content);
+BENCHMARK(BM_SerializeBattle_Stock)->Setup(build_content);
+BENCHMARK(BM_ParseBattle_Ours)->Setup(build_content);
+BENCHMARK(BM_ParseBattle_Stock)->Setup(build_content);
+BENCHMARK(BM_SerializePlayer_Ours)->Setup(build_content);
+BENCHMARK(BM_SerializePlayer_Stock)->Setup(build_content);
+BENCHMARK(BM_ParsePlayer_Ours)->Setup(build_content);
+BENCHMARK(BM_ParsePlayer_Stock)->Setup(build_content);
 
 }  // namespace
 }  // namespace DIDadezazev::Bench

@@ -19,7 +19,8 @@
 #include "platform/proto/Writer.h"
 
 // The binary encoding of each schema type, and of singular, repeated and map fields over them.
-// Generated classes call these with the field's codec and number.
+// Generated classes call these with the field's codec and number. The reads of single values are
+// forced inline: each is a few instructions around a Reader step; so are the writes of varints.
 namespace platform::proto::wire {
 
 struct Int32Codec {
@@ -27,8 +28,10 @@ struct Int32Codec {
     static constexpr WireType kWireType = WireType::Varint;
     static std::size_t Size(Type value) { return Int32Size(value); }
     static void Write(Writer& writer, Type value) { writer.WriteInt32(value); }
-    static void WriteReverse(ReverseWriter& writer, Type value) { writer.PrependInt32(value); }
-    static bool Read(Reader& reader, Type& value) {
+    [[gnu::always_inline]] static void WriteReverse(ReverseWriter& writer, Type value) {
+        writer.PrependInt32(value);
+    }
+    [[gnu::always_inline]] static bool Read(Reader& reader, Type& value) {
         std::uint64_t raw;
         if (!reader.ReadVarint64(raw)) return false;
         value = static_cast<Type>(raw);
@@ -40,10 +43,10 @@ struct Int64Codec {
     static constexpr WireType kWireType = WireType::Varint;
     static std::size_t Size(Type value) { return VarintSize64(static_cast<std::uint64_t>(value)); }
     static void Write(Writer& writer, Type value) { writer.WriteVarint64(static_cast<std::uint64_t>(value)); }
-    static void WriteReverse(ReverseWriter& writer, Type value) {
+    [[gnu::always_inline]] static void WriteReverse(ReverseWriter& writer, Type value) {
         writer.PrependVarint64(static_cast<std::uint64_t>(value));
     }
-    static bool Read(Reader& reader, Type& value) {
+    [[gnu::always_inline]] static bool Read(Reader& reader, Type& value) {
         std::uint64_t raw;
         if (!reader.ReadVarint64(raw)) return false;
         value = static_cast<Type>(raw);
@@ -55,26 +58,34 @@ struct UInt32Codec {
     static constexpr WireType kWireType = WireType::Varint;
     static std::size_t Size(Type value) { return VarintSize32(value); }
     static void Write(Writer& writer, Type value) { writer.WriteVarint32(value); }
-    static void WriteReverse(ReverseWriter& writer, Type value) { writer.PrependVarint32(value); }
-    static bool Read(Reader& reader, Type& value) { return reader.ReadVarint32(value); }
+    [[gnu::always_inline]] static void WriteReverse(ReverseWriter& writer, Type value) {
+        writer.PrependVarint32(value);
+    }
+    [[gnu::always_inline]] static bool Read(Reader& reader, Type& value) {
+        return reader.ReadVarint32(value);
+    }
 };
 struct UInt64Codec {
     using Type = std::uint64_t;
     static constexpr WireType kWireType = WireType::Varint;
     static std::size_t Size(Type value) { return VarintSize64(value); }
     static void Write(Writer& writer, Type value) { writer.WriteVarint64(value); }
-    static void WriteReverse(ReverseWriter& writer, Type value) { writer.PrependVarint64(value); }
-    static bool Read(Reader& reader, Type& value) { return reader.ReadVarint64(value); }
+    [[gnu::always_inline]] static void WriteReverse(ReverseWriter& writer, Type value) {
+        writer.PrependVarint64(value);
+    }
+    [[gnu::always_inline]] static bool Read(Reader& reader, Type& value) {
+        return reader.ReadVarint64(value);
+    }
 };
 struct SInt32Codec {
     using Type = std::int32_t;
     static constexpr WireType kWireType = WireType::Varint;
     static std::size_t Size(Type value) { return VarintSize32(ZigZagEncode32(value)); }
     static void Write(Writer& writer, Type value) { writer.WriteVarint32(ZigZagEncode32(value)); }
-    static void WriteReverse(ReverseWriter& writer, Type value) {
+    [[gnu::always_inline]] static void WriteReverse(ReverseWriter& writer, Type value) {
         writer.PrependVarint32(ZigZagEncode32(value));
     }
-    static bool Read(Reader& reader, Type& value) {
+    [[gnu::always_inline]] static bool Read(Reader& reader, Type& value) {
         std::uint32_t raw;
         if (!reader.ReadVarint32(raw)) return false;
         value = ZigZagDecode32(raw);
@@ -86,10 +97,10 @@ struct SInt64Codec {
     static constexpr WireType kWireType = WireType::Varint;
     static std::size_t Size(Type value) { return VarintSize64(ZigZagEncode64(value)); }
     static void Write(Writer& writer, Type value) { writer.WriteVarint64(ZigZagEncode64(value)); }
-    static void WriteReverse(ReverseWriter& writer, Type value) {
+    [[gnu::always_inline]] static void WriteReverse(ReverseWriter& writer, Type value) {
         writer.PrependVarint64(ZigZagEncode64(value));
     }
-    static bool Read(Reader& reader, Type& value) {
+    [[gnu::always_inline]] static bool Read(Reader& reader, Type& value) {
         std::uint64_t raw;
         if (!reader.ReadVarint64(raw)) return false;
         value = ZigZagDecode64(raw);
@@ -101,8 +112,10 @@ struct BoolCodec {
     static constexpr WireType kWireType = WireType::Varint;
     static std::size_t Size(Type) { return 1; }
     static void Write(Writer& writer, Type value) { writer.WriteVarint32(value ? 1 : 0); }
-    static void WriteReverse(ReverseWriter& writer, Type value) { writer.PrependVarint32(value ? 1 : 0); }
-    static bool Read(Reader& reader, Type& value) {
+    [[gnu::always_inline]] static void WriteReverse(ReverseWriter& writer, Type value) {
+        writer.PrependVarint32(value ? 1 : 0);
+    }
+    [[gnu::always_inline]] static bool Read(Reader& reader, Type& value) {
         std::uint64_t raw;
         if (!reader.ReadVarint64(raw)) return false;
         value = raw != 0;
@@ -115,10 +128,10 @@ struct EnumCodec {
     static constexpr WireType kWireType = WireType::Varint;
     static std::size_t Size(Type value) { return Int32Size(static_cast<std::int32_t>(value)); }
     static void Write(Writer& writer, Type value) { writer.WriteInt32(static_cast<std::int32_t>(value)); }
-    static void WriteReverse(ReverseWriter& writer, Type value) {
+    [[gnu::always_inline]] static void WriteReverse(ReverseWriter& writer, Type value) {
         writer.PrependInt32(static_cast<std::int32_t>(value));
     }
-    static bool Read(Reader& reader, Type& value) {
+    [[gnu::always_inline]] static bool Read(Reader& reader, Type& value) {
         std::uint64_t raw;
         if (!reader.ReadVarint64(raw)) return false;
         value = static_cast<Type>(static_cast<std::int32_t>(raw));
@@ -149,7 +162,7 @@ struct FixedCodec {
         else
             writer.PrependFixed64(bits_of(value));
     }
-    static bool Read(Reader& reader, Type& value) {
+    [[gnu::always_inline]] static bool Read(Reader& reader, Type& value) {
         Bits bits;
         bool read;
         if constexpr (sizeof(Bits) == 4)
@@ -178,7 +191,7 @@ struct StringCodec {
         writer.PrependRaw(value.data(), value.size());
         writer.PrependVarint32(static_cast<std::uint32_t>(value.size()));
     }
-    static bool Read(Reader& reader, Type& value) { return reader.ReadString(value); }
+    [[gnu::always_inline]] static bool Read(Reader& reader, Type& value) { return reader.ReadString(value); }
 };
 struct BytesCodec {
     using Type = ByteString;
@@ -192,7 +205,9 @@ struct BytesCodec {
         writer.PrependRaw(bytes.data(), bytes.size());
         writer.PrependVarint32(static_cast<std::uint32_t>(bytes.size()));
     }
-    static bool Read(Reader& reader, Type& value) { return reader.ReadBytes(value.MutableBytes()); }
+    [[gnu::always_inline]] static bool Read(Reader& reader, Type& value) {
+        return reader.ReadBytes(value.MutableBytes());
+    }
 };
 
 template <class M>
@@ -219,9 +234,9 @@ struct MessageCodec {
         return VarintSize32(size) + size;
     }
     // A message met again merges into the object already there.
-    static bool Read(Reader& reader, Type& value) {
+    [[gnu::always_inline]] static bool Read(Reader& reader, Type& value) {
         if (!value) value = MakeMessage<M>();
-        const std::uint8_t* outer_end;
+        const std::uint8_t* outer_end = nullptr;
         if (!reader.BeginNested(outer_end)) return false;
         if (!value->InternalMergeFrom(reader)) return false;
         reader.EndNested(outer_end);
@@ -359,10 +374,25 @@ void WriteRepeatedReverse(ReverseWriter& writer, const Repeated<typename C::Type
         }
     }
 }
+// The element count of packed data is known before reading it: the data's length over the
+// size of a fixed-size value, or the number of bytes that end a varint.
+template <class C>
+std::size_t PackedCount(const std::uint8_t* data, std::size_t length) {
+    if constexpr (requires { C::kSize; }) {
+        return length / C::kSize;
+    } else {
+        std::size_t count = 0;
+        for (std::size_t i = 0; i < length; ++i)
+            count += data[i] < 0x80;
+        return count;
+    }
+}
 template <class C>
 bool ReadPacked(Reader& reader, Repeated<typename C::Type>& list) {
-    const std::uint8_t* outer_end;
+    const std::uint8_t* outer_end = nullptr;
     if (!reader.BeginPacked(outer_end)) return false;
+    // Only an empty list: reserving for each of many short runs would copy the list every time.
+    if (list.empty()) list.reserve(PackedCount<C>(reader.Position(), reader.Remaining()));
     while (!reader.AtEnd()) {
         typename C::Type value{};
         if (!C::Read(reader, value)) return false;
@@ -371,8 +401,12 @@ bool ReadPacked(Reader& reader, Repeated<typename C::Type>& list) {
     reader.EndPacked(outer_end);
     return true;
 }
-template <class C>
+// The first element of a list of records makes room for the ones that follow it.
+template <class C, std::uint32_t kRecordTag>
 bool ReadElement(Reader& reader, Repeated<typename C::Type>& list) {
+    if constexpr (C::kWireType == WireType::LengthDelimited) {
+        if (list.empty()) list.reserve(reader.CountRecords(kRecordTag));
+    }
     typename C::Type value{};
     if (!C::Read(reader, value)) return false;
     list.Add(std::move(value));
@@ -420,9 +454,10 @@ void WriteMapReverse(ReverseWriter& writer, const OrderedMap<typename KC::Type, 
 }
 // A missing key or value reads as its default (a message value as a new empty message); a key
 // already present keeps its place and takes the new value.
-template <class KC, class VC>
+template <class KC, class VC, std::uint32_t kRecordTag>
 bool ReadMapEntry(Reader& reader, OrderedMap<typename KC::Type, typename VC::Type>& map) {
-    const std::uint8_t* outer_end;
+    if (map.empty()) map.reserve(reader.CountRecords(kRecordTag));
+    const std::uint8_t* outer_end = nullptr;
     if (!reader.BeginNested(outer_end)) return false;
     typename KC::Type key{};
     typename VC::Type value{};

@@ -13,8 +13,6 @@
 
 namespace platform::proto {
 
-Message::~Message() = default;
-
 bool Message::MergeFrom(const Message& other) {
     if (typeid(*this) != typeid(other)) return false;
     merge_same_class(other);

@@ -37,7 +37,7 @@ struct TextOptions {
 // - typed `Clone()`, `MergeFrom(const M&)`, `Equals(const M&)`, static `Parser()` and `Descriptor()`.
 class Message {
 public:
-    virtual ~Message();
+    virtual ~Message() = default;
 
     // Deep copy; shares nothing mutable with this object.
     std::shared_ptr<Message> Clone() const { return clone_message(); }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -131,6 +132,7 @@ public:
     // Adds the entry at the end, or replaces the value of a present key in its place.
     void Set(const K& key, V value) {
         check_not_null(value);
+        if (_data && _data->indexed() && try_set_indexed(key, value)) return;
         const std::size_t slot = find_slot(key);
         if (slot != kMissing)
             _data->slots[slot]->second = std::move(value);
@@ -244,6 +246,35 @@ private:
         return position == kMissing ? kMissing : data.index[position] - 1;
     }
 
+    // Set with one walk of the index, which finds the key or the place for it, when adding needs
+    // neither a compaction nor a larger index (then false, and nothing changed).
+    bool try_set_indexed(const K& key, V& value) {
+        Data& data = *_data;
+        const std::size_t holes = data.slots.size() - data.count;
+        if ((holes > data.count && holes >= kLinearLimit) || (data.index_used + 1) * 2 > data.index.size())
+            return false;
+        const std::size_t mask = data.index.size() - 1;
+        std::size_t reuse = kMissing;
+        for (std::size_t position = home_of(key);; position = (position + 1) & mask) {
+            const std::uint32_t entry = data.index[position];
+            if (entry == kTombstone) {
+                if (reuse == kMissing) reuse = position;
+            } else if (entry == kFree) {
+                if (reuse == kMissing) {
+                    reuse = position;
+                    ++data.index_used;
+                }
+                data.slots.emplace_back(std::in_place, key, std::move(value));
+                ++data.count;
+                data.index[reuse] = static_cast<std::uint32_t>(data.slots.size());
+                return true;
+            } else if (data.slots[entry - 1]->first == key) {
+                data.slots[entry - 1]->second = std::move(value);
+                return true;
+            }
+        }
+    }
+
     void append(const K& key, V value) {
         Data& data = mutable_data();
         if (data.slots.size() - data.count > data.count && data.slots.size() - data.count >= kLinearLimit)
@@ -302,8 +333,10 @@ private:
         data.index.clear();
         data.index_used = 0;
         if (!data.indexed()) return;
+        // Room for the entries reserved as well, so that filling a reserved map rebuilds once.
+        const std::size_t entries = std::max(data.count, data.slots.capacity());
         std::size_t capacity = 16;
-        while (capacity < 2 * (data.count + 1))
+        while (capacity < 2 * (entries + 1))
             capacity *= 2;
         data.index.assign(capacity, kFree);
         const std::size_t mask = capacity - 1;

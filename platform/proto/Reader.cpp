@@ -1,5 +1,8 @@
 #include "platform/proto/Reader.h"
 
+#include <bit>
+#include <cstring>
+
 #include "platform/proto/UnknownFieldSet.h"
 #include "platform/proto/Utf8.h"
 
@@ -15,6 +18,29 @@ bool Reader::Fail(std::string_view what) {
 }
 
 bool Reader::read_varint_slow(std::uint64_t& value) {
+    // Up to eight bytes (every Fix64 of the battle records) are read as one word: the first byte
+    // without its high bit ends the varint, and the seven-bit groups are packed together in three
+    // steps. The word may reach past the current message (its last field), never past the input.
+    if constexpr (std::endian::native == std::endian::little) {
+        if (_input_end - _pos >= 8) {
+            std::uint64_t word;
+            std::memcpy(&word, _pos, sizeof word);
+            if (const std::uint64_t stops = ~word & 0x8080808080808080ULL) {
+                const int length = (__builtin_ctzll(stops) >> 3) + 1;
+                if (length > _end - _pos) {
+                    _pos = _end;
+                    return Fail("input ends inside a varint");
+                }
+                std::uint64_t x = word & (stops ^ (stops - 1)) & 0x7F7F7F7F7F7F7F7FULL;
+                x = ((x & 0x7F007F007F007F00ULL) >> 1) | (x & 0x007F007F007F007FULL);
+                x = ((x & 0x3FFF00003FFF0000ULL) >> 2) | (x & 0x00003FFF00003FFFULL);
+                x = ((x & 0x0FFFFFFF00000000ULL) >> 4) | (x & 0x000000000FFFFFFFULL);
+                _pos += length;
+                value = x;
+                return true;
+            }
+        }
+    }
     if (_end - _pos >= kMaxVarintBytes) {
         // Enough input for the longest varint: no end checks, and the steps unrolled.
         const std::uint8_t* p = _pos;
@@ -81,14 +107,6 @@ bool Reader::ReadFixed64(std::uint64_t& value) {
     return true;
 }
 
-bool Reader::ReadLength(std::size_t& length) {
-    std::uint64_t wide;
-    if (!ReadVarint64(wide)) return false;
-    if (wide > static_cast<std::uint64_t>(_end - _pos)) return Fail("length runs past the end of the input");
-    length = static_cast<std::size_t>(wide);
-    return true;
-}
-
 bool Reader::ReadBytes(std::string& bytes) {
     std::size_t length = 0;
     if (!ReadLength(length)) return false;
@@ -109,22 +127,41 @@ bool Reader::ReadString(std::string& text) {
     return true;
 }
 
-bool Reader::BeginNested(const std::uint8_t*& outer_end) {
-    std::size_t length = 0;
-    if (!ReadLength(length)) return false;
-    if (_depth >= kRecursionLimit) return Fail("messages nest deeper than the recursion limit of 100");
-    ++_depth;
-    outer_end = _end;
-    _end = _pos + length;
-    return true;
+namespace {
+
+// A varint at p, moving p past it; false when it runs past end or past ten bytes.
+bool peek_varint(const std::uint8_t*& p, const std::uint8_t* end, std::uint64_t& value) {
+    value = 0;
+    for (int i = 0; i < kMaxVarintBytes && p != end; ++i) {
+        const std::uint8_t byte = *p++;
+        value |= static_cast<std::uint64_t>(byte & 0x7F) << (7 * i);
+        if (byte < 0x80) return true;
+    }
+    return false;
 }
 
-bool Reader::BeginPacked(const std::uint8_t*& outer_end) {
-    std::size_t length = 0;
-    if (!ReadLength(length)) return false;
-    outer_end = _end;
-    _end = _pos + length;
-    return true;
+}  // namespace
+
+std::size_t Reader::CountRecords(std::uint32_t tag) const {
+    const std::uint8_t* p = _pos;
+    std::size_t count = 0;
+    std::uint64_t number;
+    for (;;) {
+        // Most records are shorter than 128 bytes, and most keys take one byte.
+        if (p != _end && *p < 0x80)
+            number = *p++;
+        else if (!peek_varint(p, _end, number))
+            break;
+        if (number > static_cast<std::uint64_t>(_end - p)) break;
+        p += number;
+        ++count;
+        if (p != _end && *p == tag && tag < 0x80) {
+            ++p;
+            continue;
+        }
+        if (!peek_varint(p, _end, number) || number != tag) break;
+    }
+    return count;
 }
 
 bool Reader::ReadUnknownField(std::uint32_t tag, UnknownFieldSet& unknown_fields) {

@@ -32,6 +32,12 @@ public:
             *--_pos = static_cast<std::uint8_t>(value);
             return;
         }
+        if (value < 0x4000) {
+            std::uint8_t* pos = reserve(2);
+            pos[0] = static_cast<std::uint8_t>(value | 0x80);
+            pos[1] = static_cast<std::uint8_t>(value >> 7);
+            return;
+        }
         const std::size_t size = VarintSize64(value);
         std::uint8_t* pos = reserve(size);
         while (value >= 0x80) {

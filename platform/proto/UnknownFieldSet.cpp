@@ -99,7 +99,9 @@ UnknownFieldSet& UnknownFieldSet::operator=(const UnknownFieldSet& other) {
     return *this;
 }
 
-UnknownFieldSet::~UnknownFieldSet() = default;
+void UnknownFieldSet::release() noexcept {
+    _fields.reset();
+}
 
 const std::vector<UnknownFieldSet::Field>& UnknownFieldSet::Fields() const {
     return _fields ? *_fields : no_fields();

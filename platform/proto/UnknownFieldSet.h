@@ -32,7 +32,10 @@ public:
     UnknownFieldSet& operator=(const UnknownFieldSet& other);
     UnknownFieldSet(UnknownFieldSet&&) noexcept = default;
     UnknownFieldSet& operator=(UnknownFieldSet&&) noexcept = default;
-    ~UnknownFieldSet();
+    // Most messages carry no unknown fields: their destruction is one test, inline.
+    ~UnknownFieldSet() {
+        if (_fields) release();
+    }
 
     bool Empty() const { return !_fields || _fields->empty(); }
     std::size_t FieldCount() const { return _fields ? _fields->size() : 0; }
@@ -67,6 +70,7 @@ public:
 
 private:
     Field& field(std::uint32_t number);
+    void release() noexcept;
     std::size_t calculate_size() const;
     void write_to(Writer& writer) const;
     void write_reverse(ReverseWriter& writer) const;

@@ -517,12 +517,13 @@ void write_parse(CodeWriter& out, const pb::Descriptor* message, const std::vect
                     write_case(out, field.packed_tag,
                                Cat(kWire, "ReadPacked<", field.codec, ">(reader, ", field.storage, ")"));
                 write_case(out, field.tag,
-                           Cat(kWire, "ReadElement<", field.codec, ">(reader, ", field.storage, ")"));
+                           Cat(kWire, "ReadElement<", field.codec, ", ", number_text(field.tag), ">(reader, ",
+                               field.storage, ")"));
                 break;
             case FieldShape::Map:
                 write_case(out, field.tag,
-                           Cat(kWire, "ReadMapEntry<", field.key_codec, ", ", field.codec, ">(reader, ",
-                               field.storage, ")"));
+                           Cat(kWire, "ReadMapEntry<", field.key_codec, ", ", field.codec, ", ",
+                               number_text(field.tag), ">(reader, ", field.storage, ")"));
                 break;
             case FieldShape::OneofMember:
                 out.Line(Cat("case ", number_text(field.tag), ": {"));

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <string>
 #include <vector>
@@ -65,6 +66,37 @@ TEST(WireTest, NegativeInt32AndEnumTakeTenBytes) {
     AllTypes zigzag;
     zigzag.FSint32 = -1;
     EXPECT_EQ(bytes_of(zigzag), (std::vector<int>{56, 1}));
+}
+
+// Varints of every length, written, and read with a following field in the same input, with the
+// input ending right after them, and packed: the short and the whole-word paths meet every length.
+TEST(WireTest, VarintsOfEveryLengthReadBack) {
+    std::vector<std::uint64_t> values;
+    for (int bytes = 1; bytes <= 10; ++bytes) {
+        const int bits = 7 * (bytes - 1);
+        values.push_back(std::uint64_t{1} << bits);
+        values.push_back(bytes == 10 ? std::numeric_limits<std::uint64_t>::max()
+                                     : (std::uint64_t{1} << (bits + 7)) - 1);
+    }
+    AllTypes packed;
+    for (const std::uint64_t value : values) {
+        AllTypes last, followed;
+        last.FUint64 = value;
+        // Key 6 (varint), then seven bits a byte, low first, high bit on all but the last.
+        std::vector<int> expected{48};
+        for (std::uint64_t rest = value; expected.size() == 1 || rest != 0; rest >>= 7)
+            expected.push_back(static_cast<int>(rest & 0x7F) | (rest >= 0x80 ? 0x80 : 0));
+        EXPECT_EQ(bytes_of(last), expected) << value;
+        followed.FUint64 = value;
+        followed.FSint32 = -3;
+        EXPECT_EQ(parse<AllTypes>(last.SerializeToString())->FUint64, value);
+        const auto back = parse<AllTypes>(followed.SerializeToString());
+        EXPECT_EQ(back->FUint64, value);
+        EXPECT_EQ(back->FSint32, -3);
+        packed.RUint64.Add(value);
+    }
+    const auto back = parse<AllTypes>(packed.SerializeToString());
+    EXPECT_TRUE(back->RUint64.Equals(packed.RUint64));
 }
 
 TEST(WireTest, FloatsAreWrittenUnlessTheyCompareEqualToZero) {
