@@ -8,6 +8,7 @@
 #include "framework/audio/AudioManager.h"
 #include "framework/root/Framework.h"
 #include "framework/sharedata/ShareDataManager.h"
+#include "framework/ui/NullSafeWidgets.h"
 #include "framework/ui/UIManager.h"
 #include "platform/engine/canvas/RichText.h"
 
@@ -24,10 +25,6 @@ std::shared_ptr<BattleShareData> framework_battle_data(const BaseUI& ui) {
     return ui.Framework()->ShareDataManager()->Data<BattleShareData>();
 }
 
-void set_text(Text* label, std::string text) {
-    if (label != nullptr) label->SetText(std::move(text));
-}
-
 }  // namespace
 
 // ---- centre window ----
@@ -38,7 +35,7 @@ void BattleMainPVPCenterUI::PlayerStatusUI::on_create() {
 }
 
 void BattleMainPVPCenterUI::PlayerStatusUI::SetName(const std::string& name) {
-    set_text(_name_text, name);
+    SetText(_name_text, name);
 }
 
 void BattleMainPVPCenterUI::PlayerStatusUI::Sync(const std::shared_ptr<Battle::BattlePlayer>& player) {
@@ -62,7 +59,7 @@ void BattleMainPVPCenterUI::Init(std::shared_ptr<BattleShareData> data, BattleMa
     _score_text_dict[Common::BattleCamp_Camp_2] =
         find_component<Text>(is_reverse ? player_score : rival_score);
     _time_text = find_component<Text>("center/timetext");
-    set_text(_time_text, "Ready");
+    SetText(_time_text, "Ready");
     _help_button =
         register_button("center/helpbutton", weak_callback([this] {
                             if (UIManager() == nullptr) return;
@@ -94,20 +91,20 @@ void BattleMainPVPCenterUI::Sync() {
         const Common::BattleCamp camp = player->InfoData->BattleCamp;
         if (PlayerStatusUI* status = Status(camp))
             status->SetName(platform::engine::RichText::Escape(player->InfoData->Nickname));
-        set_text(ScoreText(camp), BattleWindowTexts::CenterScoreText(
-                                      BattleExtension::CalculateScore(*player->InfoData, context)));
+        SetText(ScoreText(camp), BattleWindowTexts::CenterScoreText(
+                                     BattleExtension::CalculateScore(*player->InfoData, context)));
     }
     refresh_time(*context.Battle);
 }
 
 void BattleMainPVPCenterUI::refresh_time(const Battle::Battle& battle) {
     if (!CommonExtension::IsArrived(battle.BattlePrepareScheduler)) {
-        set_text(_time_text, "Ready");
+        SetText(_time_text, "Ready");
     } else if (battle.Status == Battle::BattleStatus_Playing) {
-        set_text(_time_text,
-                 BattleWindowTexts::ClockText(CommonExtension::GetRemainingValue(battle.BattleLimitTime)));
+        SetText(_time_text,
+                BattleWindowTexts::ClockText(CommonExtension::GetRemainingValue(battle.BattleLimitTime)));
     } else if (CommonExtension::IsArrived(battle.BattleLimitTime)) {
-        set_text(_time_text, "Time Up");
+        SetText(_time_text, "Time Up");
     }
 }
 
@@ -129,12 +126,12 @@ void BattlePVPRulerUI::PlayerUI::on_create() {
 void BattlePVPRulerUI::PlayerUI::Refresh(const std::shared_ptr<Battle::BattlePlayerInfoData>& info_data,
                                          const Battle::BattleContext& battle_context) {
     if (!info_data) return;
-    set_text(_name_text, platform::engine::RichText::Escape(info_data->Nickname));
-    set_text(_kill_text, BattleWindowTexts::TimesText(info_data->KillCount));
-    set_text(_card_text, BattleWindowTexts::TimesText(info_data->SummonCount));
-    set_text(_arrived_text, BattleWindowTexts::TimesText(info_data->ArrivedCount));
-    set_text(_score_text,
-             BattleWindowTexts::FixedText(BattleExtension::CalculateScore(*info_data, battle_context)));
+    SetText(_name_text, platform::engine::RichText::Escape(info_data->Nickname));
+    SetText(_kill_text, BattleWindowTexts::TimesText(info_data->KillCount));
+    SetText(_card_text, BattleWindowTexts::TimesText(info_data->SummonCount));
+    SetText(_arrived_text, BattleWindowTexts::TimesText(info_data->ArrivedCount));
+    SetText(_score_text,
+            BattleWindowTexts::FixedText(BattleExtension::CalculateScore(*info_data, battle_context)));
 }
 
 void BattlePVPRulerUI::on_create() {
@@ -159,9 +156,9 @@ void BattlePVPRulerUI::Refresh() {
     if (!context || !context->Battle) return;
     const auto& battle = *context->Battle;
     if (const auto& level = battle.BattleLevel) {
-        set_text(_kill_factor_text, "x" + BattleWindowTexts::FixedRawText(level->ScoreKillFactor));
-        set_text(_card_factor_text, "x" + BattleWindowTexts::FixedRawText(level->ScoreSummonCardFactor));
-        set_text(_arrived_factor_text, "x" + BattleWindowTexts::FixedRawText(level->ScoreArrivedFactor));
+        SetText(_kill_factor_text, "x" + BattleWindowTexts::FixedRawText(level->ScoreKillFactor));
+        SetText(_card_factor_text, "x" + BattleWindowTexts::FixedRawText(level->ScoreSummonCardFactor));
+        SetText(_arrived_factor_text, "x" + BattleWindowTexts::FixedRawText(level->ScoreArrivedFactor));
     }
     const Common::BattleCamp own = _battle_data->BattlePlayerCamp();
     const auto self = BattleExtension::FindPlayer(battle, own);
@@ -189,10 +186,10 @@ void BattleMainReadyUI::Init(const std::shared_ptr<BattleShareData>& battle_data
             if (!player || !player->InfoData) continue;
             const bool own = player->InfoData->BattlePlayerId == own_id;
             if (!own && other_shown) continue;
-            set_text(own ? _name_text_2 : _name_text_1,
-                     platform::engine::RichText::Escape(player->InfoData->Nickname));
-            set_text(own ? _medal_count_text_2 : _medal_count_text_1,
-                     std::to_string(player->InfoData->MedalCount));
+            SetText(own ? _name_text_2 : _name_text_1,
+                    platform::engine::RichText::Escape(player->InfoData->Nickname));
+            SetText(own ? _medal_count_text_2 : _medal_count_text_1,
+                    std::to_string(player->InfoData->MedalCount));
             other_shown = other_shown || !own;
         }
     }
@@ -214,8 +211,7 @@ void BattleMainWaitingUI::on_create() {
 
 void BattleMainWaitingUI::Sync(std::int32_t current_wait_times, std::int32_t max_wait_times,
                                std::int64_t waitting_time) {
-    set_text(_content_text,
-             BattleWindowTexts::WaitingText(current_wait_times, max_wait_times, waitting_time));
+    SetText(_content_text, BattleWindowTexts::WaitingText(current_wait_times, max_wait_times, waitting_time));
 }
 
 }  // namespace DIDadezazev

@@ -13,6 +13,7 @@
 #include "framework/root/Framework.h"
 #include "framework/sharedata/ShareDataManager.h"
 #include "framework/subsystem/SubsystemContainer.h"
+#include "framework/ui/NullSafeWidgets.h"
 #include "framework/ui/UIManager.h"
 #include "platform/engine/anim/Animator.h"
 #include "platform/engine/canvas/RectTransform.h"
@@ -32,10 +33,6 @@ constexpr std::int32_t kDiamondId = 2;
 constexpr float kDuckedVolume = 0.5f;
 constexpr std::int32_t kFirstCardId = 10000;
 constexpr float kContinueDrop = 32.0f;
-
-void set_text(Text* label, std::string text) {
-    if (label != nullptr) label->SetText(std::move(text));
-}
 
 const IConfigSource* framework_tables(const BaseUI& ui) {
     if (ui.Framework() == nullptr || ui.Framework()->ConfigManager() == nullptr) return nullptr;
@@ -94,10 +91,10 @@ void SettleWindowBase::RefreshDeck(const std::vector<BattleMainSettleItem*>& tow
 
 void SettleWindowBase::RefreshBanner(Text* name, Text* medal, Text* rate,
                                      const std::shared_ptr<Battle::BattlePlayerInfoData>& info) {
-    set_text(name, info ? platform::engine::RichText::Escape(info->Nickname) : std::string());
-    set_text(medal, info ? std::to_string(info->MedalCount) : std::string());
-    set_text(rate, info ? BattleWindowTexts::WinRateText(info->PvpWinnerTimes, info->PvpLoserTimes)
-                        : std::string());
+    SetText(name, info ? platform::engine::RichText::Escape(info->Nickname) : std::string());
+    SetText(medal, info ? std::to_string(info->MedalCount) : std::string());
+    SetText(rate,
+            info ? BattleWindowTexts::WinRateText(info->PvpWinnerTimes, info->PvpLoserTimes) : std::string());
 }
 
 void SettleWindowBase::duck_music(const std::string& sound) {
@@ -145,7 +142,7 @@ void TarvaneBattleMainSettlePVE::Init(const std::shared_ptr<Battle::BattleContex
     if (info && context && context->Battle)
         player = BattleExtension::FindPlayer(*context->Battle, info->BattlePlayerId);
     const std::int32_t wave = player && player->WaveData ? player->WaveData->WaveIndex : 0;
-    set_text(_wave_text, "Wave " + std::to_string(wave + 1));
+    SetText(_wave_text, "Wave " + std::to_string(wave + 1));
     RefreshBanner(_name_text, _medal_count_text, _win_rate_text, info);
     RefreshDeck(_tower_list, _producer_list, info, false, _config);
     if (_reward != nullptr) {
@@ -210,11 +207,11 @@ void TarvaneBattleMainSettlePVP::SettlePlayer::Refresh(
     PlayerInfoData = info_data;
     _is_self = is_self;
     RefreshBanner(_name_text, _medal_count_text, _win_rate_text, info_data);
-    set_text(_kill_text, BattleWindowTexts::TimesText(info_data->KillCount));
-    set_text(_card_text, BattleWindowTexts::TimesText(info_data->SummonCount));
-    set_text(_arrived_text, BattleWindowTexts::TimesText(info_data->ArrivedCount));
-    set_text(_score_text, "Score:" + BattleWindowTexts::FixedText(
-                                         BattleExtension::CalculateScore(*info_data, battle_context)));
+    SetText(_kill_text, BattleWindowTexts::TimesText(info_data->KillCount));
+    SetText(_card_text, BattleWindowTexts::TimesText(info_data->SummonCount));
+    SetText(_arrived_text, BattleWindowTexts::TimesText(info_data->ArrivedCount));
+    SetText(_score_text, "Score:" + BattleWindowTexts::FixedText(
+                                        BattleExtension::CalculateScore(*info_data, battle_context)));
     RefreshDeck(_tower_list, _producer_list, info_data, !is_self, battle_context.ConfigManager.get());
 }
 
@@ -222,7 +219,7 @@ void TarvaneBattleMainSettlePVP::SettlePlayer::Clear() {
     PlayerInfoData = nullptr;
     for (Text* label :
          {_name_text, _medal_count_text, _win_rate_text, _kill_text, _card_text, _arrived_text, _score_text})
-        set_text(label, std::string());
+        SetText(label, std::string());
     RefreshDeck(_tower_list, _producer_list, nullptr, true, nullptr);
 }
 

@@ -12,6 +12,7 @@
 #include "framework/root/Framework.h"
 #include "framework/sharedata/ShareDataManager.h"
 #include "framework/subsystem/SubsystemContainer.h"
+#include "framework/ui/NullSafeWidgets.h"
 #include "framework/ui/UIManager.h"
 #include "framework/ui/widgets/GuideHand.h"
 #include "framework/ui/widgets/ScreenAdaptExtension.h"
@@ -41,10 +42,6 @@ float wide_factor(float screen_width, float screen_height) {
     const float r = screen_height / screen_width;
     if (r >= kTallRatio) return 0.0f;
     return std::min(1.0f, (kTallRatio - r) / (kTallRatio - kWideRatio));
-}
-
-void set_active(GameObject* object, bool active) {
-    if (object != nullptr) object->SetActive(active);
 }
 
 }  // namespace
@@ -148,7 +145,7 @@ void TarvaneCardUI::ShowGuide() {
 }
 
 void TarvaneCardUI::HideGuide() {
-    set_active(_guide_ui.Get(), false);
+    SetActive(_guide_ui.Get(), false);
 }
 
 bool TarvaneCardUI::GuideShown() const {
@@ -167,8 +164,8 @@ void TarvaneCardUI::GuideShow() {
 }
 
 void TarvaneCardUI::SetSelected(bool selected) {
-    set_active(_selected_sign, selected);
-    set_active(_unselected_sign, !selected);
+    SetActive(_selected_sign, selected);
+    SetActive(_unselected_sign, !selected);
 }
 
 // ---- control panel ----

@@ -8,21 +8,15 @@
 #include "framework/config/ConfigManager.h"
 #include "framework/sharedata/CommonShareData.h"
 #include "framework/ui/BaseUI.h"
+#include "framework/ui/NullSafeWidgets.h"
 #include "platform/engine/canvas/RectTransform.h"
 #include "platform/engine/canvas/Text.h"
 #include "platform/engine/scene/GameObject.h"
 
 namespace DIDadezazev::LobbyMainCommon {
 
-inline void SetActive(platform::engine::GameObject* object, bool active) {
-    if (object != nullptr) object->SetActive(active);
-}
-inline void SetActive(platform::engine::Component* component, bool active) {
-    if (component != nullptr) component->gameObject().SetActive(active);
-}
-inline void SetText(platform::engine::Text* label, std::string text) {
-    if (label != nullptr) label->SetText(std::move(text));
-}
+using DIDadezazev::SetActive;
+using DIDadezazev::SetText;
 // Draws a bar: its size-delta width becomes fraction x full width, its height kept.
 void SetBarWidth(platform::engine::RectTransform* bar, float width);
 // clamp(have / need, 0, 1) in floating point; a need of 0 or less counts as full.
