@@ -3,10 +3,12 @@
 # coverage, AddressSanitizer and UndefinedBehaviorSanitizer), checks that the harness replays and
 # resumes every stored battle (recorded under gcc) with every frame's hash equal, then runs each
 # fuzz target over its seed corpus and the inputs kept under tests/fixtures/fuzz/.
-#   scripts/fuzz.sh [--runs N] [--seconds S] [--jobs J] [--no-battles] [target...]
+#   scripts/fuzz.sh [--runs N] [--seconds S] [--jobs J] [--no-battles] [--sanitize-tests] [target...]
 # --runs N      inputs per target (default: each target's CI share, about a minute in all)
 # --seconds S   run each target for S seconds instead (long local runs)
 # --jobs J      targets run at once (default: all of them)
+# --sanitize-tests  also build the test programs labelled sanitize in the same folder and run them
+#               first: one AddressSanitizer/UndefinedBehaviorSanitizer build serves both
 # A crash, a leak, undefined behaviour or a broken invariant fails the run; the input is copied
 # to tests/fixtures/fuzz/<target>/ so that the normal test suite replays it from then on.
 set -euo pipefail
@@ -19,6 +21,7 @@ runs=
 seconds=
 jobs=
 battles=1
+sanitize_tests=
 targets=()
 while [ $# -gt 0 ]; do
   case "$1" in
@@ -26,15 +29,25 @@ while [ $# -gt 0 ]; do
     --seconds) seconds=$2; shift 2 ;;
     --jobs) jobs=$2; shift 2 ;;
     --no-battles) battles=; shift ;;
+    --sanitize-tests) sanitize_tests=1; shift ;;
     *) targets+=("$1"); shift ;;
   esac
 done
 [ ${#targets[@]} -gt 0 ] || targets=("${all_targets[@]}")
 jobs=${jobs:-${#targets[@]}}
 
+# -O1 -g1: line-level reports, a fuzzer several times faster than unoptimised code, and a third of
+# the disk of a full debug build.
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
-  -DTARVANE_FUZZ=ON -DTARVANE_BUILD_TESTS=OFF -DTARVANE_BUILD_BENCH=OFF >/dev/null
-cmake --build "$build" --parallel "$(nproc)" --target fuzzers battle-harness tarvane_packaged_assets
+  -DTARVANE_FUZZ=ON -DTARVANE_BUILD_BENCH=OFF -DCMAKE_BUILD_TYPE=Debug "-DCMAKE_CXX_FLAGS_DEBUG=-O1 -g1" \
+  "-DCMAKE_C_FLAGS_DEBUG=-O1 -g1" >/dev/null
+build_targets=(fuzzers battle-harness tarvane_packaged_assets)
+[ -z "$sanitize_tests" ] || build_targets+=(sanitize_tests)
+cmake --build "$build" --parallel "$(nproc)" --target "${build_targets[@]}"
+
+if [ -n "$sanitize_tests" ]; then
+  (cd "$build" && ctest --output-on-failure --parallel "$(nproc)" -L sanitize --no-tests=ignore)
+fi
 
 # The targets keep their games to the end of the process on purpose: leaks are not looked for.
 export ASAN_OPTIONS=detect_leaks=0:abort_on_error=1

@@ -6,21 +6,16 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/scripts/layer_check.sh"
 "$root/scripts/build.sh" build
 (cd "$root/build" && ctest --output-on-failure --parallel "$(nproc)")
-# Parsers, the simulation harness, the lobby flow and the monkey run (random taps through the whole
-# game; it prints its seed, and TARVANE_MONKEY_SEED=<seed> replays it) again under AddressSanitizer
-# and UndefinedBehaviorSanitizer.
-# -O1 -g1: line-level reports at a third of the disk and a faster run than a plain debug build.
-cmake -S "$root" -B "$root/build-sanitize" -G Ninja -DTARVANE_SANITIZE=ON -DTARVANE_BUILD_BENCH=OFF \
-  -DCMAKE_BUILD_TYPE=Debug "-DCMAKE_CXX_FLAGS_DEBUG=-O1 -g1" >/dev/null
-cmake --build "$root/build-sanitize" --parallel "$(nproc)" --target sanitize_tests
-(cd "$root/build-sanitize" && ctest --output-on-failure --parallel "$(nproc)" -L sanitize --no-tests=ignore)
 # The transport tests (real sockets, several threads) again under ThreadSanitizer.
 cmake -S "$root" -B "$root/build-tsan" -G Ninja -DTARVANE_TSAN=ON -DTARVANE_BUILD_BENCH=OFF \
   -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build "$root/build-tsan" --parallel "$(nproc)" --target tsan_tests
 (cd "$root/build-tsan" && ctest --output-on-failure --parallel "$(nproc)" -L tsan --no-tests=ignore)
-# Under clang: the harness replays and resumes the gcc-recorded battles hash for hash, and each fuzz
-# target runs a bounded number of inputs (a finding is kept under tests/fixtures/fuzz/).
-"$root/scripts/fuzz.sh"
+# Under clang, one build with AddressSanitizer and UndefinedBehaviorSanitizer: the parsers, the
+# simulation harness, the lobby flow and the monkey run (random taps through the whole game; it prints
+# its seed, and TARVANE_MONKEY_SEED=<seed> replays it) run again; the harness replays and resumes the
+# gcc-recorded battles hash for hash; and each fuzz target runs a bounded number of inputs (a finding
+# is kept under tests/fixtures/fuzz/).
+"$root/scripts/fuzz.sh" --sanitize-tests
 "$root/build/app/tarvane" --headless --frames 120 >/dev/null
 echo "all tests passed"
