@@ -64,19 +64,20 @@ inline std::string ReadSourceFile(const std::string& relative) {
 }
 
 // Test templates of windows, below "Prefab/Tarvane/UI/Test".
+// Its controls sit apart, so each can be pressed where it is on screen.
 inline const char* kAnimatedWindowTemplate = R"({
   "Name": "Animated", "Rect": {},
   "Children": [
     {"Name": "Content", "Rect": {}, "Children": [
-      {"Name": "Button", "Rect": {}, "Components": [{"Type": "Image"}, {"Type": "Button"}]},
-      {"Name": "Panel", "Rect": {}, "Children": [
+      {"Name": "Button", "Rect": {"AnchoredPosition": [-300, 300]}, "Components": [{"Type": "Image"}, {"Type": "Button"}]},
+      {"Name": "Panel", "Rect": {"AnchoredPosition": [300, 300]}, "Children": [
         {"Name": "Deep", "Rect": {}, "Components": [{"Type": "Image"}, {"Type": "Button"}]}]},
-      {"Name": "Toggle", "Rect": {}, "Components": [{"Type": "Toggle", "Graphic": "Content/Toggle/Check"}],
+      {"Name": "Toggle", "Rect": {"AnchoredPosition": [-300, -300]}, "Components": [{"Type": "Toggle", "Graphic": "Content/Toggle/Check"}],
        "Children": [{"Name": "Check", "Rect": {}, "Components": [{"Type": "Image"}]},
                     {"Name": "Label", "Rect": {}, "Components": [{"Type": "Text", "Text": "a"}]},
                     {"Name": "Hidden", "Active": false, "Rect": {},
                      "Components": [{"Type": "Text", "Text": "b"}]}]},
-      {"Name": "Slider", "Rect": {}, "Components": [{"Type": "Slider"}]},
+      {"Name": "Slider", "Rect": {"AnchoredPosition": [300, -300]}, "Components": [{"Type": "Slider"}]},
       {"Name": "Image", "Rect": {}, "Components": [{"Type": "Image"}]}
     ]}
   ]

@@ -42,7 +42,7 @@ TEST_F(ElementBaseTest, BindingAButtonTwiceLeavesOneListener) {
     Button* button = window->register_button("Content/Button", [&] { ++first; });
     EXPECT_EQ(window->register_button("Content/Button", [&] { ++second; }), button);
     EXPECT_EQ(button->onClick.ListenerCount(), 1u);
-    Click(button);
+    EXPECT_TRUE(tap(button));
     EXPECT_EQ(first, 0);
     EXPECT_EQ(second, 1);
     EXPECT_EQ(click_sounds(), 1);
@@ -53,22 +53,24 @@ TEST_F(ElementBaseTest, TheClickSoundPlaysOncePerClickAndNotWhileTheWindowOpens)
     TestWindow* window = ui().OpenWindow<TestWindow>(kAnimated);
     int clicks = 0;
     Button* button = window->register_button("Content/Button", [&] { ++clicks; });
-    Click(button);  // during the open animation
+    game.Frames(3);  // part way through the pop, where the button has moved out of the centre
+    ASSERT_EQ(window->State(), WindowUI::WindowState::OpenAnimation);
+    EXPECT_TRUE(tap(button));
     EXPECT_EQ(clicks, 1);
     EXPECT_EQ(click_sounds(), 0);
     EXPECT_EQ(events(hub), (std::vector<std::string>{"ButtonClicked Animated/Content/Button"}));
 
     game.Frames(30);
     hub.Records.clear();
-    Click(button);
-    Click(button);
+    EXPECT_TRUE(tap(button));
+    EXPECT_TRUE(tap(button));
     EXPECT_EQ(clicks, 3);
     EXPECT_EQ(click_sounds(), 2);
     EXPECT_EQ(hub.Records.size(), 2u);
     let_sounds_finish();
     // A button bound without sound stays silent.
     window->register_button("Content/Button", nullptr, true, false);
-    Click(button);
+    EXPECT_TRUE(tap(button));
     EXPECT_EQ(click_sounds(), 0);
     EXPECT_EQ(hub.Records.size(), 3u);
 }
@@ -77,7 +79,7 @@ TEST_F(ElementBaseTest, AnalyticsRecordsNameTheWindowTheDirectParentAndTheNode) 
     RecordingBIHub& hub = game.RegisterBIHub();
     TestWindow* window = open_settled(kAnimated);
     window->register_button("Content/Panel/Deep", nullptr);
-    Click(window->find_component<Button>("Content/Panel/Deep"));
+    EXPECT_TRUE(tap(window->find_component<Button>("Content/Panel/Deep")));
     window->Hide();
     window->Show();
     window->Close();
@@ -131,8 +133,8 @@ TEST_F(ElementBaseTest, TogglesRecordAndSoundOnlyWhenSelected) {
                                       [&](bool on) { changes.push_back(on); }),
               toggle);
     EXPECT_EQ(toggle->onValueChanged.ListenerCount(), 1u);
-    Click(toggle);
-    Click(toggle);
+    EXPECT_TRUE(tap(toggle));
+    EXPECT_TRUE(tap(toggle));
     EXPECT_EQ(changes, (std::vector<bool>{true, false}));
     EXPECT_EQ(events(hub), (std::vector<std::string>{"ToggleChanged Animated/Content/Toggle"}));
     EXPECT_EQ(click_sounds(), 1);
@@ -255,18 +257,18 @@ TEST_F(ElementBaseTest, ShowAndHideSwitchTheObject) {
 }
 
 TEST_F(ElementBaseTest, AControlThatOutlivesItsElementCallsNothing) {
-    GameObject& holder = game.world.CreateGameObject("Holder");
-    GameObject& button_object = game.world.CreateGameObject("Button");
-    Button& button = button_object.AddComponent<Button>();
-    TestWindow* element = ui().CreateUI<TestWindow>(&holder.transform());
+    // The button belongs to the window; a widget inside it binds it and goes away first.
+    TestWindow* window = open_settled(kAnimated);
+    Button* button = window->find_component<Button>("Content/Button");
+    TestWindow* element = ui().CreateUI<TestWindow>(window->transform().Find("Content/Panel"));
     int clicks = 0;
-    EXPECT_EQ(element->register_button("", &button_object.transform(), [&] { ++clicks; }), &button);
-    Click(&button);
+    EXPECT_EQ(element->register_button("", &button->transform(), [&] { ++clicks; }), button);
+    EXPECT_TRUE(tap(button));
     EXPECT_EQ(clicks, 1);
     element->DestroySelf();
-    Click(&button);  // destroyed, object not yet gone
+    EXPECT_TRUE(tap(button));  // destroyed, object not yet gone
     game.Frame();
-    Click(&button);  // gone
+    EXPECT_TRUE(tap(button));  // gone
     EXPECT_EQ(clicks, 1);
 }
 

@@ -13,6 +13,7 @@
 #include "framework/ui/common/CommonWindow.h"
 #include "platform/engine/input/PointerEvents.h"
 #include "tests/support/GameWorld.h"
+#include "tests/support/PointerDriver.h"
 
 namespace DIDadezazev::ui_test {
 
@@ -75,18 +76,6 @@ protected:
     void on_destroy() override { ++destroyed; }
 };
 
-inline void Click(platform::engine::Button* button) {
-    ASSERT_NE(button, nullptr);
-    platform::engine::PointerEventData data;
-    button->OnPointerClick(data);
-}
-
-inline void Click(platform::engine::Toggle* toggle) {
-    ASSERT_NE(toggle, nullptr);
-    platform::engine::PointerEventData data;
-    toggle->OnPointerClick(data);
-}
-
 class UITest : public ::testing::Test {
 protected:
     void SetUp() override { game.Start(); }
@@ -108,6 +97,10 @@ protected:
         return canvas ? canvas->SortingOrder() : -1;
     }
     std::int32_t click_sounds() { return game.Audio().LiveCopies(kClickSound); }
+    // Presses a widget where it is on screen, as a player does.
+    ::testing::AssertionResult tap(const platform::engine::Component* widget) {
+        return tarvane_test_support::PointerDriver(game.world).Tap(widget);
+    }
 
     tarvane_test_support::GameWorld game;
 };

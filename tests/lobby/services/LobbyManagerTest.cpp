@@ -5,6 +5,7 @@
 #include "schemas/Lobby.msg.h"
 #include "schemas/Match.msg.h"
 #include "tests/lobby/services/LobbyServicesFixture.h"
+#include "tests/support/net/TestWebSocketServer.h"
 
 namespace lobby_services_test {
 namespace {
@@ -197,14 +198,17 @@ TEST_F(LobbyManagerTest, AReconnectionOpensTheBattleSocketWhateverTheResultAndDi
     s2c->IsReconnect = true;
     s2c->Result = Common::Result_PlayerStateError;
     s2c->BattleAddress = std::make_shared<BattleAddress>();
+    // A room that takes the socket and never answers, so it stays open whatever the timing.
+    tarvane_test_support::TestWebSocketServer room;
+    room.SetHandler([](const auto&) { return std::nullopt; });
     s2c->BattleAddress->Ip = "127.0.0.1";
-    s2c->BattleAddress->Port = 1;  // refused at once on loopback
+    s2c->BattleAddress->Port = room.Port();
     s2c->BattleAddress->ServicePath = "battle";
     dispatcher().OnReceivedProtocol(s2c);
     Frames(2);
     const auto connection = battle_data()->BattleConnection();
     ASSERT_NE(connection, nullptr);
-    EXPECT_EQ(connection->Config->Address, "ws://127.0.0.1:1/battle");
+    EXPECT_EQ(connection->Config->Address, "ws://127.0.0.1:" + std::to_string(room.Port()) + "/battle");
     EXPECT_EQ(scene_change->BattleSceneLoads, 0);
 
     // Without a lobby connection the battle socket stays.

@@ -180,7 +180,7 @@ TEST_F(CommonWindowsTest, EachButtonClosesTheDialogFirstThenCallsItsOwnCallback)
         data.OnCancel = record("cancel");
         dialog = ui().OpenCommonWindow(data);
         game.Frames(30);
-        Click(button(dialog, c.button));
+        EXPECT_TRUE(tap(button(dialog, c.button)));
         EXPECT_EQ(calls, (std::vector<std::string>{c.called + " closing"})) << c.button;
         game.Frames(30);
         EXPECT_EQ(ui().FindWindow<CommonWindow>(), nullptr) << c.button;
@@ -191,7 +191,7 @@ TEST_F(CommonWindowsTest, WithoutDataAButtonOnlyClosesTheDialog) {
     CommonWindow* dialog = ui().OpenCommonWindow();
     game.Frames(30);
     EXPECT_EQ(label(dialog, "Content/Bottom/ConfirmButton/Text"), "Confirm");  // the template's own
-    Click(button(dialog, "Content/Bottom/ConfirmButton"));
+    EXPECT_TRUE(tap(button(dialog, "Content/Bottom/ConfirmButton")));
     EXPECT_EQ(dialog->State(), State::CloseAnimation);
     game.Frames(30);
     EXPECT_EQ(ui().FindWindow<CommonWindow>(), nullptr);
@@ -210,14 +210,14 @@ TEST_F(CommonWindowsTest, AConfirmCallbackThatOpensTheDialogAgainGetsTheSameWind
     };
     CommonWindow* dialog = ui().OpenCommonWindow(first);
     game.Frames(30);
-    Click(button(dialog, "Content/Bottom/ConfirmButton"));
+    EXPECT_TRUE(tap(button(dialog, "Content/Bottom/ConfirmButton")));
     EXPECT_EQ(reopened, dialog);
     EXPECT_EQ(dialog->State(), State::OpenAnimation);
     game.Frames(30);
     EXPECT_EQ(dialog->State(), State::Opened);
     EXPECT_EQ(ui().FindWindow<CommonWindow>(), dialog);
     EXPECT_EQ(label(dialog, "Content/Title"), "Second");
-    Click(button(dialog, "Content/Bottom/ConfirmButton"));
+    EXPECT_TRUE(tap(button(dialog, "Content/Bottom/ConfirmButton")));
     EXPECT_TRUE(second_confirmed);
 }
 
