@@ -166,8 +166,7 @@ TEST_F(ElementBaseTest, TriggersAddEntriesBesideTheOnesThere) {
                              [&](platform::engine::PointerEventData&) { ++downs; });
     window->register_trigger(&trigger, platform::engine::EventTriggerType_PointerDown,
                              [&](platform::engine::PointerEventData&) { downs += 10; });
-    platform::engine::PointerEventData data;
-    trigger.OnPointerDown(data);
+    EXPECT_TRUE(tap(&trigger));
     EXPECT_EQ(downs, 11);
     EXPECT_EQ(trigger.Triggers().size(), 2u);
 }
