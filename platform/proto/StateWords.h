@@ -44,6 +44,11 @@ public:
         if (_end == _limit) grow(1);
         *_end++ = word;
     }
+    // Room for `count` words, then that many Put calls without a check each.
+    [[gnu::always_inline]] void Reserve(std::size_t count) {
+        if (static_cast<std::size_t>(_limit - _end) < count) grow(count);
+    }
+    [[gnu::always_inline]] void Put(std::uint64_t word) { *_end++ = word; }
     void AppendBytes(std::string_view bytes);
     void AppendUnknownFields(const UnknownFieldSet& fields);
 
@@ -101,30 +106,66 @@ template <class T>
     }
 }
 
-// A singular field or a map value: as Value, but a float zero of either sign is +0.
+// A singular scalar field or a map value: a float zero of either sign is +0.
+template <class T>
+[[gnu::always_inline]] inline std::uint64_t FieldWord(const T& value) {
+    if constexpr (std::is_floating_point_v<T>)
+        return value == 0 ? 0 : ScalarWord(value);
+    else
+        return ScalarWord(value);
+}
+
+// A singular scalar field inside a run that Reserve made room for.
+template <class T>
+[[gnu::always_inline]] inline void Put(StateWords& words, const T& value) {
+    words.Put(FieldWord(value));
+}
+
+// A singular field or a map value.
 template <class T>
 [[gnu::always_inline]] inline void Field(StateWords& words, const T& value) {
-    if constexpr (std::is_floating_point_v<T>) {
-        words.Append(value == 0 ? 0 : ScalarWord(value));
-    } else {
+    if constexpr (std::is_arithmetic_v<T> || std::is_enum_v<T>)
+        words.Append(FieldWord(value));
+    else
         Value(words, value);
-    }
 }
 
 template <class T>
-void Field(StateWords& words, const Repeated<T>& list) {
-    words.Append(list.size());
-    for (const T& item : list)
-        Value(words, item);
+void AppendList(StateWords& words, const Repeated<T>& list) {
+    if constexpr (std::is_arithmetic_v<T> || std::is_enum_v<T>) {
+        words.Reserve(list.size());
+        for (const T& item : list)
+            words.Put(ScalarWord(item));
+    } else {
+        for (std::size_t i = 0; i < list.size(); ++i) {
+            if constexpr (IsSharedPtr<T>::value) {
+                if (i + 2 < list.size()) __builtin_prefetch(list[i + 2].get());
+            }
+            Value(words, list[i]);
+        }
+    }
 }
 
 template <class K, class V>
-void Field(StateWords& words, const OrderedMap<K, V>& map) {
-    words.Append(map.size());
+void AppendMap(StateWords& words, const OrderedMap<K, V>& map) {
     for (const auto& [key, value] : map) {
+        if constexpr (IsSharedPtr<V>::value) __builtin_prefetch(value.get());
         Value(words, key);
         Field(words, value);
     }
+}
+
+// Most lists and maps of a battle are empty: that case is one word, inline.
+template <class T>
+[[gnu::always_inline]] inline void Field(StateWords& words, const Repeated<T>& list) {
+    words.Append(list.size());
+    if (!list.empty()) AppendList(words, list);
+}
+
+template <class K, class V>
+[[gnu::always_inline]] inline void Field(StateWords& words, const OrderedMap<K, V>& map) {
+    words.Append(map.size());
+    if (!map.empty()) AppendMap(words, map);
 }
 
 }  // namespace state

@@ -37,19 +37,41 @@ void write_oneof_member(CodeWriter& out, const pb::Descriptor* message, const Fi
                  field.property, ") ", kState, "Value(words, message.", field.property, "());"));
 }
 
+// A singular number, flag or enumeration: one word, written in runs after one room check.
+bool is_plain_word(const FieldModel& field) {
+    const auto type = field.field->cpp_type();
+    return field.shape == FieldShape::Singular && type != pb::FieldDescriptor::CPPTYPE_MESSAGE &&
+           type != pb::FieldDescriptor::CPPTYPE_STRING;
+}
+
+void write_fields(CodeWriter& out, const pb::Descriptor* message, const std::vector<FieldModel>& fields) {
+    std::set<const pb::OneofDescriptor*> started;
+    for (std::size_t i = 0; i < fields.size();) {
+        std::size_t run = 0;
+        while (i + run < fields.size() && is_plain_word(fields[i + run]))
+            ++run;
+        if (run > 0) {
+            out.Line(Cat("words.Reserve(", std::to_string(run), ");"));
+            for (std::size_t k = 0; k < run; ++k)
+                out.Line(Cat(kState, "Put(words, message.", fields[i + k].storage, ");"));
+            i += run;
+            continue;
+        }
+        const FieldModel& field = fields[i++];
+        if (field.shape == FieldShape::OneofMember)
+            write_oneof_member(out, message, field, started);
+        else
+            out.Line(Cat(kState, "Field(words, message.", field.storage, ");"));
+    }
+}
+
 void write_walk(CodeWriter& out, const pb::Descriptor* message) {
     const std::vector<FieldModel> fields = BuildFieldModels(message);
     out.Line(Cat(signature(message), " {"));
     out.Indent();
     write_prefetches(out, fields);
     out.Line("words.BeginMessage(message.UnknownFields());");
-    std::set<const pb::OneofDescriptor*> started;
-    for (const FieldModel& field : fields) {
-        if (field.shape == FieldShape::OneofMember)
-            write_oneof_member(out, message, field, started);
-        else
-            out.Line(Cat(kState, "Field(words, message.", field.storage, ");"));
-    }
+    write_fields(out, message, fields);
     out.Outdent();
     out.Line("}");
     out.Line();
