@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <iostream>
 #include <string>
+#include <vector>
 
 #include "battle/common/BattleRecordAccess.h"
 #include "battle/core/BattleExtension.h"
@@ -182,7 +183,7 @@ void BM_BattleBusiestFrames(benchmark::State& state, Which which) {
     report(state, repeated(once, state.iterations()));
 }
 
-// The state hash alone on the busiest state: serialise into the reused buffer, then hash.
+// The state hash alone on the busiest state: walk the state into the reused word buffer, then hash.
 void BM_BattleStateHashBusiest(benchmark::State& state, Which which) {
     const Stored& battle = stored(which);
     const BattleHarness harness(battle.world);
@@ -192,18 +193,20 @@ void BM_BattleStateHashBusiest(benchmark::State& state, Which which) {
         benchmark::DoNotOptimize(hasher.Hash(*busiest.state));
     state.counters["live_units"] = busiest.units;
     state.counters["state_bytes"] = static_cast<double>(hasher.LastSize());
+    state.counters["state_words"] = static_cast<double>(hasher.LastWords());
     state.counters["us_per_hash"] =
         benchmark::Counter(static_cast<double>(state.iterations()) * 1e-6,
                            benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * hasher.LastSize()));
 }
 
-// Hash64 alone over the same number of bytes, to split serialising from hashing.
-void BM_Hash64(benchmark::State& state) {
-    const std::string bytes(static_cast<std::size_t>(state.range(0)), '\x5a');
+// The hash alone over a number of words (the busiest Crowd state is about 25k), to split the
+// state walk from hashing.
+void BM_HashWords(benchmark::State& state) {
+    const std::vector<std::uint64_t> words(static_cast<std::size_t>(state.range(0)), 0x5a5a5a5a5a5a5a5aULL);
     for (auto _ : state)
-        benchmark::DoNotOptimize(Hash64(bytes));
-    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * state.range(0));
+        benchmark::DoNotOptimize(HashWords(words));
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * state.range(0) * 8);
 }
 
 BENCHMARK_CAPTURE(BM_BattleWhole, Pvp, Which::Pvp)->Unit(benchmark::kMillisecond);
@@ -214,7 +217,7 @@ BENCHMARK_CAPTURE(BM_BattleBusiestFrames, Pvp, Which::Pvp)->Unit(benchmark::kMil
 BENCHMARK_CAPTURE(BM_BattleBusiestFrames, Crowd, Which::Crowd)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_BattleStateHashBusiest, Pvp, Which::Pvp)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_BattleStateHashBusiest, Crowd, Which::Crowd)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_Hash64)->Arg(16 << 10)->Arg(256 << 10);
+BENCHMARK(BM_HashWords)->Arg(2 << 10)->Arg(32 << 10);
 
 }  // namespace
 }  // namespace DIDadezazev::BattleHarness

@@ -10,6 +10,7 @@
 #include "HeaderGenerator.h"
 #include "Names.h"
 #include "SourceGenerator.h"
+#include "StateWordsGenerator.h"
 
 namespace DIDadezazev::Tools {
 
@@ -62,6 +63,9 @@ bool TarvaneGenerator::Generate(const pb::FileDescriptor* file, const std::strin
     const std::string base = OutputBase(file, prefix);
     write_file(context, base + ".h", GenerateHeader(file, prefix));
     write_file(context, base + ".cpp", GenerateSource(file, prefix));
+    const std::string words = StateWordsBase(file, prefix);
+    write_file(context, words + ".h", GenerateStateWordsHeader(file, prefix));
+    write_file(context, words + ".cpp", GenerateStateWordsSource(file, prefix));
     return true;
 }
 

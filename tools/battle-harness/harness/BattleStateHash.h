@@ -1,10 +1,9 @@
 #pragma once
 
 #include <cstdint>
-#include <string>
-#include <string_view>
+#include <span>
 
-#include "platform/proto/ReverseWriter.h"
+#include "platform/proto/StateWords.h"
 
 namespace DIDadezazev::Battle {
 class BattleContext;
@@ -12,22 +11,27 @@ class BattleContext;
 
 namespace DIDadezazev::BattleHarness {
 
-// A 64-bit hash in the style of xxHash64 (four lanes of eight bytes): fast enough to hash the whole
-// battle after every logic frame. Bytes are read little-endian, so the value is the same on every
-// party that serialises the same state.
-std::uint64_t Hash64(std::string_view bytes, std::uint64_t seed = 0);
+// A 64-bit hash of words, order-sensitive, the same on every machine (it reads numbers, not bytes)
+// and fast: two words per 64 x 64 -> 128-bit multiply, in four independent lanes.
+std::uint64_t HashWords(std::span<const std::uint64_t> words, std::uint64_t seed = 0);
 
-// The state hash of a battle: its serialised `Battle` and the record's frame counter and random
-// positions (the record's operations are left out, so a replay that knows every frame's
-// operations in advance hashes like the run that recorded them). One buffer serves every frame.
+// The state hash of a battle, taken after every logic frame, so it must be cheap next to a frame:
+// the `Battle` tree flattened into words by its generated state walk (every field of every
+// record reachable from it, list lengths and order, map entries in insertion order, which
+// sub-records are present, text and bytes, and the fields a parse did not know), then the
+// record's frame counter and random positions. The walk reads the fields directly rather than
+// encoding the tree: that encoding was nearly all of the cost. The record's operations are left
+// out, so a replay that knows every frame's operations in advance hashes like the run that
+// recorded them. One buffer serves every frame.
 class BattleStateHasher {
 public:
     std::uint64_t Hash(const Battle::BattleContext& context);
-    // Bytes hashed by the last call.
-    std::size_t LastSize() const { return _writer.Written(); }
+    // Words and bytes hashed by the last call.
+    std::size_t LastWords() const { return _words.Size(); }
+    std::size_t LastSize() const { return _words.Size() * sizeof(std::uint64_t); }
 
 private:
-    platform::proto::ReverseWriter _writer;
+    platform::proto::StateWords _words;
 };
 
 }  // namespace DIDadezazev::BattleHarness

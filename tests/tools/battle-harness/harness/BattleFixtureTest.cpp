@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "tools/battle-harness/harness/BattleFixture.h"
 #include "tools/battle-harness/harness/BattleStateDiff.h"
@@ -16,22 +18,36 @@ Protocol::Operation use_card(std::int32_t index) {
     return op;
 }
 
-TEST(BattleStateHashTest, MatchesTheReferenceValuesOfTheAlgorithm) {
-    EXPECT_EQ(Hash64(""), 0xEF46DB3751D8E999ULL);
-    EXPECT_EQ(Hash64("abc"), 0x44BC2CF5AD770999ULL);
+// Pinned, so that a compiler, a machine or an edit that changes the value is seen here rather than
+// as every stored battle failing at once.
+TEST(BattleStateHashTest, KeepsItsValues) {
+    const std::uint64_t nine[] = {0, 1, 2, 3, 4, 5, 6, 7, 0xfedcba9876543210ULL};
+    EXPECT_EQ(HashWords({}), 0xb7745bb1b973ed7aULL);
+    EXPECT_EQ(HashWords(nine), 0x7998f9e48b81e464ULL);
+    EXPECT_EQ(HashWords(nine, 7), 0xda0bd8f85eb31891ULL);
 }
 
-TEST(BattleStateHashTest, EveryByteOfEveryTailLengthCounts) {
-    // Lengths cover the four-lane body, the eight-byte, four-byte and single-byte tails.
-    for (const std::size_t length : {1u, 3u, 4u, 7u, 8u, 13u, 31u, 32u, 33u, 64u, 71u}) {
-        std::string bytes(length, '\x5a');
-        const std::uint64_t base = Hash64(bytes);
-        for (std::size_t i = 0; i < length; ++i) {
-            std::string changed = bytes;
-            changed[i] = '\x5b';
-            EXPECT_NE(Hash64(changed), base) << "length " << length << " byte " << i;
+TEST(BattleStateHashTest, EveryBitOfEveryWordOfEveryLengthCounts) {
+    // Lengths cover the four-lane body, the word-by-word tail and both together.
+    for (const std::size_t length : {1u, 2u, 7u, 8u, 9u, 15u, 16u, 17u, 40u}) {
+        std::vector<std::uint64_t> words(length, 0x5a5a5a5a5a5a5a5aULL);
+        const std::uint64_t base = HashWords(words);
+        for (std::size_t i = 0; i < length; ++i)
+            for (const int bit : {0, 31, 63}) {
+                std::vector<std::uint64_t> changed = words;
+                changed[i] ^= std::uint64_t{1} << bit;
+                EXPECT_NE(HashWords(changed), base) << "length " << length << " word " << i << " bit " << bit;
+            }
+        std::vector<std::uint64_t> longer = words;
+        longer.push_back(0);
+        EXPECT_NE(HashWords(longer), base) << "length " << length;
+        if (length >= 2) {
+            std::vector<std::uint64_t> swapped = words;
+            swapped[0] = 1;
+            const std::uint64_t one_first = HashWords(swapped);
+            std::swap(swapped[0], swapped[length - 1]);
+            EXPECT_NE(HashWords(swapped), one_first) << "length " << length;
         }
-        EXPECT_NE(Hash64(bytes + '\0'), base) << "length " << length;
     }
 }
 

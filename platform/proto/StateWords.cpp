@@ -1,0 +1,62 @@
+#include "platform/proto/StateWords.h"
+
+#include <algorithm>
+
+namespace platform::proto {
+
+void StateWords::grow(std::size_t at_least) {
+    const std::size_t size = Size();
+    const std::size_t capacity = std::max<std::size_t>({1024, 2 * size, size + at_least});
+    auto buffer = std::make_unique<std::uint64_t[]>(capacity);
+    if (size > 0) std::memcpy(buffer.get(), _begin, size * sizeof(std::uint64_t));
+    _buffer = std::move(buffer);
+    _begin = _buffer.get();
+    _end = _begin + size;
+    _limit = _begin + capacity;
+}
+
+void StateWords::AppendBytes(std::string_view bytes) {
+    Append(bytes.size());
+    const std::size_t count = (bytes.size() + 7) / 8;
+    if (count == 0) return;
+    if (static_cast<std::size_t>(_limit - _end) < count) grow(count);
+    if constexpr (std::endian::native == std::endian::little) {
+        _end[count - 1] = 0;
+        std::memcpy(_end, bytes.data(), bytes.size());
+    } else {
+        for (std::size_t i = 0; i < count; ++i) {
+            std::uint64_t word = 0;
+            for (std::size_t k = std::min<std::size_t>(8, bytes.size() - 8 * i); k-- > 0;)
+                word = (word << 8) | static_cast<unsigned char>(bytes[8 * i + k]);
+            _end[i] = word;
+        }
+    }
+    _end += count;
+}
+
+// Per number: the number, then each kind's count and values in the order the encoding writes
+// them (varints, fixed32, fixed64, length-delimited, groups).
+void StateWords::AppendUnknownFields(const UnknownFieldSet& fields) {
+    for (const UnknownFieldSet::Field& field : fields.Fields()) {
+        Append(field.number);
+        Append(field.varints.size());
+        for (const std::uint64_t value : field.varints)
+            Append(value);
+        Append(field.fixed32s.size());
+        for (const std::uint32_t value : field.fixed32s)
+            Append(value);
+        Append(field.fixed64s.size());
+        for (const std::uint64_t value : field.fixed64s)
+            Append(value);
+        Append(field.length_delimited.size());
+        for (const std::string& bytes : field.length_delimited)
+            AppendBytes(bytes);
+        Append(field.groups.size());
+        for (const UnknownFieldSet& group : field.groups) {
+            Append(group.FieldCount());
+            AppendUnknownFields(group);
+        }
+    }
+}
+
+}  // namespace platform::proto
