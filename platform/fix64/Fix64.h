@@ -193,16 +193,26 @@ private:
 
 #if defined(__x86_64__)
     // The same steps on the two words of one signed multiply: the compiler tends to build a
-    // 128-bit product of values it has spilled from three multiplies and their sign words.
+    // 128-bit product of values it has spilled from three multiplies and their sign words. The
+    // raise is an add with carry, the range test a sign extension of the upper word, and the
+    // middle 64 bits one double shift.
     static Fix64 multiply_x86_64(std::int64_t a, std::int64_t b) {
         std::uint64_t low = 0;
         std::int64_t high = 0;
-        __asm__("imulq %[b]" : "=a"(low), "=d"(high) : "a"(a), [b] "rm"(b) : "cc");
-        const std::uint64_t raised = low + (static_cast<std::uint64_t>(high >> 63) & 0xFFFFFFFFu);
-        high += raised < low ? 1 : 0;
-        if ((static_cast<std::uint64_t>(high) + (std::uint64_t{1} << 31)) >> 32 != 0)
-            return FromRaw(high < 0 ? min_raw : max_raw);
-        return FromRaw(static_cast<std::int64_t>((static_cast<std::uint64_t>(high) << 32) | (raised >> 32)));
+        std::uint64_t raise = 0;
+        __asm__(
+            "imulq %[b]\n\t"
+            "movq %%rdx, %[raise]\n\t"
+            "sarq $63, %[raise]\n\t"
+            "shrq $32, %[raise]\n\t"
+            "addq %[raise], %%rax\n\t"
+            "adcq $0, %%rdx"
+            : "=a"(low), "=d"(high), [raise] "=&r"(raise)
+            : "a"(a), [b] "rm"(b)
+            : "cc");
+        if (high != static_cast<std::int32_t>(high)) return FromRaw(high < 0 ? min_raw : max_raw);
+        __asm__("shrdq $32, %[high], %[low]" : [low] "+r"(low) : [high] "r"(high) : "cc");
+        return FromRaw(static_cast<std::int64_t>(low));
     }
 #endif
 
