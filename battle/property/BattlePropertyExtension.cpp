@@ -68,13 +68,10 @@ Fix64 BattlePropertyExtension::calculate_value(const BattleProperty& property) {
     return base_total + extra;
 }
 
-Fix64 BattlePropertyExtension::GetValue(const PropertyPtr& property) {
-    if (!property) return Fix64::Zero;
-    if (property->Dirty) {
-        property->Value = calculate_value(*property).Raw();
-        property->Dirty = false;
-    }
-    return Fix64::FromRaw(property->Value);
+Fix64 BattlePropertyExtension::refresh_value(BattleProperty& property) {
+    property.Value = calculate_value(property).Raw();
+    property.Dirty = false;
+    return Fix64::FromRaw(property.Value);
 }
 
 std::int64_t BattlePropertyExtension::GetRawValue(const PropertyPtr& property) {

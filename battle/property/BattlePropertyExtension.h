@@ -98,18 +98,25 @@ public:
 
 private:
     static Fix64 calculate_value(const BattleProperty& property);
+    static Fix64 refresh_value(BattleProperty& property);
     static Fix64 lower_bound(const BattleRangeProperty& range);
     static Fix64 period(const BattleSchedulerProperty& scheduler);
     static std::shared_ptr<BattleUnitCastProperty> cast_of(const BattleUnitProperty& property,
                                                            Common::PropertyName property_name);
 };
 
+// Inline: movement, casts and timers read clean values every frame; only a changed one is worked
+// out again, out of line.
+inline platform::fix64::Fix64 BattlePropertyExtension::GetValue(const PropertyPtr& property) {
+    if (!property) return Fix64::Zero;
+    if (property->Dirty) return refresh_value(*property);
+    return Fix64::FromRaw(property->Value);
+}
+
 // Inline: every unit's timers are ticked every frame.
 // The period is read on every call, so an effect that changes a running timer's period counts at
-// the next tick. A clean value is read in place; a changed one is worked out again by GetValue.
+// the next tick.
 inline platform::fix64::Fix64 BattlePropertyExtension::period(const BattleSchedulerProperty& scheduler) {
-    const BattleProperty* value = scheduler.Value.get();
-    if (value && !value->Dirty) return Fix64::FromRaw(value->Value);
     return GetValue(scheduler.Value);
 }
 

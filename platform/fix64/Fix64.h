@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cmath>
 #include <compare>
 #include <cstdint>
 #include <limits>
@@ -7,6 +8,46 @@
 #include <type_traits>
 
 namespace platform::fix64 {
+
+namespace detail {
+
+inline std::uint64_t magnitude(std::int64_t raw) {
+    return raw < 0 ? std::uint64_t{0} - static_cast<std::uint64_t>(raw) : static_cast<std::uint64_t>(raw);
+}
+
+// floor(sqrt(raw * 2^32)) for raw >= 0. The estimate is the hardware square root of raw in double
+// precision, within one of the root (which is below 2^48); exact integer steps then correct it, so
+// the result never depends on how the floating-point unit rounds.
+inline std::uint64_t root_of_scaled(std::int64_t raw) {
+    using UInt128 = unsigned __int128;
+    const UInt128 n = static_cast<UInt128>(raw) << 32;
+    // The estimate is below 2^49, so the signed conversion (one instruction) holds it.
+    std::uint64_t root =
+        static_cast<std::uint64_t>(static_cast<std::int64_t>(std::sqrt(static_cast<double>(raw)) * 65536.0));
+    while (static_cast<UInt128>(root) * root > n)
+        --root;
+    while (static_cast<UInt128>(root + 1) * (root + 1) <= n)
+        ++root;
+    return root;
+}
+
+// (high * 2^64 + low) / divisor for high < divisor, so that the quotient fits in 64 bits.
+inline std::uint64_t divide_128_by_64(std::uint64_t high, std::uint64_t low, std::uint64_t divisor) {
+#if defined(__x86_64__)
+    // One hardware division; the library routine for 128-bit operands is several times slower.
+    std::uint64_t quotient = 0, remainder = 0;
+    __asm__("divq %[divisor]"
+            : "=a"(quotient), "=d"(remainder)
+            : [divisor] "r"(divisor), "a"(low), "d"(high)
+            : "cc");
+    return quotient;
+#else
+    using UInt128 = unsigned __int128;
+    return static_cast<std::uint64_t>(((static_cast<UInt128>(high) << 64) | low) / divisor);
+#endif
+}
+
+}  // namespace detail
 
 // Signed fixed-point number: the raw int64 is the value times 2^32, so the range is
 // [-2^31, 2^31 - 2^-32] in steps of 2^-32.
@@ -64,7 +105,11 @@ public:
         if (value._raw == std::numeric_limits<std::int64_t>::min()) return FromRaw(max_raw);
         return FromRaw(value._raw < 0 ? -value._raw : value._raw);
     }
-    static Fix64 Sqrt(Fix64 value);
+    // Inline, as the division: a movement step takes a root and two quotients.
+    static Fix64 Sqrt(Fix64 value) {
+        if (value._raw < 0) refuse_root();
+        return FromRaw(static_cast<std::int64_t>(detail::root_of_scaled(value._raw)));
+    }
 
     // The exact decimal value with at most ten fraction digits, halves away from zero, no trailing
     // zeros ("0.##########"), for logs and debug texts.
@@ -99,7 +144,22 @@ public:
             return FromRaw(high < 0 ? min_raw : max_raw);
         return FromRaw(static_cast<std::int64_t>(adjusted >> FractionBits));
     }
-    friend Fix64 operator/(Fix64 a, Fix64 b);
+    friend Fix64 operator/(Fix64 a, Fix64 b) {
+        if (b._raw == 0) refuse_division();
+        const std::uint64_t dividend = detail::magnitude(a._raw);
+        const std::uint64_t divisor = detail::magnitude(b._raw);
+        const bool negative = (a._raw < 0) != (b._raw < 0);
+        // A quotient of 2^64 or more saturates in any case; skipping it keeps the division 128 by 64 bits.
+        if ((dividend >> FractionBits) >= divisor) return negative ? FromRaw(min_raw) : FromRaw(max_raw);
+        const std::uint64_t quotient =
+            detail::divide_128_by_64(dividend >> FractionBits, dividend << FractionBits, divisor);
+        // The saturation of the signed quotient, on its magnitude: a negative one reaches down to 2^63.
+        constexpr std::uint64_t kMagnitudeOfMin = std::uint64_t{1} << 63;
+        if (negative)
+            return quotient >= kMagnitudeOfMin ? FromRaw(min_raw)
+                                               : FromRaw(-static_cast<std::int64_t>(quotient));
+        return quotient >= kMagnitudeOfMin ? FromRaw(max_raw) : FromRaw(static_cast<std::int64_t>(quotient));
+    }
     // Remainder of the truncating division of the raw values (sign of a); never saturates.
     friend Fix64 operator%(Fix64 a, Fix64 b);
 
@@ -123,22 +183,36 @@ public:
     friend constexpr std::strong_ordering operator<=>(Fix64 a, Fix64 b) = default;
 
 private:
+    // Out of line: the throw is the rare path.
+    [[noreturn]] static void refuse_division();
+    [[noreturn]] static void refuse_root();
+
     static constexpr std::int64_t max_raw = std::numeric_limits<std::int64_t>::max();
     static constexpr std::int64_t min_raw = std::numeric_limits<std::int64_t>::min();
     static constexpr std::int64_t int_limit = std::int64_t{1} << 31;  // first integer that does not fit
 
 #if defined(__x86_64__)
     // The same steps on the two words of one signed multiply: the compiler tends to build a
-    // 128-bit product of values it has spilled from three multiplies and their sign words.
+    // 128-bit product of values it has spilled from three multiplies and their sign words. The
+    // raise is an add with carry, the range test a sign extension of the upper word, and the
+    // middle 64 bits one double shift.
     static Fix64 multiply_x86_64(std::int64_t a, std::int64_t b) {
         std::uint64_t low = 0;
         std::int64_t high = 0;
-        __asm__("imulq %[b]" : "=a"(low), "=d"(high) : "a"(a), [b] "rm"(b) : "cc");
-        const std::uint64_t raised = low + (static_cast<std::uint64_t>(high >> 63) & 0xFFFFFFFFu);
-        high += raised < low ? 1 : 0;
-        if ((static_cast<std::uint64_t>(high) + (std::uint64_t{1} << 31)) >> 32 != 0)
-            return FromRaw(high < 0 ? min_raw : max_raw);
-        return FromRaw(static_cast<std::int64_t>((static_cast<std::uint64_t>(high) << 32) | (raised >> 32)));
+        std::uint64_t raise = 0;
+        __asm__(
+            "imulq %[b]\n\t"
+            "movq %%rdx, %[raise]\n\t"
+            "sarq $63, %[raise]\n\t"
+            "shrq $32, %[raise]\n\t"
+            "addq %[raise], %%rax\n\t"
+            "adcq $0, %%rdx"
+            : "=a"(low), "=d"(high), [raise] "=&r"(raise)
+            : "a"(a), [b] "rm"(b)
+            : "cc");
+        if (high != static_cast<std::int32_t>(high)) return FromRaw(high < 0 ? min_raw : max_raw);
+        __asm__("shrdq $32, %[high], %[low]" : [low] "+r"(low) : [high] "r"(high) : "cc");
+        return FromRaw(static_cast<std::int64_t>(low));
     }
 #endif
 
