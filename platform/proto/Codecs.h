@@ -571,6 +571,10 @@ bool ReadMapEntry(Reader& reader, OrderedMap<typename KC::Type, typename VC::Typ
     if (!reader.BeginNested(outer_end)) return false;
     typename KC::Type key{};
     typename VC::Type value{};
+    // The key and then the value, as every writer puts them; anything else (another order, a
+    // field met twice, an unknown one) goes through the loop below, the last value winning.
+    if (reader.TryTake(kTag<1, KC>) && !KC::Read(reader, key)) return false;
+    if (reader.TryTake(kTag<2, VC>) && !VC::Read(reader, value)) return false;
     std::uint32_t tag;
     while (reader.ReadTag(tag)) {
         bool read;
