@@ -28,8 +28,15 @@ struct Int32Codec {
     static constexpr WireType kWireType = WireType::Varint;
     static std::size_t Size(Type value) { return Int32Size(value); }
     static void Write(Writer& writer, Type value) { writer.WriteInt32(value); }
+    static constexpr std::size_t kMaxBytes = kMaxVarintBytes;
+    [[gnu::always_inline]] static std::uint64_t Varint(Type value) {
+        return static_cast<std::uint64_t>(static_cast<std::int64_t>(value));
+    }
+    [[gnu::always_inline]] static std::uint8_t* Put(std::uint8_t* pos, Type value) {
+        return ReverseWriter::PutVarint(pos, Varint(value));
+    }
     [[gnu::always_inline]] static void WriteReverse(ReverseWriter& writer, Type value) {
-        writer.PrependInt32(value);
+        writer.PrependVarint64(Varint(value));
     }
     [[gnu::always_inline]] static bool Read(Reader& reader, Type& value) {
         std::uint64_t raw;
@@ -43,8 +50,15 @@ struct Int64Codec {
     static constexpr WireType kWireType = WireType::Varint;
     static std::size_t Size(Type value) { return VarintSize64(static_cast<std::uint64_t>(value)); }
     static void Write(Writer& writer, Type value) { writer.WriteVarint64(static_cast<std::uint64_t>(value)); }
+    static constexpr std::size_t kMaxBytes = kMaxVarintBytes;
+    [[gnu::always_inline]] static std::uint64_t Varint(Type value) {
+        return static_cast<std::uint64_t>(value);
+    }
+    [[gnu::always_inline]] static std::uint8_t* Put(std::uint8_t* pos, Type value) {
+        return ReverseWriter::PutVarint(pos, Varint(value));
+    }
     [[gnu::always_inline]] static void WriteReverse(ReverseWriter& writer, Type value) {
-        writer.PrependVarint64(static_cast<std::uint64_t>(value));
+        writer.PrependVarint64(Varint(value));
     }
     [[gnu::always_inline]] static bool Read(Reader& reader, Type& value) {
         std::uint64_t raw;
@@ -58,8 +72,13 @@ struct UInt32Codec {
     static constexpr WireType kWireType = WireType::Varint;
     static std::size_t Size(Type value) { return VarintSize32(value); }
     static void Write(Writer& writer, Type value) { writer.WriteVarint32(value); }
+    static constexpr std::size_t kMaxBytes = kMaxVarintBytes;
+    [[gnu::always_inline]] static std::uint64_t Varint(Type value) { return value; }
+    [[gnu::always_inline]] static std::uint8_t* Put(std::uint8_t* pos, Type value) {
+        return ReverseWriter::PutVarint(pos, Varint(value));
+    }
     [[gnu::always_inline]] static void WriteReverse(ReverseWriter& writer, Type value) {
-        writer.PrependVarint32(value);
+        writer.PrependVarint64(Varint(value));
     }
     [[gnu::always_inline]] static bool Read(Reader& reader, Type& value) {
         return reader.ReadVarint32(value);
@@ -70,8 +89,13 @@ struct UInt64Codec {
     static constexpr WireType kWireType = WireType::Varint;
     static std::size_t Size(Type value) { return VarintSize64(value); }
     static void Write(Writer& writer, Type value) { writer.WriteVarint64(value); }
+    static constexpr std::size_t kMaxBytes = kMaxVarintBytes;
+    [[gnu::always_inline]] static std::uint64_t Varint(Type value) { return value; }
+    [[gnu::always_inline]] static std::uint8_t* Put(std::uint8_t* pos, Type value) {
+        return ReverseWriter::PutVarint(pos, Varint(value));
+    }
     [[gnu::always_inline]] static void WriteReverse(ReverseWriter& writer, Type value) {
-        writer.PrependVarint64(value);
+        writer.PrependVarint64(Varint(value));
     }
     [[gnu::always_inline]] static bool Read(Reader& reader, Type& value) {
         return reader.ReadVarint64(value);
@@ -82,8 +106,13 @@ struct SInt32Codec {
     static constexpr WireType kWireType = WireType::Varint;
     static std::size_t Size(Type value) { return VarintSize32(ZigZagEncode32(value)); }
     static void Write(Writer& writer, Type value) { writer.WriteVarint32(ZigZagEncode32(value)); }
+    static constexpr std::size_t kMaxBytes = kMaxVarintBytes;
+    [[gnu::always_inline]] static std::uint64_t Varint(Type value) { return ZigZagEncode32(value); }
+    [[gnu::always_inline]] static std::uint8_t* Put(std::uint8_t* pos, Type value) {
+        return ReverseWriter::PutVarint(pos, Varint(value));
+    }
     [[gnu::always_inline]] static void WriteReverse(ReverseWriter& writer, Type value) {
-        writer.PrependVarint32(ZigZagEncode32(value));
+        writer.PrependVarint64(Varint(value));
     }
     [[gnu::always_inline]] static bool Read(Reader& reader, Type& value) {
         std::uint32_t raw;
@@ -97,8 +126,13 @@ struct SInt64Codec {
     static constexpr WireType kWireType = WireType::Varint;
     static std::size_t Size(Type value) { return VarintSize64(ZigZagEncode64(value)); }
     static void Write(Writer& writer, Type value) { writer.WriteVarint64(ZigZagEncode64(value)); }
+    static constexpr std::size_t kMaxBytes = kMaxVarintBytes;
+    [[gnu::always_inline]] static std::uint64_t Varint(Type value) { return ZigZagEncode64(value); }
+    [[gnu::always_inline]] static std::uint8_t* Put(std::uint8_t* pos, Type value) {
+        return ReverseWriter::PutVarint(pos, Varint(value));
+    }
     [[gnu::always_inline]] static void WriteReverse(ReverseWriter& writer, Type value) {
-        writer.PrependVarint64(ZigZagEncode64(value));
+        writer.PrependVarint64(Varint(value));
     }
     [[gnu::always_inline]] static bool Read(Reader& reader, Type& value) {
         std::uint64_t raw;
@@ -112,8 +146,13 @@ struct BoolCodec {
     static constexpr WireType kWireType = WireType::Varint;
     static std::size_t Size(Type) { return 1; }
     static void Write(Writer& writer, Type value) { writer.WriteVarint32(value ? 1 : 0); }
+    static constexpr std::size_t kMaxBytes = kMaxVarintBytes;
+    [[gnu::always_inline]] static std::uint64_t Varint(Type value) { return value ? 1 : 0; }
+    [[gnu::always_inline]] static std::uint8_t* Put(std::uint8_t* pos, Type value) {
+        return ReverseWriter::PutVarint(pos, Varint(value));
+    }
     [[gnu::always_inline]] static void WriteReverse(ReverseWriter& writer, Type value) {
-        writer.PrependVarint32(value ? 1 : 0);
+        writer.PrependVarint64(Varint(value));
     }
     [[gnu::always_inline]] static bool Read(Reader& reader, Type& value) {
         std::uint64_t raw;
@@ -128,8 +167,15 @@ struct EnumCodec {
     static constexpr WireType kWireType = WireType::Varint;
     static std::size_t Size(Type value) { return Int32Size(static_cast<std::int32_t>(value)); }
     static void Write(Writer& writer, Type value) { writer.WriteInt32(static_cast<std::int32_t>(value)); }
+    static constexpr std::size_t kMaxBytes = kMaxVarintBytes;
+    [[gnu::always_inline]] static std::uint64_t Varint(Type value) {
+        return static_cast<std::uint64_t>(static_cast<std::int64_t>(static_cast<std::int32_t>(value)));
+    }
+    [[gnu::always_inline]] static std::uint8_t* Put(std::uint8_t* pos, Type value) {
+        return ReverseWriter::PutVarint(pos, Varint(value));
+    }
     [[gnu::always_inline]] static void WriteReverse(ReverseWriter& writer, Type value) {
-        writer.PrependInt32(static_cast<std::int32_t>(value));
+        writer.PrependVarint64(Varint(value));
     }
     [[gnu::always_inline]] static bool Read(Reader& reader, Type& value) {
         std::uint64_t raw;
@@ -156,11 +202,15 @@ struct FixedCodec {
         else
             writer.WriteFixed64(bits_of(value));
     }
-    static void WriteReverse(ReverseWriter& writer, Type value) {
+    static constexpr std::size_t kMaxBytes = sizeof(Bits);
+    [[gnu::always_inline]] static std::uint8_t* Put(std::uint8_t* pos, Type value) {
         if constexpr (sizeof(Bits) == 4)
-            writer.PrependFixed32(bits_of(value));
+            return ReverseWriter::PutFixed32(pos, bits_of(value));
         else
-            writer.PrependFixed64(bits_of(value));
+            return ReverseWriter::PutFixed64(pos, bits_of(value));
+    }
+    [[gnu::always_inline]] static void WriteReverse(ReverseWriter& writer, Type value) {
+        writer.SetFront(Put(writer.Front(kMaxBytes), value));
     }
     [[gnu::always_inline]] static bool Read(Reader& reader, Type& value) {
         Bits bits;
@@ -187,6 +237,9 @@ struct StringCodec {
         return VarintSize32(static_cast<std::uint32_t>(value.size())) + value.size();
     }
     static void Write(Writer& writer, const Type& value) { writer.WriteLengthDelimited(value); }
+    static void WriteBodyReverse(ReverseWriter& writer, const Type& value) {
+        writer.PrependRaw(value.data(), value.size());
+    }
     static void WriteReverse(ReverseWriter& writer, const Type& value) {
         writer.PrependRaw(value.data(), value.size());
         writer.PrependVarint32(static_cast<std::uint32_t>(value.size()));
@@ -200,10 +253,13 @@ struct BytesCodec {
         return VarintSize32(static_cast<std::uint32_t>(value.size())) + value.size();
     }
     static void Write(Writer& writer, const Type& value) { writer.WriteLengthDelimited(value.View()); }
-    static void WriteReverse(ReverseWriter& writer, const Type& value) {
+    static void WriteBodyReverse(ReverseWriter& writer, const Type& value) {
         const std::string_view bytes = value.View();
         writer.PrependRaw(bytes.data(), bytes.size());
-        writer.PrependVarint32(static_cast<std::uint32_t>(bytes.size()));
+    }
+    static void WriteReverse(ReverseWriter& writer, const Type& value) {
+        WriteBodyReverse(writer, value);
+        writer.PrependVarint32(static_cast<std::uint32_t>(value.View().size()));
     }
     [[gnu::always_inline]] static bool Read(Reader& reader, Type& value) {
         return reader.ReadBytes(value.MutableBytes());
@@ -224,6 +280,9 @@ struct MessageCodec {
         value->InternalWriteTo(writer);
     }
     // The body first, then its length in front.
+    static void WriteBodyReverse(ReverseWriter& writer, const Type& value) {
+        value->InternalWriteReverse(writer);
+    }
     static void WriteReverse(ReverseWriter& writer, const Type& value) {
         const std::size_t after = writer.Written();
         value->InternalWriteReverse(writer);
@@ -275,6 +334,35 @@ std::size_t SizeAgain(const typename C::Type& value) {
 template <std::uint32_t kNumber, class C>
 constexpr std::uint32_t kTag = MakeTag(kNumber, C::kWireType);
 
+// A scalar that the writers can put into room checked beforehand.
+template <class C>
+concept PutCodec = requires {
+    C::kMaxBytes;
+};
+// Room for such a value and its key (none for other values).
+template <class C>
+constexpr std::size_t TaggedRoom() {
+    if constexpr (PutCodec<C>)
+        return C::kMaxBytes + kMaxVarintBytes;
+    else
+        return 0;
+}
+
+// A value and its key in front of what is written: a scalar with one room check for both, a
+// length-delimited value with one for its length and key.
+template <class C>
+[[gnu::always_inline]] inline void WriteTaggedReverse(ReverseWriter& writer, const typename C::Type& value,
+                                                      std::uint32_t tag) {
+    if constexpr (PutCodec<C>) {
+        std::uint8_t* pos = C::Put(writer.Front(C::kMaxBytes + kMaxVarintBytes), value);
+        writer.SetFront(ReverseWriter::PutVarint(pos, tag));
+    } else {
+        const std::size_t after = writer.Written();
+        C::WriteBodyReverse(writer, value);
+        writer.PrependLengthAndTag(writer.Written() - after, tag);
+    }
+}
+
 // --- singular fields: left out at their defaults ---
 
 template <class C, std::uint32_t kNumber>
@@ -287,11 +375,17 @@ void WriteField(Writer& writer, const typename C::Type& value) {
     writer.WriteTag(kTag<kNumber, C>);
     C::Write(writer, value);
 }
+// A scalar takes a few instructions and is written inline.
 template <class C, std::uint32_t kNumber>
-void WriteFieldReverse(ReverseWriter& writer, const typename C::Type& value) {
+requires PutCodec<C>
+[[gnu::always_inline]] inline void WriteFieldReverse(ReverseWriter& writer, const typename C::Type& value) {
     if (IsDefaultValue(value)) return;
-    C::WriteReverse(writer, value);
-    writer.PrependTag(kTag<kNumber, C>);
+    WriteTaggedReverse<C>(writer, value, kTag<kNumber, C>);
+}
+template <class C, std::uint32_t kNumber>
+requires(!PutCodec<C>) void WriteFieldReverse(ReverseWriter& writer, const typename C::Type& value) {
+    if (IsDefaultValue(value)) return;
+    WriteTaggedReverse<C>(writer, value, kTag<kNumber, C>);
 }
 // A set oneof member is written whatever its value.
 template <class C, std::uint32_t kNumber>
@@ -305,8 +399,7 @@ void WriteOneofField(Writer& writer, const typename C::Type& value) {
 }
 template <class C, std::uint32_t kNumber>
 void WriteOneofFieldReverse(ReverseWriter& writer, const typename C::Type& value) {
-    C::WriteReverse(writer, value);
-    writer.PrependTag(kTag<kNumber, C>);
+    WriteTaggedReverse<C>(writer, value, kTag<kNumber, C>);
 }
 
 // --- repeated fields: scalars packed ---
@@ -362,15 +455,13 @@ void WriteRepeatedReverse(ReverseWriter& writer, const Repeated<typename C::Type
         const std::size_t after = writer.Written();
         for (std::size_t i = list.size(); i-- > 0;)
             C::WriteReverse(writer, list[i]);
-        writer.PrependVarint32(static_cast<std::uint32_t>(writer.Written() - after));
-        writer.PrependTag(MakeTag(kNumber, WireType::LengthDelimited));
+        writer.PrependLengthAndTag(writer.Written() - after, MakeTag(kNumber, WireType::LengthDelimited));
     } else {
         for (std::size_t i = list.size(); i-- > 0;) {
             if constexpr (IsSharedPtr<typename C::Type>::value) {
                 if (i >= 2) __builtin_prefetch(list[i - 2].get());
             }
-            C::WriteReverse(writer, list[i]);
-            writer.PrependTag(kTag<kNumber, C>);
+            WriteTaggedReverse<C>(writer, list[i], kTag<kNumber, C>);
         }
     }
 }
@@ -444,12 +535,31 @@ void WriteMap(Writer& writer, const OrderedMap<typename KC::Type, typename VC::T
 // Entries last to first, each its value, then its key, then its length and key in front.
 template <class KC, class VC, std::uint32_t kNumber>
 void WriteMapReverse(ReverseWriter& writer, const OrderedMap<typename KC::Type, typename VC::Type>& map) {
+    constexpr std::uint32_t kEntryTag = MakeTag(kNumber, WireType::LengthDelimited);
     map.ForEachReverse([&writer](const typename KC::Type& key, const typename VC::Type& value) {
-        const std::size_t after = writer.Written();
-        WriteFieldReverse<VC, 2>(writer, value);
-        WriteFieldReverse<KC, 1>(writer, key);
-        writer.PrependVarint32(static_cast<std::uint32_t>(writer.Written() - after));
-        writer.PrependTag(MakeTag(kNumber, WireType::LengthDelimited));
+        if constexpr (PutCodec<KC>) {
+            // The key, the entry's length and its key share one room check (the value's too
+            // when it is a scalar).
+            std::size_t value_length = 0;
+            if constexpr (!PutCodec<VC>) {
+                const std::size_t after = writer.Written();
+                WriteFieldReverse<VC, 2>(writer, value);
+                value_length = writer.Written() - after;
+            }
+            std::uint8_t* const end = writer.Front(TaggedRoom<VC>() + TaggedRoom<KC>() + 2 * kMaxVarintBytes);
+            std::uint8_t* pos = end;
+            if constexpr (PutCodec<VC>) {
+                if (!IsDefaultValue(value)) pos = ReverseWriter::PutVarint(VC::Put(pos, value), kTag<2, VC>);
+            }
+            if (!IsDefaultValue(key)) pos = ReverseWriter::PutVarint(KC::Put(pos, key), kTag<1, KC>);
+            pos = ReverseWriter::PutVarint(pos, static_cast<std::uint32_t>(value_length + (end - pos)));
+            writer.SetFront(ReverseWriter::PutVarint(pos, kEntryTag));
+        } else {
+            const std::size_t after = writer.Written();
+            WriteFieldReverse<VC, 2>(writer, value);
+            WriteFieldReverse<KC, 1>(writer, key);
+            writer.PrependLengthAndTag(writer.Written() - after, kEntryTag);
+        }
     });
 }
 // A missing key or value reads as its default (a message value as a new empty message); a key
@@ -461,6 +571,10 @@ bool ReadMapEntry(Reader& reader, OrderedMap<typename KC::Type, typename VC::Typ
     if (!reader.BeginNested(outer_end)) return false;
     typename KC::Type key{};
     typename VC::Type value{};
+    // The key and then the value, as every writer puts them; anything else (another order, a
+    // field met twice, an unknown one) goes through the loop below, the last value winning.
+    if (reader.TryTake(kTag<1, KC>) && !KC::Read(reader, key)) return false;
+    if (reader.TryTake(kTag<2, VC>) && !VC::Read(reader, value)) return false;
     std::uint32_t tag;
     while (reader.ReadTag(tag)) {
         bool read;

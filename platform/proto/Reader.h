@@ -57,6 +57,15 @@ public:
         value = static_cast<std::uint32_t>(wide);
         return true;
     }
+    // Takes the next byte when it is the one-byte key `tag`: the key a field most likely has
+    // next (the following field of a record, the next entry of a list) is met without a dispatch.
+    [[gnu::always_inline]] bool TryTake(std::uint8_t tag) {
+        if (_pos != _end && *_pos == tag) {
+            ++_pos;
+            return true;
+        }
+        return false;
+    }
     bool ReadFixed32(std::uint32_t& value);
     bool ReadFixed64(std::uint64_t& value);
     // A length prefix; fails when the length runs past the end of the current message.

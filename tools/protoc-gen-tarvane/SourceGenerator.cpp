@@ -2,6 +2,9 @@
 
 #include <google/protobuf/descriptor.pb.h>
 
+#include <set>
+#include <vector>
+
 #include "CodeWriter.h"
 #include "FieldModel.h"
 #include "Names.h"
@@ -490,16 +493,53 @@ void write_size_and_write(CodeWriter& out, const pb::Descriptor* message,
     write_reverse(out, message, fields);
 }
 
-void write_case(CodeWriter& out, std::uint32_t tag, const std::string& read) {
+// The key a field is read under on the wire (a packable list's packed form, as writers put it).
+std::uint32_t wire_tag(const FieldModel& field) {
+    return field.shape == FieldShape::Repeated && field.packable ? field.packed_tag : field.tag;
+}
+
+// Fields with one-byte keys chain to the key most likely next without the loop's dispatch: a list
+// of records or a map to its own key, then the next field in declaration order (the order of the
+// writes). A miss costs one compare before the loop reads the key as usual.
+bool chainable(const FieldModel& field) {
+    return field.shape != FieldShape::OneofMember && wire_tag(field) < 0x80;
+}
+
+std::vector<std::vector<std::uint32_t>> chain_keys(const std::vector<FieldModel>& fields) {
+    std::vector<std::vector<std::uint32_t>> keys(fields.size());
+    for (std::size_t i = 0; i < fields.size(); ++i) {
+        if (!chainable(fields[i])) continue;
+        if (fields[i].shape == FieldShape::Map ||
+            (fields[i].shape == FieldShape::Repeated && !fields[i].packable))
+            keys[i].push_back(wire_tag(fields[i]));
+        if (i + 1 < fields.size() && chainable(fields[i + 1])) keys[i].push_back(wire_tag(fields[i + 1]));
+    }
+    return keys;
+}
+
+std::string label_of(std::uint32_t tag) {
+    return Cat("read_", number_text(tag));
+}
+
+void write_case(CodeWriter& out, std::uint32_t tag, const std::string& read,
+                const std::vector<std::uint32_t>& next, const std::set<std::uint32_t>& targets) {
     out.Line(Cat("case ", number_text(tag), ":"));
+    if (targets.count(tag)) out.Line(Cat(label_of(tag), ":"));
     out.Indent();
     out.Line(Cat("if (!", read, ") return false;"));
+    for (const std::uint32_t key : next)
+        out.Line(Cat("if (reader.TryTake(", number_text(key), ")) goto ", label_of(key), ";"));
     out.Line("break;");
     out.Outdent();
 }
 
 void write_parse(CodeWriter& out, const pb::Descriptor* message, const std::vector<FieldModel>& fields) {
     const std::string name = FlatName(message);
+    const std::vector<std::vector<std::uint32_t>> next = chain_keys(fields);
+    std::set<std::uint32_t> targets;
+    for (const auto& keys : next)
+        targets.insert(keys.begin(), keys.end());
+    const std::vector<std::uint32_t> none;
     out.Line(Cat("bool ", name, "::InternalMergeFrom(", kProto, "Reader& reader) {"));
     out.Indent();
     out.Line("std::uint32_t tag = 0;");
@@ -507,23 +547,28 @@ void write_parse(CodeWriter& out, const pb::Descriptor* message, const std::vect
     out.Indent();
     out.Line("switch (tag) {");
     out.Indent();
-    for (const FieldModel& field : fields) {
+    for (std::size_t i = 0; i < fields.size(); ++i) {
+        const FieldModel& field = fields[i];
         switch (field.shape) {
             case FieldShape::Singular:
-                write_case(out, field.tag, Cat(field.codec, "::Read(reader, ", field.storage, ")"));
+                write_case(out, field.tag, Cat(field.codec, "::Read(reader, ", field.storage, ")"), next[i],
+                           targets);
                 break;
             case FieldShape::Repeated:
                 if (field.packable)
                     write_case(out, field.packed_tag,
-                               Cat(kWire, "ReadPacked<", field.codec, ">(reader, ", field.storage, ")"));
+                               Cat(kWire, "ReadPacked<", field.codec, ">(reader, ", field.storage, ")"),
+                               next[i], targets);
                 write_case(out, field.tag,
                            Cat(kWire, "ReadElement<", field.codec, ", ", number_text(field.tag), ">(reader, ",
-                               field.storage, ")"));
+                               field.storage, ")"),
+                           field.packable ? none : next[i], targets);
                 break;
             case FieldShape::Map:
                 write_case(out, field.tag,
                            Cat(kWire, "ReadMapEntry<", field.key_codec, ", ", field.codec, ", ",
-                               number_text(field.tag), ">(reader, ", field.storage, ")"));
+                               number_text(field.tag), ">(reader, ", field.storage, ")"),
+                           next[i], targets);
                 break;
             case FieldShape::OneofMember:
                 out.Line(Cat("case ", number_text(field.tag), ": {"));

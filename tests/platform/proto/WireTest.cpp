@@ -161,6 +161,50 @@ TEST(WireTest, RepeatedMapKeyKeepsItsFirstPlaceAndTakesTheLastValue) {
     EXPECT_EQ(message->IntInt.At(3), 33);
 }
 
+// The parse takes the usual order of fields (a record's in declaration order, an entry's key then
+// value) without a dispatch; every other order must read the same as through the dispatch.
+struct OrderCase {
+    const char* name;
+    std::vector<int> bytes;
+    std::int32_t key;
+    std::int32_t id;
+    std::string child_name;
+};
+
+class EntryOrderTest : public ::testing::TestWithParam<OrderCase> {};
+
+TEST_P(EntryOrderTest, ReadsAsTheUsualOrder) {
+    const OrderCase& input = GetParam();
+    const auto message = parse<Maps>(std::string(input.bytes.begin(), input.bytes.end()));
+    ASSERT_NE(message, nullptr);
+    ASSERT_EQ(message->IntChild.Count(), 1);
+    const auto& [key, child] = *message->IntChild.begin();
+    EXPECT_EQ(key, input.key);
+    EXPECT_EQ(child->Id, input.id);
+    EXPECT_EQ(child->Name, input.child_name);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    WireTest, EntryOrderTest,
+    ::testing::Values(OrderCase{"KeyThenValue", {58, 6, 8, 5, 18, 2, 8, 9}, 5, 9, ""},
+                      OrderCase{"ValueThenKey", {58, 6, 18, 2, 8, 9, 8, 5}, 5, 9, ""},
+                      OrderCase{"KeyTwiceTheLastWins", {58, 8, 8, 1, 18, 2, 8, 9, 8, 5}, 5, 9, ""},
+                      OrderCase{
+                          "ValueTwiceMerges", {58, 11, 8, 5, 18, 2, 8, 9, 18, 3, 18, 1, 'n'}, 5, 9, "n"},
+                      OrderCase{"UnknownFieldBetween", {58, 8, 8, 5, 24, 1, 18, 2, 8, 9}, 5, 9, ""},
+                      OrderCase{"ChildFieldsReversed", {58, 9, 8, 5, 18, 5, 18, 1, 'n', 8, 9}, 5, 9, "n"},
+                      OrderCase{"ChildFieldRepeated", {58, 10, 8, 5, 18, 6, 8, 9, 8, 7, 8, 3}, 5, 3, ""}),
+    [](const ::testing::TestParamInfo<OrderCase>& info) { return std::string(info.param.name); });
+
+// A list's elements may come apart, with other fields between them.
+TEST(WireTest, ListElementsBetweenOtherFieldsKeepTheirOrder) {
+    const auto message = parse<AllTypes>(text_of({170, 2, 2, 8, 1, 24, 7, 170, 2, 2, 8, 2, 24, 8}));
+    ASSERT_EQ(message->RChild.size(), 2u);
+    EXPECT_EQ(message->RChild[0]->Id, 1);
+    EXPECT_EQ(message->RChild[1]->Id, 2);
+    EXPECT_EQ(message->FInt32, 8);
+}
+
 TEST(WireTest, MapsWithTheSameEntriesInAnotherOrderAreEqualButEncodeInTheirOrder) {
     Maps a, b;
     for (int key : {3, 1, 2})
