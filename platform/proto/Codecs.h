@@ -375,6 +375,14 @@ void WriteField(Writer& writer, const typename C::Type& value) {
     writer.WriteTag(kTag<kNumber, C>);
     C::Write(writer, value);
 }
+// A scalar field in room the caller checked (see TaggedRoom), returning the new front.
+template <class C, std::uint32_t kNumber>
+requires PutCodec<C>
+[[gnu::always_inline]] inline std::uint8_t* PutFieldReverse(std::uint8_t* pos,
+                                                            const typename C::Type& value) {
+    if (IsDefaultValue(value)) return pos;
+    return ReverseWriter::PutVarint(C::Put(pos, value), kTag<kNumber, C>);
+}
 // A scalar takes a few instructions and is written inline.
 template <class C, std::uint32_t kNumber>
 requires PutCodec<C>

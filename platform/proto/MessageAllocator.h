@@ -6,11 +6,11 @@
 
 namespace platform::proto {
 
-// Blocks for message objects made by the runtime (parse, copy, merge): each object and its shared
-// count are one block, and a thread keeps the blocks it frees by size for its next ones, in front
-// of the heap. A parse makes one object per nested record and dropping the result frees them all,
-// so most of these blocks go round without reaching the heap. A block freed on another thread joins
-// that thread's blocks; each thread keeps at most a few megabytes and hands the rest back.
+// Blocks for message objects made by the runtime (parse, copy, merge) and for the entries of their
+// maps: each object and its shared count are one block, and a thread keeps the blocks it frees by
+// size for its next ones, in front of the heap. A parse makes one object per nested record and dropping the
+// result frees them all, so most of these blocks go round without reaching the heap. A block freed on another
+// thread joins that thread's blocks; each thread keeps at most a few megabytes and hands the rest back.
 namespace block_cache {
 
 inline constexpr std::size_t kGranule = 16;

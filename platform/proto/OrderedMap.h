@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/proto/MessageAllocator.h"
 #include "platform/proto/ValueTraits.h"
 
 namespace platform::proto {
@@ -29,6 +30,10 @@ public:
 
 private:
     using Slot = std::optional<value_type>;
+    // The entries and the index come from the runtime's block cache, as the messages do: a parse
+    // makes many small maps, and dropping the result frees them all.
+    using Slots = std::vector<Slot, MessageAllocator<Slot>>;
+    using Index = std::vector<std::uint32_t, MessageAllocator<std::uint32_t>>;
 
     template <bool Const>
     class basic_iterator {
@@ -38,7 +43,7 @@ private:
         using difference_type = std::ptrdiff_t;
         using pointer = std::conditional_t<Const, const value_type*, value_type*>;
         using reference = std::conditional_t<Const, const value_type&, value_type&>;
-        using slots_type = std::conditional_t<Const, const std::vector<Slot>, std::vector<Slot>>;
+        using slots_type = std::conditional_t<Const, const Slots, Slots>;
 
         basic_iterator() = default;
         basic_iterator(slots_type* slots, std::size_t position) : _slots(slots), _position(position) {
@@ -76,7 +81,7 @@ public:
 
     OrderedMap() = default;
     OrderedMap(const OrderedMap& other)
-        : _data(other._data && other._data->count > 0 ? std::make_unique<Data>(*other._data) : nullptr) {}
+        : _data(other._data && other._data->count > 0 ? make_data(*other._data) : nullptr) {}
     OrderedMap(OrderedMap&& other) noexcept = default;
     // The entries hold a const key, so assignment rebuilds rather than assigning element-wise.
     OrderedMap& operator=(const OrderedMap& other) {
@@ -215,8 +220,8 @@ private:
     static constexpr std::uint32_t kTombstone = static_cast<std::uint32_t>(-1);
 
     struct Data {
-        std::vector<Slot> slots;
-        std::vector<std::uint32_t> index;
+        Slots slots;
+        Index index;
         std::size_t index_used = 0;  // table entries not free: keys and tombstones
         std::size_t count = 0;
 
@@ -229,8 +234,29 @@ private:
         }
     }
 
+    struct DataDeleter {
+        void operator()(Data* data) const noexcept {
+            std::destroy_at(data);
+            MessageAllocator<Data>().deallocate(data, 1);
+        }
+    };
+    using DataPointer = std::unique_ptr<Data, DataDeleter>;
+
+    template <class... Args>
+    static DataPointer make_data(Args&&... args) {
+        MessageAllocator<Data> allocator;
+        Data* data = allocator.allocate(1);
+        try {
+            std::construct_at(data, std::forward<Args>(args)...);
+        } catch (...) {
+            allocator.deallocate(data, 1);
+            throw;
+        }
+        return DataPointer(data);
+    }
+
     Data& mutable_data() {
-        if (!_data) _data = std::make_unique<Data>();
+        if (!_data) _data = make_data();
         return *_data;
     }
 
@@ -289,7 +315,7 @@ private:
 
     void compact() {
         Data& data = *_data;
-        std::vector<Slot> live;
+        Slots live;
         live.reserve(data.count * 2);
         for (Slot& slot : data.slots)
             if (slot) live.emplace_back(std::move(slot));
@@ -350,7 +376,7 @@ private:
         }
     }
 
-    std::unique_ptr<Data> _data;
+    DataPointer _data;
 };
 
 }  // namespace platform::proto

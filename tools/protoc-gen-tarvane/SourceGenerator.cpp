@@ -394,6 +394,27 @@ void write_prefetches(CodeWriter& out, const std::vector<FieldModel>& fields) {
             out.Line(Cat(kWire, "Prefetch(", field.storage, ");"));
 }
 
+bool is_scalar(const FieldModel& field) {
+    return field.shape == FieldShape::Singular && !field.is_message && !field.is_string &&
+           field.runtime_type != "Bytes";
+}
+
+// A run of scalar fields shares one room check and keeps the front in a local while it writes.
+void write_scalar_run(CodeWriter& out, const std::vector<const FieldModel*>& run) {
+    std::string room;
+    for (const FieldModel* field : run)
+        room += Cat(room.empty() ? "" : " + ", kWire, "TaggedRoom<", field->codec, ">()");
+    out.Line("{");
+    out.Indent();
+    out.Line(Cat("std::uint8_t* pos = writer.Front(", room, ");"));
+    for (const FieldModel* field : run)
+        out.Line(Cat("pos = ", kWire, "PutFieldReverse<", field->codec, ", ", number_of(*field), ">(pos, ",
+                     field->storage, ");"));
+    out.Line("writer.SetFront(pos);");
+    out.Outdent();
+    out.Line("}");
+}
+
 // The forward write's fields in the opposite order: unknown fields (written last) first.
 void write_reverse(CodeWriter& out, const pb::Descriptor* message, const std::vector<FieldModel>& fields) {
     const std::string name = FlatName(message);
@@ -401,8 +422,22 @@ void write_reverse(CodeWriter& out, const pb::Descriptor* message, const std::ve
     out.Indent();
     write_prefetches(out, fields);
     out.Line("_unknown_fields.WriteReverse(writer);");
+    std::vector<const FieldModel*> run;
+    const auto flush = [&] {
+        if (run.size() == 1)
+            out.Line(Cat(kWire, "WriteFieldReverse<", run[0]->codec, ", ", number_of(*run[0]), ">(writer, ",
+                         run[0]->storage, ");"));
+        else if (!run.empty())
+            write_scalar_run(out, run);
+        run.clear();
+    };
     for (auto it = fields.rbegin(); it != fields.rend(); ++it) {
         const FieldModel& field = *it;
+        if (is_scalar(field)) {
+            run.push_back(&field);
+            continue;
+        }
+        flush();
         switch (field.shape) {
             case FieldShape::Singular:
                 out.Line(Cat(kWire, "WriteFieldReverse<", field.codec, ", ", number_of(field), ">(writer, ",
@@ -423,6 +458,7 @@ void write_reverse(CodeWriter& out, const pb::Descriptor* message, const std::ve
                 break;
         }
     }
+    flush();
     out.Outdent();
     out.Line("}");
     out.Line();
