@@ -16,7 +16,9 @@ using platform::engine::PointerEventData;
 using platform::engine::RectTransform;
 using platform::engine::Vector2;
 
-// Writes "<object>:<event>" for every pointer event it receives.
+// Writes "<object>:<event>" for every pointer event it receives. It only records: every press in
+// these tests is made at a screen point through the pointer driver, and what reaches the handlers is
+// what the raycast and the mask pass on.
 class PointerLog : public platform::engine::Behaviour,
                    public platform::engine::IPointerDownHandler,
                    public platform::engine::IPointerUpHandler,
