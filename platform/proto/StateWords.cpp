@@ -7,7 +7,7 @@ namespace platform::proto {
 void StateWords::grow(std::size_t at_least) {
     const std::size_t size = Size();
     const std::size_t capacity = std::max<std::size_t>({1024, 2 * size, size + at_least});
-    auto buffer = std::make_unique<std::uint64_t[]>(capacity);
+    auto buffer = std::make_unique_for_overwrite<std::uint64_t[]>(capacity);
     if (size > 0) std::memcpy(buffer.get(), _begin, size * sizeof(std::uint64_t));
     _buffer = std::move(buffer);
     _begin = _buffer.get();
@@ -15,8 +15,7 @@ void StateWords::grow(std::size_t at_least) {
     _limit = _begin + capacity;
 }
 
-void StateWords::AppendBytes(std::string_view bytes) {
-    Append(bytes.size());
+void StateWords::AppendOctets(std::string_view bytes) {
     const std::size_t count = (bytes.size() + 7) / 8;
     if (count == 0) return;
     if (static_cast<std::size_t>(_limit - _end) < count) grow(count);
@@ -34,9 +33,10 @@ void StateWords::AppendBytes(std::string_view bytes) {
     _end += count;
 }
 
-// Per number: the number, then each kind's count and values in the order the encoding writes
-// them (varints, fixed32, fixed64, length-delimited, groups).
+// The count of numbers, then per number: the number, then each kind's count and values in the
+// order the encoding writes them (varints, fixed32, fixed64, length-delimited, groups).
 void StateWords::AppendUnknownFields(const UnknownFieldSet& fields) {
+    Append(fields.FieldCount());
     for (const UnknownFieldSet::Field& field : fields.Fields()) {
         Append(field.number);
         Append(field.varints.size());
@@ -49,13 +49,13 @@ void StateWords::AppendUnknownFields(const UnknownFieldSet& fields) {
         for (const std::uint64_t value : field.fixed64s)
             Append(value);
         Append(field.length_delimited.size());
-        for (const std::string& bytes : field.length_delimited)
-            AppendBytes(bytes);
-        Append(field.groups.size());
-        for (const UnknownFieldSet& group : field.groups) {
-            Append(group.FieldCount());
-            AppendUnknownFields(group);
+        for (const std::string& bytes : field.length_delimited) {
+            Append(bytes.size());
+            AppendOctets(bytes);
         }
+        Append(field.groups.size());
+        for (const UnknownFieldSet& group : field.groups)
+            AppendUnknownFields(group);
     }
 }
 

@@ -35,49 +35,79 @@ std::shared_ptr<Child> child(std::int32_t id, std::string name = {}) {
     return made;
 }
 
-TEST(StateWordsTest, NumbersAreSignExtendedAndTextIsPackedFirstOctetLowest) {
-    EXPECT_EQ(words_of(*child(-2, "abcdefghi")),
-              (Words{1, 0xfffffffffffffffeULL, 9, 0x6867666564636261ULL, 0x69}));
-    EXPECT_EQ(words_of(*child(7, "abcdefgh")), (Words{1, 7, 8, 0x6867666564636261ULL}));
-    EXPECT_EQ(words_of(Child()), (Words{1, 0, 0}));
+constexpr std::uint64_t high(std::uint64_t slot) {
+    return slot << 32;
+}
+
+TEST(StateWordsTest, SlotsGoTwoToAWordAndTextIsPackedFirstOctetLowest) {
+    // The header, the id by its 32 bits, the text's length; then the octets.
+    EXPECT_EQ(words_of(*child(-2, "abcdefghi")), (Words{1 | high(0xfffffffe), 9, 0x6867666564636261ULL, 0x69}));
+    EXPECT_EQ(words_of(*child(7, "abcdefgh")), (Words{1 | high(7), 8, 0x6867666564636261ULL}));
+    EXPECT_EQ(words_of(Child()), (Words{1, 0}));
+}
+
+TEST(StateWordsTest, ALengthTooLongForItsSlotIsAlsoWrittenInFull) {
+    EXPECT_EQ(state::LengthSlot(0xfffffffeULL), 0xfffffffeULL);
+    EXPECT_EQ(state::LengthSlot(0xffffffffULL), state::kLongLength);
+    EXPECT_EQ(state::LengthSlot(std::size_t{1} << 40), state::kLongLength);
+    for (const std::size_t size : {std::size_t{0xfffffffe}, std::size_t{0xffffffff}, std::size_t{1} << 40}) {
+        StateWords words;
+        state::AppendLongLength(words, size);
+        const Words expected = size >= state::kLongLength ? Words{size} : Words{};
+        EXPECT_EQ(Words(words.Words().begin(), words.Words().end()), expected) << size;
+    }
 }
 
 TEST(StateWordsTest, ListsAndMapsGiveTheirLengthThenTheirEntriesInOrder) {
     Maps maps;
     maps.IntInt.Set(5, 6);
     maps.IntInt.Set(1, 2);
-    EXPECT_EQ(words_of(maps), (Words{1, 2, 5, 6, 1, 2, 0, 0, 0, 0, 0, 0, 0}));
+    // The header and eight lengths in five words, then the entries.
+    EXPECT_EQ(words_of(maps), (Words{1 | high(2), 0, 0, 0, 0, 5, 6, 1, 2}));
     maps.IntInt.Remove(5);
     maps.IntInt.Set(5, 6);
-    EXPECT_EQ(words_of(maps), (Words{1, 2, 1, 2, 5, 6, 0, 0, 0, 0, 0, 0, 0}));
+    EXPECT_EQ(words_of(maps), (Words{1 | high(2), 0, 0, 0, 0, 1, 2, 5, 6}));
 
+    // The header with the presence bit of `inner`, the two lengths and the kind; then the present
+    // sub-record's block, then the list's elements.
     Outer outer;
     outer.Kind = Outer::Types::Second_Kind;
-    EXPECT_EQ(words_of(outer), (Words{1, 0, 0, 0, 2}));
+    EXPECT_EQ(words_of(outer), (Words{1, high(2)}));
     outer.Inner = std::make_shared<Outer::Types::Inner>();
-    EXPECT_EQ(words_of(outer), (Words{1, 1, 0, 0, 0, 0, 2})) << "present but empty is not absent";
+    EXPECT_EQ(words_of(outer), (Words{1 | 4, high(2), 1})) << "present but empty is not absent";
     outer.InnerList.Add(outer.Inner);
     outer.InnerList.Add(std::make_shared<Outer::Types::Inner>());
     outer.InnerList[1]->Kind = Outer::Types::Kind_First;
-    EXPECT_EQ(words_of(outer), (Words{1, 1, 0, 0, 2, 1, 0, 0, 1, 1, 0, 0, 2}));
+    EXPECT_EQ(words_of(outer), (Words{1 | 4 | high(2), high(2), 1, 1, 1 | high(1)}));
+}
+
+TEST(StateWordsTest, NumberListsOfThirtyTwoBitsGoTwoToAWord) {
+    AllTypes all;
+    all.RInt32 = {-1, 2, 3};
+    all.RBool = {true};
+    all.RInt64 = {-1};
+    const Words words = words_of(all);
+    const Words tail(words.end() - 4, words.end());
+    EXPECT_EQ(tail, (Words{0xffffffffULL | high(2), 3, 0xffffffffffffffffULL, 1}))
+        << "the int32 list, then the int64 list, then the flags";
 }
 
 TEST(StateWordsTest, AOneofGivesItsCaseThenTheMemberItHolds) {
     Choice choice;
     choice.After = 3;
-    EXPECT_EQ(words_of(choice), (Words{1, 0, 3}));
+    EXPECT_EQ(words_of(choice), (Words{1, 3}));
     choice.SetText("ab");
-    EXPECT_EQ(words_of(choice), (Words{1, 2, 2, 0x6261, 3}));
+    EXPECT_EQ(words_of(choice), (Words{1 | high(2), 3, 2, 0x6261}));
     choice.SetChild(child(4));
-    EXPECT_EQ(words_of(choice), (Words{1, 3, 1, 4, 0, 3}));
+    EXPECT_EQ(words_of(choice), (Words{1 | high(3), 3, 1 | high(4), 0}));
 }
 
-TEST(StateWordsTest, UnknownFieldsFollowTheHeaderThatCountsThem) {
+TEST(StateWordsTest, UnknownFieldsFollowTheBlockThatFlagsThem) {
     Sparse sparse;
     sparse.FInt32 = 9;
     sparse.MutableUnknownFields().AddVarint(5, 7);
     sparse.MutableUnknownFields().AddLengthDelimited(14, "xy");
-    EXPECT_EQ(words_of(sparse), (Words{3, 5, 1, 7, 0, 0, 0, 0, 14, 0, 0, 0, 1, 2, 0x7978, 0, 9, 0}));
+    EXPECT_EQ(words_of(sparse), (Words{3 | high(9), 2, 5, 1, 7, 0, 0, 0, 0, 14, 0, 0, 0, 1, 2, 0x7978, 0}));
 
     AllTypes all;
     all.FInt32 = 9;
@@ -124,6 +154,50 @@ TEST(StateWordsTest, ACopyThroughTheWireGivesTheSameWords) {
     AllTypes zero_listed = minus_zero_listed;
     minus_zero_listed.RFloat = {-0.0f};
     EXPECT_NE(words_of(minus_zero_listed), words_of(zero_listed)) << "a list keeps the sign";
+    AllTypes minus_zero = zero_listed;
+    minus_zero.FFloat = -0.0f;
+    minus_zero.FDouble = -0.0;
+    EXPECT_EQ(words_of(minus_zero), words_of(zero_listed)) << "a field has one zero";
+}
+
+// Every field, whether in a slot, a word of its own or what follows the block, changes the words,
+// and no two fields change them alike.
+TEST(StateWordsTest, EveryFieldHasAPlaceOfItsOwn) {
+    using Set = void (*)(AllTypes&);
+    const Set sets[] = {
+        [](AllTypes& m) { m.FDouble = 1; },      [](AllTypes& m) { m.FFloat = 1; },
+        [](AllTypes& m) { m.FInt32 = 1; },       [](AllTypes& m) { m.FInt64 = 1; },
+        [](AllTypes& m) { m.FUint32 = 1; },      [](AllTypes& m) { m.FUint64 = 1; },
+        [](AllTypes& m) { m.FSint32 = 1; },      [](AllTypes& m) { m.FSint64 = 1; },
+        [](AllTypes& m) { m.FFixed32 = 1; },     [](AllTypes& m) { m.FFixed64 = 1; },
+        [](AllTypes& m) { m.FSfixed32 = 1; },    [](AllTypes& m) { m.FSfixed64 = 1; },
+        [](AllTypes& m) { m.FBool = true; },     [](AllTypes& m) { m.FString = "a"; },
+        [](AllTypes& m) { m.FBytes = ByteString(std::string("a")); },
+        [](AllTypes& m) { m.FColor = Color_Red; },
+        [](AllTypes& m) { m.FChild = std::make_shared<Child>(); },
+        [](AllTypes& m) { m.RDouble = {0}; },    [](AllTypes& m) { m.RFloat = {0}; },
+        [](AllTypes& m) { m.RInt32 = {0}; },     [](AllTypes& m) { m.RInt64 = {0}; },
+        [](AllTypes& m) { m.RUint32 = {0}; },    [](AllTypes& m) { m.RUint64 = {0}; },
+        [](AllTypes& m) { m.RSint32 = {0}; },    [](AllTypes& m) { m.RSint64 = {0}; },
+        [](AllTypes& m) { m.RFixed32 = {0}; },   [](AllTypes& m) { m.RFixed64 = {0}; },
+        [](AllTypes& m) { m.RSfixed32 = {0}; },  [](AllTypes& m) { m.RSfixed64 = {0}; },
+        [](AllTypes& m) { m.RBool = {false}; },  [](AllTypes& m) { m.RString = {""}; },
+        [](AllTypes& m) { m.RBytes = {ByteString()}; },
+        [](AllTypes& m) { m.RColor = {Color_None}; },
+        [](AllTypes& m) { m.RChild.Add(std::make_shared<Child>()); },
+        [](AllTypes& m) { m.Skill1 = 1; },       [](AllTypes& m) { m.LastField = 1; },
+        [](AllTypes& m) { m.FInt32 = -1; },      [](AllTypes& m) { m.FString = "b"; },
+    };
+    std::vector<Words> seen = {words_of(AllTypes())};
+    for (std::size_t i = 0; i < std::size(sets); ++i) {
+        AllTypes all;
+        sets[i](all);
+        const Words words = words_of(all);
+        for (std::size_t k = 0; k < seen.size(); ++k)
+            EXPECT_NE(words, seen[k]) << "change " << i << " gives the words of " << (k == 0 ? "none" : "change ")
+                                      << (k == 0 ? "" : std::to_string(k - 1));
+        seen.push_back(words);
+    }
 }
 
 }  // namespace

@@ -57,6 +57,18 @@ const Change kChanges[] = {
          status = static_cast<Battle::BattleMovementStatus>(status + 1);
      }},
     {"a flag", [](Context& c) { c.Battle->PlayerList[1]->Invincibility ^= true; }},
+    // Numbers of 32 bits share a word two by two: the high half and the low half.
+    {"a 32-bit number beside the header", [](Context& c) { c.Battle->PlayerList[0]->Energy += 1; }},
+    {"a 32-bit number in a low half", [](Context& c) { c.Battle->PlayerList[0]->TotalEarnEnergy += 1; }},
+    {"a number beside a length", [](Context& c) { c.Battle->PlayerList[0]->UseCardCount += 1; }},
+    {"an empty map given an entry",
+     [](Context& c) {
+         auto& unit = a_unit(c);
+         ASSERT_TRUE(unit.Property && unit.Property->Defence);
+         auto& modifiers = unit.Property->Defence->BaseFixedDict;
+         ASSERT_TRUE(modifiers.empty());
+         modifiers.Set(1, 0);
+     }},
     {"the order of two list elements",
      [](Context& c) { std::swap(group_with(c, 2).UnitList[0], group_with(c, 2).UnitList[1]); }},
     {"a list one longer",

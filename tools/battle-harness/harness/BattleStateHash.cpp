@@ -1,16 +1,55 @@
 #include "tools/battle-harness/harness/BattleStateHash.h"
 
+#include <algorithm>
+#include <array>
+
+#if defined(__x86_64__)
+#include <immintrin.h>
+#endif
+
 #include "battle/context/BattleContext.h"
 #include "schemas/Battle.words.h"
 
 namespace DIDadezazev::BattleHarness {
 namespace {
 
-constexpr std::uint64_t K0 = 0xa0761d6478bd642fULL;
-constexpr std::uint64_t K1 = 0xe7037ed1a0b428dbULL;
-constexpr std::uint64_t K2 = 0x8ebc6af09c88c6e3ULL;
-constexpr std::uint64_t K3 = 0x589965cc75374cc3ULL;
-constexpr std::uint64_t K4 = 0x1d8e4e27c47d124fULL;
+// Eight accumulators take a stripe of eight words; sixteen stripes make a block, after which
+// the accumulators are scrambled. Each stripe of a block has its own keys, so that moving a
+// word to another place changes what it adds.
+constexpr std::size_t kLanes = 8;
+constexpr std::size_t kStripes = 16;
+constexpr std::size_t kBlockWords = kLanes * kStripes;
+constexpr std::uint64_t kScramblePrime = 0x9e3779b1ULL;
+
+struct Keys {
+    std::array<std::uint64_t, kBlockWords> stripe{};
+    std::array<std::uint64_t, kLanes> scramble{};
+    std::array<std::uint64_t, kLanes> start{};
+    std::array<std::uint64_t, kLanes> merge{};
+};
+
+constexpr std::uint64_t next_key(std::uint64_t& state) {
+    std::uint64_t z = (state += 0x9e3779b97f4a7c15ULL);
+    z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9ULL;
+    z = (z ^ (z >> 27)) * 0x94d049bb133111ebULL;
+    return z ^ (z >> 31);
+}
+
+constexpr Keys make_keys() {
+    Keys keys;
+    std::uint64_t state = 0x74617276616e6531ULL;
+    for (std::uint64_t& key : keys.stripe)
+        key = next_key(state);
+    for (std::uint64_t& key : keys.scramble)
+        key = next_key(state);
+    for (std::uint64_t& key : keys.start)
+        key = next_key(state);
+    for (std::uint64_t& key : keys.merge)
+        key = next_key(state);
+    return keys;
+}
+
+constexpr Keys kKeys = make_keys();
 
 // The 128-bit product folded to 64 bits: every bit of either input moves about half of the result.
 std::uint64_t fold(std::uint64_t a, std::uint64_t b) {
@@ -18,28 +57,185 @@ std::uint64_t fold(std::uint64_t a, std::uint64_t b) {
     return static_cast<std::uint64_t>(product) ^ static_cast<std::uint64_t>(product >> 64);
 }
 
-}  // namespace
-
-// Four lanes take two words each per step, each step chained on the lane's last value, so the
-// multiplies of a step run side by side; the tail goes word by word into the merged value.
-std::uint64_t HashWords(std::span<const std::uint64_t> words, std::uint64_t seed) {
-    const std::uint64_t* w = words.data();
-    const std::size_t count = words.size();
-    std::uint64_t a = seed ^ K0, b = seed ^ K1, c = seed ^ K2, d = seed ^ K3;
-    std::size_t i = 0;
-    for (; i + 8 <= count; i += 8) {
-        a = fold(w[i] ^ a, w[i + 1] ^ K1);
-        b = fold(w[i + 2] ^ b, w[i + 3] ^ K2);
-        c = fold(w[i + 4] ^ c, w[i + 5] ^ K3);
-        d = fold(w[i + 6] ^ d, w[i + 7] ^ K4);
-    }
-    std::uint64_t h = fold(a ^ K4, b ^ K0) ^ fold(c ^ K1, d ^ K2);
-    for (; i < count; ++i)
-        h = fold(h ^ w[i], K3);
-    return fold(h ^ count, K4 ^ seed);
+std::uint64_t avalanche(std::uint64_t h) {
+    h ^= h >> 33;
+    h *= 0xff51afd7ed558ccdULL;
+    h ^= h >> 33;
+    h *= 0xc4ceb9fe1a85ec53ULL;
+    return h ^ (h >> 33);
 }
 
-// The battle's words (one 0 when there is none), then 1 and the record's three numbers (or 0).
+// The lanes as plain numbers: the definition of the hash, which the vector forms match. Each
+// form takes whole blocks (then scrambles) and runs of whole stripes; the accumulators live in
+// `acc` between calls.
+struct PortableLanes {
+    std::array<std::uint64_t, kLanes> acc;
+
+    // Each multiply depends only on the data, so stripes run at the machine's throughput; the
+    // word itself goes to the lane four further on, so a product of zero loses nothing.
+    void stripe(const std::uint64_t* w, const std::uint64_t* key) {
+        for (std::size_t j = 0; j < kLanes; ++j) {
+            const std::uint64_t x = w[j] ^ key[j];
+            acc[j] += (x & 0xffffffffULL) * (x >> 32);
+            acc[(j + kLanes / 2) % kLanes] += w[j];
+        }
+    }
+    void Stripes(const std::uint64_t* w, std::size_t count) {
+        for (std::size_t s = 0; s < count; ++s)
+            stripe(w + s * kLanes, &kKeys.stripe[s * kLanes]);
+    }
+    void Block(const std::uint64_t* w) {
+        Stripes(w, kStripes);
+        for (std::size_t j = 0; j < kLanes; ++j) {
+            std::uint64_t a = acc[j];
+            a ^= a >> 47;
+            a ^= kKeys.scramble[j];
+            acc[j] = a * kScramblePrime;
+        }
+    }
+};
+
+#if defined(__x86_64__)
+// Two lanes to a register (every x86-64 machine has these instructions).
+struct Sse2Lanes {
+    std::array<std::uint64_t, kLanes> acc;
+
+    static __m128i load(const std::uint64_t* at) { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(at)); }
+    static void store(std::uint64_t* at, __m128i value) { _mm_storeu_si128(reinterpret_cast<__m128i*>(at), value); }
+    static __m128i product(__m128i data, const std::uint64_t* key) {
+        const __m128i x = _mm_xor_si128(data, load(key));
+        return _mm_mul_epu32(x, _mm_srli_epi64(x, 32));
+    }
+    static __m128i scramble(__m128i a, const std::uint64_t* key) {
+        const __m128i prime = _mm_set1_epi64x(static_cast<long long>(kScramblePrime));
+        a = _mm_xor_si128(_mm_xor_si128(a, _mm_srli_epi64(a, 47)), load(key));
+        const __m128i low = _mm_mul_epu32(a, prime);
+        const __m128i high = _mm_mul_epu32(_mm_srli_epi64(a, 32), prime);
+        return _mm_add_epi64(low, _mm_slli_epi64(high, 32));
+    }
+    // The four registers are named so that they stay in registers through the loop.
+    template <bool Scramble>
+    void run(const std::uint64_t* w, std::size_t count) {
+        __m128i a0 = load(&acc[0]), a1 = load(&acc[2]), a2 = load(&acc[4]), a3 = load(&acc[6]);
+        for (std::size_t s = 0; s < count; ++s, w += kLanes) {
+            const std::uint64_t* key = &kKeys.stripe[s * kLanes];
+            const __m128i d0 = load(w), d1 = load(w + 2), d2 = load(w + 4), d3 = load(w + 6);
+            a0 = _mm_add_epi64(a0, _mm_add_epi64(product(d0, key), d2));
+            a1 = _mm_add_epi64(a1, _mm_add_epi64(product(d1, key + 2), d3));
+            a2 = _mm_add_epi64(a2, _mm_add_epi64(product(d2, key + 4), d0));
+            a3 = _mm_add_epi64(a3, _mm_add_epi64(product(d3, key + 6), d1));
+        }
+        if constexpr (Scramble) {
+            a0 = scramble(a0, &kKeys.scramble[0]);
+            a1 = scramble(a1, &kKeys.scramble[2]);
+            a2 = scramble(a2, &kKeys.scramble[4]);
+            a3 = scramble(a3, &kKeys.scramble[6]);
+        }
+        store(&acc[0], a0), store(&acc[2], a1), store(&acc[4], a2), store(&acc[6], a3);
+    }
+    void Stripes(const std::uint64_t* w, std::size_t count) { run<false>(w, count); }
+    void Block(const std::uint64_t* w) { run<true>(w, kStripes); }
+};
+
+// Four lanes to a register, where the machine has them: about twice the speed.
+struct Avx2Lanes {
+    std::array<std::uint64_t, kLanes> acc;
+
+    [[gnu::target("avx2")]] static __m256i load(const std::uint64_t* at) {
+        return _mm256_loadu_si256(reinterpret_cast<const __m256i*>(at));
+    }
+    [[gnu::target("avx2")]] static __m256i product(__m256i data, const std::uint64_t* key) {
+        const __m256i x = _mm256_xor_si256(data, load(key));
+        return _mm256_mul_epu32(x, _mm256_srli_epi64(x, 32));
+    }
+    [[gnu::target("avx2")]] static __m256i scramble(__m256i a, const std::uint64_t* key) {
+        const __m256i prime = _mm256_set1_epi64x(static_cast<long long>(kScramblePrime));
+        a = _mm256_xor_si256(_mm256_xor_si256(a, _mm256_srli_epi64(a, 47)), load(key));
+        const __m256i low = _mm256_mul_epu32(a, prime);
+        const __m256i high = _mm256_mul_epu32(_mm256_srli_epi64(a, 32), prime);
+        return _mm256_add_epi64(low, _mm256_slli_epi64(high, 32));
+    }
+    template <bool Scramble>
+    [[gnu::target("avx2")]] void run(const std::uint64_t* w, std::size_t count) {
+        __m256i a0 = load(&acc[0]), a1 = load(&acc[4]);
+        for (std::size_t s = 0; s < count; ++s, w += kLanes) {
+            const std::uint64_t* key = &kKeys.stripe[s * kLanes];
+            const __m256i d0 = load(w), d1 = load(w + 4);
+            a0 = _mm256_add_epi64(a0, _mm256_add_epi64(product(d0, key), d1));
+            a1 = _mm256_add_epi64(a1, _mm256_add_epi64(product(d1, key + 4), d0));
+        }
+        if constexpr (Scramble) {
+            a0 = scramble(a0, &kKeys.scramble[0]);
+            a1 = scramble(a1, &kKeys.scramble[4]);
+        }
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(&acc[0]), a0);
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(&acc[4]), a1);
+    }
+    void Stripes(const std::uint64_t* w, std::size_t count) { run<false>(w, count); }
+    void Block(const std::uint64_t* w) { run<true>(w, kStripes); }
+};
+#endif
+
+// Whole blocks, then whole stripes, then the last words zero-padded to a stripe; the count in
+// the final mix tells a padded tail from words that are really zero.
+template <class Lanes>
+std::uint64_t hash_words(std::span<const std::uint64_t> words, std::uint64_t seed) {
+    const std::uint64_t* w = words.data();
+    const std::size_t count = words.size();
+    Lanes lanes;
+    for (std::size_t j = 0; j < kLanes; ++j)
+        lanes.acc[j] = kKeys.start[j] ^ seed;
+    std::size_t i = 0;
+    for (; i + kBlockWords <= count; i += kBlockWords)
+        lanes.Block(w + i);
+    const std::size_t stripes = (count - i) / kLanes;
+    lanes.Stripes(w + i, stripes);
+    i += stripes * kLanes;
+    if (i < count) {
+        std::array<std::uint64_t, kLanes> tail{};
+        std::copy(w + i, w + count, tail.begin());
+        PortableLanes last{lanes.acc};
+        last.stripe(tail.data(), &kKeys.stripe[stripes * kLanes]);
+        lanes.acc = last.acc;
+    }
+    std::uint64_t h = static_cast<std::uint64_t>(count) * 0x9fb21c651e98df25ULL ^ seed;
+    for (std::size_t j = 0; j < kLanes; j += 2)
+        h += fold(lanes.acc[j] ^ kKeys.merge[j], lanes.acc[j + 1] ^ kKeys.merge[j + 1]);
+    return avalanche(h);
+}
+
+}  // namespace
+
+bool HashLanesAvailable(HashLanes lanes) {
+#if defined(__x86_64__)
+    if (lanes == HashLanes::Avx2) return __builtin_cpu_supports("avx2");
+    return true;
+#else
+    return lanes == HashLanes::Portable;
+#endif
+}
+
+std::uint64_t HashWordsUsing(HashLanes lanes, std::span<const std::uint64_t> words, std::uint64_t seed) {
+    switch (lanes) {
+#if defined(__x86_64__)
+        case HashLanes::Avx2:
+            return hash_words<Avx2Lanes>(words, seed);
+        case HashLanes::Sse2:
+            return hash_words<Sse2Lanes>(words, seed);
+#endif
+        default:
+            return hash_words<PortableLanes>(words, seed);
+    }
+}
+
+std::uint64_t HashWords(std::span<const std::uint64_t> words, std::uint64_t seed) {
+    static const HashLanes fastest = HashLanesAvailable(HashLanes::Avx2)   ? HashLanes::Avx2
+                                     : HashLanesAvailable(HashLanes::Sse2) ? HashLanes::Sse2
+                                                                           : HashLanes::Portable;
+    return HashWordsUsing(fastest, words, seed);
+}
+
+// The battle as a value (one 0 when there is none), then 1 and the record's three numbers (or 0).
 std::uint64_t BattleStateHasher::Hash(const Battle::BattleContext& context) {
     using platform::proto::state::ScalarWord;
     _words.Clear();

@@ -12,8 +12,17 @@ class BattleContext;
 namespace DIDadezazev::BattleHarness {
 
 // A 64-bit hash of words, order-sensitive, the same on every machine (it reads numbers, not bytes)
-// and fast: two words per 64 x 64 -> 128-bit multiply, in four independent lanes.
+// and fast: eight accumulators, each adding a 32 x 32 -> 64-bit product of its keyed word and the
+// neighbouring word itself, with keys that differ by place; the products need no earlier result,
+// so vector instructions take two lanes at once. A strong mix of the accumulators ends it.
 std::uint64_t HashWords(std::span<const std::uint64_t> words, std::uint64_t seed = 0);
+
+// The ways of computing HashWords, which all give the same value: one lane at a time (the
+// definition), two lanes to an SSE2 register, four to an AVX2 register. HashWords takes the
+// fastest that the machine has.
+enum class HashLanes { Portable, Sse2, Avx2 };
+bool HashLanesAvailable(HashLanes lanes);
+std::uint64_t HashWordsUsing(HashLanes lanes, std::span<const std::uint64_t> words, std::uint64_t seed = 0);
 
 // The state hash of a battle, taken after every logic frame, so it must be cheap next to a frame:
 // the `Battle` tree flattened into words by its generated state walk (every field of every

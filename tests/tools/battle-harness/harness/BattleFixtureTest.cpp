@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <span>
 #include <string>
 #include <utility>
 #include <vector>
@@ -22,18 +23,23 @@ Protocol::Operation use_card(std::int32_t index) {
 // as every stored battle failing at once.
 TEST(BattleStateHashTest, KeepsItsValues) {
     const std::uint64_t nine[] = {0, 1, 2, 3, 4, 5, 6, 7, 0xfedcba9876543210ULL};
-    EXPECT_EQ(HashWords({}), 0xb7745bb1b973ed7aULL);
-    EXPECT_EQ(HashWords(nine), 0x7998f9e48b81e464ULL);
-    EXPECT_EQ(HashWords(nine, 7), 0xda0bd8f85eb31891ULL);
+    EXPECT_EQ(HashWords({}), 0xc7be0a7f6c70a0ddULL);
+    EXPECT_EQ(HashWords(nine), 0xbef80e57ce6220d8ULL);
+    EXPECT_EQ(HashWords(nine, 7), 0x518a2d026817c31bULL);
+    // Two whole blocks, whole stripes and a tail.
+    std::vector<std::uint64_t> many(300);
+    for (std::size_t i = 0; i < many.size(); ++i)
+        many[i] = i * 0x9e3779b97f4a7c15ULL;
+    EXPECT_EQ(HashWords(many), 0x3c87e98b98b8ad44ULL);
 }
 
 TEST(BattleStateHashTest, EveryBitOfEveryWordOfEveryLengthCounts) {
-    // Lengths cover the four-lane body, the word-by-word tail and both together.
-    for (const std::size_t length : {1u, 2u, 7u, 8u, 9u, 15u, 16u, 17u, 40u}) {
+    // Lengths cover a lone tail, whole stripes, whole blocks and all three together.
+    for (const std::size_t length : {1u, 2u, 7u, 8u, 9u, 15u, 16u, 17u, 40u, 127u, 128u, 129u, 300u}) {
         std::vector<std::uint64_t> words(length, 0x5a5a5a5a5a5a5a5aULL);
         const std::uint64_t base = HashWords(words);
         for (std::size_t i = 0; i < length; ++i)
-            for (const int bit : {0, 31, 63}) {
+            for (const int bit : {0, 31, 32, 63}) {
                 std::vector<std::uint64_t> changed = words;
                 changed[i] ^= std::uint64_t{1} << bit;
                 EXPECT_NE(HashWords(changed), base) << "length " << length << " word " << i << " bit " << bit;
@@ -41,14 +47,45 @@ TEST(BattleStateHashTest, EveryBitOfEveryWordOfEveryLengthCounts) {
         std::vector<std::uint64_t> longer = words;
         longer.push_back(0);
         EXPECT_NE(HashWords(longer), base) << "length " << length;
-        if (length >= 2) {
-            std::vector<std::uint64_t> swapped = words;
-            swapped[0] = 1;
-            const std::uint64_t one_first = HashWords(swapped);
-            std::swap(swapped[0], swapped[length - 1]);
-            EXPECT_NE(HashWords(swapped), one_first) << "length " << length;
-        }
     }
+}
+
+// Two different words trade places: next to each other, a lane apart (where a word's own value
+// is added), a stripe apart (the same lane), a block apart (the same keys) and end to end.
+TEST(BattleStateHashTest, TheOrderOfTheWordsCounts) {
+    std::vector<std::uint64_t> words(300);
+    for (std::size_t i = 0; i < words.size(); ++i)
+        words[i] = i * 0x0101010101010101ULL;
+    const std::uint64_t base = HashWords(words);
+    for (const std::size_t first : {0u, 5u, 130u})
+        for (const std::size_t distance : {1u, 4u, 8u, 128u, 131u}) {
+            if (first + distance >= words.size()) continue;
+            std::vector<std::uint64_t> swapped = words;
+            std::swap(swapped[first], swapped[first + distance]);
+            EXPECT_NE(HashWords(swapped), base) << "word " << first << " and " << first + distance;
+        }
+    const std::vector<std::uint64_t> zero_one = {0, 1}, one_zero = {1, 0};
+    EXPECT_NE(HashWords(zero_one), HashWords(one_zero));
+}
+
+// The vector forms are only faster ways to the portable value.
+TEST(BattleStateHashTest, EveryWayOfComputingGivesTheSameValue) {
+    std::uint64_t state = 0x243f6a8885a308d3ULL;
+    std::vector<std::uint64_t> words(400);
+    for (std::uint64_t& word : words) {
+        state = state * 6364136223846793005ULL + 1442695040888963407ULL;
+        word = state ^ (state >> 29);
+    }
+    for (const HashLanes lanes : {HashLanes::Sse2, HashLanes::Avx2}) {
+        if (!HashLanesAvailable(lanes)) continue;
+        for (std::size_t length = 0; length <= words.size(); length += (length < 300 ? 1 : 37))
+            for (const std::uint64_t seed : {0ULL, 7ULL}) {
+                const std::span<const std::uint64_t> some(words.data(), length);
+                ASSERT_EQ(HashWordsUsing(lanes, some, seed), HashWordsUsing(HashLanes::Portable, some, seed))
+                    << "lanes " << static_cast<int>(lanes) << " length " << length << " seed " << seed;
+            }
+    }
+    EXPECT_EQ(HashWords(words), HashWordsUsing(HashLanes::Portable, words));
 }
 
 TEST(BattleFixtureTest, TextFormKeepsEveryFieldAndTheOrder) {
