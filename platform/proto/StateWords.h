@@ -99,8 +99,8 @@ template <class T>
 
 // The block's first slot: 1, the unknown-fields bit, then the presence bits the caller shifted
 // into place (from bit 2).
-[[gnu::always_inline]] inline std::uint64_t Header(const UnknownFieldSet& unknown) {
-    return unknown.Empty() ? 1 : 3;
+[[gnu::always_inline]] inline std::uint64_t HeaderSlot(bool unknown) {
+    return unknown ? 3 : 1;
 }
 template <class M>
 [[gnu::always_inline]] inline std::uint64_t Present(const std::shared_ptr<M>& message, int bit) {
@@ -145,15 +145,6 @@ inline std::string_view OctetsOf(const ByteString& bytes) {
     return bytes.View();
 }
 
-// The octets of a text or bytes field whose length is in a slot.
-template <class T>
-[[gnu::always_inline]] inline void Octets(StateWords& words, const T& text) {
-    const std::string_view octets = OctetsOf(text);
-    if (octets.empty()) return;
-    AppendLongLength(words, octets.size());
-    words.AppendOctets(octets);
-}
-
 // A value without a slot: an element of a list of messages or text, a oneof member, a map key.
 template <class T>
 [[gnu::always_inline]] inline void Value(StateWords& words, const T& value) {
@@ -183,7 +174,7 @@ template <class T>
 template <class T>
 void AppendList(StateWords& words, const Repeated<T>& list) {
     AppendLongLength(words, list.size());
-    if constexpr ((std::is_arithmetic_v<T> || std::is_enum_v<T>) && sizeof(T) <= 4) {
+    if constexpr ((std::is_arithmetic_v<T> || std::is_enum_v<T>)&&sizeof(T) <= 4) {
         const std::size_t size = list.size();
         std::uint64_t* out = words.Room((size + 1) / 2);
         std::size_t i = 0;
@@ -211,14 +202,21 @@ void AppendMap(StateWords& words, const OrderedMap<K, V>& map) {
     }
 }
 
-// The contents of a list or map whose length is in a slot; most of a battle's are empty.
+// The contents of a list, map, text or bytes field whose length (not 0) is in a slot.
 template <class T>
 [[gnu::always_inline]] inline void Contents(StateWords& words, const Repeated<T>& list) {
-    if (!list.empty()) AppendList(words, list);
+    AppendList(words, list);
 }
 template <class K, class V>
 [[gnu::always_inline]] inline void Contents(StateWords& words, const OrderedMap<K, V>& map) {
-    if (!map.empty()) AppendMap(words, map);
+    AppendMap(words, map);
+}
+template <class T>
+requires std::is_same_v<T, std::string> || std::is_same_v<T, ByteString>
+[[gnu::always_inline]] inline void Contents(StateWords& words, const T& text) {
+    const std::string_view octets = OctetsOf(text);
+    AppendLongLength(words, octets.size());
+    words.AppendOctets(octets);
 }
 
 }  // namespace state
