@@ -4,13 +4,14 @@
 //   bench/data/Config), robots on both sides and 100-150 live units for most of its length.
 // Counters: frames_per_s and us_per_frame of the simulation alone, live units (mean over the
 // frames, the peak, and the share of frames with 100 to 150, counted in an untimed run of the
-// same battle), and the per-frame state hash (serialise the battle, then hash it).
+// same battle), and the per-frame state hash (walk the battle into words, then hash them).
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <iostream>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -200,13 +201,28 @@ void BM_BattleStateHashBusiest(benchmark::State& state, Which which) {
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * hasher.LastSize()));
 }
 
-// The hash alone over a number of words (the busiest Crowd state is about 25k), to split the
-// state walk from hashing.
-void BM_HashWords(benchmark::State& state) {
+// The hash alone over a number of words (the busiest Crowd state is about 16k), to split the
+// state walk from hashing; HashWords takes the fastest form the machine has, and the portable
+// loop is the definition that the vector forms match.
+template <class Hash>
+void hash_over_words(benchmark::State& state, Hash hash) {
     const std::vector<std::uint64_t> words(static_cast<std::size_t>(state.range(0)), 0x5a5a5a5a5a5a5a5aULL);
     for (auto _ : state)
-        benchmark::DoNotOptimize(HashWords(words));
+        benchmark::DoNotOptimize(hash(std::span<const std::uint64_t>(words)));
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * state.range(0) * 8);
+}
+
+void BM_HashWords(benchmark::State& state) {
+    hash_over_words(state, [](std::span<const std::uint64_t> words) { return HashWords(words); });
+}
+
+void BM_HashWordsUsing(benchmark::State& state, HashLanes lanes) {
+    if (!HashLanesAvailable(lanes)) {
+        state.SkipWithError("this machine lacks these instructions");
+        return;
+    }
+    hash_over_words(state,
+                    [lanes](std::span<const std::uint64_t> words) { return HashWordsUsing(lanes, words); });
 }
 
 BENCHMARK_CAPTURE(BM_BattleWhole, Pvp, Which::Pvp)->Unit(benchmark::kMillisecond);
@@ -217,7 +233,10 @@ BENCHMARK_CAPTURE(BM_BattleBusiestFrames, Pvp, Which::Pvp)->Unit(benchmark::kMil
 BENCHMARK_CAPTURE(BM_BattleBusiestFrames, Crowd, Which::Crowd)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_BattleStateHashBusiest, Pvp, Which::Pvp)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_BattleStateHashBusiest, Crowd, Which::Crowd)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_HashWords)->Arg(2 << 10)->Arg(32 << 10);
+BENCHMARK(BM_HashWords)->Arg(2 << 10)->Arg(16 << 10)->Arg(32 << 10);
+BENCHMARK_CAPTURE(BM_HashWordsUsing, Portable, HashLanes::Portable)->Arg(16 << 10);
+BENCHMARK_CAPTURE(BM_HashWordsUsing, Sse2, HashLanes::Sse2)->Arg(16 << 10);
+BENCHMARK_CAPTURE(BM_HashWordsUsing, Avx2, HashLanes::Avx2)->Arg(16 << 10);
 
 }  // namespace
 }  // namespace DIDadezazev::BattleHarness
