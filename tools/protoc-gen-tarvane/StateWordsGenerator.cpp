@@ -27,6 +27,10 @@ bool is_small(const pb::Descriptor* message, std::set<const pb::Descriptor*>& op
     bool small = true;
     for (int i = 0; i < message->field_count() && small; ++i) {
         const pb::FieldDescriptor* field = message->field(i);
+        if (field->is_map()) {
+            small = field->message_type()->map_value()->cpp_type() != pb::FieldDescriptor::CPPTYPE_MESSAGE;
+            continue;
+        }
         if (field->cpp_type() != pb::FieldDescriptor::CPPTYPE_MESSAGE) continue;
         small =
             !field->is_repeated() && !field->real_containing_oneof() && is_small(field->message_type(), open);
@@ -38,6 +42,11 @@ bool is_small(const pb::Descriptor* message, std::set<const pb::Descriptor*>& op
 bool is_small(const pb::Descriptor* message) {
     std::set<const pb::Descriptor*> open;
     return is_small(message, open);
+}
+
+// A small record's walk is always taken in: thousands of them in a state each saved a call.
+std::string walk_prefix(const pb::Descriptor* message) {
+    return is_small(message) ? "[[gnu::always_inline]] inline " : "";
 }
 
 // Singular message fields are asked for first, so that their loads overlap.
@@ -193,7 +202,7 @@ void write_rare_contents_call(CodeWriter& out, const std::vector<FieldModel>& fi
 
 void write_walk(CodeWriter& out, const pb::Descriptor* message) {
     const std::vector<FieldModel> fields = BuildFieldModels(message);
-    out.Line(Cat(is_small(message) ? "inline " : "", signature(message), " {"));
+    out.Line(Cat(walk_prefix(message), signature(message), " {"));
     out.Indent();
     write_prefetches(out, fields);
     write_block(out, build_block(fields));
@@ -243,7 +252,7 @@ std::string GenerateStateWordsHeader(const pb::FileDescriptor* file, const std::
     out.Line(Cat("namespace ", CppNamespace(file), " {"));
     out.Line();
     for (const pb::Descriptor* message : AllMessages(file)) {
-        out.Line(Cat(is_small(message) ? "inline " : "", signature(message), ";"));
+        out.Line(Cat(walk_prefix(message), signature(message), ";"));
         if (has_rare_contents(message)) out.Line(Cat(contents_signature(message), ";"));
     }
     out.Line();
