@@ -65,9 +65,28 @@ std::uint64_t avalanche(std::uint64_t h) {
     return h ^ (h >> 33);
 }
 
+// After each block, once per 128 words: plain numbers serve every form at no visible cost.
+void scramble(std::array<std::uint64_t, kLanes>& acc) {
+    for (std::size_t j = 0; j < kLanes; ++j) {
+        std::uint64_t a = acc[j];
+        a ^= a >> 47;
+        a ^= kKeys.scramble[j];
+        acc[j] = a * kScramblePrime;
+    }
+}
+
+// Whole blocks, each followed by its scramble, for a form without a faster way.
+template <class Lanes>
+void blocks_one_by_one(Lanes& lanes, const std::uint64_t* w, std::size_t count) {
+    for (std::size_t b = 0; b < count; ++b, w += kBlockWords) {
+        lanes.Stripes(w, kStripes);
+        scramble(lanes.acc);
+    }
+}
+
 // The lanes as plain numbers: the definition of the hash, which the vector forms match. Each
-// form takes whole blocks (then scrambles) and runs of whole stripes; the accumulators live in
-// `acc` between calls.
+// form takes runs of whole stripes, starting at a block's first; the accumulators live in `acc`
+// between calls.
 struct PortableLanes {
     std::array<std::uint64_t, kLanes> acc;
 
@@ -84,38 +103,27 @@ struct PortableLanes {
         for (std::size_t s = 0; s < count; ++s)
             stripe(w + s * kLanes, &kKeys.stripe[s * kLanes]);
     }
-    void Block(const std::uint64_t* w) {
-        Stripes(w, kStripes);
-        for (std::size_t j = 0; j < kLanes; ++j) {
-            std::uint64_t a = acc[j];
-            a ^= a >> 47;
-            a ^= kKeys.scramble[j];
-            acc[j] = a * kScramblePrime;
-        }
-    }
+    void Blocks(const std::uint64_t* w, std::size_t count) { blocks_one_by_one(*this, w, count); }
 };
 
 #if defined(__x86_64__)
-// Two lanes to a register (every x86-64 machine has these instructions).
+// Two lanes to a register (every x86-64 machine has these instructions), for machines without
+// the next form.
 struct Sse2Lanes {
     std::array<std::uint64_t, kLanes> acc;
 
-    static __m128i load(const std::uint64_t* at) { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(at)); }
-    static void store(std::uint64_t* at, __m128i value) { _mm_storeu_si128(reinterpret_cast<__m128i*>(at), value); }
+    static __m128i load(const std::uint64_t* at) {
+        return _mm_loadu_si128(reinterpret_cast<const __m128i*>(at));
+    }
+    static void store(std::uint64_t* at, __m128i value) {
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(at), value);
+    }
     static __m128i product(__m128i data, const std::uint64_t* key) {
         const __m128i x = _mm_xor_si128(data, load(key));
         return _mm_mul_epu32(x, _mm_srli_epi64(x, 32));
     }
-    static __m128i scramble(__m128i a, const std::uint64_t* key) {
-        const __m128i prime = _mm_set1_epi64x(static_cast<long long>(kScramblePrime));
-        a = _mm_xor_si128(_mm_xor_si128(a, _mm_srli_epi64(a, 47)), load(key));
-        const __m128i low = _mm_mul_epu32(a, prime);
-        const __m128i high = _mm_mul_epu32(_mm_srli_epi64(a, 32), prime);
-        return _mm_add_epi64(low, _mm_slli_epi64(high, 32));
-    }
     // The four registers are named so that they stay in registers through the loop.
-    template <bool Scramble>
-    void run(const std::uint64_t* w, std::size_t count) {
+    void Stripes(const std::uint64_t* w, std::size_t count) {
         __m128i a0 = load(&acc[0]), a1 = load(&acc[2]), a2 = load(&acc[4]), a3 = load(&acc[6]);
         for (std::size_t s = 0; s < count; ++s, w += kLanes) {
             const std::uint64_t* key = &kKeys.stripe[s * kLanes];
@@ -125,16 +133,9 @@ struct Sse2Lanes {
             a2 = _mm_add_epi64(a2, _mm_add_epi64(product(d2, key + 4), d0));
             a3 = _mm_add_epi64(a3, _mm_add_epi64(product(d3, key + 6), d1));
         }
-        if constexpr (Scramble) {
-            a0 = scramble(a0, &kKeys.scramble[0]);
-            a1 = scramble(a1, &kKeys.scramble[2]);
-            a2 = scramble(a2, &kKeys.scramble[4]);
-            a3 = scramble(a3, &kKeys.scramble[6]);
-        }
         store(&acc[0], a0), store(&acc[2], a1), store(&acc[4], a2), store(&acc[6], a3);
     }
-    void Stripes(const std::uint64_t* w, std::size_t count) { run<false>(w, count); }
-    void Block(const std::uint64_t* w) { run<true>(w, kStripes); }
+    void Blocks(const std::uint64_t* w, std::size_t count) { blocks_one_by_one(*this, w, count); }
 };
 
 // Four lanes to a register, where the machine has them: about twice the speed.
@@ -148,6 +149,15 @@ struct Avx2Lanes {
         const __m256i x = _mm256_xor_si256(data, load(key));
         return _mm256_mul_epu32(x, _mm256_srli_epi64(x, 32));
     }
+    [[gnu::target("avx2")]] static void stripes(__m256i& a0, __m256i& a1, const std::uint64_t* w,
+                                                std::size_t count) {
+        for (std::size_t s = 0; s < count; ++s, w += kLanes) {
+            const std::uint64_t* key = &kKeys.stripe[s * kLanes];
+            const __m256i d0 = load(w), d1 = load(w + 4);
+            a0 = _mm256_add_epi64(a0, _mm256_add_epi64(product(d0, key), d1));
+            a1 = _mm256_add_epi64(a1, _mm256_add_epi64(product(d1, key + 4), d0));
+        }
+    }
     [[gnu::target("avx2")]] static __m256i scramble(__m256i a, const std::uint64_t* key) {
         const __m256i prime = _mm256_set1_epi64x(static_cast<long long>(kScramblePrime));
         a = _mm256_xor_si256(_mm256_xor_si256(a, _mm256_srli_epi64(a, 47)), load(key));
@@ -155,24 +165,24 @@ struct Avx2Lanes {
         const __m256i high = _mm256_mul_epu32(_mm256_srli_epi64(a, 32), prime);
         return _mm256_add_epi64(low, _mm256_slli_epi64(high, 32));
     }
-    template <bool Scramble>
-    [[gnu::target("avx2")]] void run(const std::uint64_t* w, std::size_t count) {
+    // The accumulators stay in registers through every block: a round trip through `acc` per
+    // block would cost more than the block's scramble.
+    [[gnu::target("avx2")]] void Blocks(const std::uint64_t* w, std::size_t count) {
         __m256i a0 = load(&acc[0]), a1 = load(&acc[4]);
-        for (std::size_t s = 0; s < count; ++s, w += kLanes) {
-            const std::uint64_t* key = &kKeys.stripe[s * kLanes];
-            const __m256i d0 = load(w), d1 = load(w + 4);
-            a0 = _mm256_add_epi64(a0, _mm256_add_epi64(product(d0, key), d1));
-            a1 = _mm256_add_epi64(a1, _mm256_add_epi64(product(d1, key + 4), d0));
-        }
-        if constexpr (Scramble) {
+        for (std::size_t b = 0; b < count; ++b, w += kBlockWords) {
+            stripes(a0, a1, w, kStripes);
             a0 = scramble(a0, &kKeys.scramble[0]);
             a1 = scramble(a1, &kKeys.scramble[4]);
         }
         _mm256_storeu_si256(reinterpret_cast<__m256i*>(&acc[0]), a0);
         _mm256_storeu_si256(reinterpret_cast<__m256i*>(&acc[4]), a1);
     }
-    void Stripes(const std::uint64_t* w, std::size_t count) { run<false>(w, count); }
-    void Block(const std::uint64_t* w) { run<true>(w, kStripes); }
+    [[gnu::target("avx2")]] void Stripes(const std::uint64_t* w, std::size_t count) {
+        __m256i a0 = load(&acc[0]), a1 = load(&acc[4]);
+        stripes(a0, a1, w, count);
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(&acc[0]), a0);
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(&acc[4]), a1);
+    }
 };
 #endif
 
@@ -185,9 +195,9 @@ std::uint64_t hash_words(std::span<const std::uint64_t> words, std::uint64_t see
     Lanes lanes;
     for (std::size_t j = 0; j < kLanes; ++j)
         lanes.acc[j] = kKeys.start[j] ^ seed;
-    std::size_t i = 0;
-    for (; i + kBlockWords <= count; i += kBlockWords)
-        lanes.Block(w + i);
+    const std::size_t blocks = count / kBlockWords;
+    lanes.Blocks(w, blocks);
+    std::size_t i = blocks * kBlockWords;
     const std::size_t stripes = (count - i) / kLanes;
     lanes.Stripes(w + i, stripes);
     i += stripes * kLanes;
