@@ -41,7 +41,8 @@ constexpr std::uint64_t high(std::uint64_t slot) {
 
 TEST(StateWordsTest, SlotsGoTwoToAWordAndTextIsPackedFirstOctetLowest) {
     // The header, the id by its 32 bits, the text's length; then the octets.
-    EXPECT_EQ(words_of(*child(-2, "abcdefghi")), (Words{1 | high(0xfffffffe), 9, 0x6867666564636261ULL, 0x69}));
+    EXPECT_EQ(words_of(*child(-2, "abcdefghi")),
+              (Words{1 | high(0xfffffffe), 9, 0x6867666564636261ULL, 0x69}));
     EXPECT_EQ(words_of(*child(7, "abcdefgh")), (Words{1 | high(7), 8, 0x6867666564636261ULL}));
     EXPECT_EQ(words_of(Child()), (Words{1, 0}));
 }
@@ -165,28 +166,44 @@ TEST(StateWordsTest, ACopyThroughTheWireGivesTheSameWords) {
 TEST(StateWordsTest, EveryFieldHasAPlaceOfItsOwn) {
     using Set = void (*)(AllTypes&);
     const Set sets[] = {
-        [](AllTypes& m) { m.FDouble = 1; },      [](AllTypes& m) { m.FFloat = 1; },
-        [](AllTypes& m) { m.FInt32 = 1; },       [](AllTypes& m) { m.FInt64 = 1; },
-        [](AllTypes& m) { m.FUint32 = 1; },      [](AllTypes& m) { m.FUint64 = 1; },
-        [](AllTypes& m) { m.FSint32 = 1; },      [](AllTypes& m) { m.FSint64 = 1; },
-        [](AllTypes& m) { m.FFixed32 = 1; },     [](AllTypes& m) { m.FFixed64 = 1; },
-        [](AllTypes& m) { m.FSfixed32 = 1; },    [](AllTypes& m) { m.FSfixed64 = 1; },
-        [](AllTypes& m) { m.FBool = true; },     [](AllTypes& m) { m.FString = "a"; },
+        [](AllTypes& m) { m.FDouble = 1; },
+        [](AllTypes& m) { m.FFloat = 1; },
+        [](AllTypes& m) { m.FInt32 = 1; },
+        [](AllTypes& m) { m.FInt64 = 1; },
+        [](AllTypes& m) { m.FUint32 = 1; },
+        [](AllTypes& m) { m.FUint64 = 1; },
+        [](AllTypes& m) { m.FSint32 = 1; },
+        [](AllTypes& m) { m.FSint64 = 1; },
+        [](AllTypes& m) { m.FFixed32 = 1; },
+        [](AllTypes& m) { m.FFixed64 = 1; },
+        [](AllTypes& m) { m.FSfixed32 = 1; },
+        [](AllTypes& m) { m.FSfixed64 = 1; },
+        [](AllTypes& m) { m.FBool = true; },
+        [](AllTypes& m) { m.FString = "a"; },
         [](AllTypes& m) { m.FBytes = ByteString(std::string("a")); },
         [](AllTypes& m) { m.FColor = Color_Red; },
         [](AllTypes& m) { m.FChild = std::make_shared<Child>(); },
-        [](AllTypes& m) { m.RDouble = {0}; },    [](AllTypes& m) { m.RFloat = {0}; },
-        [](AllTypes& m) { m.RInt32 = {0}; },     [](AllTypes& m) { m.RInt64 = {0}; },
-        [](AllTypes& m) { m.RUint32 = {0}; },    [](AllTypes& m) { m.RUint64 = {0}; },
-        [](AllTypes& m) { m.RSint32 = {0}; },    [](AllTypes& m) { m.RSint64 = {0}; },
-        [](AllTypes& m) { m.RFixed32 = {0}; },   [](AllTypes& m) { m.RFixed64 = {0}; },
-        [](AllTypes& m) { m.RSfixed32 = {0}; },  [](AllTypes& m) { m.RSfixed64 = {0}; },
-        [](AllTypes& m) { m.RBool = {false}; },  [](AllTypes& m) { m.RString = {""}; },
+        [](AllTypes& m) { m.RDouble = {0}; },
+        [](AllTypes& m) { m.RFloat = {0}; },
+        [](AllTypes& m) { m.RInt32 = {0}; },
+        [](AllTypes& m) { m.RInt64 = {0}; },
+        [](AllTypes& m) { m.RUint32 = {0}; },
+        [](AllTypes& m) { m.RUint64 = {0}; },
+        [](AllTypes& m) { m.RSint32 = {0}; },
+        [](AllTypes& m) { m.RSint64 = {0}; },
+        [](AllTypes& m) { m.RFixed32 = {0}; },
+        [](AllTypes& m) { m.RFixed64 = {0}; },
+        [](AllTypes& m) { m.RSfixed32 = {0}; },
+        [](AllTypes& m) { m.RSfixed64 = {0}; },
+        [](AllTypes& m) { m.RBool = {false}; },
+        [](AllTypes& m) { m.RString = {""}; },
         [](AllTypes& m) { m.RBytes = {ByteString()}; },
         [](AllTypes& m) { m.RColor = {Color_None}; },
         [](AllTypes& m) { m.RChild.Add(std::make_shared<Child>()); },
-        [](AllTypes& m) { m.Skill1 = 1; },       [](AllTypes& m) { m.LastField = 1; },
-        [](AllTypes& m) { m.FInt32 = -1; },      [](AllTypes& m) { m.FString = "b"; },
+        [](AllTypes& m) { m.Skill1 = 1; },
+        [](AllTypes& m) { m.LastField = 1; },
+        [](AllTypes& m) { m.FInt32 = -1; },
+        [](AllTypes& m) { m.FString = "b"; },
     };
     std::vector<Words> seen = {words_of(AllTypes())};
     for (std::size_t i = 0; i < std::size(sets); ++i) {
@@ -194,8 +211,9 @@ TEST(StateWordsTest, EveryFieldHasAPlaceOfItsOwn) {
         sets[i](all);
         const Words words = words_of(all);
         for (std::size_t k = 0; k < seen.size(); ++k)
-            EXPECT_NE(words, seen[k]) << "change " << i << " gives the words of " << (k == 0 ? "none" : "change ")
-                                      << (k == 0 ? "" : std::to_string(k - 1));
+            EXPECT_NE(words, seen[k])
+                << "change " << i << " gives the words of " << (k == 0 ? "none" : "change ")
+                << (k == 0 ? "" : std::to_string(k - 1));
         seen.push_back(words);
     }
 }
