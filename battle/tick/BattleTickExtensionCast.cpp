@@ -245,10 +245,11 @@ void BattleTickExtension::tick_attach(const UnitPtr& unit, Fix64 dt, BattleConte
 void BattleTickExtension::tick_cast(const UnitPtr& unit, Fix64 dt, BattleContext& context,
                                     bool enable_moving) {
     if (!unit->Property) return;
-    // The property record is held for the three steps and its casts are read in place: no cast
-    // step replaces the casts of the unit it steps.
-    const std::shared_ptr<BattleUnitProperty> property = unit->Property;
-    const CastPtr* const casts[] = {&property->Skill2, &property->Skill1, &property->Attack};
+    // The casts are read in place without taking a share of the property record: a unit's
+    // property record and its casts are set when the unit is made and never replaced, and the
+    // caller's share of the unit keeps them alive.
+    const BattleUnitProperty& property = *unit->Property;
+    const CastPtr* const casts[] = {&property.Skill2, &property.Skill1, &property.Attack};
     const BattleUnitCastProperty* active = nullptr;
     for (const CastPtr* cast : casts) {
         if (*cast && (*cast)->InActive) {
