@@ -128,6 +128,19 @@ BattleUnitCache::BattleUnitCache(const Battle& battle, BattleUnitCache* previous
     _spare_groups = std::move(lent);
 }
 
+void BattleUnitCache::Renew(const Battle& battle) {
+    const auto& groups = battle.ClassifyGroupList;
+    bool same_groups = groups.size() == _groups.size();
+    for (std::size_t i = 0; same_groups && i < groups.size(); ++i)
+        same_groups = groups[i]->ClassifyId == _groups[i].first && _groups[i].second;
+    if (!same_groups) {
+        *this = BattleUnitCache(battle, this);
+        return;
+    }
+    for (std::size_t i = 0; i < groups.size(); ++i)
+        _groups[i].second->Refill(groups[i]->UnitList);
+}
+
 std::unique_ptr<BattleUnitCache::UnitDict> BattleUnitCache::take_dict(GroupList& groups,
                                                                       BattleClassifyID classify_id) {
     for (auto& [group_id, unit_dict] : groups)
