@@ -217,8 +217,9 @@ bool tick_effect(const UnitPtr& unit, const BattleAttachEffect& effect, Fix64 dt
     return ended;
 }
 
-// The effects end after the walk over them, so the walk never sees its dictionary change.
-void tick_effects(const UnitPtr& unit, const BattleUnitAttachProperty& attach, Fix64 dt) {
+// The effects end after the walk over them, so the walk never sees its dictionary change. Out of
+// line, as the cast step, so that the units without effects pay nothing for it.
+[[gnu::noinline]] void tick_effects(const UnitPtr& unit, const BattleUnitAttachProperty& attach, Fix64 dt) {
     std::vector<std::int32_t> ended_ids;
     for (const auto& [id, effect] : attach.AttachEffectDict) {
         if (effect && tick_effect(unit, *effect, dt)) ended_ids.push_back(id);
@@ -227,9 +228,10 @@ void tick_effects(const UnitPtr& unit, const BattleUnitAttachProperty& attach, F
         BattleExtension::OnDetach(unit, id);
 }
 
-// The three casts in their order, each told whether another one is under way.
-void step_casts(const UnitPtr& unit, const BattleUnitProperty& property, Fix64 dt, BattleContext& context,
-                bool enable_moving) {
+// The three casts in their order, each told whether another one is under way. Out of line, so
+// that the units without casts pay nothing for it.
+[[gnu::noinline]] void step_casts(const UnitPtr& unit, const BattleUnitProperty& property, Fix64 dt,
+                                  BattleContext& context, bool enable_moving) {
     const CastPtr* const casts[] = {&property.Skill2, &property.Skill1, &property.Attack};
     const BattleUnitCastProperty* active = nullptr;
     for (const CastPtr* cast : casts) {
