@@ -238,6 +238,10 @@ bool BattleCollisionExtension::RangeTest::within_other(const BattleCollider& tar
     return Distance(_source, target) <= _range;
 }
 
+bool BattleCollisionExtension::RangeTest::within_near(const FixVector& d, std::int64_t rt) const {
+    return d.Length() - _radius - Fix64::FromRaw(rt) <= _range;
+}
+
 bool BattleCollisionExtension::Check(const BattleCollider& source, const BattleCollider& target) {
     const Shape a = shape_of(source);
     const Shape b = shape_of(target);

@@ -72,7 +72,7 @@ public:
                 const std::int64_t larger = std::max(dx < 0 ? -dx : dx, dy < 0 ? -dy : dy);
                 if (larger - Fix64::One.Raw() - _radius.Raw() - rt > _range.Raw()) return false;
             }
-            return d.Length() - _radius - Fix64::FromRaw(rt) <= _range;
+            return within_near(d, rt);
         }
 
     private:
@@ -87,6 +87,8 @@ public:
             return target.Type == BattleColliderType::BattleColliderType_Circle;
         }
         bool within_other(const BattleCollider& target) const;
+        // The circles' gap with its root, for the ones the bound could not rule out.
+        bool within_near(const FixVector& d, std::int64_t rt) const;
         const BattleCollider& _source;
         Fix64 _range;
         bool _has_rect = false;
