@@ -167,7 +167,10 @@ public:
     static void SetStatus(const UnitPtr& battle_unit, BattleUnitStatus battle_unit_status,
                           const std::shared_ptr<BattleUnitCastProperty>& cast_property,
                           BattleContext& context);
-    static bool IsAlive(const UnitPtr& battle_unit);
+    // Inline: the removal pass asks it of every unit every frame.
+    static bool IsAlive(const UnitPtr& battle_unit) {
+        return battle_unit && battle_unit->Status < BattleUnitStatus_WaitRemoveByArrived;
+    }
     static void SetTarget(const std::shared_ptr<BattleMovement>& movement, const UnitPtr& unit);
     static void SetLockTarget(const UnitPtr& unit,
                               const std::shared_ptr<BattleUnitCastProperty>& cast_property,

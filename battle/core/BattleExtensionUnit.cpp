@@ -94,10 +94,6 @@ void BattleExtension::SetStatus(const UnitPtr& battle_unit, BattleUnitStatus bat
     context.OnUnitStatusChange.Invoke(battle_unit, battle_unit_status, cast_property);
 }
 
-bool BattleExtension::IsAlive(const UnitPtr& battle_unit) {
-    return battle_unit && battle_unit->Status < BattleUnitStatus_WaitRemoveByArrived;
-}
-
 void BattleExtension::SetTarget(const std::shared_ptr<BattleMovement>& movement, const UnitPtr& unit) {
     if (!movement) return;
     movement->TargetUnit = unit ? target_of(unit) : nullptr;

@@ -226,27 +226,20 @@ BattleCollisionExtension::RangeTest::RangeTest(const BattleCollider& source, Fix
     if (!_has_rect) return;
     _centre = point_of(source.Rect->Position);
     _radius = source.Rect->Size ? Fix64::FromRaw(source.Rect->Size->X) : Fix64::Zero;
+    _radius_bounded = bounded(_radius.Raw());
 }
 
-// Distance(source, target) <= range, the same answer with less work: between circles far apart
-// the root is not taken. With both centre differences below 2^14 and both radii below 2^14 no step of
-// Distance saturates, and its root is at least the larger difference less one (each truncated
-// square loses less than one step, which the floor of the root turns into at most one unit); so a
-// gap whose lower bound is already beyond the range is beyond it.
-bool BattleCollisionExtension::RangeTest::Within(const BattleCollider& target) const {
-    if (!is_circle(target.Type) || !_has_rect || !target.Rect) return Distance(_source, target) <= _range;
-    const BattleRect& to = *target.Rect;
-    const Point d = point_of(to.Position) - _centre;
-    const Fix64 target_radius = to.Size ? Fix64::FromRaw(to.Size->X) : Fix64::Zero;
-    constexpr std::int64_t kLimit = std::int64_t{1} << 46;
-    const std::int64_t dx = d.x.Raw(), dy = d.y.Raw();
-    const std::int64_t rs = _radius.Raw(), rt = target_radius.Raw();
-    if (dx > -kLimit && dx < kLimit && dy > -kLimit && dy < kLimit && rs > -kLimit && rs < kLimit &&
-        rt > -kLimit && rt < kLimit) {
-        const std::int64_t larger = std::max(dx < 0 ? -dx : dx, dy < 0 ? -dy : dy);
-        if (larger - Fix64::One.Raw() - rs - rt > _range.Raw()) return false;
-    }
-    return length(d) - _radius - target_radius <= _range;
+// Within is Distance(source, target) <= range, the same answer with less work: between circles
+// far apart the root is not taken. With both centre differences below 2^14 and both radii below
+// 2^14 no step of Distance saturates, and its root is at least the larger difference less one
+// (each truncated square loses less than one step, which the floor of the root turns into at most
+// one unit); so a gap whose lower bound is already beyond the range is beyond it.
+bool BattleCollisionExtension::RangeTest::within_other(const BattleCollider& target) const {
+    return Distance(_source, target) <= _range;
+}
+
+bool BattleCollisionExtension::RangeTest::within_near(const FixVector& d, std::int64_t rt) const {
+    return d.Length() - _radius - Fix64::FromRaw(rt) <= _range;
 }
 
 bool BattleCollisionExtension::Check(const BattleCollider& source, const BattleCollider& target) {

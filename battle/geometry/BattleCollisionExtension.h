@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -59,12 +60,39 @@ public:
     class RangeTest {
     public:
         RangeTest(const BattleCollider& source, Fix64 range);
-        bool Within(const BattleCollider& target) const;
+        // Inline: a target search tests every unit of a group. Only the root of a near circle and
+        // the other shapes are worked out out of line.
+        bool Within(const BattleCollider& target) const {
+            if (!is_circle_target(target) || !_has_rect || !target.Rect) return within_other(target);
+            const BattleRect& to = *target.Rect;
+            const FixVector d = FixVector::Of(to.Position) - _centre;
+            const std::int64_t rt = to.Size ? to.Size->X : 0;
+            if (_radius_bounded && bounded(d.x.Raw()) && bounded(d.y.Raw()) && bounded(rt)) {
+                const std::int64_t dx = d.x.Raw(), dy = d.y.Raw();
+                const std::int64_t larger = std::max(dx < 0 ? -dx : dx, dy < 0 ? -dy : dy);
+                if (larger - Fix64::One.Raw() - _radius.Raw() - rt > _range.Raw()) return false;
+            }
+            return within_near(d, rt);
+        }
 
     private:
+        // Below this magnitude no step of the distance between two circles saturates.
+        static constexpr std::int64_t kLimit = std::int64_t{1} << 46;
+        // -kLimit < raw < kLimit, as one unsigned comparison.
+        static bool bounded(std::int64_t raw) {
+            return static_cast<std::uint64_t>(raw) + static_cast<std::uint64_t>(kLimit - 1) <
+                   static_cast<std::uint64_t>(2 * kLimit - 1);
+        }
+        static bool is_circle_target(const BattleCollider& target) {
+            return target.Type == BattleColliderType::BattleColliderType_Circle;
+        }
+        bool within_other(const BattleCollider& target) const;
+        // The circles' gap with its root, for the ones the bound could not rule out.
+        bool within_near(const FixVector& d, std::int64_t rt) const;
         const BattleCollider& _source;
         Fix64 _range;
         bool _has_rect = false;
+        bool _radius_bounded = false;
         FixVector _centre;
         Fix64 _radius;
     };

@@ -150,7 +150,7 @@ void BattleExtension::InitCache(BattleContext& context) {
     // The last frame's index and flags are renewed in place when nothing else holds them.
     std::shared_ptr<BattleUnitCache>& index = context.UnitCache;
     if (index && index.use_count() == 1)
-        *index = BattleUnitCache(*context.Battle, index.get());
+        index->Renew(*context.Battle);
     else
         index = std::make_shared<BattleUnitCache>(*context.Battle);
     if (context.FrameCache && context.FrameCache.use_count() == 1)

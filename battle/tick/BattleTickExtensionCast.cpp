@@ -163,8 +163,10 @@ void step_back_swing(const CastStep& step, Fix64 dt) {
     Property::Reset(step.cast->BackSwing);
 }
 
-void cast_step(const UnitPtr& unit, const CastPtr& cast, bool other_cast_active, bool enable_moving, Fix64 dt,
-               BattleContext& context) {
+// Out of line: inlined into the pass, its many steps would have every unit's pass save and
+// restore the registers they need, also for the units without a cast to step.
+[[gnu::noinline]] void cast_step(const UnitPtr& unit, const CastPtr& cast, bool other_cast_active,
+                                 bool enable_moving, Fix64 dt, BattleContext& context) {
     CastStep step{unit, cast, context, enable_moving};
     if (cast->AffectType == BattleAffectType_Energy) return pay_energy(step, dt);
     const auto* found = unit->AffectDict.Find(cast->AffectType);
@@ -215,6 +217,34 @@ bool tick_effect(const UnitPtr& unit, const BattleAttachEffect& effect, Fix64 dt
     return ended;
 }
 
+// The effects end after the walk over them, so the walk never sees its dictionary change. Out of
+// line, as the cast step, so that the units without effects pay nothing for it.
+[[gnu::noinline]] void tick_effects(const UnitPtr& unit, const BattleUnitAttachProperty& attach, Fix64 dt) {
+    std::vector<std::int32_t> ended_ids;
+    for (const auto& [id, effect] : attach.AttachEffectDict) {
+        if (effect && tick_effect(unit, *effect, dt)) ended_ids.push_back(id);
+    }
+    for (const std::int32_t id : ended_ids)
+        BattleExtension::OnDetach(unit, id);
+}
+
+// The three casts in their order, each told whether another one is under way. Out of line, so
+// that the units without casts pay nothing for it.
+[[gnu::noinline]] void step_casts(const UnitPtr& unit, const BattleUnitProperty& property, Fix64 dt,
+                                  BattleContext& context, bool enable_moving) {
+    const CastPtr* const casts[] = {&property.Skill2, &property.Skill1, &property.Attack};
+    const BattleUnitCastProperty* active = nullptr;
+    for (const CastPtr* cast : casts) {
+        if (*cast && (*cast)->InActive) {
+            active = cast->get();
+            break;
+        }
+    }
+    for (const CastPtr* cast : casts) {
+        if (*cast) cast_step(unit, *cast, active && active != cast->get(), enable_moving, dt, context);
+    }
+}
+
 }  // namespace
 
 void BattleTickExtension::tick_life_duration(const UnitPtr& unit, Fix64 dt, BattleContext& context) {
@@ -233,32 +263,22 @@ void BattleTickExtension::tick_produce(const UnitPtr& unit, Common::BattleCamp b
 }
 
 void BattleTickExtension::tick_attach(const UnitPtr& unit, Fix64 dt, BattleContext&) {
+    // Most units carry no effect: they leave here, before the work list of the others is made.
     if (!unit->Property || !unit->Property->AttachProperty) return;
-    std::vector<std::int32_t> ended_ids;
-    for (const auto& [id, effect] : unit->Property->AttachProperty->AttachEffectDict) {
-        if (effect && tick_effect(unit, *effect, dt)) ended_ids.push_back(id);
-    }
-    for (const std::int32_t id : ended_ids)
-        BattleExtension::OnDetach(unit, id);
+    if (unit->Property->AttachProperty->AttachEffectDict.empty()) return;
+    tick_effects(unit, *unit->Property->AttachProperty, dt);
 }
 
 void BattleTickExtension::tick_cast(const UnitPtr& unit, Fix64 dt, BattleContext& context,
                                     bool enable_moving) {
     if (!unit->Property) return;
-    // The property record is held for the three steps and its casts are read in place: no cast
-    // step replaces the casts of the unit it steps.
-    const std::shared_ptr<BattleUnitProperty> property = unit->Property;
-    const CastPtr* const casts[] = {&property->Skill2, &property->Skill1, &property->Attack};
-    const BattleUnitCastProperty* active = nullptr;
-    for (const CastPtr* cast : casts) {
-        if (*cast && (*cast)->InActive) {
-            active = cast->get();
-            break;
-        }
-    }
-    for (const CastPtr* cast : casts) {
-        if (*cast) cast_step(unit, *cast, active && active != cast->get(), enable_moving, dt, context);
-    }
+    // The casts are read in place without taking a share of the property record: a unit's
+    // property record and its casts are set when the unit is made and never replaced, and the
+    // caller's share of the unit keeps them alive.
+    const BattleUnitProperty& property = *unit->Property;
+    // Most units have no cast at all: they leave here.
+    if (!property.Skill2 && !property.Skill1 && !property.Attack) return;
+    step_casts(unit, property, dt, context, enable_moving);
 }
 
 }  // namespace DIDadezazev::Battle

@@ -18,13 +18,19 @@ bool has_property(const UnitPtr& unit) {
     return unit && unit->Property;
 }
 
+// Out of line: it happens once per unit, and inlined it would make every unit's deploy check
+// save and restore registers.
+[[gnu::noinline]] void announce_status(const UnitPtr& unit, BattleContext& context) {
+    BattleExtension::SetStatus(unit, unit->Status, nullptr, context);
+}
+
 // The deploy wait; soldiers and towers re-announce their status in the frame it ends, which
 // also resumes or pauses the movement to match.
-bool deployed(const UnitPtr& unit, Fix64 dt, BattleContext& context, bool announce) {
+inline bool deployed(const UnitPtr& unit, Fix64 dt, BattleContext& context, bool announce) {
     bool current_frame_end_tick = false;
     if (!BattlePropertyExtension::Tick(unit->Property->DeployDuration, dt, current_frame_end_tick))
         return false;
-    if (announce && current_frame_end_tick) BattleExtension::SetStatus(unit, unit->Status, nullptr, context);
+    if (announce && current_frame_end_tick) announce_status(unit, context);
     return true;
 }
 

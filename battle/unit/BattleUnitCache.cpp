@@ -66,9 +66,11 @@ void BattleUnitCache::UnitDict::Set(int32_t unit_id, const UnitPtr& unit) {
 // taking a new share; what is left of the old entries (units removed since) is let go.
 void BattleUnitCache::UnitDict::Refill(const platform::proto::Repeated<UnitPtr>& units) {
     // Most frames only append to a group, or change nothing: the old entries are then a prefix.
+    // The same record in the same place still has the id it was entered under (a unit's id is set
+    // before it joins a group and never changes), so the prefix is found without reading the units.
     std::size_t same = 0;
     const std::size_t limit = std::min(units.size(), _entries.size());
-    while (same < limit && _entries[same].second == units[same] && _entries[same].first == units[same]->Id)
+    while (same < limit && _entries[same].second == units[same])
         ++same;
     if (same == _entries.size()) {
         for (std::size_t i = same; i < units.size(); ++i)
@@ -124,6 +126,19 @@ BattleUnitCache::BattleUnitCache(const Battle& battle, BattleUnitCache* previous
     }
     lent.clear();
     _spare_groups = std::move(lent);
+}
+
+void BattleUnitCache::Renew(const Battle& battle) {
+    const auto& groups = battle.ClassifyGroupList;
+    bool same_groups = groups.size() == _groups.size();
+    for (std::size_t i = 0; same_groups && i < groups.size(); ++i)
+        same_groups = groups[i]->ClassifyId == _groups[i].first && _groups[i].second;
+    if (!same_groups) {
+        *this = BattleUnitCache(battle, this);
+        return;
+    }
+    for (std::size_t i = 0; i < groups.size(); ++i)
+        _groups[i].second->Refill(groups[i]->UnitList);
 }
 
 std::unique_ptr<BattleUnitCache::UnitDict> BattleUnitCache::take_dict(GroupList& groups,

@@ -54,6 +54,11 @@ public:
     // over without taking new shares of them.
     explicit BattleUnitCache(const Battle& battle, BattleUnitCache* previous = nullptr);
 
+    // The index of the battle as it is now, built in place: the same as a new index built with this
+    // one as the previous. While the battle lists the same classify ids in the same order (most
+    // frames) each map is brought up to date where it stands.
+    void Renew(const Battle& battle);
+
     // Enters a unit under its classify id and id (replacing an entry with the same ids in place).
     void AddUnit(const std::shared_ptr<BattleUnit>& unit);
 

@@ -143,7 +143,7 @@ std::vector<std::pair<int32_t, BattleUnit*>> entries_of(const BattleUnitCache& c
 
 // An index that takes over the storage of the previous frame's index answers as one built anew,
 // whatever changed in between.
-TEST(BattleUnitCacheTest, AnIndexOverThePreviousOneMatchesANewOne) {
+TEST(BattleUnitCacheTest, AnIndexOverThePreviousOneAndARenewedOneMatchANewOne) {
     struct Case {
         const char* what;
         void (*change)(Battle& battle);
@@ -173,22 +173,36 @@ TEST(BattleUnitCacheTest, AnIndexOverThePreviousOneMatchesANewOne) {
              b.ClassifyGroupList.Add(first);
          }},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        Battle battle;
-        add_group(battle, kSoldier2,
-                  {make_unit(kSoldier2, 2), make_unit(kSoldier2, 5), make_unit(kSoldier2, 9)});
-        add_group(battle, kTower2, {make_unit(kTower2, 1), make_unit(kTower2, 4)});
-        BattleUnitCache previous(battle);
-        previous.AddUnit(make_unit(kSoldier1, 7));  // made during the frame, in no group
-        c.change(battle);
+    // With a unit made during the frame in no group, and without (then the groups of the
+    // previous index are the battle's until the change, and a renewal keeps them in place).
+    for (const bool made_in_frame : {true, false}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.what);
+            SCOPED_TRACE(made_in_frame ? "unit made in the frame" : "no unit made");
+            Battle battle;
+            add_group(battle, kSoldier2,
+                      {make_unit(kSoldier2, 2), make_unit(kSoldier2, 5), make_unit(kSoldier2, 9)});
+            add_group(battle, kTower2, {make_unit(kTower2, 1), make_unit(kTower2, 4)});
+            BattleUnitCache previous(battle);
+            BattleUnitCache renewed(battle);
+            if (made_in_frame) {
+                const auto unit = make_unit(kSoldier1, 7);  // in no group
+                previous.AddUnit(unit);
+                renewed.AddUnit(unit);
+            }
+            c.change(battle);
 
-        const BattleUnitCache fresh(battle);
-        const BattleUnitCache recycled(battle, &previous);
-        for (const BattleClassifyID id : {kSoldier1, kSoldier2, kTower2}) {
-            EXPECT_EQ(entries_of(recycled, id), entries_of(fresh, id)) << static_cast<int32_t>(id);
-            for (int32_t unit_id = 0; unit_id < 14; ++unit_id)
-                EXPECT_EQ(recycled.FindUnit(id, unit_id), fresh.FindUnit(id, unit_id)) << unit_id;
+            const BattleUnitCache fresh(battle);
+            const BattleUnitCache recycled(battle, &previous);
+            renewed.Renew(battle);
+            for (const BattleClassifyID id : {kSoldier1, kSoldier2, kTower2}) {
+                EXPECT_EQ(entries_of(recycled, id), entries_of(fresh, id)) << static_cast<int32_t>(id);
+                EXPECT_EQ(entries_of(renewed, id), entries_of(fresh, id)) << static_cast<int32_t>(id);
+                for (int32_t unit_id = 0; unit_id < 14; ++unit_id) {
+                    EXPECT_EQ(recycled.FindUnit(id, unit_id), fresh.FindUnit(id, unit_id)) << unit_id;
+                    EXPECT_EQ(renewed.FindUnit(id, unit_id), fresh.FindUnit(id, unit_id)) << unit_id;
+                }
+            }
         }
     }
 }
