@@ -272,7 +272,9 @@ void ThreadPages::page_emptied(Page* page) noexcept {
     unlink(page);
     if (_empty_count < kKeptEmptyPages) {
         page->where = Where::Empty;
+        // At the front: the page last emptied is the likeliest still in the cache.
         push(_empty.head, page);
+        _empty.head = page;
         ++_empty_count;
     } else {
         delete_page(page);
