@@ -188,14 +188,14 @@ std::size_t ThreadPages::PagesInUse() noexcept {
     return g_pages.load(std::memory_order_relaxed);
 }
 
-void* ThreadPages::Allocate(std::size_t bytes) {
+inline void* ThreadPages::allocate_here(std::size_t bytes) {
     const std::size_t size_class = (bytes + kGranule - 1) / kGranule - 1;
     if (Page* page = _classes[size_class].current)
         if (void* block = take(page)) return block;
     return allocate_slow(size_class);
 }
 
-void ThreadPages::Release(void* block) noexcept {
+inline void ThreadPages::release_here(void* block) noexcept {
     Page* page = page_of(block);
     if (page->owner.load(std::memory_order_relaxed) != this) {
         release_remote(page);
@@ -206,6 +206,14 @@ void ThreadPages::Release(void* block) noexcept {
         page_emptied(page);
     else if (page->where == Where::Full)
         page_refilled(page);
+}
+
+void* ThreadPages::Allocate(std::size_t bytes) {
+    return allocate_here(bytes);
+}
+
+void ThreadPages::Release(void* block) noexcept {
+    release_here(block);
 }
 
 void* ThreadPages::allocate_slow(std::size_t size_class) {
@@ -314,7 +322,7 @@ bool paged(std::size_t bytes) {
 
 void* Allocate(std::size_t bytes) {
     if (!paged(bytes)) return ::operator new(bytes);
-    return t_pages.Allocate(bytes);
+    return t_pages.allocate_here(bytes);
 }
 
 void Release(void* block, std::size_t bytes) noexcept {
@@ -322,7 +330,7 @@ void Release(void* block, std::size_t bytes) noexcept {
         ::operator delete(block);
         return;
     }
-    t_pages.Release(block);
+    t_pages.release_here(block);
 }
 
 }  // namespace platform::proto::block_cache

@@ -36,6 +36,10 @@ public:
     static std::size_t PagesInUse() noexcept;
 
 private:
+    // The entry points of the message allocator take the fast paths without a call.
+    friend void* Allocate(std::size_t bytes);
+    friend void Release(void* block, std::size_t bytes) noexcept;
+
     // A circular list of pages linked through their headers.
     struct PageRing {
         Page* head = nullptr;
@@ -46,6 +50,8 @@ private:
         PageRing full;     // not current, no free block (some may be back from other threads)
     };
 
+    void* allocate_here(std::size_t bytes);
+    void release_here(void* block) noexcept;
     void* allocate_slow(std::size_t size_class);
     Page* next_page(std::size_t size_class);
     Page* reclaim_full(SizeClass& size_class);
