@@ -4,17 +4,30 @@
 #include <memory>
 #include <new>
 
+#include "platform/proto/BlockPages.h"
+
 namespace platform::proto {
 
 // Blocks for message objects made by the runtime (parse, copy, merge) and for the entries of their
-// maps: each object and its shared count are one block, and a thread keeps the blocks it frees by
-// size for its next ones, in front of the heap. A parse makes one object per nested record and dropping the
-// result frees them all, so most of these blocks go round without reaching the heap. A block freed on another
-// thread joins that thread's blocks; each thread keeps at most a few megabytes and hands the rest back.
+// maps: each object and its shared count are one block. Blocks up to kLargestBlock come from the
+// calling thread's pages (see ThreadPages): a parse makes one object per nested record, and they land
+// side by side in the order it makes them, so the tree is walked through memory in order; dropping the
+// result gives the pages back for the next one. Larger blocks go to the heap.
 namespace block_cache {
 
-inline constexpr std::size_t kGranule = 16;
-inline constexpr std::size_t kLargestBlock = 512;
+// Under AddressSanitizer every block goes to the heap, which then sees each use after a free and
+// each leaked record.
+#if defined(__SANITIZE_ADDRESS__)
+inline constexpr bool kHeapOnly = true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+inline constexpr bool kHeapOnly = true;
+#else
+inline constexpr bool kHeapOnly = false;
+#endif
+#else
+inline constexpr bool kHeapOnly = false;
+#endif
 
 void* Allocate(std::size_t bytes);
 void Release(void* block, std::size_t bytes) noexcept;
