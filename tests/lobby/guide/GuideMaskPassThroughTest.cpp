@@ -5,33 +5,18 @@
 #include <vector>
 
 #include "lobby/guide/GuideDirectMaskUI.h"
+#include "platform/engine/input/EventTrigger.h"
 #include "tests/platform/engine/canvas/UiScene.h"
 #include "tests/support/PointerDriver.h"
 
 namespace DIDadezazev {
 namespace {
 
+using platform::engine::EventTrigger;
 using platform::engine::GameObject;
 using platform::engine::PointerEventData;
 using platform::engine::RectTransform;
 using platform::engine::Vector2;
-
-// Writes "<object>:<event>" for every pointer event it receives. It only records: every press in
-// these tests is made at a screen point through the pointer driver, and what reaches the handlers is
-// what the raycast and the mask pass on.
-class PointerLog : public platform::engine::Behaviour,
-                   public platform::engine::IPointerDownHandler,
-                   public platform::engine::IPointerUpHandler,
-                   public platform::engine::IPointerClickHandler {
-public:
-    std::shared_ptr<std::vector<std::string>> Lines;
-    void OnPointerDown(PointerEventData&) override { write("down"); }
-    void OnPointerUp(PointerEventData&) override { write("up"); }
-    void OnPointerClick(PointerEventData&) override { write("click"); }
-
-private:
-    void write(const char* kind) { Lines->push_back(gameObject().Name() + ":" + kind); }
-};
 
 // A panel with a button in it, a second button elsewhere, and over everything the mask: a
 // full-screen catcher and a hole over the first button.
@@ -39,7 +24,7 @@ class GuideMaskPassThroughTest : public ::testing::Test {
 protected:
     void SetUp() override {
         panel = &scene.Node("Panel", {0.0f, 0.0f}, {600.0f, 400.0f});
-        log_on(*panel);
+        panel_trigger = &log_on(*panel);
         button = &scene.Panel("Button", {100.0f, 50.0f}, {200.0f, 100.0f}, panel).rectTransform();
         log_on(*button);
         other = &scene.Panel("Other", {0.0f, -600.0f}, {200.0f, 100.0f}).rectTransform();
@@ -59,7 +44,22 @@ protected:
     void tap(platform::engine::Vector2 canvas_point) {
         pointer.TapAt(platform::engine::testing::UiScene::Screen(canvas_point));
     }
-    void log_on(RectTransform& rect) { rect.gameObject().AddComponent<PointerLog>().Lines = lines; }
+    // An event trigger on the element writes "<object>:<event>" for each pointer event that the
+    // raycast and the mask pass on to it.
+    EventTrigger& log_on(RectTransform& rect) {
+        auto& trigger = rect.gameObject().AddComponent<EventTrigger>();
+        const std::string name = rect.gameObject().Name();
+        const auto record = [this, &trigger, name](platform::engine::EventTriggerType type,
+                                                   const char* kind) {
+            trigger.AddEntry(type, [lines = lines, line = name + ":" + kind](PointerEventData&) {
+                lines->push_back(line);
+            });
+        };
+        record(platform::engine::EventTriggerType_PointerDown, "down");
+        record(platform::engine::EventTriggerType_PointerUp, "up");
+        record(platform::engine::EventTriggerType_PointerClick, "click");
+        return trigger;
+    }
 
     platform::engine::testing::UiScene scene;
     tarvane_test_support::PointerDriver pointer{scene.world};
@@ -71,6 +71,7 @@ protected:
     RectTransform* catcher = nullptr;
     RectTransform* hole = nullptr;
     GuideDirectMaskUI::MaskHandler* handler = nullptr;
+    EventTrigger* panel_trigger = nullptr;
 };
 
 TEST_F(GuideMaskPassThroughTest, ATouchInTheHoleReachesEveryElementUnderItParentFirst) {
@@ -98,11 +99,9 @@ TEST_F(GuideMaskPassThroughTest, IgnoredAndInactiveElementsReceiveNothing) {
 
 TEST_F(GuideMaskPassThroughTest, AnElementAHandlerHidesOnTheWayGetsNothingMore) {
     // A click that closes what lies under the mask: the pass goes on over what is left.
-    struct Hider : public platform::engine::Behaviour, public platform::engine::IPointerClickHandler {
-        GameObject* victim = nullptr;
-        void OnPointerClick(PointerEventData&) override { victim->SetActive(false); }
-    };
-    panel->gameObject().AddComponent<Hider>().victim = &button->gameObject();
+    GameObject* const victim = &button->gameObject();
+    panel_trigger->AddEntry(platform::engine::EventTriggerType_PointerClick,
+                            [victim](PointerEventData&) { victim->SetActive(false); });
     tap({120.0f, 60.0f});
     EXPECT_EQ(*lines, (std::vector<std::string>{"Panel:down", "Button:down", "Panel:up", "Button:up",
                                                 "Panel:click"}));
