@@ -14,7 +14,10 @@ namespace {
 constexpr std::size_t kBitWords = kPageBytes / kGranule / 64;
 // Above this, a page whose blocks are all back goes to the heap rather than waiting for reuse.
 constexpr std::size_t kKeptEmptyPages = (std::size_t{4} << 20) / kPageBytes;
-// Set in a page's count of blocks released elsewhere once its owner has ended.
+// A page whose owner has ended holds kAbandoned less its blocks still out in its count of blocks
+// released elsewhere, so the release that brings the count to kAbandoned is the last one and can
+// tell from the count alone: once the owner has let go, no thread may read the page after its own
+// count, since the last release may already have deleted it.
 constexpr std::uint32_t kAbandoned = std::uint32_t{1} << 31;
 
 enum class Where : std::uint8_t { Current, Partial, Full, Empty, Abandoned };
@@ -121,8 +124,7 @@ inline void give_back(Page* page, void* block) {
 }
 
 void release_remote(Page* page) noexcept {
-    const std::uint32_t before = page->remote.fetch_add(1, std::memory_order_acq_rel);
-    if ((before & kAbandoned) != 0 && (before & ~kAbandoned) + 1 == page->used) delete_page(page);
+    if (page->remote.fetch_add(1, std::memory_order_acq_rel) + 1 == kAbandoned) delete_page(page);
 }
 
 void push(Page*& head, Page* page) {
@@ -161,7 +163,7 @@ void* stray_block(std::size_t size_class) {
     format(page, size_class);
     page->where = Where::Abandoned;
     void* block = take(page);
-    page->remote.store(kAbandoned, std::memory_order_release);
+    page->remote.store(kAbandoned - page->used, std::memory_order_release);
     return block;
 }
 
@@ -304,8 +306,8 @@ void ThreadPages::retire(Page* page) noexcept {
     }
     page->where = Where::Abandoned;
     page->owner.store(nullptr, std::memory_order_relaxed);
-    const std::uint32_t before = page->remote.fetch_add(kAbandoned, std::memory_order_acq_rel);
-    if (before == page->used) delete_page(page);
+    const std::uint32_t out = page->used;
+    if (page->remote.fetch_add(kAbandoned - out, std::memory_order_acq_rel) == out) delete_page(page);
 }
 
 namespace {
