@@ -4,9 +4,29 @@
 
 namespace platform::proto {
 
+namespace {
+
+// A drained buffer of 8 KiB: a few blocks of a hash, and the rest of the nearest cache for the
+// records being walked.
+constexpr std::size_t kFirstCapacity = 1024;
+
+}  // namespace
+
+// Only a full buffer is drained, so a walk with a drain runs on the first capacity unless one
+// long text or bytes field needs more room.
+bool StateWords::drain_for(std::size_t at_least) {
+    if (!_drain || _begin == _end) return false;
+    const std::size_t taken = std::min(_drain->Take(Words()), Size());
+    std::memmove(_begin, _begin + taken, (Size() - taken) * sizeof(std::uint64_t));
+    _end -= taken;
+    _drained += taken;
+    return static_cast<std::size_t>(_limit - _end) >= at_least;
+}
+
 void StateWords::grow(std::size_t at_least) {
+    if (drain_for(at_least)) return;
     const std::size_t size = Size();
-    const std::size_t capacity = std::max<std::size_t>({1024, 2 * size, size + at_least});
+    const std::size_t capacity = std::max<std::size_t>({kFirstCapacity, 2 * size, size + at_least});
     auto buffer = std::make_unique_for_overwrite<std::uint64_t[]>(capacity);
     if (size > 0) std::memcpy(buffer.get(), _begin, size * sizeof(std::uint64_t));
     _buffer = std::move(buffer);

@@ -42,11 +42,31 @@ namespace platform::proto {
 //   0 for an absent message, else the message's block, whose first word is never 0; a number is
 //   one word (sign-extended); text or bytes are their length, then their octets.
 //
+// Where a walk can hand its words on while it runs: a consumer that takes them in runs (a hash
+// that mixes whole blocks) lets the walk reuse a buffer small enough to stay in the nearest cache,
+// instead of writing out a whole state and reading it back.
+class StateWordsDrain {
+public:
+    // Takes words from the front of `words` and returns how many it took.
+    virtual std::size_t Take(std::span<const std::uint64_t> words) = 0;
+
+protected:
+    ~StateWordsDrain() = default;
+};
+
 // The buffer is kept between walks: after the first, a walk allocates only to grow it.
 class StateWords {
 public:
-    void Clear() { _end = _begin; }
+    // With a drain, the words go on to it each time the buffer fills, and the buffer keeps only
+    // what the drain left; a walk then ends with Words() holding the last of them.
+    void Clear(StateWordsDrain* drain = nullptr) {
+        _end = _begin;
+        _drain = drain;
+        _drained = 0;
+    }
+    // The words held, and all the words of the walk (those a drain took included).
     std::size_t Size() const { return static_cast<std::size_t>(_end - _begin); }
+    std::size_t Total() const { return _drained + Size(); }
     std::span<const std::uint64_t> Words() const { return {_begin, Size()}; }
 
     [[gnu::always_inline]] void Append(std::uint64_t word) {
@@ -66,11 +86,14 @@ public:
 
 private:
     void grow(std::size_t at_least);
+    bool drain_for(std::size_t at_least);
 
     std::unique_ptr<std::uint64_t[]> _buffer;
     std::uint64_t* _begin = nullptr;
     std::uint64_t* _end = nullptr;
     std::uint64_t* _limit = nullptr;
+    StateWordsDrain* _drain = nullptr;
+    std::size_t _drained = 0;
 };
 
 // The field walks the generated code calls; a message value is walked by its class's

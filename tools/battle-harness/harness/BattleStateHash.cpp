@@ -186,24 +186,24 @@ struct Avx2Lanes {
 };
 #endif
 
-// Whole blocks, then whole stripes, then the last words zero-padded to a stripe; the count in
-// the final mix tells a padded tail from words that are really zero.
 template <class Lanes>
-std::uint64_t hash_words(std::span<const std::uint64_t> words, std::uint64_t seed) {
-    const std::uint64_t* w = words.data();
-    const std::size_t count = words.size();
-    Lanes lanes;
+void start(Lanes& lanes, std::uint64_t seed) {
     for (std::size_t j = 0; j < kLanes; ++j)
         lanes.acc[j] = kKeys.start[j] ^ seed;
-    const std::size_t blocks = count / kBlockWords;
-    lanes.Blocks(w, blocks);
-    std::size_t i = blocks * kBlockWords;
-    const std::size_t stripes = (count - i) / kLanes;
-    lanes.Stripes(w + i, stripes);
-    i += stripes * kLanes;
-    if (i < count) {
+}
+
+// After the whole blocks: whole stripes, then the last words zero-padded to a stripe; the count
+// of all the words in the final mix tells a padded tail from words that are really zero.
+template <class Lanes>
+std::uint64_t finish(Lanes& lanes, std::span<const std::uint64_t> rest, std::size_t count,
+                     std::uint64_t seed) {
+    const std::uint64_t* w = rest.data();
+    const std::size_t stripes = rest.size() / kLanes;
+    lanes.Stripes(w, stripes);
+    const std::size_t i = stripes * kLanes;
+    if (i < rest.size()) {
         std::array<std::uint64_t, kLanes> tail{};
-        std::copy(w + i, w + count, tail.begin());
+        std::copy(w + i, w + rest.size(), tail.begin());
         PortableLanes last{lanes.acc};
         last.stripe(tail.data(), &kKeys.stripe[stripes * kLanes]);
         lanes.acc = last.acc;
@@ -212,6 +212,39 @@ std::uint64_t hash_words(std::span<const std::uint64_t> words, std::uint64_t see
     for (std::size_t j = 0; j < kLanes; j += 2)
         h += fold(lanes.acc[j] ^ kKeys.merge[j], lanes.acc[j + 1] ^ kKeys.merge[j + 1]);
     return avalanche(h);
+}
+
+template <class Lanes>
+std::uint64_t hash_words(std::span<const std::uint64_t> words, std::uint64_t seed) {
+    Lanes lanes;
+    start(lanes, seed);
+    const std::size_t blocks = words.size() / kBlockWords;
+    lanes.Blocks(words.data(), blocks);
+    return finish(lanes, words.subspan(blocks * kBlockWords), words.size(), seed);
+}
+
+HashLanes fastest_lanes() {
+    static const HashLanes fastest = HashLanesAvailable(HashLanes::Avx2)   ? HashLanes::Avx2
+                                     : HashLanesAvailable(HashLanes::Sse2) ? HashLanes::Sse2
+                                                                           : HashLanes::Portable;
+    return fastest;
+}
+
+// One form's lanes chosen at run time, for a hash fed in runs.
+template <class Lanes>
+std::size_t take_blocks(std::array<std::uint64_t, kLanes>& acc, std::span<const std::uint64_t> words) {
+    Lanes lanes{acc};
+    const std::size_t blocks = words.size() / kBlockWords;
+    lanes.Blocks(words.data(), blocks);
+    acc = lanes.acc;
+    return blocks * kBlockWords;
+}
+
+template <class Lanes>
+std::uint64_t finish_with(std::array<std::uint64_t, kLanes>& acc, std::span<const std::uint64_t> rest,
+                          std::size_t count, std::uint64_t seed) {
+    Lanes lanes{acc};
+    return finish(lanes, rest, count, seed);
 }
 
 }  // namespace
@@ -239,16 +272,52 @@ std::uint64_t HashWordsUsing(HashLanes lanes, std::span<const std::uint64_t> wor
 }
 
 std::uint64_t HashWords(std::span<const std::uint64_t> words, std::uint64_t seed) {
-    static const HashLanes fastest = HashLanesAvailable(HashLanes::Avx2)   ? HashLanes::Avx2
-                                     : HashLanesAvailable(HashLanes::Sse2) ? HashLanes::Sse2
-                                                                           : HashLanes::Portable;
-    return HashWordsUsing(fastest, words, seed);
+    return HashWordsUsing(fastest_lanes(), words, seed);
+}
+
+WordsHash::WordsHash(HashLanes lanes) : _lanes(HashLanesAvailable(lanes) ? lanes : HashLanes::Portable) {}
+
+WordsHash::WordsHash() : _lanes(fastest_lanes()) {}
+
+void WordsHash::Start(std::uint64_t seed) {
+    _seed = seed;
+    PortableLanes lanes;
+    start(lanes, seed);
+    _acc = lanes.acc;
+}
+
+std::size_t WordsHash::Take(std::span<const std::uint64_t> words) {
+    switch (_lanes) {
+#if defined(__x86_64__)
+        case HashLanes::Avx2:
+            return take_blocks<Avx2Lanes>(_acc, words);
+        case HashLanes::Sse2:
+            return take_blocks<Sse2Lanes>(_acc, words);
+#endif
+        default:
+            return take_blocks<PortableLanes>(_acc, words);
+    }
+}
+
+std::uint64_t WordsHash::Finish(std::span<const std::uint64_t> rest, std::size_t count) {
+    rest = rest.subspan(Take(rest));
+    switch (_lanes) {
+#if defined(__x86_64__)
+        case HashLanes::Avx2:
+            return finish_with<Avx2Lanes>(_acc, rest, count, _seed);
+        case HashLanes::Sse2:
+            return finish_with<Sse2Lanes>(_acc, rest, count, _seed);
+#endif
+        default:
+            return finish_with<PortableLanes>(_acc, rest, count, _seed);
+    }
 }
 
 // The battle as a value (one 0 when there is none), then 1 and the record's three numbers (or 0).
 std::uint64_t BattleStateHasher::Hash(const Battle::BattleContext& context) {
     using platform::proto::state::ScalarWord;
-    _words.Clear();
+    _mix.Start(0);
+    _words.Clear(&_mix);
     platform::proto::state::Value(_words, context.Battle);
     if (const auto& record = context.GameRecord) {
         _words.Append(1);
@@ -259,7 +328,7 @@ std::uint64_t BattleStateHasher::Hash(const Battle::BattleContext& context) {
     } else {
         _words.Append(0);
     }
-    return HashWords(_words.Words());
+    return _mix.Finish(_words.Words(), _words.Total());
 }
 
 }  // namespace DIDadezazev::BattleHarness

@@ -88,6 +88,47 @@ TEST(BattleStateHashTest, EveryWayOfComputingGivesTheSameValue) {
     EXPECT_EQ(HashWords(words), HashWordsUsing(HashLanes::Portable, words));
 }
 
+// A walk hands its words to the hash as its buffer fills: the value must not depend on where
+// the runs break, nor on the form, nor on appends that need more room than the buffer has.
+TEST(BattleStateHashTest, WordsFedInRunsHashAsAllAtOnce) {
+    std::vector<std::uint64_t> words(5000);
+    for (std::size_t i = 0; i < words.size(); ++i)
+        words[i] = (i + 1) * 0x9e3779b97f4a7c15ULL;
+    const std::string long_text(9000, 'x');
+    for (const HashLanes lanes : {HashLanes::Portable, HashLanes::Sse2, HashLanes::Avx2}) {
+        if (!HashLanesAvailable(lanes)) continue;
+        for (const std::size_t length : {0u, 1u, 127u, 128u, 1023u, 1024u, 1025u, 3000u, 5000u}) {
+            WordsHash hash(lanes);
+            platform::proto::StateWords buffer;
+            hash.Start(7);
+            buffer.Clear(&hash);
+            std::vector<std::uint64_t> all;
+            for (std::size_t i = 0; i < length; ++i) {
+                // Runs of 1 to 5 words, as blocks of records come.
+                const std::size_t run = std::min<std::size_t>(1 + i % 5, length - i);
+                std::uint64_t* out = buffer.Room(run);
+                for (std::size_t k = 0; k < run; ++k)
+                    *out++ = words[i + k];
+                buffer.Advance(out);
+                all.insert(all.end(), words.begin() + i, words.begin() + i + run);
+                i += run - 1;
+                if (i == length / 2) {
+                    buffer.Append(long_text.size());
+                    buffer.AppendOctets(long_text);
+                    platform::proto::StateWords alone;
+                    alone.Append(long_text.size());
+                    alone.AppendOctets(long_text);
+                    all.insert(all.end(), alone.Words().begin(), alone.Words().end());
+                }
+            }
+            ASSERT_EQ(buffer.Total(), all.size());
+            EXPECT_EQ(hash.Finish(buffer.Words(), buffer.Total()),
+                      HashWordsUsing(HashLanes::Portable, all, 7))
+                << "lanes " << static_cast<int>(lanes) << " length " << length;
+        }
+    }
+}
+
 TEST(BattleFixtureTest, TextFormKeepsEveryFieldAndTheOrder) {
     BattleFixture fixture;
     fixture.LevelId = 2;
