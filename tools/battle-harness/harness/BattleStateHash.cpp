@@ -186,12 +186,6 @@ struct Avx2Lanes {
 };
 #endif
 
-template <class Lanes>
-void start(Lanes& lanes, std::uint64_t seed) {
-    for (std::size_t j = 0; j < kLanes; ++j)
-        lanes.acc[j] = kKeys.start[j] ^ seed;
-}
-
 // After the whole blocks: whole stripes, then the last words zero-padded to a stripe; the count
 // of all the words in the final mix tells a padded tail from words that are really zero.
 template <class Lanes>
@@ -214,15 +208,6 @@ std::uint64_t finish(Lanes& lanes, std::span<const std::uint64_t> rest, std::siz
     return avalanche(h);
 }
 
-template <class Lanes>
-std::uint64_t hash_words(std::span<const std::uint64_t> words, std::uint64_t seed) {
-    Lanes lanes;
-    start(lanes, seed);
-    const std::size_t blocks = words.size() / kBlockWords;
-    lanes.Blocks(words.data(), blocks);
-    return finish(lanes, words.subspan(blocks * kBlockWords), words.size(), seed);
-}
-
 HashLanes fastest_lanes() {
     static const HashLanes fastest = HashLanesAvailable(HashLanes::Avx2)   ? HashLanes::Avx2
                                      : HashLanesAvailable(HashLanes::Sse2) ? HashLanes::Sse2
@@ -230,21 +215,24 @@ HashLanes fastest_lanes() {
     return fastest;
 }
 
-// One form's lanes chosen at run time, for a hash fed in runs.
-template <class Lanes>
-std::size_t take_blocks(std::array<std::uint64_t, kLanes>& acc, std::span<const std::uint64_t> words) {
-    Lanes lanes{acc};
-    const std::size_t blocks = words.size() / kBlockWords;
-    lanes.Blocks(words.data(), blocks);
-    acc = lanes.acc;
-    return blocks * kBlockWords;
-}
-
-template <class Lanes>
-std::uint64_t finish_with(std::array<std::uint64_t, kLanes>& acc, std::span<const std::uint64_t> rest,
-                          std::size_t count, std::uint64_t seed) {
-    Lanes lanes{acc};
-    return finish(lanes, rest, count, seed);
+// Runs `step` on the accumulators as the lanes of the chosen form, and keeps what it leaves in them.
+template <class Step>
+auto with_lanes(HashLanes lanes, std::array<std::uint64_t, kLanes>& acc, Step step) {
+    const auto run = [&](auto form) {
+        const auto result = step(form);
+        acc = form.acc;
+        return result;
+    };
+    switch (lanes) {
+#if defined(__x86_64__)
+        case HashLanes::Avx2:
+            return run(Avx2Lanes{acc});
+        case HashLanes::Sse2:
+            return run(Sse2Lanes{acc});
+#endif
+        default:
+            return run(PortableLanes{acc});
+    }
 }
 
 }  // namespace
@@ -259,16 +247,9 @@ bool HashLanesAvailable(HashLanes lanes) {
 }
 
 std::uint64_t HashWordsUsing(HashLanes lanes, std::span<const std::uint64_t> words, std::uint64_t seed) {
-    switch (lanes) {
-#if defined(__x86_64__)
-        case HashLanes::Avx2:
-            return hash_words<Avx2Lanes>(words, seed);
-        case HashLanes::Sse2:
-            return hash_words<Sse2Lanes>(words, seed);
-#endif
-        default:
-            return hash_words<PortableLanes>(words, seed);
-    }
+    WordsHash hash(lanes);
+    hash.Start(seed);
+    return hash.Finish(words, words.size());
 }
 
 std::uint64_t HashWords(std::span<const std::uint64_t> words, std::uint64_t seed) {
@@ -281,36 +262,21 @@ WordsHash::WordsHash() : _lanes(fastest_lanes()) {}
 
 void WordsHash::Start(std::uint64_t seed) {
     _seed = seed;
-    PortableLanes lanes;
-    start(lanes, seed);
-    _acc = lanes.acc;
+    for (std::size_t j = 0; j < kLanes; ++j)
+        _acc[j] = kKeys.start[j] ^ seed;
 }
 
 std::size_t WordsHash::Take(std::span<const std::uint64_t> words) {
-    switch (_lanes) {
-#if defined(__x86_64__)
-        case HashLanes::Avx2:
-            return take_blocks<Avx2Lanes>(_acc, words);
-        case HashLanes::Sse2:
-            return take_blocks<Sse2Lanes>(_acc, words);
-#endif
-        default:
-            return take_blocks<PortableLanes>(_acc, words);
-    }
+    return with_lanes(_lanes, _acc, [words](auto& lanes) {
+        const std::size_t blocks = words.size() / kBlockWords;
+        lanes.Blocks(words.data(), blocks);
+        return blocks * kBlockWords;
+    });
 }
 
 std::uint64_t WordsHash::Finish(std::span<const std::uint64_t> rest, std::size_t count) {
     rest = rest.subspan(Take(rest));
-    switch (_lanes) {
-#if defined(__x86_64__)
-        case HashLanes::Avx2:
-            return finish_with<Avx2Lanes>(_acc, rest, count, _seed);
-        case HashLanes::Sse2:
-            return finish_with<Sse2Lanes>(_acc, rest, count, _seed);
-#endif
-        default:
-            return finish_with<PortableLanes>(_acc, rest, count, _seed);
-    }
+    return with_lanes(_lanes, _acc, [&](auto& lanes) { return finish(lanes, rest, count, _seed); });
 }
 
 // The battle as a value (one 0 when there is none), then 1 and the record's three numbers (or 0).

@@ -21,7 +21,7 @@ std::uint64_t HashWords(std::span<const std::uint64_t> words, std::uint64_t seed
 
 // The ways of computing HashWords, which all give the same value: one lane at a time (the
 // definition), two lanes to an SSE2 register, four to an AVX2 register. HashWords takes the
-// fastest that the machine has.
+// fastest that the machine has; a form the machine lacks is computed the portable way.
 enum class HashLanes { Portable, Sse2, Avx2 };
 bool HashLanesAvailable(HashLanes lanes);
 std::uint64_t HashWordsUsing(HashLanes lanes, std::span<const std::uint64_t> words, std::uint64_t seed = 0);
