@@ -35,6 +35,7 @@
 #include "services/analytics/BISendManager.h"
 #include "services/analytics/FTEData.h"
 #include "services/kit/OstrelProtocolManager.h"
+#include "tests/support/BuildPaths.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/http/KitTestServer.h"
 
@@ -280,7 +281,8 @@ TEST_F(StartUpTest, QuitBeforeTheFrameworkExistsDoesNothing) {
 
 // With a kit host named for the run, the game's analytics reach that server.
 TEST_F(StartUpTest, AnalyticsReachAConfiguredKitServer) {
-    std::ifstream table(std::string(TARVANE_SOURCE_DIR "/assets/Config/Server/TarvaneLobbyServer.json"));
+    std::ifstream table(
+        (tarvane_test_support::SourceDir() + "/assets/Config/Server/TarvaneLobbyServer.json"));
     const std::string secret = nlohmann::json::parse(table)["201"]["BISecret"].get<std::string>();
     tarvane_test_support::KitTestServer server(secret);
     ::setenv(OstrelProtocolManager::HostEnvironmentVariable, server.Host().c_str(), 1);

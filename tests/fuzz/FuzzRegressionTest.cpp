@@ -10,6 +10,7 @@
 #include "fuzz/seeds/FuzzSeeds.h"
 #include "fuzz/support/FuzzCheck.h"
 #include "fuzz/targets/FuzzTargets.h"
+#include "tests/support/BuildPaths.h"
 
 namespace DIDadezazev::Fuzz {
 namespace {
@@ -25,7 +26,7 @@ std::vector<std::string> target_names() {
 
 std::vector<std::filesystem::path> kept_inputs(const std::string& target) {
     const std::filesystem::path folder =
-        std::filesystem::path(TARVANE_SOURCE_DIR) / "tests/fixtures/fuzz" / target;
+        std::filesystem::path(tarvane_test_support::SourceDir()) / "tests/fixtures/fuzz" / target;
     std::vector<std::filesystem::path> files;
     std::error_code error;
     if (!std::filesystem::is_directory(folder, error)) return files;
@@ -67,7 +68,7 @@ TEST_P(FuzzRegressionTest, KeptInputsPass) {
 
 // The target takes its seeds (made from real data) without a broken invariant.
 TEST_P(FuzzRegressionTest, SeedsPass) {
-    const std::vector<std::string> seeds = MakeSeeds(GetParam(), TARVANE_SOURCE_DIR);
+    const std::vector<std::string> seeds = MakeSeeds(GetParam(), tarvane_test_support::SourceDir());
     ASSERT_FALSE(seeds.empty());
     const std::size_t step = std::max<std::size_t>(1, seeds.size() / kSeedsPerTarget);
     for (std::size_t i = 0; i < seeds.size(); i += step)

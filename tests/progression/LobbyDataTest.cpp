@@ -15,6 +15,7 @@
 #include "progression/CurrencyExtension.h"
 #include "progression/TreasureExtension.h"
 #include "tests/progression/ProgressionTestSupport.h"
+#include "tests/support/BuildPaths.h"
 #include "tests/support/LogCapture.h"
 
 // The lobby tables the game ships must let every progression rule run: ids that one table names
@@ -26,7 +27,7 @@ using Server::CommonExtension;
 using Server::CurrencyExtension;
 
 std::optional<std::string> asset_text(const std::string& path) {
-    std::ifstream file(std::string(TARVANE_SOURCE_DIR "/assets/") + path + ".json");
+    std::ifstream file((tarvane_test_support::SourceDir() + "/assets/") + path + ".json");
     if (!file) return std::nullopt;
     std::ostringstream text;
     text << file.rdbuf();

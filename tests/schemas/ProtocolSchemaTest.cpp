@@ -14,6 +14,7 @@
 #include "schemas/Match.msg.h"
 #include "schemas/Room.msg.h"
 #include "schemas/Store.msg.h"
+#include "tests/support/BuildPaths.h"
 
 namespace DIDadezazev {
 namespace {
@@ -29,7 +30,7 @@ std::vector<int> bytes_of(const platform::proto::Message& message) {
 }
 
 nlohmann::ordered_json protocol_map() {
-    std::ifstream file(std::string(TARVANE_SOURCE_DIR "/assets/Config/Common/ProtocolMap.json"));
+    std::ifstream file((tarvane_test_support::SourceDir() + "/assets/Config/Common/ProtocolMap.json"));
     return nlohmann::ordered_json::parse(file);
 }
 

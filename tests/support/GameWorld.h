@@ -24,6 +24,7 @@
 #include "platform/engine/prefs/Prefs.h"
 #include "platform/engine/scene/World.h"
 #include "tests/framework/resources/PackagedFolders.h"
+#include "tests/support/BuildPaths.h"
 
 namespace tarvane_test_support {
 
@@ -56,7 +57,7 @@ inline std::string MakeWav(float seconds) {
 }
 
 inline std::string ReadSourceFile(const std::string& relative) {
-    std::ifstream in(std::string(TARVANE_SOURCE_DIR "/") + relative, std::ios::binary);
+    std::ifstream in((tarvane_test_support::SourceDir() + "/") + relative, std::ios::binary);
     std::stringstream text;
     text << in.rdbuf();
     EXPECT_FALSE(text.str().empty()) << relative;

@@ -10,6 +10,7 @@
 #include "platform/engine/assets/Resources.h"
 #include "platform/engine/prefs/Prefs.h"
 #include "platform/engine/system/Application.h"
+#include "tests/support/BuildPaths.h"
 
 namespace tarvane_test_support {
 
@@ -50,13 +51,7 @@ public:
 
 private:
     // A program that sits deeper than the default search reaches is given the folder by its build.
-    static std::filesystem::path locate() {
-#ifdef TARVANE_PACKAGED_DIR
-        return platform::engine::PackagedAssets::Locate(TARVANE_PACKAGED_DIR);
-#else
-        return platform::engine::PackagedAssets::Locate();
-#endif
-    }
+    static std::filesystem::path locate() { return platform::engine::PackagedAssets::Locate(PackagedDir()); }
 
     std::filesystem::path _folder;
 };

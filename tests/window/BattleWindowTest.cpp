@@ -33,6 +33,7 @@
 #include "platform/engine/scene/World.h"
 #include "platform/engine/system/Application.h"
 #include "platform/sdl/SdlWindow.h"
+#include "tests/support/BuildPaths.h"
 #include "tests/support/PackagedGameFolder.h"
 #include "tests/support/TestScreen.h"
 #include "tests/support/WindowMouse.h"
@@ -144,7 +145,7 @@ TEST_F(BattleWindowTest, APveBattleIsShownAndADragMergesTwoTowers) {
 
     Pixels shot;
     ASSERT_TRUE(_window.TryCapture(shot.argb, shot.width, shot.height));
-    _window.SaveScreenshot((fs::path(TARVANE_BINARY_DIR) / "battle_window.bmp").string());
+    _window.SaveScreenshot((tarvane_test_support::ProgramDir() / "battle_window.bmp").string());
     EXPECT_GT(shot.Count(0x2f, 0x5e, 0x2f, 2), shot.width * shot.height / 10) << "the map's ground";
     EXPECT_GT(shot.Count(40, 110, 255), 150) << "own (blue) units";
     EXPECT_GT(shot.Count(230, 50, 40), 60) << "units of the other camp (red)";
@@ -176,7 +177,7 @@ TEST_F(BattleWindowTest, APveBattleIsShownAndADragMergesTwoTowers) {
     ASSERT_NE(merged, nullptr);
     EXPECT_EQ(merged->ConfigReference->MergeLevel, 2);
     _window.Step(world, kFrame);
-    _window.SaveScreenshot((fs::path(TARVANE_BINARY_DIR) / "battle_window_merged.bmp").string());
+    _window.SaveScreenshot((tarvane_test_support::ProgramDir() / "battle_window_merged.bmp").string());
 
     // The card panel is the only way to buy: a tap on the field buys nothing, a tap on a card one.
     driver->DebugAddEnergy(400);
@@ -204,7 +205,7 @@ TEST_F(BattleWindowTest, APveBattleIsShownAndADragMergesTwoTowers) {
     }
     tap(centre);
     EXPECT_EQ(driver->BattlePlayer()->UseCardCount, used + 1) << "one tap on the card";
-    _window.SaveScreenshot((fs::path(TARVANE_BINARY_DIR) / "battle_window_bought.bmp").string());
+    _window.SaveScreenshot((tarvane_test_support::ProgramDir() / "battle_window_bought.bmp").string());
 }
 
 // The lower and upper screen edges of a canvas node, in screen pixels.
@@ -230,7 +231,7 @@ TEST_F(BattleWindowTest, TheWholeBoardLiesBetweenTheTopBarAndTheCardPanel) {
     ASSERT_NE(driver, nullptr) << "the battle scene did not start";
     Game& game = *started;
     Steps(world, 60);
-    _window.SaveScreenshot((fs::path(TARVANE_BINARY_DIR) / "battle_window_layout.bmp").string());
+    _window.SaveScreenshot((tarvane_test_support::ProgramDir() / "battle_window_layout.bmp").string());
     UIManager* ui = game.Framework()->UIManager();
     auto* hud = ui->FindWindow<TarvaneBattleMainUI>();
     auto* centre = ui->FindWindow<WindowUI>(BattleMainPVECenterUI::WindowPath);

@@ -30,6 +30,7 @@
 #include "platform/engine/scene/World.h"
 #include "platform/engine/system/Application.h"
 #include "platform/sdl/SdlWindow.h"
+#include "tests/support/BuildPaths.h"
 #include "tests/support/DrivingHost.h"
 #include "tests/support/PackagedGameFolder.h"
 #include "tests/support/SdlPointer.h"
@@ -99,7 +100,8 @@ protected:
     Shot Capture(const std::string& name) {
         Shot shot;
         EXPECT_TRUE(_window.TryCapture(shot.argb, shot.width, shot.height));
-        _window.SaveScreenshot((fs::path(TARVANE_BINARY_DIR) / ("lobby_main_" + name + ".bmp")).string());
+        _window.SaveScreenshot(
+            (tarvane_test_support::ProgramDir() / ("lobby_main_" + name + ".bmp")).string());
         return shot;
     }
 

@@ -12,6 +12,7 @@
 #include "framework/config/ConfigTables.h"
 #include "framework/config/records/ConfigRecords.h"
 #include "tests/battle/support/BattleFixture.h"
+#include "tests/support/BuildPaths.h"
 
 // The battle tables the game ships must make every level playable: the battle builds, each
 // player gets a hand of the map's kinds, and frames with card uses and merges run.
@@ -21,7 +22,7 @@ namespace {
 using Fix64 = platform::fix64::Fix64;
 
 std::optional<std::string> asset_text(const std::string& path) {
-    std::ifstream file(std::string(TARVANE_SOURCE_DIR "/assets/") + path + ".json");
+    std::ifstream file((tarvane_test_support::SourceDir() + "/assets/") + path + ".json");
     if (!file) return std::nullopt;
     std::ostringstream text;
     text << file.rdbuf();

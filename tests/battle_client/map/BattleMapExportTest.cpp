@@ -12,6 +12,7 @@
 #include "platform/engine/templates/Template.h"
 #include "platform/fix64/Fix64.h"
 #include "tests/battle_client/support/BattleClientFixture.h"
+#include "tests/support/BuildPaths.h"
 
 namespace tarvane_battle_client_test {
 namespace {
@@ -27,7 +28,7 @@ GameObject& instantiate(platform::engine::World& world, const std::string& json)
 }
 
 std::string read_asset(const std::string& path) {
-    std::ifstream file(std::string(TARVANE_SOURCE_DIR "/assets/") + path);
+    std::ifstream file((tarvane_test_support::SourceDir() + "/assets/") + path);
     std::stringstream text;
     text << file.rdbuf();
     return text.str();

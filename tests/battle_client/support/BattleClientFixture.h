@@ -21,6 +21,7 @@
 #include "platform/engine/scene/World.h"
 #include "platform/engine/system/Screen.h"
 #include "platform/engine/templates/Template.h"
+#include "tests/support/BuildPaths.h"
 #include "tools/battle-harness/harness/HarnessWorld.h"
 
 namespace tarvane_battle_client_test {
@@ -78,7 +79,7 @@ public:
 private:
     const platform::engine::Template* find(const std::string& path) {
         if (auto it = Templates.find(path); it != Templates.end()) return &it->second;
-        std::ifstream file(std::string(TARVANE_SOURCE_DIR "/assets/") + path + ".json");
+        std::ifstream file((tarvane_test_support::SourceDir() + "/assets/") + path + ".json");
         if (!file) return nullptr;
         std::stringstream text;
         text << file.rdbuf();
@@ -99,7 +100,7 @@ inline const BattleHarness::HarnessWorld& Shipped() {
     static BattleHarness::HarnessWorld world = [] {
         BattleHarness::HarnessWorld loaded;
         std::string error;
-        EXPECT_TRUE(loaded.TryLoad(std::string(TARVANE_SOURCE_DIR "/assets"), error)) << error;
+        EXPECT_TRUE(loaded.TryLoad((tarvane_test_support::SourceDir() + "/assets"), error)) << error;
         return loaded;
     }();
     return world;
@@ -160,7 +161,7 @@ struct BattleClientFixture {
         data->SetBattlePlayerCamp(camp);
         data->SetBattleRoomID(77);
         platform::engine::Template battle_scene;
-        std::ifstream file(std::string(TARVANE_SOURCE_DIR) +
+        std::ifstream file(tarvane_test_support::SourceDir() +
                            "/assets/Prefab/Tarvane/Scene/TarvaneBattleScene.json");
         std::stringstream text;
         text << file.rdbuf();

@@ -15,6 +15,7 @@
 #include "lobby/guide/GuideExecuteAction.h"
 #include "lobby/guide/GuideManager.h"
 #include "platform/text/NumberParse.h"
+#include "tests/support/BuildPaths.h"
 #include "tests/support/LogCapture.h"
 
 namespace DIDadezazev {
@@ -25,7 +26,7 @@ using Trigger = GuideTriggerType;
 using Action = GuideExecuteActionType;
 namespace fs = std::filesystem;
 
-const fs::path kSource = TARVANE_SOURCE_DIR;
+const fs::path kSource = tarvane_test_support::SourceDir();
 const fs::path kTemplates = kSource / "assets/Prefab/Tarvane/UI";
 
 Json read_json(const fs::path& path) {

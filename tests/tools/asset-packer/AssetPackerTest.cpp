@@ -10,6 +10,7 @@
 #include "platform/engine/assets/AssetArchive.h"
 #include "platform/engine/assets/Assets.h"
 #include "platform/engine/system/Files.h"
+#include "tests/support/BuildPaths.h"
 
 namespace DIDadezazev {
 namespace {
@@ -206,7 +207,7 @@ TEST_F(AssetPackerTest, SettingsAssetsAreCopiedAsResourcesAndPackedInNoArchive) 
 }
 
 TEST_F(AssetPackerTest, TheShippedAssetTreePacks) {
-    AssetPacker pack({fs::path(TARVANE_SOURCE_DIR) / "assets", out});
+    AssetPacker pack({std::filesystem::path(tarvane_test_support::SourceDir()) / "assets", out});
     std::string error;
     ASSERT_TRUE(pack.TryPack(error)) << error;
     EXPECT_NE(read_archive("config/tarvane.ab").Find("tarvanebattleunit", "json"), nullptr);

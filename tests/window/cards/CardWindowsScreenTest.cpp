@@ -6,6 +6,7 @@
 #include "lobby/cards/RizeMainCardCardInfoUI.h"
 #include "platform/sdl/SdlWindow.h"
 #include "tests/lobby/cards/CardsFixture.h"
+#include "tests/support/BuildPaths.h"
 #include "tests/support/SdlPointer.h"
 #include "tests/support/TestScreen.h"
 
@@ -39,7 +40,7 @@ protected:
         return static_cast<double>(drawn) / static_cast<double>(argb.size());
     }
     void Save(const std::string& name) {
-        _window.SaveScreenshot((fs::path(TARVANE_BINARY_DIR) / name).string());
+        _window.SaveScreenshot((tarvane_test_support::ProgramDir() / name).string());
     }
 
     tarvane_test_support::TestScreen _screen;

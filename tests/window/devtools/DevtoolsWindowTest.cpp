@@ -36,6 +36,7 @@
 #include "platform/engine/scene/World.h"
 #include "platform/engine/system/Application.h"
 #include "platform/sdl/SdlWindow.h"
+#include "tests/support/BuildPaths.h"
 #include "tests/support/PackagedGameFolder.h"
 #include "tests/support/SdlPointer.h"
 #include "tests/support/TestScreen.h"
@@ -92,17 +93,17 @@ TEST_F(DevtoolsWindowTest, TheEntryTheLoginTabAndSingleModeEnterTheGameByClicks)
     auto* entry_ui = devtools->EntryFor(*login);
     ASSERT_NE(entry_ui, nullptr) << "the login window carries the entry";
     platform::engine::Transform* entry = entry_ui->transform().Find("Button");
-    _window.SaveScreenshot((fs::path(TARVANE_BINARY_DIR) / "devtools_login_entry.bmp").string());
+    _window.SaveScreenshot((tarvane_test_support::ProgramDir() / "devtools_login_entry.bmp").string());
 
     Tap(world, game, *entry);
     Steps(world, 30);
     auto* panel = framework->UIManager()->FindWindow<TarvaneDebugPanelUI>(TarvaneDebugPanelUI::WindowPath);
     ASSERT_NE(panel, nullptr) << "the entry did not open the panel";
     ASSERT_EQ(panel->DebugButtonList().size(), 4u) << "the panel opens on the Login tab";
-    _window.SaveScreenshot((fs::path(TARVANE_BINARY_DIR) / "devtools_panel_login.bmp").string());
+    _window.SaveScreenshot((tarvane_test_support::ProgramDir() / "devtools_panel_login.bmp").string());
     panel->Refresh(TarvaneDebugPanelUI::DebugScene::Main);
     Steps(world, 5);
-    _window.SaveScreenshot((fs::path(TARVANE_BINARY_DIR) / "devtools_panel_main.bmp").string());
+    _window.SaveScreenshot((tarvane_test_support::ProgramDir() / "devtools_panel_main.bmp").string());
 
     // Back to the Login tab by tapping its toggle, then the single-mode command.
     Tap(world, game, panel->Tab(TarvaneDebugPanelUI::DebugScene::Login)->transform());
@@ -118,7 +119,7 @@ TEST_F(DevtoolsWindowTest, TheEntryTheLoginTabAndSingleModeEnterTheGameByClicks)
         _window.Step(world, kFrame);
     EXPECT_TRUE(in_game()) << "single mode did not leave the login scene";
     Steps(world, 60);
-    _window.SaveScreenshot((fs::path(TARVANE_BINARY_DIR) / "devtools_in_game.bmp").string());
+    _window.SaveScreenshot((tarvane_test_support::ProgramDir() / "devtools_in_game.bmp").string());
 
     // In the battle the strip opens from its own button and the entry gives the Battle tab.
     auto* battle_window =
@@ -132,7 +133,7 @@ TEST_F(DevtoolsWindowTest, TheEntryTheLoginTabAndSingleModeEnterTheGameByClicks)
     Tap(world, game, *strip->transform().Find("ShowButton"));
     Steps(world, 5);
     EXPECT_TRUE(strip->transform().Find("Content")->gameObject().IsActiveSelf());
-    _window.SaveScreenshot((fs::path(TARVANE_BINARY_DIR) / "devtools_battle_strip.bmp").string());
+    _window.SaveScreenshot((tarvane_test_support::ProgramDir() / "devtools_battle_strip.bmp").string());
     auto* battle_entry = devtools->EntryFor(*battle_window);
     ASSERT_NE(battle_entry, nullptr);
     Tap(world, game, *battle_entry->transform().Find("Button"));
@@ -140,7 +141,7 @@ TEST_F(DevtoolsWindowTest, TheEntryTheLoginTabAndSingleModeEnterTheGameByClicks)
     panel = framework->UIManager()->FindWindow<TarvaneDebugPanelUI>(TarvaneDebugPanelUI::WindowPath);
     ASSERT_NE(panel, nullptr);
     EXPECT_EQ(panel->DebugButtonList().size(), 6u) << "the Battle tab";
-    _window.SaveScreenshot((fs::path(TARVANE_BINARY_DIR) / "devtools_panel_battle.bmp").string());
+    _window.SaveScreenshot((tarvane_test_support::ProgramDir() / "devtools_panel_battle.bmp").string());
 }
 
 }  // namespace

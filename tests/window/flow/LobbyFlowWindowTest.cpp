@@ -30,6 +30,7 @@
 #include "platform/engine/system/Application.h"
 #include "platform/engine/system/Device.h"
 #include "platform/sdl/SdlWindow.h"
+#include "tests/support/BuildPaths.h"
 #include "tests/support/PackagedGameFolder.h"
 #include "tests/support/SdlPointer.h"
 #include "tests/support/TestScreen.h"
@@ -75,7 +76,7 @@ protected:
         _window.Step(_world, kFrame);
         Pixels shot;
         EXPECT_TRUE(_window.TryCapture(shot.argb, shot.width, shot.height));
-        _window.SaveScreenshot((fs::path(TARVANE_BINARY_DIR) / (name + ".bmp")).string());
+        _window.SaveScreenshot((tarvane_test_support::ProgramDir() / (name + ".bmp")).string());
         return shot;
     }
 

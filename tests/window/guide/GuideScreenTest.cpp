@@ -39,6 +39,7 @@
 #include "platform/engine/scene/Camera.h"
 #include "platform/engine/system/Application.h"
 #include "platform/sdl/SdlWindow.h"
+#include "tests/support/BuildPaths.h"
 #include "tests/support/GameWorld.h"
 #include "tests/support/PackagedGameFolder.h"
 #include "tests/support/TestScreen.h"
@@ -140,7 +141,7 @@ TEST_F(GuideScreenTest, TheMaskDarkensAllButTheCardAndThePointerSitsOnTheOtherCa
     Steps(30);
     Shot mask;
     ASSERT_TRUE(_window.TryCapture(mask.argb, mask.width, mask.height));
-    _window.SaveScreenshot((fs::path(TARVANE_BINARY_DIR) / "guide_mask.bmp").string());
+    _window.SaveScreenshot((tarvane_test_support::ProgramDir() / "guide_mask.bmp").string());
 
     auto* card = dynamic_cast<platform::engine::RectTransform*>(
         framework->UIManager()->FindWindow<WindowUI>("BattleMain/BattleMain")->transform().Find(tower));
@@ -157,7 +158,7 @@ TEST_F(GuideScreenTest, TheMaskDarkensAllButTheCardAndThePointerSitsOnTheOtherCa
     Steps(30);
     Shot pointer;
     ASSERT_TRUE(_window.TryCapture(pointer.argb, pointer.width, pointer.height));
-    _window.SaveScreenshot((fs::path(TARVANE_BINARY_DIR) / "guide_finger.bmp").string());
+    _window.SaveScreenshot((tarvane_test_support::ProgramDir() / "guide_finger.bmp").string());
     EXPECT_GT(Shot::Brightness(pointer.At(fx - 0.05f, fy)), Shot::Brightness(mask.At(0.5f, 0.1f)));
     EXPECT_EQ(framework->UIManager()->FindWindow<GuideDirectMaskUI>(GuideDirectMaskUI::PrefabPath), nullptr);
 
@@ -222,7 +223,7 @@ TEST_F(GuideScreenTest, TheFirstChestStepHighlightsTheChestBoxOfTheLobby) {
     Steps(30);
     ASSERT_NE(manager->CurrentGuide(), nullptr);
     EXPECT_EQ(manager->CurrentGuide()->GuideID, 2);
-    _window.SaveScreenshot((fs::path(TARVANE_BINARY_DIR) / "guide_lobby_chest.bmp").string());
+    _window.SaveScreenshot((tarvane_test_support::ProgramDir() / "guide_lobby_chest.bmp").string());
     auto* mask = framework->UIManager()->FindWindow<GuideDirectMaskUI>(GuideDirectMaskUI::PrefabPath);
     ASSERT_NE(mask, nullptr);
     ASSERT_NE(mask->Target(), nullptr);
@@ -283,7 +284,7 @@ TEST_F(GuideScreenTest, InABattleTheMergeHintLinksTwoEqualTowersAndEnergyIsToppe
     ASSERT_NE(hint, nullptr);
     EXPECT_TRUE(hint->IsHinting());
     Steps(20);
-    _window.SaveScreenshot((fs::path(TARVANE_BINARY_DIR) / "guide_merge.bmp").string());
+    _window.SaveScreenshot((tarvane_test_support::ProgramDir() / "guide_merge.bmp").string());
     merge->Cleanup();
 
     const std::int32_t energy = driver->BattlePlayer()->Energy;
@@ -339,7 +340,7 @@ TEST_F(GuideScreenTest, InTheEntryBattleATapThroughTheMaskBuysATowerAndMovesTheG
     ASSERT_NE(manager->CurrentGuide(), nullptr);
     EXPECT_EQ(manager->CurrentGuide()->GuideID, 1);
     Steps(10);
-    _window.SaveScreenshot((fs::path(TARVANE_BINARY_DIR) / "guide_entry_battle.bmp").string());
+    _window.SaveScreenshot((tarvane_test_support::ProgramDir() / "guide_entry_battle.bmp").string());
 
     // Energy for the card, then a tap on the card through the hole.
     driver->DebugAddEnergy(200);
@@ -389,7 +390,7 @@ TEST_F(GuideScreenTest, TheFirstNicknameStepEndsWhenTheNicknameWindowCloses) {
     ASSERT_NE(window, nullptr);
     EXPECT_EQ(action->Window(), nullptr);  // not the step's to close
     Steps(30);
-    _window.SaveScreenshot((fs::path(TARVANE_BINARY_DIR) / "guide_first_name.bmp").string());
+    _window.SaveScreenshot((tarvane_test_support::ProgramDir() / "guide_first_name.bmp").string());
     EXPECT_FALSE(action->IsExecuteFinished());
     window->Close();
     Steps(30);

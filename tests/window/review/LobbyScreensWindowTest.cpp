@@ -39,6 +39,7 @@
 #include "schemas/Login.msg.h"
 #include "server/host/FakeLobbyServer.h"
 #include "server/host/TarvaneFakeProtocolServer.h"
+#include "tests/support/BuildPaths.h"
 #include "tests/support/DrivingHost.h"
 #include "tests/support/PackagedGameFolder.h"
 #include "tests/support/SdlPointer.h"
@@ -184,7 +185,8 @@ protected:
     Pixels capture(const std::string& name) {
         Pixels shot;
         EXPECT_TRUE(_window.TryCapture(shot.argb, shot.width, shot.height));
-        _window.SaveScreenshot((fs::path(TARVANE_BINARY_DIR) / ("lobby_screens_" + name + ".bmp")).string());
+        _window.SaveScreenshot(
+            (tarvane_test_support::ProgramDir() / ("lobby_screens_" + name + ".bmp")).string());
         return shot;
     }
     // The pixel under a point of a node (fractions of its rectangle from the lower left).

@@ -32,6 +32,7 @@
 #include "platform/engine/scene/World.h"
 #include "platform/engine/system/Application.h"
 #include "platform/engine/system/Screen.h"
+#include "tests/support/BuildPaths.h"
 #include "tests/support/DrivingHost.h"
 #include "tests/support/PackagedGameFolder.h"
 #include "tests/support/WindowTaps.h"
@@ -121,7 +122,7 @@ protected:
     void StartBattle(std::int32_t level_id, bool settle_on_end = true) {
         if (framework == nullptr) StartFramework();
         std::string error;
-        ASSERT_TRUE(harness.TryLoad(std::string(TARVANE_SOURCE_DIR "/assets"), error)) << error;
+        ASSERT_TRUE(harness.TryLoad((tarvane_test_support::SourceDir() + "/assets"), error)) << error;
         auto context = harness.Create(level_id, 7, error);
         ASSERT_TRUE(context) << error;
         const auto player = Battle::BattleExtension::FindPlayer(*context->Battle, Common::BattleCamp_Camp_1);

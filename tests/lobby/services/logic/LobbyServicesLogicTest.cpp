@@ -12,6 +12,7 @@
 #include "lobby/playtimes/BattleMainInsufficientUI.h"
 #include "platform/engine/canvas/Text.h"
 #include "platform/engine/scene/World.h"
+#include "tests/support/BuildPaths.h"
 
 namespace lobby_services_logic_test {
 
@@ -60,7 +61,7 @@ TEST(CensoredWordTest, AnEmptyLineOfTheListRefusesNothing) {
 }
 
 TEST(CensoredWordTest, TheShippedListIsOneLowerCaseWordPerLine) {
-    std::ifstream in(std::string(TARVANE_SOURCE_DIR "/assets/badwords.txt"), std::ios::binary);
+    std::ifstream in((tarvane_test_support::SourceDir() + "/assets/badwords.txt"), std::ios::binary);
     std::stringstream text;
     text << in.rdbuf();
     ASSERT_FALSE(text.str().empty());

@@ -6,6 +6,7 @@
 
 #include "battle/core/BattleExtension.h"
 #include "framework/config/records/TarvaneBattleLevelConfig.h"
+#include "tests/support/BuildPaths.h"
 #include "tests/tools/battle-harness/BattleHarnessSupport.h"
 #include "tools/battle-harness/harness/BattleHarness.h"
 
@@ -17,7 +18,7 @@ namespace {
 namespace fs = std::filesystem;
 using test_support::ShippedWorld;
 
-const std::string kAssets = std::string(TARVANE_SOURCE_DIR "/assets");
+const std::string kAssets = (tarvane_test_support::SourceDir() + "/assets");
 
 class OverlayTest : public testing::Test {
 protected:
