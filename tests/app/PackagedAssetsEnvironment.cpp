@@ -17,6 +17,9 @@ public:
         const std::filesystem::path packaged = platform::engine::PackagedAssets::Locate();
         ASSERT_FALSE(packaged.empty()) << "the build's packaged assets are missing";
         platform::engine::PackagedAssets::Use(packaged);
+        // A folder left by an earlier program of the same process id would hold its copy marker,
+        // and the game would then skip the copy and run on that program's archives.
+        std::filesystem::remove_all(_persistent);
         platform::engine::Application::SetPersistentDataPath(_persistent.string());
     }
     void TearDown() override { std::filesystem::remove_all(_persistent); }
