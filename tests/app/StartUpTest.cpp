@@ -281,8 +281,7 @@ TEST_F(StartUpTest, QuitBeforeTheFrameworkExistsDoesNothing) {
 
 // With a kit host named for the run, the game's analytics reach that server.
 TEST_F(StartUpTest, AnalyticsReachAConfiguredKitServer) {
-    std::ifstream table(
-        (tarvane_test_support::SourceDir() + "/assets/Config/Server/TarvaneLobbyServer.json"));
+    std::ifstream table(tarvane_test_support::SourceDir() + "/assets/Config/Server/TarvaneLobbyServer.json");
     const std::string secret = nlohmann::json::parse(table)["201"]["BISecret"].get<std::string>();
     tarvane_test_support::KitTestServer server(secret);
     ::setenv(OstrelProtocolManager::HostEnvironmentVariable, server.Host().c_str(), 1);

@@ -27,7 +27,7 @@ using Server::CommonExtension;
 using Server::CurrencyExtension;
 
 std::optional<std::string> asset_text(const std::string& path) {
-    std::ifstream file((tarvane_test_support::SourceDir() + "/assets/") + path + ".json");
+    std::ifstream file(tarvane_test_support::SourceDir() + "/assets/" + path + ".json");
     if (!file) return std::nullopt;
     std::ostringstream text;
     text << file.rdbuf();

@@ -30,7 +30,7 @@ std::vector<int> bytes_of(const platform::proto::Message& message) {
 }
 
 nlohmann::ordered_json protocol_map() {
-    std::ifstream file((tarvane_test_support::SourceDir() + "/assets/Config/Common/ProtocolMap.json"));
+    std::ifstream file(tarvane_test_support::SourceDir() + "/assets/Config/Common/ProtocolMap.json");
     return nlohmann::ordered_json::parse(file);
 }
 

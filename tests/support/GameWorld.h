@@ -57,7 +57,7 @@ inline std::string MakeWav(float seconds) {
 }
 
 inline std::string ReadSourceFile(const std::string& relative) {
-    std::ifstream in((tarvane_test_support::SourceDir() + "/") + relative, std::ios::binary);
+    std::ifstream in(tarvane_test_support::SourceDir() + "/" + relative, std::ios::binary);
     std::stringstream text;
     text << in.rdbuf();
     EXPECT_FALSE(text.str().empty()) << relative;

@@ -50,7 +50,7 @@ public:
     const std::filesystem::path& Folder() const { return _folder; }
 
 private:
-    // A program that sits deeper than the default search reaches is given the folder by its build.
+    // The build's own packed assets, however deep the program sits below the build folder.
     static std::filesystem::path locate() { return platform::engine::PackagedAssets::Locate(PackagedDir()); }
 
     std::filesystem::path _folder;

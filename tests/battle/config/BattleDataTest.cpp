@@ -22,7 +22,7 @@ namespace {
 using Fix64 = platform::fix64::Fix64;
 
 std::optional<std::string> asset_text(const std::string& path) {
-    std::ifstream file((tarvane_test_support::SourceDir() + "/assets/") + path + ".json");
+    std::ifstream file(tarvane_test_support::SourceDir() + "/assets/" + path + ".json");
     if (!file) return std::nullopt;
     std::ostringstream text;
     text << file.rdbuf();

@@ -28,7 +28,7 @@ GameObject& instantiate(platform::engine::World& world, const std::string& json)
 }
 
 std::string read_asset(const std::string& path) {
-    std::ifstream file((tarvane_test_support::SourceDir() + "/assets/") + path);
+    std::ifstream file(tarvane_test_support::SourceDir() + "/assets/" + path);
     std::stringstream text;
     text << file.rdbuf();
     return text.str();

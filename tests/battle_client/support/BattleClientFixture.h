@@ -79,7 +79,7 @@ public:
 private:
     const platform::engine::Template* find(const std::string& path) {
         if (auto it = Templates.find(path); it != Templates.end()) return &it->second;
-        std::ifstream file((tarvane_test_support::SourceDir() + "/assets/") + path + ".json");
+        std::ifstream file(tarvane_test_support::SourceDir() + "/assets/" + path + ".json");
         if (!file) return nullptr;
         std::stringstream text;
         text << file.rdbuf();
@@ -100,7 +100,7 @@ inline const BattleHarness::HarnessWorld& Shipped() {
     static BattleHarness::HarnessWorld world = [] {
         BattleHarness::HarnessWorld loaded;
         std::string error;
-        EXPECT_TRUE(loaded.TryLoad((tarvane_test_support::SourceDir() + "/assets"), error)) << error;
+        EXPECT_TRUE(loaded.TryLoad(tarvane_test_support::SourceDir() + "/assets", error)) << error;
         return loaded;
     }();
     return world;

@@ -53,7 +53,7 @@ class ConfigDataTest : public ::testing::Test {
 protected:
     void SetUp() override {
         tables.Load(*ConfigRegistry::CreateFull(), [](const std::string& path) -> std::optional<std::string> {
-            std::ifstream file((tarvane_test_support::SourceDir() + "/assets/") + path + ".json");
+            std::ifstream file(tarvane_test_support::SourceDir() + "/assets/" + path + ".json");
             if (!file) return std::nullopt;
             return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
         });
@@ -343,7 +343,7 @@ TEST_F(ConfigDataTest, LobbyRowsPointAtRowsThatExist) {
 
 // The message-id table: one distinct 16-bit id per message class name.
 TEST(ProtocolMapData, GivesEveryMessageItsOwnSixteenBitId) {
-    std::ifstream file((tarvane_test_support::SourceDir() + "/assets/Config/Common/ProtocolMap.json"));
+    std::ifstream file(tarvane_test_support::SourceDir() + "/assets/Config/Common/ProtocolMap.json");
     ASSERT_TRUE(file);
     const auto table = nlohmann::ordered_json::parse(file);
     ASSERT_TRUE(table.is_object());

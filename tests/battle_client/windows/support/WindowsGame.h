@@ -122,7 +122,7 @@ protected:
     void StartBattle(std::int32_t level_id, bool settle_on_end = true) {
         if (framework == nullptr) StartFramework();
         std::string error;
-        ASSERT_TRUE(harness.TryLoad((tarvane_test_support::SourceDir() + "/assets"), error)) << error;
+        ASSERT_TRUE(harness.TryLoad(tarvane_test_support::SourceDir() + "/assets", error)) << error;
         auto context = harness.Create(level_id, 7, error);
         ASSERT_TRUE(context) << error;
         const auto player = Battle::BattleExtension::FindPlayer(*context->Battle, Common::BattleCamp_Camp_1);

@@ -61,7 +61,7 @@ TEST(CensoredWordTest, AnEmptyLineOfTheListRefusesNothing) {
 }
 
 TEST(CensoredWordTest, TheShippedListIsOneLowerCaseWordPerLine) {
-    std::ifstream in((tarvane_test_support::SourceDir() + "/assets/badwords.txt"), std::ios::binary);
+    std::ifstream in(tarvane_test_support::SourceDir() + "/assets/badwords.txt", std::ios::binary);
     std::stringstream text;
     text << in.rdbuf();
     ASSERT_FALSE(text.str().empty());

@@ -18,7 +18,7 @@ namespace {
 namespace fs = std::filesystem;
 using test_support::ShippedWorld;
 
-const std::string kAssets = (tarvane_test_support::SourceDir() + "/assets");
+const std::string kAssets = tarvane_test_support::SourceDir() + "/assets";
 
 class OverlayTest : public testing::Test {
 protected:
