@@ -98,7 +98,7 @@ TEST_F(BattleCastTest, TargetCountAddsProductsTowardOtherUnitsOnly) {
         std::int32_t target_count, enemies;
         std::size_t products;
     };
-    for (const Case& c : {Case{1, 4, 1}, Case{3, 4, 3}, Case{3, 2, 2}, Case{0, 2, 1}}) {
+    for (const Case& c : {Case{1, 4, 1}, Case{2, 4, 2}, Case{3, 4, 3}, Case{3, 2, 2}, Case{0, 2, 1}}) {
         battle->ClassifyGroupList.Clear();
         add_units(*battle, Tower_Camp_1, {tower});
         tower->Status = BattleUnitStatus_Idle;
@@ -114,6 +114,46 @@ TEST_F(BattleCastTest, TargetCountAddsProductsTowardOtherUnitsOnly) {
             aimed.insert(product->Movement->TargetUnit->UnitId);
         EXPECT_EQ(aimed.size(), made.size());  // never a second product toward the locked target
         EXPECT_EQ(made[0]->Movement->TargetUnit->UnitId, tower->Property->Attack->LockUnit->UnitId);
+    }
+}
+
+// The interval counts from the release: with interval 2, front swing 1 and a long back swing the
+// tower releases every third frame, never in every frame of its back swing.
+TEST_F(BattleCastTest, TheReleaseRestartsTheInterval) {
+    enemy(1, 20);
+    tower->Property->Attack = cast_of(BattleAffectType_Hurt, 2);
+    tower->Property->Attack->BackSwing = timer(5);
+    std::vector<int> release_frames;
+    for (int i = 1; i <= 9; ++i) {
+        const std::size_t before = products().size();
+        frame();
+        if (products().size() > before) release_frames.push_back(i);
+    }
+    EXPECT_EQ(release_frames, (std::vector<int>{3, 6, 9}));
+}
+
+// A waiting unit that locks a target stops with Idle, announced only when it was not idle yet;
+// the swing is announced when the interval comes round.
+TEST_F(BattleCastTest, LockingATargetAnnouncesIdleOnlyWhenTheUnitWasNotIdle) {
+    struct Case {
+        BattleUnitStatus start;
+        std::vector<BattleUnitStatus> announced;
+    };
+    const Case cases[] = {
+        {BattleUnitStatus_Idle, {BattleUnitStatus_FrontSwing}},
+        {BattleUnitStatus_Moving, {BattleUnitStatus_Idle, BattleUnitStatus_FrontSwing}},
+    };
+    enemy(1, 20);
+    for (const Case& c : cases) {
+        tower->Status = c.start;
+        tower->Property->Attack = cast_of(BattleAffectType_Hurt, 3);
+        std::vector<BattleUnitStatus> announced;
+        const auto subscription = context->OnUnitStatusChange.Subscribe(
+            [&](const auto&, BattleUnitStatus status, const auto&) { announced.push_back(status); });
+        for (int i = 0; i < 3; ++i)
+            frame();
+        context->OnUnitStatusChange.Unsubscribe(subscription);
+        EXPECT_EQ(announced, c.announced) << "from status " << c.start;
     }
 }
 

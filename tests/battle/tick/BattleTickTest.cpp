@@ -126,6 +126,30 @@ TEST_F(BattleTickTest, AKillPaysDeathEnergyAndACountToTheKillersCamp) {
     EXPECT_TRUE(BattleExtension::Find(*battle, Soldier_Camp_2)->UnitList.empty());
 }
 
+// Death energy is paid from 1 up, to the killer and to an arrived soldier's owner alike.
+TEST_F(BattleTickTest, DeathEnergyOfOneIsPaid) {
+    struct Case {
+        bool killed;  // else arrived
+        std::int32_t death_energy, paid;
+    };
+    const Case cases[] = {{true, 0, 0}, {true, 1, 1}, {true, 2, 2}, {false, 0, 0}, {false, 1, 1}};
+    for (const Case& c : cases) {
+        SetUp();
+        const auto camp = c.killed ? Common::BattleCamp_Camp_2 : Common::BattleCamp_Camp_1;
+        const auto victim = unit(camp, Soldier);
+        BattlePropertyExtension::SetBaseValue(victim->Property->DeathEnergy, Fix64(c.death_energy));
+        if (c.killed)
+            killed_by(victim, Tower_Camp_1);
+        else
+            mark(victim, BattleUnitStatus_WaitRemoveByArrived);
+        tick();
+        const auto paid_player = player(Common::BattleCamp_Camp_1);
+        EXPECT_EQ(paid_player->TotalEarnEnergy, c.paid)
+            << (c.killed ? "kill" : "arrival") << " " << c.death_energy;
+        EXPECT_EQ(paid_player->Energy, 100 + c.paid);
+    }
+}
+
 TEST_F(BattleTickTest, AWaveMonsterKillPaysNothingButItsDropStillGoesToTheKillersCamp) {
     const auto victim = unit(Common::BattleCamp_Camp_1, Soldier);
     victim->DropData = std::make_shared<BattleUnitDropData>();
@@ -183,6 +207,49 @@ TEST_F(BattleTickTest, ABattleDecidedInTheRemovalPassRunsNoLaterPass) {
     EXPECT_EQ(battle->Status, BattleStatus_Camp_2_Win);
     EXPECT_EQ(hits, 1);
     EXPECT_EQ(ticks, 1);
+}
+
+// Both players' first waves are complete and have nothing to wait for, so each advances in the
+// next frame, unless something in that frame's removal pass stops it: a soldier arriving adds
+// an extra to the opponent's wave (that wave is no longer complete, and its extra comes in the
+// next frame), and a battle decided there runs no wave advance at all.
+TEST_F(BattleTickTest, WhichWavesAdvanceInTheFrame) {
+    enum class Removed { Nothing, SoldierOfCampOne, DecidingMonster };
+    struct Case {
+        Removed removed;
+        std::int32_t wave_1, wave_2, extras_made_2;
+    };
+    const Case cases[] = {
+        {Removed::Nothing, 1, 1, 0},
+        {Removed::SoldierOfCampOne, 1, 0, 0},
+        {Removed::DecidingMonster, 0, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SetUp();
+        ASSERT_GE(battle->BattleLevel->WaveList.Count(), 2);
+        battle->BattlePrepareScheduler->EscapeValue = battle->BattlePrepareScheduler->Value;
+        for (const auto& p : battle->PlayerList) {
+            p->EnergySourcePrepareTime->EscapeValue = p->EnergySourcePrepareTime->Value;
+            BattleExtension::InitWave(p, battle->BattleLevel->WaveList[0], *battle);
+            p->WaveData->WaveIndex = 0;
+            p->WaveData->WaveProduceIndex = battle->BattleLevel->WaveList[0]->ProduceDataList.Count();
+            p->WaveData->WaveDelay->Value = 0;
+            p->WaveData->WaveClearDelay->Value = 0;
+        }
+        if (c.removed == Removed::SoldierOfCampOne)
+            mark(unit(Common::BattleCamp_Camp_1, Soldier), BattleUnitStatus_WaitRemoveByArrived);
+        if (c.removed == Removed::DecidingMonster) {
+            const auto monster = unit(Common::BattleCamp_Camp_2, LevelSoldier);
+            monster->Property->ArrivedHurt = 1000;
+            mark(monster, BattleUnitStatus_WaitRemoveByArrived);
+        }
+        tick();
+        const auto label = static_cast<int>(c.removed);
+        EXPECT_EQ(player(Common::BattleCamp_Camp_1)->WaveData->WaveIndex, c.wave_1) << label;
+        EXPECT_EQ(player(Common::BattleCamp_Camp_2)->WaveData->WaveIndex, c.wave_2) << label;
+        EXPECT_EQ(player(Common::BattleCamp_Camp_2)->WaveData->WaveExtraProduceIndex, c.extras_made_2)
+            << label;
+    }
 }
 
 TEST_F(BattleTickTest, AnInvinciblePlayerTakesNoDamage) {

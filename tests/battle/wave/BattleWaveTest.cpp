@@ -75,6 +75,31 @@ TEST_F(BattleWaveTest, FirstUnitComesInTheFirstFrameAfterTheStartDelay) {
     EXPECT_EQ(human->WaveData->WaveProduceIndex, 2);
 }
 
+// The start delay runs again at every wave change: the new wave's first unit comes that many
+// frames after the change.
+TEST_F(BattleWaveTest, TheStartDelayRestartsAtEveryWaveChange) {
+    struct Case {
+        std::int32_t start_delay, change_frame, first_unit_frame;
+    };
+    for (const Case c : {Case{2, 3, 5}, Case{3, 4, 7}}) {
+        battle = two_player_battle(Common::LevelType_PVE);
+        context = context_of(battle, game_record(1));
+        battle->BattlePrepareScheduler = scheduler(1);
+        human = battle->PlayerList[0];
+        human->EnergySourcePrepareTime = scheduler(c.start_delay);
+        start({wave(1, 1, 1, 1), wave(2, 1, 1, 1)});
+        std::int32_t changed = 0;
+        std::int32_t first_unit = 0;
+        for (std::int32_t i = 1; i <= 10 && first_unit == 0; ++i) {
+            frame();
+            if (changed == 0 && human->WaveData->WaveIndex == 1) changed = i;
+            if (changed != 0 && human->WaveData->WaveProduceIndex == 1) first_unit = i;
+        }
+        EXPECT_EQ(changed, c.change_frame) << "start delay " << c.start_delay;
+        EXPECT_EQ(first_unit, c.first_unit_frame) << "start delay " << c.start_delay;
+    }
+}
+
 TEST_F(BattleWaveTest, EmptyWaveIsCompleteExceptWhileExtrasAreMade) {
     auto w = wave(1, 0, 1, 1);
     auto extra = std::make_shared<BattleWaveExtraData>();
