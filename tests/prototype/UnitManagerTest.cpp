@@ -143,6 +143,22 @@ TEST_F(UnitManagerTest, ALimitedLifeCarriesTheFractionOfAPointToTheNextTick) {
     EXPECT_FLOAT_EQ(mortal->Data().LifeDamage, 0.0f);
 }
 
+// A tick whose life loss rounds down to no whole point still deals it: a unit already at 0 hit
+// points reports its death again in that tick, and is removed at its end.
+TEST_F(UnitManagerTest, ALimitedLifeDealsItsLossAlsoWhenItIsBelowOnePoint) {
+    auto config = unit_config(100);
+    config->LifeDuration = 1000.0f;  // 0.1 points a second
+    int deaths = 0;
+    config->OnDeath = [&](Unit&, UnitData*) { ++deaths; };
+    Unit* mortal = produce(config, red, 0.0f, 0.0f);
+    const Handle<Unit> handle(mortal);
+    mortal->Damage(nullptr, 100);
+    ASSERT_EQ(deaths, 1);
+    tick(1.0f);
+    EXPECT_EQ(deaths, 2);
+    EXPECT_FALSE(handle.IsAlive());
+}
+
 TEST_F(UnitManagerTest, ScansPickTheNearestLaterOnTiesAndKeepATargetInRange) {
     auto config = unit_config(100);
     config->AttackRange = 5.0f;
