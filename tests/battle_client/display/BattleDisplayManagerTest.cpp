@@ -87,6 +87,51 @@ TEST(BattleDisplaySync, ProductsWithoutSoundPlayTheAttackSoundOncePerBatch) {
     EXPECT_EQ(f.services->SoundCount("Battle_Attack"), 0u);
 }
 
+// A projectile that arrives makes one "Battle_Hit" in the sync of its batch and none in later ones.
+TEST(BattleDisplaySync, AnArrivedProjectilePlaysTheHitSoundInItsBatchOnly) {
+    BattleClientFixture f;
+    f.Start(kPveLevel);
+    f.services->Templates["Prefab/Tarvane/Unit/0/Product_0"] =
+        platform::engine::Template(nlohmann::ordered_json::parse(
+            R"({"Name": "Product_0", "Components": [{"Type": "BattleUnitDisplay"}]})"));
+    auto product = shown_unit(f, Battle::Product_Camp_1, 904, 99);
+    product->Movement = std::make_shared<Battle::BattleMovement>();
+    product->Movement->Type = Battle::BattleMovementType_Follow;
+    f.services->Sounds.clear();
+    f.Context().OnUnitStatusChange.Invoke(product, Battle::BattleUnitStatus_WaitRemoveByArrived, nullptr);
+    auto products = group_of(f, Battle::Product_Camp_1);
+    products->UnitList.RemoveAt(products->UnitList.size() - 1);
+    std::vector<std::size_t> hits_after_sync;
+    for (int batch = 0; batch < 3; ++batch) {
+        f.Display()->Sync(false);
+        hits_after_sync.push_back(f.services->SoundCount("Battle_Hit"));
+    }
+    EXPECT_EQ(hits_after_sync, (std::vector<std::size_t>{1, 1, 1}));
+}
+
+// Own units get the bar templates with {0} = 1 and the others those with 2, from either camp.
+TEST(BattleDisplaySync, OwnAndEnemyBarsComeFromTheirOwnTemplates) {
+    struct Case {
+        Common::BattleCamp local;
+        Battle::BattleClassifyID unit;
+        const char* bar;
+    };
+    const Case cases[] = {
+        {Common::BattleCamp_Camp_1, Battle::Tower_Camp_1, "Scene/ProducerHp_Player_1"},
+        {Common::BattleCamp_Camp_1, Battle::Tower_Camp_2, "Scene/ProducerHp_Player_2"},
+        {Common::BattleCamp_Camp_2, Battle::Tower_Camp_2, "Scene/ProducerHp_Player_1"},
+        {Common::BattleCamp_Camp_2, Battle::Tower_Camp_1, "Scene/ProducerHp_Player_2"},
+    };
+    for (const Case& c : cases) {
+        BattleClientFixture f;
+        f.Start(1, c.local);
+        f.services->LoadedUI.clear();
+        shown_unit(f, c.unit, 950, 101);
+        EXPECT_EQ(f.services->LoadedUI, std::vector<std::string>{c.bar})
+            << "local camp " << c.local << ", unit " << static_cast<int>(c.unit);
+    }
+}
+
 TEST(BattleDisplaySync, CampTwoSeesTheFieldMirrored) {
     struct Case {
         Common::BattleCamp camp;
@@ -166,6 +211,34 @@ TEST(BattleDisplaySync, AKilledEnemyShowsItsEnergyDrop) {
         f.Display()->Sync(false);
         EXPECT_EQ(f.Display()->FloatingTextCount(), c.drops)
             << static_cast<int>(c.unit) << " by " << static_cast<int>(c.killer);
+    }
+}
+
+// Only a unit that died plays its die animation; removed for any other reason, its view goes at
+// once.
+TEST(BattleDisplaySync, OnlyADeadUnitsViewPlaysItsDieAnimation) {
+    struct Case {
+        Battle::BattleUnitStatus status;
+        bool still_shown;
+    };
+    const Case cases[] = {
+        {Battle::BattleUnitStatus_WaitRemoveByDeath, true},
+        {Battle::BattleUnitStatus_WaitRemoveByMerge, false},
+        {Battle::BattleUnitStatus_WaitRemoveByLifeDuration, false},
+    };
+    for (const Case& c : cases) {
+        BattleClientFixture f;
+        f.Start(kPveLevel);
+        auto unit = shown_unit(f, Battle::Tower_Camp_1, 996, 101);
+        BattleUnitDisplay* view = nullptr;
+        ASSERT_TRUE(f.Display()->TryGetUnitDisplay(*unit, view));
+        const platform::engine::Handle<GameObject> object(&view->gameObject());
+        unit->Status = c.status;
+        auto group = group_of(f, Battle::Tower_Camp_1);
+        group->UnitList.RemoveAt(group->UnitList.size() - 1);
+        f.Display()->Sync(false);
+        f.world.RunFrame(0.016f);
+        EXPECT_EQ(object.Get() != nullptr, c.still_shown) << "status " << c.status;
     }
 }
 

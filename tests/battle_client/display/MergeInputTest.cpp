@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/battle_client/support/BattleClientFixture.h"
+#include "tests/support/PointerDriver.h"
 
 namespace tarvane_battle_client_test {
 namespace {
@@ -101,6 +102,44 @@ TEST(MergeInput, PreviewFollowsTheTarget) {
     f.Display()->InputStep(false, false, true, f.sign("sign_Tower_3"));
     EXPECT_EQ(f.merges(), 0);
     EXPECT_TRUE(dragged->gameObject().IsActiveSelf());  // a failed drop leaves the unit visible
+}
+
+// Pressed, held and moved with the pointer, a frame after each event: moved off every target, a
+// drag ends both glows, the target's and the dragged unit's own, and the drag goes on.
+TEST(MergeInput, MovingOffEveryTargetEndsBothPreviews) {
+    MergeFixture f;
+    tarvane_test_support::EventSystemSink pointer(f.world);
+    const auto screen = [&](Vector2 world) {
+        const auto p = f.services->Main->WorldToScreenPoint({world.x, world.y, 0.0f});
+        return Vector2{p.x, p.y};
+    };
+    const auto frame = [&] { f.world.RunFrame(0.016f); };
+    pointer.Down(screen(f.sign("sign_Tower_1")));
+    frame();
+    BattleUnitDisplay* dragged = f.Display()->MergingUnitDisplay();
+    ASSERT_NE(dragged, nullptr);
+    const auto glows = [](const BattleUnitDisplay* view) {
+        const Transform* glow = view->transform().Find("effect_hight_light");
+        EXPECT_NE(glow, nullptr);
+        return glow != nullptr && glow->gameObject().IsActiveSelf();
+    };
+    pointer.Move(screen(f.sign("sign_Tower_2")));
+    frame();
+    BattleUnitDisplay* target = f.Display()->MergingPreviewUnitDisplay();
+    ASSERT_NE(target, nullptr);
+    ASSERT_TRUE(glows(dragged));
+    ASSERT_TRUE(glows(target));
+    const Vector2 nowhere{270.0f, 900.0f};  // the top of the screen: the other camp's half
+    pointer.Move(nowhere);
+    frame();
+    EXPECT_EQ(f.Display()->MergingPreviewUnitDisplay(), nullptr);
+    EXPECT_FALSE(target->InMergingPreview());
+    EXPECT_FALSE(glows(target));
+    EXPECT_FALSE(glows(dragged));
+    EXPECT_EQ(f.Display()->MergingUnitDisplay(), dragged);
+    pointer.Up(nowhere);
+    frame();
+    EXPECT_EQ(f.merges(), 0);
 }
 
 // At the maximum merge level an equal target is not previewed, but the drop still asks for the

@@ -146,6 +146,23 @@ TEST(BattleManagerPvp, MessagesOfAnotherRoomOrNotNewerAreSortedOut) {
     EXPECT_EQ(frames(f) - start, 8);
 }
 
+// The kept message gives way only to one with a later timestamp; an equal one keeps the first.
+TEST(BattleManagerPvp, TheKeptMessageGivesWayOnlyToALaterTimestamp) {
+    struct Case {
+        std::int64_t timestamp;
+        bool replaced;
+    };
+    for (const Case c : {Case{9, false}, Case{10, false}, Case{11, true}}) {
+        BattleClientFixture f;
+        f.Start(kPvpLevel);
+        const std::int32_t start = frames(f);
+        f.driver->OnSyncFrameCmd(sync(start + 5, 10));
+        const auto later = sync(start + 6, c.timestamp);
+        f.driver->OnSyncFrameCmd(later);
+        EXPECT_EQ(f.driver->LastReceivedS2C() == later, c.replaced) << "timestamp " << c.timestamp;
+    }
+}
+
 // Commands of frames at or below the server frame the client holds are skipped: frames 5, 4 and 3
 // (newest first) reach a client holding frame 4, and only frame 5 is filed; the same message
 // again files nothing.

@@ -39,6 +39,7 @@ public:
     std::vector<std::string> Sounds;
     std::vector<std::pair<std::int32_t, std::string>> Guides;
     std::vector<std::string> Missing;
+    std::vector<std::string> LoadedUI;  // window template paths asked for, in order
     std::map<UILayer, Transform*> Layers;
     platform::engine::Camera* Main = nullptr;
 
@@ -51,6 +52,7 @@ public:
         return &found->Instantiate(_world, parent);
     }
     GameObject* LoadUI(const std::string& path, Transform* parent) override {
+        LoadedUI.push_back(path);
         return Spawn("Prefab/Tarvane/UI/" + path, parent);
     }
     void Recycle(GameObject* object) override { platform::engine::Object::Destroy(object); }

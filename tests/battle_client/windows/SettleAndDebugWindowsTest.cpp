@@ -5,6 +5,7 @@
 #include "battle_client/windows/DebugDropdown.h"
 #include "battle_client/windows/IBattleWindowServices.h"
 #include "battle_client/windows/TarvaneResourceItem.h"
+#include "framework/audio/AudioManager.h"
 #include "platform/engine/assets/Assets.h"
 #include "platform/engine/canvas/Graphic.h"
 #include "platform/engine/canvas/Text.h"
@@ -163,6 +164,19 @@ TEST_F(SettleAndDebugWindowsTest, AnEmptyPveRewardListHidesTheRewardAndQueuesNoR
 
 class PvpSettleTest : public SettleAndDebugWindowsTest {
 protected:
+    // The newest audio handle; handles grow and are never reused.
+    std::int32_t NewestAudio() const {
+        const auto& live = framework->AudioManager()->AudioDict();
+        return live.empty() ? 0 : live.rbegin()->first;
+    }
+    // The names of the sounds started after the handle `after` and playing now, in start order.
+    std::vector<std::string> SoundsStartedAfter(std::int32_t after) const {
+        std::vector<std::string> names;
+        const std::string root = "Audio/Sound/";
+        for (const auto& [id, audio] : framework->AudioManager()->AudioDict())
+            if (id > after && audio.Path.rfind(root, 0) == 0) names.push_back(audio.Path.substr(root.size()));
+        return names;
+    }
     std::shared_ptr<Battle::BattlePlayerInfoData> Info(const std::string& player_id, bool winner,
                                                        int medal_change) {
         auto info = std::make_shared<Battle::BattlePlayerInfoData>();
@@ -216,10 +230,12 @@ TEST_F(PvpSettleTest, TheResultPageTellsTheOutcomeAndContinueTurnsToTheBattleSum
         bool winner;
         const char* shown_caption;
         const char* hidden_caption;
+        const char* sound;
     };
-    for (const Case& c : {Case{true, "Content/Result/Win", "Content/Result/Lose"},
-                          Case{false, "Content/Result/Lose", "Content/Result/Win"}}) {
+    for (const Case& c : {Case{true, "Content/Result/Win", "Content/Result/Lose", "Battle_PVP_Win"},
+                          Case{false, "Content/Result/Lose", "Content/Result/Win", "Battle_PVP_Lose"}}) {
         StartBattle(kPvpLevel, false);
+        const std::int32_t before = NewestAudio();
         auto* window = Open({Info("rival", !c.winner, 12), Info("me", c.winner, c.winner ? 15 : -12)}, 1);
         ASSERT_NE(window, nullptr);
         const auto shown = [&](const char* path) {
@@ -227,7 +243,8 @@ TEST_F(PvpSettleTest, TheResultPageTellsTheOutcomeAndContinueTurnsToTheBattleSum
             EXPECT_NE(part, nullptr) << path;
             return part != nullptr && part->gameObject().IsActiveInHierarchy();
         };
-        // The result page: the outcome, the medal change and the rewards, and the way on.
+        // The result page: the outcome with its sound, the medal change and the rewards, and the way on.
+        EXPECT_EQ(SoundsStartedAfter(before), std::vector<std::string>{c.sound}) << c.winner;
         EXPECT_TRUE(shown(c.shown_caption)) << c.winner;
         EXPECT_FALSE(shown(c.hidden_caption)) << c.winner;
         EXPECT_TRUE(shown("Content/RewardBox/RewardItem_1"));
