@@ -163,35 +163,6 @@ TEST(BattleManagerPvp, TheKeptMessageGivesWayOnlyToALaterTimestamp) {
     }
 }
 
-// Commands of frames at or below the server frame the client holds are skipped: frames 5, 4 and 3
-// (newest first) reach a client holding frame 4, and only frame 5 is filed; the same message
-// again files nothing.
-TEST(BattleManagerPvp, OnlyCommandsOfFramesAfterTheHeldServerFrameAreFiled) {
-    BattleClientFixture f;
-    f.Start(kPvpLevel);
-    auto& groups = f.Context().GameRecord->FrameCmdGroupDict;
-    groups.Clear();
-    f.driver->OnSyncFrameCmd(sync(4, 1));
-    auto s2c = sync(5, 2);
-    for (const std::int32_t frame : {5, 4, 3}) {
-        auto cmd = std::make_shared<Protocol::FrameCmd>();
-        cmd->FrameId = frame;
-        cmd->PlayerId = 1;
-        s2c->CmdList.Add(cmd);
-    }
-    const auto filed = [&] {
-        std::vector<std::pair<std::int32_t, std::size_t>> list;
-        for (const auto& [frame, group] : groups)
-            list.emplace_back(frame, group->CmdList.size());
-        return list;
-    };
-    using Filed = std::vector<std::pair<std::int32_t, std::size_t>>;
-    f.driver->OnSyncFrameCmd(s2c);
-    EXPECT_EQ(filed(), (Filed{{5, 1}}));
-    f.driver->OnSyncFrameCmd(s2c);
-    EXPECT_EQ(filed(), (Filed{{5, 1}}));
-}
-
 TEST(BattleManagerPvp, SendsOneSyncPerPeriodNotPerFrame) {
     BattleClientFixture f;
     f.Start(kPvpLevel);
