@@ -39,14 +39,15 @@ jobs=${jobs:-${#targets[@]}}
 # -O1 -g1: line-level reports, a fuzzer several times faster than unoptimised code, and a third of
 # the disk of a full debug build.
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
-  -DTARVANE_FUZZ=ON -DTARVANE_BUILD_BENCH=OFF -DCMAKE_BUILD_TYPE=Debug "-DCMAKE_CXX_FLAGS_DEBUG=-O1 -g1" \
+  -DTARVANE_FUZZ=ON -DTARVANE_BUILD_TESTS=ON -DTARVANE_BUILD_BENCH=OFF -DTARVANE_SANITIZE=OFF -DTARVANE_TSAN=OFF \
+  -DCMAKE_BUILD_TYPE=Debug "-DCMAKE_CXX_FLAGS_DEBUG=-O1 -g1" \
   "-DCMAKE_C_FLAGS_DEBUG=-O1 -g1" >/dev/null
 build_targets=(fuzzers battle-harness tarvane_packaged_assets)
 [ -z "$sanitize_tests" ] || build_targets+=(sanitize_tests)
 cmake --build "$build" --parallel "$(nproc)" --target "${build_targets[@]}"
 
 if [ -n "$sanitize_tests" ]; then
-  (cd "$build" && ctest --output-on-failure --parallel "$(nproc)" -L sanitize --no-tests=ignore)
+  (cd "$build" && ctest --output-on-failure --parallel "$(nproc)" -L sanitize --no-tests=error)
 fi
 
 # The targets keep their games to the end of the process on purpose: leaks are not looked for.
