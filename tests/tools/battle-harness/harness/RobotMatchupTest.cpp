@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "framework/config/records/TarvaneRobotConfig.h"
@@ -75,6 +76,48 @@ TEST(RobotMatchupTest, TheRobotsCardDrawsFollowTheSeed) {
         differs = cards(seed) != cards(3);
     EXPECT_TRUE(differs) << "the Hard robot draws from more cards than it takes";
 }
+
+// The shipped tables keep a new player's first PVP battles friendly: the Simple robot plays no card
+// above the levels a new player starts with, and the new player's side, played as well as the
+// robot, wins about half of them, at the robot's own level as on a battle server and at the level
+// with which the in-process host plays every opponent.
+TEST(FirstPvpTest, TheSimpleRobotHoldsNoCardAboveANewPlayersLevels) {
+    const RobotMatchup matchup(ShippedWorld());
+    const auto player = matchup.NewPlayer();
+    std::int32_t top_level = 0;
+    for (const auto& [id, resource] : player->ResourceDict)
+        if (resource->Unlock) top_level = std::max(top_level, resource->Level);
+    ASSERT_GT(top_level, 0);
+    for (std::int32_t seed = 1; seed <= 20; ++seed) {
+        std::int32_t level = 0;
+        std::string error;
+        const auto robot = matchup.RobotAccount(Robot::RobotLevel_Simple, seed, level, error);
+        ASSERT_NE(robot, nullptr) << error;
+        for (const auto& [id, resource] : robot->ResourceDict) {
+            if (!resource->Unlock) continue;
+            EXPECT_LE(resource->Level, top_level) << "card " << id << ", seed " << seed;
+        }
+    }
+}
+
+class FirstPvpRateTest : public testing::TestWithParam<std::int32_t> {};
+
+TEST_P(FirstPvpRateTest, TheNewPlayersSideWinsAboutHalf) {
+    MatchupOptions options;
+    options.Battles = 200;
+    options.PlayerControlLevel = GetParam();
+    options.RobotControlLevel = GetParam();
+    const MatchupReport report = run(options);
+    EXPECT_GE(report.PlayerWinRate(), 0.4) << report.ToText();
+    EXPECT_LE(report.PlayerWinRate(), 0.6) << report.ToText();
+}
+
+// 0: the robot row's own level; 4: the in-process host's.
+INSTANTIATE_TEST_SUITE_P(ControlLevels, FirstPvpRateTest, testing::Values(0, 4),
+                         [](const testing::TestParamInfo<std::int32_t>& info) {
+                             return info.param == 0 ? std::string("RobotRowLevel")
+                                                    : "Level" + std::to_string(info.param);
+                         });
 
 }  // namespace
 }  // namespace DIDadezazev::BattleHarness
