@@ -91,13 +91,16 @@ def battle_servers():
 
 
 def robots():
-    def row(robot_id, name, medal_min, medal_max, level):
+    def row(robot_id, name, medal_min, medal_max, level, card_level):
         return {
             "ID": robot_id, "Name": name, "RandomMedal": {"Min": medal_min, "Max": medal_max},
-            "Level": level, "CardLevel": min(level + 1, 3), "BrainLevel": level,
+            "Level": level, "CardLevel": card_level, "BrainLevel": level,
         }
-    return table(row(1, "Rookie Bot", 0, 100, 0), row(2, "Veteran Bot", 100, 300, 1),
-                 row(3, "Champion Bot", 300, 600, 2), row(4, "Overlord Bot", 600, 1000, 3))
+    # The Rookie Bot is a new player's first PVP opponent: card level 0 gives it the ordinary cards
+    # at their base level, the deck a new player starts with, so the first battles are even (the
+    # harness's --first-pvp measures about half won). Card level 1 put two of them at level 5.
+    return table(row(1, "Rookie Bot", 0, 100, 0, 0), row(2, "Veteran Bot", 100, 300, 1, 2),
+                 row(3, "Champion Bot", 300, 600, 2, 3), row(4, "Overlord Bot", 600, 1000, 3, 3))
 
 
 def lobby_servers():

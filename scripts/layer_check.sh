@@ -4,8 +4,8 @@
 # Layers, lowest first (a layer may include its own and every lower one):
 #   platform schemas framework battle progression net server battle_client lobby services devtools prototype app
 # progression/ holds the player-progression rules that the servers and the client share.
-# Tools may use the layers up to progression (the harness runs the progression rules too); tests and
-# benchmarks may use everything.
+# Tools may use the layers up to server (the harness runs the progression rules, and makes robot
+# accounts as the lobby does to measure them); tests and benchmarks may use everything.
 # Inside a layer, listed in sub_ranks, the sub-folders have ranks too, lowest first ("." is the
 # layer's own top folder): a sub-folder includes only its own and lower ones, and a sub-folder
 # missing from the list fails until it gets its rank. A sub-folder listed there under its own path
@@ -19,7 +19,7 @@ cd "$root"
 layers=(platform schemas framework battle progression net server battle_client lobby services devtools prototype app)
 declare -A rank
 for i in "${!layers[@]}"; do rank[${layers[$i]}]=$i; done
-rank[tools]=${rank[progression]}
+rank[tools]=${rank[server]}
 
 declare -A sub_ranks=(
   [platform]="containers fix64 random text proto engine services net sdl"

@@ -6,6 +6,8 @@
 //                  [--write-fixture PATH]
 //   battle-harness --check-fixture PATH [--assets DIR] [--overlay DIR] [--resume-at F] [--print-hashes]
 //   battle-harness --check-fixture PATH --rehash --write-fixture PATH
+//   battle-harness --first-pvp [--assets DIR] [--seed N] [--battles N] [--control-level L]
+//                  [--robot Simple|Middle|Hard|Crazy]
 //
 // --conversions records with robots that also play conversion cards.
 // --invincible-camp opens a PVE recording with the debug operation that keeps the player of that
@@ -13,6 +15,11 @@
 // --overlay adds the rows of a folder's tables to the shipped ones (bench data, for one).
 // --rehash keeps a stored battle's operations and takes the hashes of their replay under the
 // current rules (for a rule change made on purpose); without it a fixture is recorded anew.
+// --first-pvp measures a new player's first PVP battles: a new player's starting deck against the
+// robot account a matching pool brings in (Simple unless --robot names another), over --battles
+// seeds from --seed (200 from 1 by default), both sides played by robots of the robot row's own
+// control level (or --control-level), and prints the new player's win rate. The same arguments
+// give the same report.
 //
 // On the first mismatch it prints the frame and the fields in which the two states differ.
 #include <algorithm>
@@ -27,6 +34,7 @@
 #include "battle/core/BattleExtension.h"
 #include "tools/battle-harness/harness/BattleHarness.h"
 #include "tools/battle-harness/harness/BattleStateDiff.h"
+#include "tools/battle-harness/harness/RobotMatchup.h"
 
 namespace DIDadezazev::BattleHarness {
 namespace {
@@ -36,6 +44,7 @@ struct Options {
     std::string OverlayDir;
     std::int32_t Level = 1;
     std::int32_t Seed = 1234;
+    bool SeedGiven = false;
     std::int32_t Frames = 20000;
     std::int32_t RobotLevel = 4;
     std::int32_t ResumeAt = -1;
@@ -43,6 +52,10 @@ struct Options {
     bool PrintHashes = false;
     bool Rehash = false;
     bool Conversions = false;
+    bool FirstPvp = false;
+    std::int32_t Battles = 200;
+    std::int32_t ControlLevel = 0;
+    std::string Robot = "Simple";
     std::string WriteFixture;
     std::string CheckFixture;
 };
@@ -57,9 +70,10 @@ bool parse(int argc, char** argv, Options& options) {
             options.OverlayDir = value();
         else if (arg == "--level")
             options.Level = std::atoi(value().c_str());
-        else if (arg == "--seed")
+        else if (arg == "--seed") {
             options.Seed = std::atoi(value().c_str());
-        else if (arg == "--frames")
+            options.SeedGiven = true;
+        } else if (arg == "--frames")
             options.Frames = std::atoi(value().c_str());
         else if (arg == "--robot-level")
             options.RobotLevel = std::atoi(value().c_str());
@@ -73,6 +87,14 @@ bool parse(int argc, char** argv, Options& options) {
             options.Rehash = true;
         else if (arg == "--conversions")
             options.Conversions = true;
+        else if (arg == "--first-pvp")
+            options.FirstPvp = true;
+        else if (arg == "--battles")
+            options.Battles = std::atoi(value().c_str());
+        else if (arg == "--control-level")
+            options.ControlLevel = std::atoi(value().c_str());
+        else if (arg == "--robot")
+            options.Robot = value();
         else if (arg == "--write-fixture")
             options.WriteFixture = value();
         else if (arg == "--check-fixture")
@@ -192,6 +214,32 @@ bool rehash(const BattleHarness& harness, BattleFixture& fixture) {
     return true;
 }
 
+int first_pvp(const HarnessWorld& world, const Options& options) {
+    MatchupOptions matchup;
+    const std::string levels[] = {"Simple", "Middle", "Hard", "Crazy"};
+    const auto found = std::find(std::begin(levels), std::end(levels), options.Robot);
+    if (found == std::end(levels)) {
+        std::cerr << "unknown robot level: " << options.Robot << "\n";
+        return 2;
+    }
+    matchup.RobotLevel = static_cast<Robot::RobotLevel>(found - std::begin(levels));
+    // The default seed of a recording is not the first of a series.
+    matchup.FirstSeed = options.SeedGiven ? options.Seed : 1;
+    matchup.Battles = options.Battles;
+    matchup.PlayerControlLevel = options.ControlLevel;
+    matchup.RobotControlLevel = options.ControlLevel;
+    MatchupReport report;
+    std::string error;
+    if (!RobotMatchup(world).TryRun(matchup, report, error)) {
+        std::cerr << error << "\n";
+        return 2;
+    }
+    std::cout << options.Robot << " robot, seeds " << matchup.FirstSeed << " to "
+              << matchup.FirstSeed + matchup.Battles - 1 << "\n"
+              << report.ToText();
+    return 0;
+}
+
 int run(const Options& options) {
     HarnessWorld world;
     std::string error;
@@ -199,6 +247,7 @@ int run(const Options& options) {
         std::cerr << error << "\n";
         return 2;
     }
+    if (options.FirstPvp) return first_pvp(world, options);
     BattleHarness harness(world);
     BattleFixture fixture;
     std::vector<StateSnapshot> snapshots;

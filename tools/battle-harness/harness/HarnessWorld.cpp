@@ -81,6 +81,15 @@ std::shared_ptr<Common::PlayerData> HarnessWorld::PlayerData(const std::string& 
 
 std::shared_ptr<Battle::BattleContext> HarnessWorld::Create(std::int32_t level_id, std::int32_t seed,
                                                             std::string& error) const {
+    Battle::BattleExtension::PlayerDataList players{PlayerData("harness_a")};
+    const auto level = _source->Config<TarvaneBattleLevelConfig>(level_id);
+    if (level && level->Type == Common::LevelType_PVP) players.push_back(PlayerData("harness_b"));
+    return Create(level_id, seed, players, error);
+}
+
+std::shared_ptr<Battle::BattleContext> HarnessWorld::Create(
+    std::int32_t level_id, std::int32_t seed, const Battle::BattleExtension::PlayerDataList& players,
+    std::string& error) const {
     const auto level = _source->Config<TarvaneBattleLevelConfig>(level_id);
     if (!level) {
         error = "no level " + std::to_string(level_id);
@@ -91,8 +100,6 @@ std::shared_ptr<Battle::BattleContext> HarnessWorld::Create(std::int32_t level_i
         error = "no map " + std::to_string(level->MapID) + " for level " + std::to_string(level_id);
         return nullptr;
     }
-    Battle::BattleExtension::PlayerDataList players{PlayerData("harness_a")};
-    if (level->Type == Common::LevelType_PVP) players.push_back(PlayerData("harness_b"));
     Battle::CommonRandom seeds(seed, 0);
     std::string log;
     auto context = Battle::BattleExtension::GenerateBattleContext(

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "battle/context/BattleContext.h"
+#include "battle/core/BattleExtension.h"
 #include "framework/config/ConfigTables.h"
 #include "framework/config/records/ConfigRecords.h"
 #include "platform/fix64/Fix64.h"
@@ -25,6 +26,10 @@ public:
     // A battle of the level built with seeds drawn from a generator seeded with seed, so equal
     // arguments give equal battles. Null (with a reason) when the level cannot make one.
     std::shared_ptr<Battle::BattleContext> Create(std::int32_t level_id, std::int32_t seed,
+                                                  std::string& error) const;
+    // The same with the given players (the first is camp 1) in place of full-deck ones.
+    std::shared_ptr<Battle::BattleContext> Create(std::int32_t level_id, std::int32_t seed,
+                                                  const Battle::BattleExtension::PlayerDataList& players,
                                                   std::string& error) const;
 
     // The frame length of the game settings, in seconds.
