@@ -1,6 +1,7 @@
 #include "net/LoginManager.h"
 
 #include "framework/config/ConfigManager.h"
+#include "framework/config/ValueTypes.h"
 #include "framework/config/records/TarvaneConfig.h"
 #include "framework/config/records/TarvaneLobbyServerConfig.h"
 #include "framework/core/Logger.h"
@@ -78,10 +79,8 @@ ILoginFlow* LoginManager::login_flow() const {
 
 std::string LoginManager::LobbyAddress(bool use_wss, const std::string& ip, std::int32_t port,
                                        const std::string& service_name) {
-    // Only the ports a URL implies (none, 80, 443) are left out; 8080 stays in the address.
-    const bool implied = port == 0 || port == 80 || port == 443;
-    const std::string host = implied ? ip : ip + ":" + std::to_string(port);
-    return Format("{0}://{1}/{2}", use_wss ? "wss" : "ws", host, service_name);
+    const Address address{ip, port};
+    return Format("{0}://{1}/{2}", use_wss ? "wss" : "ws", AddressExtension::ToUrl(&address), service_name);
 }
 
 void LoginManager::GuestLogin(bool use_wss, std::int32_t lobby_server_id) {

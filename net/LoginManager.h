@@ -38,8 +38,8 @@ public:
     // logs in on every open and reconnects after every close.
     void ConnectLobby(std::string address, bool use_wss, const std::string& uuid, bool use_apple_id);
 
-    // "{0}://{1}/{2}": ws or wss, the address (the port left out only for 0, 80 and 443) and the
-    // service name.
+    // "{0}://{1}/{2}": ws or wss, the address in URL form (the port left out for 0, 80, 443 and
+    // 8080) and the service name.
     static std::string LobbyAddress(bool use_wss, const std::string& ip, std::int32_t port,
                                     const std::string& service_name);
 

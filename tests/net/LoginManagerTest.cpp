@@ -167,7 +167,7 @@ TEST_F(LoginManagerTest, SingleModeLoginGoesEndToEndThroughTheDispatcher) {
     EXPECT_EQ(dispatcher().InsertToken, shared()->Token());
 }
 
-TEST_F(LoginManagerTest, TheLobbyAddressKeepsEveryPortButTheImpliedOnes) {
+TEST_F(LoginManagerTest, TheLobbyAddressLeavesOutTheDefaultPorts) {
     struct Case {
         bool wss;
         std::int32_t port;
@@ -175,8 +175,8 @@ TEST_F(LoginManagerTest, TheLobbyAddressKeepsEveryPortButTheImpliedOnes) {
     };
     for (const Case& c :
          {Case{true, 0, "wss://10.0.0.1/lobby"}, Case{false, 80, "ws://10.0.0.1/lobby"},
-          Case{true, 443, "wss://10.0.0.1/lobby"}, Case{true, 8080, "wss://10.0.0.1:8080/lobby"},
-          Case{false, 9000, "ws://10.0.0.1:9000/lobby"}})
+          Case{true, 443, "wss://10.0.0.1/lobby"}, Case{true, 8080, "wss://10.0.0.1/lobby"},
+          Case{false, 8081, "ws://10.0.0.1:8081/lobby"}, Case{false, 9000, "ws://10.0.0.1:9000/lobby"}})
         EXPECT_EQ(LoginManager::LobbyAddress(c.wss, "10.0.0.1", c.port, "lobby"), c.url) << c.port;
 }
 
