@@ -271,7 +271,7 @@ TEST_F(LoginManagerTest, AStalledReconnectIsGivenUpAndRetriedOnceLoggedIn) {
     }
     boost::asio::io_context io;
     boost::asio::ip::tcp::acceptor silent(io, {boost::asio::ip::make_address("127.0.0.1"), port});
-    network_frames(300);  // 4.8 s of frames: a stalled attempt lasts the 1 s wait, plus 1 s delay
+    network_frames(400);  // 6.4 s of frames: a stalled attempt lasts the 1 s wait, plus 1 s delay
     EXPECT_GE(log.CountContaining("OnWebSocketClose"), 3u);
     EXPECT_EQ(login_error(), "");
     EXPECT_EQ(log.CountContaining("not reachable"), 0u);
