@@ -14,6 +14,7 @@
 #include "platform/text/Format.h"
 #include "progression/ServerNames.h"
 #include "schemas/Lobby.msg.h"
+#include "schemas/Login.msg.h"
 
 namespace DIDadezazev {
 
@@ -76,6 +77,8 @@ Routine CommonManager::on_init(ParamList) {
             [this](const std::shared_ptr<S2C_SyncTimestamp>& s2c) { on_sync_timestamp(s2c); });
         _daily_refresh_listener = protocol->RegisterProtocolListener<S2C_DailyRefresh>(
             [this](const std::shared_ptr<S2C_DailyRefresh>& s2c) { on_daily_refresh(s2c); });
+        _login_listener = protocol->RegisterProtocolListener<S2C_Login>(
+            [this](const std::shared_ptr<S2C_Login>& s2c) { on_login(s2c); });
     }
     co_return;
 }
@@ -84,6 +87,7 @@ Routine CommonManager::on_cleanup() {
     if (ProtocolManager* protocol = dispatcher(Framework())) {
         protocol->DeregisterProtocolListener<S2C_SyncTimestamp>(_sync_timestamp_listener);
         protocol->DeregisterProtocolListener<S2C_DailyRefresh>(_daily_refresh_listener);
+        protocol->DeregisterProtocolListener<S2C_Login>(_login_listener);
     }
     co_return;
 }
@@ -104,8 +108,8 @@ void CommonManager::load_censored_words() {
     const auto asset =
         resources ? resources->LoadResource<platform::engine::TextAsset>(CensoredWordsResource) : nullptr;
     if (asset == nullptr) {
-        Logger::Error(std::string("CommonManager on_init: text resource [") + CensoredWordsResource +
-                      "] load failed");
+        Logger::Error(platform::text::Format("CommonManager on_init: text resource [{0}] load failed",
+                                             CensoredWordsResource));
         _censored_word_set.clear();
         return;
     }
@@ -123,10 +127,18 @@ void CommonManager::on_millisecond_tick(std::int64_t ms_dt) {
     CommonExtension::Reset(_sync_scheduler, 0);
     NetManager* net = net_manager(framework);
     ProtocolManager* protocol = dispatcher(framework);
-    if (net == nullptr || protocol == nullptr || net->DefaultConnection == nullptr ||
-        protocol->InsertToken.empty())
-        return;
+    if (net == nullptr || protocol == nullptr || protocol->InsertToken.empty()) return;
+    // The in-process lobby of single mode keeps the clock and the day too: without its replies the
+    // plays would never refill while the game stays open past midnight.
+    if (net->DefaultConnection == nullptr && !protocol->IsLoopbackActive()) return;
     protocol->Send(std::make_shared<C2S_SyncTimestamp>(), net->DefaultConnection);
+}
+
+// A login applies the daily refresh on the lobby, so its day counts as checked: a midnight that
+// falls before the first clock reply still brings the refresh.
+void CommonManager::on_login(const std::shared_ptr<S2C_Login>& s2c) {
+    if (s2c->Result != Common::Result_Success || s2c->Timestamp <= 0) return;
+    _last_check_day = s2c->Timestamp / DayMs;
 }
 
 void CommonManager::on_sync_timestamp(const std::shared_ptr<S2C_SyncTimestamp>& s2c) {

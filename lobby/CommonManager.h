@@ -16,11 +16,13 @@ namespace DIDadezazev {
 namespace Protocol {
 class S2C_SyncTimestamp;
 class S2C_DailyRefresh;
+class S2C_Login;
 }  // namespace Protocol
 
-// The common lobby services: keeps the server clock estimate running, asks the lobby for its clock
-// every minute, asks for the daily refresh when the server's day advances, applies daily-refresh
-// replies, and tells a window whether a text holds a censored word.
+// The common lobby services: keeps the server clock estimate running, asks the lobby (over the
+// lobby connection or the in-process lobby of single mode) for its clock every minute, asks for the
+// daily refresh when the server's day advances past the last clock reply's or login's, applies
+// daily-refresh replies, and tells a window whether a text holds a censored word.
 class CommonManager : public Subsystem {
 public:
     static constexpr std::int64_t SyncIntervalMs = 60000;
@@ -47,12 +49,14 @@ private:
     void load_censored_words();
     void on_sync_timestamp(const std::shared_ptr<Protocol::S2C_SyncTimestamp>& s2c);
     void on_daily_refresh(const std::shared_ptr<Protocol::S2C_DailyRefresh>& s2c);
+    void on_login(const std::shared_ptr<Protocol::S2C_Login>& s2c);
 
     std::shared_ptr<Common::SchedulerLong> _sync_scheduler;
     std::int64_t _last_check_day = 0;
     std::set<std::string> _censored_word_set;
     ProtocolListenerId _sync_timestamp_listener = 0;
     ProtocolListenerId _daily_refresh_listener = 0;
+    ProtocolListenerId _login_listener = 0;
 };
 
 }  // namespace DIDadezazev

@@ -86,6 +86,15 @@ void start_udp(const BattleAddress& address, const std::string& host) {
     if (NetManager* net = net_manager()) net->StartListeningUDP(host, address.Port);
 }
 
+// Closes a reconnection socket and forgets it, in the battle's shared data only while it is the
+// one held there. By value: the caller may pass the very pointer that is cleared here.
+void close_battle_connection(std::shared_ptr<WebSocketConnection> connection) {
+    if (connection == nullptr) return;
+    if (auto battle = battle_data(); battle && battle->BattleConnection() == connection)
+        battle->SetBattleConnection(nullptr);
+    if (NetManager* net = net_manager(); net && net->IsListed(connection)) net->CloseWebSocket(connection);
+}
+
 }  // namespace
 
 Routine LobbyManager::on_init(ParamList) {
@@ -285,6 +294,8 @@ void LobbyManager::reconnect_battle(const std::shared_ptr<S2C_EnterBattle>& s2c)
         Logger::Error("BattleServer Error: the reconnection names no battle address");
         return;
     }
+    // An earlier reconnection socket still open would keep its own heartbeat count.
+    if (auto battle = battle_data()) close_battle_connection(battle->BattleConnection());
     auto config = std::make_shared<WebSocketConnectConfig>();
     config->Address = BattleReconnectAddress(*s2c->BattleAddress, common->UseWSS());
     DIDadezazev::Framework* root = framework();
@@ -292,44 +303,47 @@ void LobbyManager::reconnect_battle(const std::shared_ptr<S2C_EnterBattle>& s2c)
         root && root->ConfigManager() ? root->ConfigManager()->SingleConfig<TarvaneConfig>() : nullptr;
     config->HeartbeatInterval = game ? game->HeartbeatInterval : 0;
     config->HeartbeatProtocol = std::make_shared<C2S_Heartbeat>();
+    // The handlers live in the connection's own settings: they name it weakly.
+    auto self = std::make_shared<std::weak_ptr<WebSocketConnection>>();
     const auto udp_address = s2c->BattleUdpAddress;
-    config->OnWebSocketOpen = [this, udp_address](const std::string&) {
+    config->OnWebSocketOpen = [this, udp_address, self](const std::string&) {
         ProtocolManager* protocol = dispatcher();
-        auto battle = battle_data();
-        if (protocol == nullptr || battle == nullptr) return;
+        auto connection = self->lock();
+        if (protocol == nullptr || connection == nullptr) return;
         protocol->Send<S2C_RequireBattleStatus>(
             std::make_shared<C2S_RequireBattleStatus>(),
-            [this, udp_address](const std::shared_ptr<S2C_RequireBattleStatus>& reply) {
+            [this, udp_address, self](const std::shared_ptr<S2C_RequireBattleStatus>& reply) {
                 auto shared = battle_data();
                 if (shared == nullptr) return;
                 // The room always answers with its battle; a refusal leaves the player where they are.
                 if (reply->Result != Common::Result_Success || reply->Battle == nullptr) {
                     Logger::Error("BattleServer Error: battle status refused: " +
                                   Server::ServerNames::ResultName(reply->Result));
-                    if (NetManager* network = net_manager())
-                        network->CloseWebSocket(shared->BattleConnection());
+                    close_battle_connection(self->lock());
                     return;
                 }
                 shared->SetBattleUDPAddress(udp_address);
                 if (udp_address) start_udp(*udp_address, udp_address->Ip);
                 on_received_battle_status(reply->Battle, reply->GameRecord, reply->RoomId);
-                if (NetManager* network = net_manager()) network->CloseWebSocket(shared->BattleConnection());
+                close_battle_connection(self->lock());
             },
-            [] {
+            [self] {
+                // Left open, the socket would go on counting a second heartbeat for the lobby.
+                close_battle_connection(self->lock());
                 if (!in_battle_scene()) return;
                 DIDadezazev::Framework* root = framework();
                 if (auto* scene = dynamic_cast<TarvaneBattleScene*>(root->SceneManager()->CurrentScene()))
                     scene->CheckDestroyBattle(false);
             },
-            battle->BattleConnection());
+            connection);
     };
     config->OnWebSocketError = [](const std::string& error) {
         Logger::Error("BattleServer Error: " + error);
     };
-    config->OnWebSocketClose = [](const std::string&) {
-        if (auto battle = battle_data()) battle->SetBattleConnection(nullptr);
-    };
+    // A socket that closed by itself is never reconnected: it leaves the network module's list too.
+    config->OnWebSocketClose = [self](const std::string&) { close_battle_connection(self->lock()); };
     auto connection = net->ConnectWebSocket(config, !in_battle_scene());
+    *self = connection;
     if (auto battle = battle_data()) battle->SetBattleConnection(connection);
 }
 

@@ -1,6 +1,7 @@
 #include "net/LoginManager.h"
 
 #include "framework/config/ConfigManager.h"
+#include "framework/config/ValueTypes.h"
 #include "framework/config/records/TarvaneConfig.h"
 #include "framework/config/records/TarvaneLobbyServerConfig.h"
 #include "framework/core/Logger.h"
@@ -58,9 +59,12 @@ struct LoginManager::LobbyLink {
     std::string Uuid;
     bool UseAppleId = false;
     std::weak_ptr<WebSocketConnection> Connection;
-    std::uint64_t Attempt = 0;  // connect attempts so far
-    bool Opened = false;        // the current attempt has opened
-    bool Reported = false;      // the current attempt's failure is on screen
+    std::uint64_t Attempt = 0;          // connect attempts so far
+    bool Opened = false;                // the current attempt has opened
+    bool Reported = false;              // the current attempt's failure is on screen
+    bool LoggedIn = false;              // a login on this connection has succeeded
+    bool Lost = false;                  // a logged-in session dropped and has not logged in again
+    std::int32_t FailedReconnects = 0;  // since the session dropped
 };
 
 NetManager* LoginManager::net() const {
@@ -78,10 +82,8 @@ ILoginFlow* LoginManager::login_flow() const {
 
 std::string LoginManager::LobbyAddress(bool use_wss, const std::string& ip, std::int32_t port,
                                        const std::string& service_name) {
-    // Only the ports a URL implies (none, 80, 443) are left out; 8080 stays in the address.
-    const bool implied = port == 0 || port == 80 || port == 443;
-    const std::string host = implied ? ip : ip + ":" + std::to_string(port);
-    return Format("{0}://{1}/{2}", use_wss ? "wss" : "ws", host, service_name);
+    const Address address{ip, port};
+    return Format("{0}://{1}/{2}", use_wss ? "wss" : "ws", AddressExtension::ToUrl(&address), service_name);
 }
 
 void LoginManager::GuestLogin(bool use_wss, std::int32_t lobby_server_id) {
@@ -118,8 +120,8 @@ void LoginManager::SingleModeLogin() {
 bool LoginManager::IsLoginUnderWay() const {
     const ProtocolManager* sender = dispatcher();
     if (sender != nullptr && sender->IsWaiting(&S2C_Login::Descriptor())) return true;
-    return _lobby_link != nullptr && is_current(*_lobby_link) && !_lobby_link->Opened &&
-           !_lobby_link->Reported;
+    return _lobby_link != nullptr && is_current(*_lobby_link) && !_lobby_link->LoggedIn &&
+           !_lobby_link->Opened && !_lobby_link->Reported;
 }
 
 void LoginManager::connect_with_login(bool use_wss, std::int32_t lobby_server_id, const std::string& uuid,
@@ -151,7 +153,7 @@ void LoginManager::ConnectLobby(std::string address, bool use_wss, const std::st
     auto config = std::make_shared<WebSocketConnectConfig>();
     config->OnWebSocketOpen = [this, link](const std::string&) {
         link->Opened = true;
-        login(link->Uuid, link->UseAppleId);
+        login(link->Uuid, link->UseAppleId, link);
     };
     config->OnWebSocketClose = [this, link](const std::string&) { on_lobby_closed(link); };
     config->HeartbeatInterval = game_config ? game_config->HeartbeatInterval : 0;
@@ -169,15 +171,16 @@ void LoginManager::ConnectLobby(std::string address, bool use_wss, const std::st
     watch_attempt(link);
 }
 
-void LoginManager::login(const std::string& uuid, bool use_apple_id) {
+void LoginManager::login(const std::string& uuid, bool use_apple_id, const std::shared_ptr<LobbyLink>& link) {
     ProtocolManager* sender = dispatcher();
     if (sender == nullptr) return;
     auto c2s = std::make_shared<C2S_Login>();
     c2s->Uuid = uuid;
     sender->Send<S2C_Login>(
         c2s,
-        [this, uuid, use_apple_id](const std::shared_ptr<S2C_Login>& s2c) {
+        [this, uuid, use_apple_id, link](const std::shared_ptr<S2C_Login>& s2c) {
             if (s2c->Result == Common::Result_Success) {
+                if (link) on_link_logged_in(*link);
                 on_login_success(uuid, s2c, use_apple_id);
                 if (UIManager* ui = Framework()->UIManager()) ui->CloseCommonNetBlock();
                 return;
@@ -187,14 +190,27 @@ void LoginManager::login(const std::string& uuid, bool use_apple_id) {
                     "Login Failed: " +
                     Common::ProtoEnumDescriptor(Common::Result{}).DisplayNameOf(s2c->Result));
         },
-        [this, uuid, use_apple_id] {
-            retry_login("Login Timeout, Please Try It Again.", uuid, use_apple_id);
+        [this, uuid, use_apple_id, link] {
+            retry_login("Login Timeout, Please Try It Again.", uuid, use_apple_id, link);
         });
 }
 
-void LoginManager::retry_login(const std::string& content, const std::string& uuid, bool use_apple_id) {
+void LoginManager::retry_login(const std::string& content, const std::string& uuid, bool use_apple_id,
+                               const std::shared_ptr<LobbyLink>& link) {
     open_login_error(
-        content, [this, uuid, use_apple_id] { login(uuid, use_apple_id); }, false);
+        content, [this, uuid, use_apple_id, link] { login(uuid, use_apple_id, link); }, false);
+}
+
+void LoginManager::on_link_logged_in(LobbyLink& link) {
+    const bool recovered = link.Lost;
+    link.LoggedIn = true;
+    link.Lost = false;
+    link.FailedReconnects = 0;
+    if (recovered) toast(ReconnectedText);
+}
+
+void LoginManager::toast(const std::string& text) const {
+    if (UIManager* ui = Framework() ? Framework()->UIManager() : nullptr) ui->AddCommonMessage(text);
 }
 
 // The "Login Error" dialog: the content, a Retry button and, when closable, its close button.
@@ -217,7 +233,8 @@ bool LoginManager::is_current(const LobbyLink& link) const {
     return network && connection && network->DefaultConnection == connection && network->IsListed(connection);
 }
 
-// A new connect attempt: reported as failed when it has not opened within the wait time.
+// A new connect attempt, given up when it has not opened within the wait time: before the first
+// login it is reported as failed; once logged in its close brings the next reconnect.
 void LoginManager::watch_attempt(const std::shared_ptr<LobbyLink>& link) {
     const std::uint64_t attempt = ++link->Attempt;
     link->Opened = false;
@@ -225,23 +242,42 @@ void LoginManager::watch_attempt(const std::shared_ptr<LobbyLink>& link) {
     DelayCall(
         [this, link, attempt] {
             if (link->Attempt != attempt || link->Opened || link->Reported || !is_current(*link)) return;
-            report_connect_failure(link);
-            // The attempt is given up; its close then finds the failure reported.
+            if (!link->LoggedIn) report_connect_failure(link);
             if (auto connection = link->Connection.lock(); connection && connection->WebSocket)
                 connection->WebSocket->Close();
         },
         wait_milliseconds(dispatcher()));
 }
 
-// A session that was open reconnects after a second; an attempt that never opened is the
+// A logged-in session, or one that opened, reconnects after a second, and a logged-in one keeps
+// doing so until the lobby answers; an attempt that never opened before any login is the
 // player's to retry.
 void LoginManager::on_lobby_closed(const std::shared_ptr<LobbyLink>& link) {
     if (!is_current(*link)) return;
+    if (link->LoggedIn) {
+        tell_session_lost(*link);
+        retry_connect(link, 0);
+        return;
+    }
     if (link->Opened) {
         retry_connect(link, 0);
         return;
     }
     report_connect_failure(link);
+}
+
+// The player learns that the lobby is gone when it drops, and again every few failed attempts
+// while it stays away; nothing else on screen changes, so a battle or a window goes on.
+void LoginManager::tell_session_lost(LobbyLink& link) {
+    if (!link.Lost) {
+        link.Lost = true;
+        link.FailedReconnects = 0;
+        Logger::Warning(
+            Format("LoginManager: the lobby connection to {0} was lost, reconnecting", link.Address));
+        toast(ConnectionLostText);
+        return;
+    }
+    if (++link.FailedReconnects % LostReminderAttempts == 0) toast(ConnectionLostText);
 }
 
 void LoginManager::report_connect_failure(const std::shared_ptr<LobbyLink>& link) {

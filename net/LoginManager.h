@@ -17,16 +17,21 @@ class ILoginFlow;
 
 // The lobby login: a guest login with the stored account, a login with Sign in with Apple, or the
 // single-mode login against the in-process server. All end in C2S_Login and the same handling of
-// S2C_Login; a lobby socket that was open and closed reconnects after a second and logs in again.
-// A connect that fails, or has not opened within the dispatcher's wait time, shows the login error
-// dialog instead, and only its Retry connects again (its close button stops trying): an
-// unreachable lobby is never retried on its own behind an empty screen. What follows a login in the
-// layers above (scenes, tutorial, analytics) goes to the ILoginFlow and ILoginReport registered
-// beside it.
+// S2C_Login. Once logged in, a lobby connection that closes reconnects every second, with a toast
+// to say so, until the lobby answers, and then logs in again. Before the first login a connect that
+// fails, or has not opened within the dispatcher's wait time, shows the login error dialog instead,
+// and only its Retry connects again (its close button leaves the login window, with Single Mode,
+// as it was): an unreachable lobby is never retried on its own behind the login window. What follows a login
+// in the layers above (scenes, tutorial, analytics) goes to the ILoginFlow and ILoginReport registered beside
+// it.
 class LoginManager : public Subsystem {
 public:
     static constexpr std::int64_t ReconnectDelayMs = 1000;
     static constexpr const char* ConnectFailedContent = "Connect Failed, Please Try It Again.";
+    static constexpr const char* ConnectionLostText = "Connection lost, reconnecting...";
+    static constexpr const char* ReconnectedText = "Reconnected";
+    // Failed reconnects between two reminders that the lobby is still away.
+    static constexpr std::int32_t LostReminderAttempts = 10;
 
     void GuestLogin(bool use_wss, std::int32_t lobby_server_id);
     void AppleLogin(bool use_wss, std::int32_t lobby_server_id);
@@ -38,18 +43,23 @@ public:
     // logs in on every open and reconnects after every close.
     void ConnectLobby(std::string address, bool use_wss, const std::string& uuid, bool use_apple_id);
 
-    // "{0}://{1}/{2}": ws or wss, the address (the port left out only for 0, 80 and 443) and the
-    // service name.
+    // "{0}://{1}/{2}": ws or wss, the address in URL form (the port left out for 0, 80, 443 and
+    // 8080) and the service name.
     static std::string LobbyAddress(bool use_wss, const std::string& ip, std::int32_t port,
                                     const std::string& service_name);
 
 private:
     void connect_with_login(bool use_wss, std::int32_t lobby_server_id, const std::string& uuid,
                             bool use_apple_id);
-    void login(const std::string& uuid, bool use_apple_id);
-    void retry_login(const std::string& content, const std::string& uuid, bool use_apple_id);
-    void open_login_error(const std::string& content, std::function<void()> retry, bool closable);
     struct LobbyLink;
+    // link: the lobby connection the login goes on; none in single mode.
+    void login(const std::string& uuid, bool use_apple_id, const std::shared_ptr<LobbyLink>& link = nullptr);
+    void retry_login(const std::string& content, const std::string& uuid, bool use_apple_id,
+                     const std::shared_ptr<LobbyLink>& link);
+    void open_login_error(const std::string& content, std::function<void()> retry, bool closable);
+    void on_link_logged_in(LobbyLink& link);
+    void tell_session_lost(LobbyLink& link);
+    void toast(const std::string& text) const;
     bool is_current(const LobbyLink& link) const;
     void watch_attempt(const std::shared_ptr<LobbyLink>& link);
     void on_lobby_closed(const std::shared_ptr<LobbyLink>& link);

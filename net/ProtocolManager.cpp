@@ -106,7 +106,7 @@ bool ProtocolManager::is_log_excepted(ProtocolType type) const {
 }
 
 bool ProtocolManager::loopback_takes(const ProtocolPtr& protocol) {
-    if (_fake_protocol_server == nullptr || !_fake_protocol_server->IsEnabled()) return false;
+    if (!IsLoopbackActive()) return false;
     _fake_protocol_server->OnReceivedProtocol(protocol);
     return true;
 }

@@ -101,6 +101,11 @@ public:
         return dynamic_cast<T*>(_fake_protocol_server);
     }
     FakeProtocolServer* GetFakeProtocolServer() const { return _fake_protocol_server; }
+    // Whether an in-process server is attached and enabled, so that sends reach it instead of a
+    // socket.
+    bool IsLoopbackActive() const {
+        return _fake_protocol_server != nullptr && _fake_protocol_server->IsEnabled();
+    }
 
     // Fills the id tables from the JSON object of class names to ids; false when it is no such object.
     bool LoadProtocolMap(std::string_view json);

@@ -18,6 +18,7 @@
 #include "framework/storage/StorageManager.h"
 #include "framework/storage/StorageRegistry.h"
 #include "framework/subsystem/SubsystemContainer.h"
+#include "framework/ui/common/CommonMessageUI.h"
 #include "framework/ui/common/CommonWindow.h"
 #include "net/AppleLoginManager.h"
 #include "net/FakeProtocolServer.h"
@@ -125,6 +126,13 @@ protected:
         const auto* text = node ? node->gameObject().GetComponent<platform::engine::Text>() : nullptr;
         return text ? text->GetText() : "";
     }
+    bool has_toast(const std::string& text) {
+        auto* toast = framework->UIManager()->FindWindow<CommonMessageUI>();
+        if (toast == nullptr) return false;
+        for (auto* message : toast->Messages())
+            if (message->EqualMessage(text)) return true;
+        return false;
+    }
     void network_frames(int count) {
         for (int i = 0; i < count; ++i) {
             frame();
@@ -167,7 +175,7 @@ TEST_F(LoginManagerTest, SingleModeLoginGoesEndToEndThroughTheDispatcher) {
     EXPECT_EQ(dispatcher().InsertToken, shared()->Token());
 }
 
-TEST_F(LoginManagerTest, TheLobbyAddressKeepsEveryPortButTheImpliedOnes) {
+TEST_F(LoginManagerTest, TheLobbyAddressLeavesOutTheDefaultPorts) {
     struct Case {
         bool wss;
         std::int32_t port;
@@ -175,8 +183,8 @@ TEST_F(LoginManagerTest, TheLobbyAddressKeepsEveryPortButTheImpliedOnes) {
     };
     for (const Case& c :
          {Case{true, 0, "wss://10.0.0.1/lobby"}, Case{false, 80, "ws://10.0.0.1/lobby"},
-          Case{true, 443, "wss://10.0.0.1/lobby"}, Case{true, 8080, "wss://10.0.0.1:8080/lobby"},
-          Case{false, 9000, "ws://10.0.0.1:9000/lobby"}})
+          Case{true, 443, "wss://10.0.0.1/lobby"}, Case{true, 8080, "wss://10.0.0.1/lobby"},
+          Case{false, 8081, "ws://10.0.0.1:8081/lobby"}, Case{false, 9000, "ws://10.0.0.1:9000/lobby"}})
         EXPECT_EQ(LoginManager::LobbyAddress(c.wss, "10.0.0.1", c.port, "lobby"), c.url) << c.port;
 }
 
@@ -214,24 +222,59 @@ TEST_F(LoginManagerTest, ReconnectingTheOpenLobbyLogsInOnceAndDoesNotLoop) {
     EXPECT_EQ(server.AcceptedCount(), 2u);
 }
 
-// A lobby that was open and went away: the reconnect a second later fails, and the player is
-// asked instead of the client retrying every second.
-TEST_F(LoginManagerTest, AReconnectThatFailsShowsTheLoginErrorAndStops) {
+// A lobby that went away after the login: the client keeps reconnecting about once a second,
+// tells the player so, asks nothing, and logs in again as soon as the lobby is back.
+TEST_F(LoginManagerTest, ALostLobbyIsReconnectedEverySecondUntilItAnswersAndLoggedInAgain) {
+    context.UIContext.CommonMessagePrefabPath = "Common/CommonMessage";
     LoginManager& manager = login_manager();
     tarvane_test_support::ThreadSafeLogCapture log;
+    std::uint16_t port = 0;
     {
         TestWebSocketServer server;
-        answer_logins(server, "lobby-token");
+        port = server.Port();
+        answer_logins(server, "first-token");
         manager.ConnectLobby(server.Url(), false, "guest-7", false);
-        ASSERT_TRUE(frames_until([&] { return dispatcher().InsertToken == "lobby-token"; }));
+        ASSERT_TRUE(frames_until([&] { return dispatcher().InsertToken == "first-token"; }));
     }  // the lobby server stops
-    ASSERT_TRUE(frames_until([&] { return !login_error().empty(); }));
-    EXPECT_EQ(login_error(), "Connect Failed, Please Try It Again.");
-    const std::size_t closes = log.CountContaining("OnWebSocketClose");
-    EXPECT_EQ(closes, 2u);  // the lost session, then the failed reconnect
-    network_frames(200);    // 3.2 s of frames
-    EXPECT_EQ(log.CountContaining("OnWebSocketClose"), closes);
+    ASSERT_TRUE(frames_until([&] { return has_toast(LoginManager::ConnectionLostText); }));
+    const std::size_t lost = log.CountContaining("OnWebSocketClose");
+    network_frames(250);  // 4 s of frames
+    const std::size_t failed = log.CountContaining("OnWebSocketClose") - lost;
+    EXPECT_GE(failed, 3u);
+    EXPECT_LE(failed, 4u) << "one attempt a second, not more";
+    EXPECT_EQ(login_error(), "") << "no dialog once logged in";
     EXPECT_EQ(net_block(), 0);
+
+    TestWebSocketServer again(std::nullopt, port);
+    answer_logins(again, "second-token");
+    ASSERT_TRUE(frames_until([&] { return dispatcher().InsertToken == "second-token"; }));
+    EXPECT_EQ(logins_received(again), 1u);
+    EXPECT_TRUE(has_toast(LoginManager::ReconnectedText));
+    EXPECT_EQ(storage()->UUID(), "guest-7");
+    EXPECT_EQ(net_block(), 0);
+    network_frames(100);
+    EXPECT_EQ(again.AcceptedCount(), 1u) << "once back, the session stays put";
+}
+
+// Once logged in, a reconnect that the lobby takes but never opens is given up after the wait time
+// and followed by the next one, without the dialog meant for a first login.
+TEST_F(LoginManagerTest, AStalledReconnectIsGivenUpAndRetriedOnceLoggedIn) {
+    LoginManager& manager = login_manager();
+    tarvane_test_support::ThreadSafeLogCapture log;
+    std::uint16_t port = 0;
+    {
+        TestWebSocketServer server;
+        port = server.Port();
+        answer_logins(server, "first-token");
+        manager.ConnectLobby(server.Url(), false, "guest-7", false);
+        ASSERT_TRUE(frames_until([&] { return dispatcher().InsertToken == "first-token"; }));
+    }
+    boost::asio::io_context io;
+    boost::asio::ip::tcp::acceptor silent(io, {boost::asio::ip::make_address("127.0.0.1"), port});
+    network_frames(400);  // 6.4 s of frames: a stalled attempt lasts the 1 s wait, plus 1 s delay
+    EXPECT_GE(log.CountContaining("OnWebSocketClose"), 3u);
+    EXPECT_EQ(login_error(), "");
+    EXPECT_EQ(log.CountContaining("not reachable"), 0u);
 }
 
 // A lobby address that takes the connection but never answers: after the wait time the attempt

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "schemas/Lobby.msg.h"
+#include "schemas/Login.msg.h"
 #include "tests/lobby/services/LobbyServicesFixture.h"
 #include "tests/support/net/NetFixture.h"
 
@@ -32,26 +33,60 @@ protected:
     ScriptedLobbyServer* server = nullptr;
 };
 
-TEST_F(CommonManagerTest, TheClockAsksTheLobbyEveryMinuteOnlyWithALobbyConnectionAndAToken) {
-    // Single mode: no lobby WebSocket. The clock still runs.
+// Logged in (a token), the clock asks every minute, over the lobby connection or, in single mode,
+// the in-process lobby; at most one request a minute either way.
+TEST_F(CommonManagerTest, TheClockAsksTheLobbyEveryMinuteOnceLoggedInOnlineOrInSingleMode) {
+    dispatcher().InsertToken.clear();
     common_data()->OnReceivedServerTimestamp(1'000'000);
     Frames(130, 0.5f);
-    EXPECT_EQ(server->Count<C2S_SyncTimestamp>(), 0);
-    EXPECT_GE(common_data()->GetServerTimestamp(), 1'000'000 + 64'000);
-
-    FakeLobbyConnection();
-    dispatcher().InsertToken.clear();
-    Frames(130, 0.5f);
     EXPECT_EQ(server->Count<C2S_SyncTimestamp>(), 0) << "no token, no request";
+    EXPECT_GE(common_data()->GetServerTimestamp(), 1'000'000 + 64'000) << "the clock runs all the same";
 
-    dispatcher().InsertToken = "session-token";
-    const int before = server->Count<C2S_SyncTimestamp>();
-    Frames(121, 0.5f);
-    // At most one minute passes between requests, and the overshoot is dropped.
-    EXPECT_EQ(server->Count<C2S_SyncTimestamp>() - before, 1);
-    Frames(120, 0.5f);
-    EXPECT_EQ(server->Count<C2S_SyncTimestamp>() - before, 2);
-    EXPECT_EQ(server->Last<C2S_SyncTimestamp>()->Token, "session-token");
+    struct Case {
+        const char* name;
+        bool lobby_connection;
+    };
+    for (const Case& c : {Case{"single mode", false}, Case{"lobby connection", true}}) {
+        SCOPED_TRACE(c.name);
+        if (c.lobby_connection) FakeLobbyConnection();
+        dispatcher().InsertToken = "session-token";
+        const int before = server->Count<C2S_SyncTimestamp>();
+        Frames(121, 0.5f);
+        // At most one minute passes between requests, and the overshoot is dropped.
+        EXPECT_GE(server->Count<C2S_SyncTimestamp>() - before, 1);
+        const int after_first = server->Count<C2S_SyncTimestamp>();
+        Frames(120, 0.5f);
+        EXPECT_EQ(server->Count<C2S_SyncTimestamp>() - after_first, 1);
+        EXPECT_EQ(server->Last<C2S_SyncTimestamp>()->Token, "session-token");
+    }
+}
+
+// With neither a lobby connection nor an in-process lobby there is no one to ask.
+TEST_F(CommonManagerTest, TheClockAsksNoOneWithoutALobby) {
+    tarvane_test_support::ThreadSafeLogCapture log;
+    RunUntil(dispatcher().DisconnectFakeProtocolServer<ScriptedLobbyServer>());
+    Frames(130, 0.5f);
+    EXPECT_EQ(log.CountContaining("C2S_SyncTimestamp"), 0u);
+    EXPECT_EQ(log.CountContaining("WebSocket Was Null"), 0u);
+}
+
+// A login applies the daily refresh, so its day counts as checked: the first clock reply after a
+// midnight that fell since the login asks for the refresh.
+TEST_F(CommonManagerTest, AMidnightBetweenTheLoginAndTheFirstClockReplyBringsTheRefresh) {
+    auto login = std::make_shared<S2C_Login>();
+    login->Timestamp = kDay * kDayMs + kDayMs - 30'000;  // 23:59:30
+    dispatcher().OnReceivedProtocol(login);
+    Frames(2);
+    EXPECT_EQ(common().LastCheckDay(), kDay);
+    clock_reply((kDay + 1) * kDayMs + 30'000);
+    EXPECT_EQ(server->Count<C2S_DailyRefresh>(), 1);
+
+    auto refused = std::make_shared<S2C_Login>();
+    refused->Result = Common::Result_InMaintenance;
+    refused->Timestamp = (kDay + 5) * kDayMs;
+    dispatcher().OnReceivedProtocol(refused);
+    Frames(2);
+    EXPECT_EQ(common().LastCheckDay(), kDay + 1) << "a refused login checked nothing";
 }
 
 TEST_F(CommonManagerTest, OneDailyRefreshWhenAClockReplyFallsOnALaterDay) {

@@ -3,6 +3,8 @@
 #include "battle/context/BattleContext.h"
 #include "battle/core/BattleExtension.h"
 #include "lobby/matching/RizeMainMatchingUI.h"
+#include "lobby/playtimes/BattleMainInsufficientUI.h"
+#include "progression/ServerEnvironment.h"
 #include "schemas/Lobby.msg.h"
 #include "schemas/Login.msg.h"
 #include "schemas/Match.msg.h"
@@ -67,6 +69,56 @@ TEST_F(SingleModeEntryTest, AMatchedBattleIsEnteredWithoutUdp) {
     EXPECT_EQ(shared->BattlePlayerCamp(), me->InfoData->BattleCamp);
     EXPECT_EQ(shared->BattleUDPAddress(), nullptr);
     EXPECT_EQ(net().CurrentUDPClient(), nullptr);
+}
+
+// The server clock of these tests, moved by hand; the real one again afterwards.
+class ScriptedServerClock {
+public:
+    explicit ScriptedServerClock(std::int64_t start) : _now(std::make_shared<std::int64_t>(start)) {
+        Server::ServerEnvironment::SetClock([now = _now] { return *now; });
+    }
+    ~ScriptedServerClock() { Server::ServerEnvironment::SetClock({}); }
+    void Advance(std::int64_t ms) { *_now += ms; }
+
+private:
+    std::shared_ptr<std::int64_t> _now;
+};
+
+// Single mode with the game kept open past UTC midnight: the clock requests go to the in-process
+// lobby, and the first reply of the new day brings the daily refresh, so the plays refill and the
+// refill countdown runs to the next midnight again.
+TEST_F(SingleModeEntryTest, PastMidnightTheInProcessLobbyRefreshesTheDay) {
+    constexpr std::int64_t kDayMs = 86'400'000;
+    constexpr std::int64_t kDay = 20'700;
+    ScriptedServerClock clock(kDay * kDayMs + kDayMs - 30'000);  // 23:59:30 UTC
+    Start();
+    RunUntil(dispatcher().ConnectFakeProtocolServer<TarvaneFakeProtocolServer>());
+    auto logins = record<S2C_Login>();
+    auto login = std::make_shared<C2S_Login>();
+    login->Uuid = "lobby-services-midnight";
+    dispatcher().Send(login);
+    ASSERT_TRUE(FramesUntil([&] { return !logins->empty(); }));
+    // What the login leaves behind.
+    dispatcher().TokenPropertyName = "Token";
+    dispatcher().InsertToken = logins->back()->Token;
+    common_data()->SetPlayerData(logins->back()->PlayerData);
+    common_data()->OnReceivedServerTimestamp(logins->back()->Timestamp);
+    const auto at_login = logins->back()->PlayerData->BattleData;
+    ASSERT_TRUE(at_login && at_login->PveData);
+    EXPECT_EQ(at_login->PvpDailyLastResetTimestamp / 86400, kDay);
+
+    auto refreshes = record<S2C_DailyRefresh>();
+    clock.Advance(60'000);  // 00:00:30, while the game stays open
+    Frames(121, 0.5f);
+    ASSERT_TRUE(FramesUntil([&] { return !refreshes->empty(); }));
+    EXPECT_EQ(refreshes->back()->Result, Common::Result_Success);
+    const auto player = common_data()->PlayerData();
+    ASSERT_TRUE(player && player->BattleData && player->BattleData->PveData);
+    EXPECT_EQ(player->BattleData->PvpDailyLastResetTimestamp / 86400, kDay + 1);
+    EXPECT_EQ(player->BattleData->PveData->LastResetTimestamp / 86400, kDay + 1);
+    const std::int64_t countdown = BattleMainInsufficientUI::RefillRemainingMilliseconds(
+        player->BattleData->PvpDailyLastResetTimestamp, common_data()->GetServerTimestamp());
+    EXPECT_GT(countdown, kDayMs - 5 * 60'000) << "the countdown runs to the next midnight";
 }
 
 }  // namespace

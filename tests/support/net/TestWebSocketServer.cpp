@@ -146,14 +146,14 @@ void TestWebSocketServer::Impl::on_message(ServerSession& session, Bytes bytes) 
     if (reply) session.Push(std::make_shared<const std::string>(reply->begin(), reply->end()), true);
 }
 
-TestWebSocketServer::TestWebSocketServer(std::optional<TestCertificate> tls)
+TestWebSocketServer::TestWebSocketServer(std::optional<TestCertificate> tls, std::uint16_t port)
     : _impl(std::make_unique<Impl>()) {
     if (tls) {
         _impl->ssl.emplace(asio::ssl::context::tls_server);
         _impl->ssl->use_certificate_chain(asio::buffer(tls->CertificatePem));
         _impl->ssl->use_private_key(asio::buffer(tls->PrivateKeyPem), asio::ssl::context::pem);
     }
-    const tcp::endpoint endpoint(asio::ip::make_address("127.0.0.1"), 0);
+    const tcp::endpoint endpoint(asio::ip::make_address("127.0.0.1"), port);
     _impl->acceptor.open(endpoint.protocol());
     _impl->acceptor.set_option(asio::socket_base::reuse_address(true));
     _impl->acceptor.bind(endpoint);

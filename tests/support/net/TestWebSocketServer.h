@@ -20,7 +20,8 @@ public:
     // The reply to one received message, or none.
     using Handler = std::function<std::optional<Bytes>(const Bytes&)>;
 
-    explicit TestWebSocketServer(std::optional<TestCertificate> tls = std::nullopt);
+    // Port 0: one the system chooses; another: that one (a server started again where one stopped).
+    explicit TestWebSocketServer(std::optional<TestCertificate> tls = std::nullopt, std::uint16_t port = 0);
     ~TestWebSocketServer();
 
     std::uint16_t Port() const;
