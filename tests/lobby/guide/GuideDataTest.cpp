@@ -195,7 +195,13 @@ protected:
                 std::int32_t id = 0;
                 ASSERT_TRUE(platform::text::TryParseInt32(param, id)) << "step " << step.ID;
                 ASSERT_TRUE(by_id.count(id)) << "step " << step.ID << " waits for the missing step " << id;
-                EXPECT_EQ(by_id[id]->GuideID, step.GuideID) << "step " << step.ID;
+                // Only a guide's began step may wait for another guide's step: the others start
+                // only while their own guide runs.
+                if (step.StepType != static_cast<std::int32_t>(GuideStepType::Began))
+                    EXPECT_EQ(by_id[id]->GuideID, step.GuideID) << "step " << step.ID;
+                else
+                    EXPECT_NE(by_id[id]->GuideID, step.GuideID)
+                        << "step " << step.ID << " waits for its own guide";
                 EXPECT_NE(id, step.ID);
                 break;
             }
