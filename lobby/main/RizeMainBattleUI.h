@@ -57,6 +57,7 @@ private:
     void on_map_clicked();
 
     platform::engine::Text* _map_text = nullptr;
+    platform::engine::Image* _map_art = nullptr;
     platform::engine::Text* _pass_progress_text = nullptr;
     platform::engine::RectTransform* _progress_image = nullptr;
     float _total_image_width = 0.0f;

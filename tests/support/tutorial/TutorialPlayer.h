@@ -45,6 +45,9 @@ public:
 
     // The name typed into the first-name window.
     std::string Nickname = "Rowan";
+    // Called once for each step, the first frame it is seen running (a window test takes its
+    // screenshot there).
+    std::function<void(std::int32_t step_id)> OnStepSeen;
 
     // Called once a frame, before the frame runs. True while a guide is running.
     bool Follow();
@@ -81,6 +84,7 @@ private:
     std::vector<std::int32_t> _seen;
     std::map<std::int32_t, std::int32_t> _forced;
     std::vector<std::int32_t> _followed;
+    std::set<std::int32_t> _seen_steps;
     // Step id -> frame count when it was last acted on (a tap that did not end the step is retried).
     std::map<std::int32_t, int> _acted_at;
     int _frame = 0;
@@ -105,6 +109,7 @@ inline bool TutorialPlayer::Follow() {
     for (const Step* step : guide->RunningStepList()) {
         if (step == nullptr || !step->IsRunning()) continue;
         waiting_step = step->Config->ID;
+        if (OnStepSeen && _seen_steps.insert(step->Config->ID).second) OnStepSeen(step->Config->ID);
         const auto last = _acted_at.find(step->Config->ID);
         // A step acted on gets half a second to see the effect before the tap is repeated.
         if (last != _acted_at.end() && _frame - last->second < 30) continue;
