@@ -683,6 +683,10 @@ def guide_steps():
     def wait(ms):
         return T_LIFE_TIME, str(ms)
 
+    # A mask's info box goes under its target where what lies above the target is what the step
+    # is about (a chest's count, the deck's levels, the top bar).
+    below = "Below"
+
     battle, chest, cards, nickname = GUIDE_FIRST_BATTLE, GUIDE_FIRST_CHEST, GUIDE_CARD_TAB, GUIDE_NICKNAME
     return table(
         # The entry battle: build two towers, merge them, build a hero.
@@ -703,18 +707,19 @@ def guide_steps():
         # A mask, not a bare finger: the chest window's Continue would close it with the step
         # still waiting for the tap on the chest, and the finger left over everything after.
         row(203, chest, GUIDE_END, after(202),
-            (A_BUTTON_MASK, CHEST_WINDOW, CHEST_PICTURE, "Tap the chest to see what is inside"),
+            (A_BUTTON_MASK, CHEST_WINDOW, CHEST_PICTURE, "Tap the chest to see what is inside", below),
             clicked(CHEST_TAP_CLICK)),
         # The card tab, once the first chest has unlocked it.
         row(301, cards, GUIDE_BEGAN, (T_MAIN_TAB_OPEN_CARD, ""),
             (A_BUTTON_MASK, LOBBY_MAIN, CARD_TAB, "New: your cards. Open the card tab"),
             (T_TOGGLE_SELECTED, CARD_TAB_SELECTED)),
         row(302, cards, GUIDE_EXECUTE, after(301),
-            (A_BUTTON_MASK, LOBBY_MAIN, TOWER_KIND_TAB, "Towers and heroes each have their own cards"),
+            (A_BUTTON_MASK, LOBBY_MAIN, TOWER_KIND_TAB, "Towers and heroes each have their own cards", below),
             (T_TOGGLE_SELECTED, TOWER_KIND_TAB_SELECTED)),
         # Only the deck is lit here, so the text asks for nothing the mask would refuse.
         row(303, cards, GUIDE_END, after(302),
-            (A_BUTTON_MASK, LOBBY_MAIN, DECK_ROWS, "Your deck: these cards go into battle with you"), wait(3000)),
+            (A_BUTTON_MASK, LOBBY_MAIN, DECK_ROWS, "Your deck: these cards go into battle with you", below),
+            wait(3000)),
         # The first name, once the lobby's first tour is over; the window closes only on a rename.
         row(401, nickname, GUIDE_BEGAN, after(303), (A_FIRST_CHANGE_NAME,), at_once()),
         row(402, nickname, GUIDE_END, after(401), (A_NONE,), at_once()),
