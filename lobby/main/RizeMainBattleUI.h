@@ -45,6 +45,7 @@ public:
     void Refresh();
 
     platform::engine::Text* MapText() const { return _map_text; }
+    platform::engine::Image* MapArt() const { return _map_art; }
     platform::engine::Text* ProgressText() const { return _pass_progress_text; }
     platform::engine::RectTransform* Bar() const { return _progress_image; }
     float TotalWidth() const { return _total_image_width; }
