@@ -268,9 +268,16 @@ TEST_F(GuideDataTest, EveryStepReferenceResolves) {
             case Action::FirstChangeName:
                 break;
             case Action::Direct:
+                ASSERT_GE(fields.size(), 2u);
+                check_element(*step, fields[0], fields[1]);
+                break;
             case Action::ButtonMask:
                 ASSERT_GE(fields.size(), 2u);
                 check_element(*step, fields[0], fields[1]);
+                // A fourth field places the info box; a misspelt one would leave it above unseen.
+                ASSERT_LE(fields.size(), 4u);
+                if (fields.size() == 4u)
+                    EXPECT_TRUE(fields[3] == "Above" || fields[3] == "Below") << fields[3];
                 break;
             case Action::DirectUnit:
                 ASSERT_GE(fields.size(), 2u);
