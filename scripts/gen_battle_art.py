@@ -388,13 +388,8 @@ def pad(colour, size, sorting=-50):
                                            "SortingOrder": sorting}]}
 
 
-# Each map's ground: own half, the other half, the mid line, path dots, slot pads and blocks.
-MAP_LOOKS = {
-    1: ("#2f5e2fff", "#3a5233ff", "#c8c8a0ff", "#8a6a40ff", "#5a5a52ff", "#6e6e78ff"),  # meadow
-    2: ("#8a6236ff", "#7a4e2cff", "#e0c89aff", "#c89a5aff", "#5e4a3aff", "#4e3626ff"),  # canyon
-    3: ("#6f8fa8ff", "#58788fff", "#e8f4ffff", "#d8ecf8ff", "#46586aff", "#b8e0f0ff"),  # glacier
-    4: ("#3a2a2aff", "#2e2020ff", "#ff9a4aff", "#a04a2aff", "#5a4a4aff", "#d8502aff"),  # volcano
-}
+# Each map's ground, in the colours of the art table (the lobby's map pictures use them too).
+MAP_LOOKS = art.MAP_LOOKS
 
 
 def map_ground(look):

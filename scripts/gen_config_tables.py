@@ -644,7 +644,7 @@ GUIDE_EXECUTE, GUIDE_BEGAN, GUIDE_END = 0, 1, 2
 T_MAIN_TAB_OPEN_CARD, T_TOGGLE_SELECTED = 18, 20
 (A_NONE, A_DIRECT, A_DIRECT_UNIT, A_OPEN_WINDOW, A_CONTROL_GAME, A_GUIDE_MERGE, A_BUTTON_MASK, A_ENSURE_ENERGY,
  A_FIRST_CHANGE_NAME) = range(9)
-GUIDE_FIRST_BATTLE, GUIDE_FIRST_CHEST, GUIDE_CARD_TAB = 1, 2, 3
+GUIDE_FIRST_BATTLE, GUIDE_FIRST_CHEST, GUIDE_CARD_TAB, GUIDE_NICKNAME = 1, 2, 3, 4
 # The windows the guides point at: template paths, element paths below the window, and the
 # analytics path of a control ("window object/parent/control").
 BATTLE_MAIN = "BattleMain/BattleMain"
@@ -658,8 +658,9 @@ PVE_TREASURE_BOX_CLICK = "RizeMain/GradesBox/PVETreasureBox"
 CARD_TAB = "Content/BottomTabContainer/TabContainer/CardTab"
 CARD_TAB_SELECTED = "RizeMain/TabContainer/CardTab"
 CARD_PANEL = "Content/PanelContainer/CardPanel"
-HERO_KIND_TAB = CARD_PANEL + "/BagContainer/TabContainer/ProducerTab"
-HERO_KIND_TAB_SELECTED = "RizeMain/TabContainer/ProducerTab"
+# The card panel opens on the hero cards: the tour shows the other kind, so its tap selects a tab.
+TOWER_KIND_TAB = CARD_PANEL + "/BagContainer/TabContainer/TowerTab"
+TOWER_KIND_TAB_SELECTED = "RizeMain/TabContainer/TowerTab"
 DECK_ROWS = CARD_PANEL + "/PrepareContainer"
 CHEST_WINDOW = "Common/Common_RewardBox"
 CHEST_PICTURE = "RewardBoxGroup/RewardBox"
@@ -685,7 +686,11 @@ def guide_steps():
     def wait(ms):
         return T_LIFE_TIME, str(ms)
 
-    battle, chest, cards = GUIDE_FIRST_BATTLE, GUIDE_FIRST_CHEST, GUIDE_CARD_TAB
+    # A mask's info box goes under its target where what lies above the target is what the step
+    # is about (a chest's count, the deck's levels, the top bar).
+    below = "Below"
+
+    battle, chest, cards, nickname = GUIDE_FIRST_BATTLE, GUIDE_FIRST_CHEST, GUIDE_CARD_TAB, GUIDE_NICKNAME
     return table(
         # The entry battle: build two towers, merge them, build a hero.
         row(101, battle, GUIDE_BEGAN, (T_ENTER_LEVEL, str(GUIDE_LEVEL)),
@@ -705,17 +710,22 @@ def guide_steps():
         # A mask, not a bare finger: the chest window's Continue would close it with the step
         # still waiting for the tap on the chest, and the finger left over everything after.
         row(203, chest, GUIDE_END, after(202),
-            (A_BUTTON_MASK, CHEST_WINDOW, CHEST_PICTURE, "Tap the chest to see what is inside"),
+            (A_BUTTON_MASK, CHEST_WINDOW, CHEST_PICTURE, "Tap the chest to see what is inside", below),
             clicked(CHEST_TAP_CLICK)),
         # The card tab, once the first chest has unlocked it.
         row(301, cards, GUIDE_BEGAN, (T_MAIN_TAB_OPEN_CARD, ""),
             (A_BUTTON_MASK, LOBBY_MAIN, CARD_TAB, "New: your cards. Open the card tab"),
             (T_TOGGLE_SELECTED, CARD_TAB_SELECTED)),
         row(302, cards, GUIDE_EXECUTE, after(301),
-            (A_BUTTON_MASK, LOBBY_MAIN, HERO_KIND_TAB, "Towers and heroes each have their own cards"),
-            (T_TOGGLE_SELECTED, HERO_KIND_TAB_SELECTED)),
+            (A_BUTTON_MASK, LOBBY_MAIN, TOWER_KIND_TAB, "Towers and heroes each have their own cards", below),
+            (T_TOGGLE_SELECTED, TOWER_KIND_TAB_SELECTED)),
+        # Only the deck is lit here, so the text asks for nothing the mask would refuse.
         row(303, cards, GUIDE_END, after(302),
-            (A_BUTTON_MASK, LOBBY_MAIN, DECK_ROWS, "Your deck: tap a card below to put it in"), wait(3000)),
+            (A_BUTTON_MASK, LOBBY_MAIN, DECK_ROWS, "Your deck: these cards go into battle with you", below),
+            wait(3000)),
+        # The first name, once the lobby's first tour is over; the window closes only on a rename.
+        row(401, nickname, GUIDE_BEGAN, after(303), (A_FIRST_CHANGE_NAME,), at_once()),
+        row(402, nickname, GUIDE_END, after(401), (A_NONE,), at_once()),
     )
 
 

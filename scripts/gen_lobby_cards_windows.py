@@ -218,7 +218,8 @@ def card_info():
             ]),
         ]),
     ])
-    content = node("Content", (0, 0), (1000, 1560), [{"Type": "Image", "Color": PANEL}], [
+    # Opaque: the card tab behind would show through the card's rows.
+    content = node("Content", (0, 0), (1000, 1560), [{"Type": "Image", "Color": PANEL[:7] + "ff"}], [
         info,
         close_button("CloseButton", (440, 720), (100, 100)),
     ])

@@ -116,11 +116,8 @@ def battle_panel():
         flatten_progress(pass_box((260, 0))),
     ])
     map_box = node("MapBox", (0, 90), (900, 520), children=[
-        image("MapArt", "#2f6a48ff", (0, 60), (860, 360), children=[
-            image("Road", "#c9b27aff", (0, 0), (700, 36)),
-            image("Peak", "#6a8a5aff", (200, 80), (220, 160)),
-            image("Lake", "#3a78c0ff", (-220, -70), (240, 120)),
-        ]),
+        # The highest map reached, in its own look (the panel sets the picture per map).
+        image("MapArt", "#ffffffff", (0, 20), (490, 290), sprite=art.composed_sprite("map_1")),
         label("MapText", "", (0, 200), (800, 70), 48, g.WHITE, bold=True),
         clickable_box("Map", (0, -190), (760, 120), BOX_LIGHT, [
             label("Title", "Medal Road", (0, 30), (700, 50), 32, g.GOLD, bold=True),

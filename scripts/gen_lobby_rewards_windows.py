@@ -285,7 +285,8 @@ def map_item():
             "Components": [vlayout(10, "UpperCenter", (0, 0, 0, 0))], "Children": [
                 node("MapBox", (0, 0), (900, 300), [comp_image("#2a4f8cff"), {"Type": "LayoutElement",
                                                                               "PreferredHeight": 300}], [
-                    image("Map", "#3f7a5aff", (-200, 0), (440, 260)),
+                    # Each map in its own look (the road's entry sets the picture per map).
+                    image("Map", "#ffffffff", (-200, 0), (440, 260), sprite=art.composed_sprite("map_1")),
                     node("NameBox", (230, 40), (400, 200), children=[
                         node("Name", (0, 40), (400, 80), children=[label("Text", "", (0, 0), (400, 80), 44, WHITE,
                                                                          bold=True)]),

@@ -102,27 +102,39 @@ def offer_cell(name, x, chest, sprite):
                                           {"Type": "Button", "TargetGraphic": "@self"}], kids)
 
 
+def offer_block_height(chest):
+    """One row of cells when the table has three offers or fewer, else two: the coin block then
+    starts within the first screen of the shop instead of below an empty row."""
+    return 420 if len(offer_pictures(TREASURE_OFFER if chest else COIN_OFFER)) <= 3 else 760
+
+
 def offer_block(name, title, chest):
     # A cell the table has no offer for is hidden by the shop; it still shows the last picture.
     pictures = offer_pictures(TREASURE_OFFER if chest else COIN_OFFER)
     sprite = lambda i: pictures[min(i, len(pictures) - 1)] if pictures else None  # noqa: E731
-    return node(name, (0, 0), (1000, 760), [{"Type": "Image", "Color": PANEL},
-                                           {"Type": "LayoutElement", "PreferredHeight": 760}], [
-        label("Title", title, (0, 330), (900, 70), 48, GOLD, bold=True),
-        node("Group_1", (0, 120), (1000, 300), children=[
+    height = offer_block_height(chest)
+    top = height / 2
+    # The second row sits under the first; with one row only its (hidden) cell shares the first row.
+    second_row_y = top - 590 if height > 420 else top - 200
+    return node(name, (0, 0), (1000, height), [{"Type": "Image", "Color": PANEL},
+                                              {"Type": "LayoutElement", "PreferredHeight": height}], [
+        label("Title", title, (0, top - 50), (900, 70), 48, GOLD, bold=True),
+        node("Group_1", (0, top - 250), (1000, 300), children=[
             offer_cell("Item_1", -320, chest, sprite(0)), offer_cell("Item_2", 0, chest, sprite(1)),
             offer_cell("Item_3", 320, chest, sprite(2))]),
-        node("Group_2", (0, -220), (1000, 300), children=[offer_cell("Item_4", -320, chest, sprite(3))]),
+        node("Group_2", (0, second_row_y), (1000, 300), children=[offer_cell("Item_4", -320, chest, sprite(3))]),
     ])
 
 
 def store_panel():
-    # Tall enough for the level gift pack (820) and both offer blocks (760 each) with the spacing.
-    content = node("Content", (0, 0), (1000, 2400), [
-        {"Type": "VerticalLayoutGroup", "Spacing": 30, "ChildAlignment": "UpperCenter",
+    gift_pack_height, spacing = 820, 30
+    height = gift_pack_height + 2 * spacing + offer_block_height(True) + offer_block_height(False)
+    content = node("Content", (0, 0), (1000, height), [
+        {"Type": "VerticalLayoutGroup", "Spacing": spacing, "ChildAlignment": "UpperCenter",
          "ChildControlWidth": False, "ChildControlHeight": False,
          "ChildForceExpandWidth": False, "ChildForceExpandHeight": False}], [
-        node("GiftPackGroup", (0, 0), (1040, 820), [{"Type": "LayoutElement", "PreferredHeight": 820}]),
+        node("GiftPackGroup", (0, 0), (1040, gift_pack_height),
+             [{"Type": "LayoutElement", "PreferredHeight": gift_pack_height}]),
         offer_block("TreasureGroup", "Chests", True),
         offer_block("CoinGroup", "Coins", False),
     ], anchor=TOP, pivot=(0.5, 1))

@@ -22,6 +22,14 @@ void CommonUtilsExtension::SetIconSprite(platform::engine::Image* image, std::in
     image->SetSprite(sprite);
 }
 
+void CommonUtilsExtension::SetMapSprite(platform::engine::Image* image, std::int32_t map_id,
+                                        UIManager* ui_manager) {
+    if (image == nullptr || ui_manager == nullptr) return;
+    const std::string name = "map_" + std::to_string(map_id);
+    if (auto sprite = ui_manager->FindSprite("ArtAtlas", name, true))
+        image->SetSprite(sprite, "ArtAtlas/" + name);
+}
+
 void CommonUtilsExtension::SetWrappedText(platform::engine::Text* label, const std::string& text,
                                           float max_width) {
     if (label == nullptr) return;

@@ -168,9 +168,10 @@ void GuideDirectMaskUI::on_create() {
     }
 }
 
-void GuideDirectMaskUI::Direct(RectTransform* target, const std::string& info) {
+void GuideDirectMaskUI::Direct(RectTransform* target, const std::string& info, InfoSide side) {
     _target = platform::engine::Handle<RectTransform>(target);
     _info = info;
+    _info_side = side;
     refresh();
 }
 
@@ -197,7 +198,8 @@ void GuideDirectMaskUI::refresh() {
     set_blocking(target != nullptr && (_handler == nullptr || _handler->CanReach(*target)));
     if (target == nullptr) return;
     if (_info_root != nullptr) follow(*_info_root, *target);
-    if (_finger != nullptr) GuideHand::PointAt(*_finger, *target, UIManager());
+    GuideHand::Side hand_side = GuideHand::Side::Above;
+    if (_finger != nullptr) hand_side = GuideHand::PointAt(*_finger, *target, UIManager());
     if (_mask_circle != nullptr) {
         follow(*_mask_circle, *target);
         const auto* target_image = target->gameObject().GetComponent<platform::engine::Image>();
@@ -211,7 +213,16 @@ void GuideDirectMaskUI::refresh() {
         _mask_circle->SetLocalScale({scale.x * ratio(target_scale.x, hole_scale.x),
                                      scale.y * ratio(target_scale.y, hole_scale.y), 0.0f});
     }
-    RefreshGuideInfo(_info_rt, _info_text, _info, target->GetRect().Size().y * 0.5f);
+    const float half_height = target->GetRect().Size().y * 0.5f;
+    if (_info_side == InfoSide::Above || _info_rt == nullptr) {
+        if (_info_rt != nullptr) _info_rt->SetPivot({0.5f, 0.0f});
+        RefreshGuideInfo(_info_rt, _info_text, _info, half_height);
+        return;
+    }
+    // Hung from its top edge under the target, and under the hand when the hand points up at it.
+    _info_rt->SetPivot({0.5f, 1.0f});
+    const float hand = hand_side == GuideHand::Side::Below ? GuideHand::Length : 0.0f;
+    RefreshGuideInfo(_info_rt, _info_text, _info, -(half_height + hand));
 }
 
 }  // namespace DIDadezazev

@@ -58,7 +58,16 @@ public:
         bool is_own(const platform::engine::GameObject& object) const;
     };
 
-    void Direct(platform::engine::RectTransform* target, const std::string& info);
+    // Where the info box stands: above the target, or under it (and under the finger) where what
+    // lies above the target is what the step talks about.
+    enum class InfoSide { Above, Below };
+    // A step's optional fourth field names the side ("Below"); anything else keeps it above.
+    static InfoSide ParseInfoSide(const std::string& field) {
+        return field == "Below" ? InfoSide::Below : InfoSide::Above;
+    }
+
+    void Direct(platform::engine::RectTransform* target, const std::string& info,
+                InfoSide side = InfoSide::Above);
     void Update(float dt) override;
 
     platform::engine::RectTransform* Target() const { return _target.Get(); }
@@ -88,6 +97,7 @@ private:
     // The target belongs to another window and may go first.
     platform::engine::Handle<platform::engine::RectTransform> _target;
     std::string _info;
+    InfoSide _info_side = InfoSide::Above;
 };
 
 // A window with no behaviour of its own, opened by a tutorial step.

@@ -338,7 +338,8 @@ void GuideExecuteAction::button_mask(const std::vector<std::string>& fields) {
     _window = platform::engine::Handle<WindowUI>(mask);
     RectTransform* target = nullptr;
     if (mask != nullptr && try_find_transform(fields[0], fields[1], target))
-        mask->Direct(target, optional_field(fields, 2));
+        mask->Direct(target, optional_field(fields, 2),
+                     GuideDirectMaskUI::ParseInfoSide(optional_field(fields, 3)));
     finish();
 }
 

@@ -10,6 +10,7 @@
 #include "framework/core/Logger.h"
 #include "framework/ui/UIManager.h"
 #include "lobby/LobbyManager.h"
+#include "lobby/common/CommonUtilsExtension.h"
 #include "lobby/common/LobbyMainCommon.h"
 #include "lobby/common/LobbyServices.h"
 #include "lobby/guide/GuideManager.h"
@@ -17,6 +18,7 @@
 #include "lobby/playtimes/BattleMainInsufficientUI.h"
 #include "net/ProtocolManager.h"
 #include "platform/engine/anim/Animator.h"
+#include "platform/engine/canvas/Graphic.h"
 #include "platform/text/Format.h"
 #include "progression/CurrencyExtension.h"
 #include "progression/TreasureExtension.h"
@@ -25,6 +27,7 @@ namespace DIDadezazev {
 
 using LobbyMainCommon::SetActive;
 using LobbyMainCommon::SetText;
+using platform::engine::Image;
 using platform::engine::RectTransform;
 using platform::engine::Text;
 
@@ -162,6 +165,7 @@ void RizeMainBattleButtonBoxUI::on_battle_clicked() {
 
 void RizeMainBattleMapBoxUI::on_create() {
     _map_text = find_component<Text>("MapText");
+    _map_art = find_component<Image>("MapArt");
     _pass_progress_text = find_component<Text>("Map/Progress/ProgressText");
     _progress_image = find_component<RectTransform>("Map/Progress/ProgressStatus");
     _total_image_width = bar_width_of(find_component<RectTransform>("Map/Progress"), _progress_image, true);
@@ -226,10 +230,11 @@ void RizeMainBattleMapBoxUI::Refresh() {
     auto maps = configs->ConfigList<TarvaneBattleMapConfig>();
     std::stable_sort(maps.begin(), maps.end(),
                      [](const auto& a, const auto& b) { return a->EnterMedalCount < b->EnterMedalCount; });
-    std::string name;
+    std::shared_ptr<const TarvaneBattleMapConfig> reached;
     for (const auto& map : maps)
-        if (map->EnterMedalCount <= battle.MaxMedalCount) name = map->Name;
-    SetText(_map_text, name);
+        if (map->EnterMedalCount <= battle.MaxMedalCount) reached = map;
+    SetText(_map_text, reached ? reached->Name : std::string());
+    if (reached) CommonUtilsExtension::SetMapSprite(_map_art, reached->ID, UIManager());
 }
 
 void RizeMainBattleMapBoxUI::on_map_clicked() {

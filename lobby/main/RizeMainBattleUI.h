@@ -45,6 +45,7 @@ public:
     void Refresh();
 
     platform::engine::Text* MapText() const { return _map_text; }
+    platform::engine::Image* MapArt() const { return _map_art; }
     platform::engine::Text* ProgressText() const { return _pass_progress_text; }
     platform::engine::RectTransform* Bar() const { return _progress_image; }
     float TotalWidth() const { return _total_image_width; }
@@ -57,6 +58,7 @@ private:
     void on_map_clicked();
 
     platform::engine::Text* _map_text = nullptr;
+    platform::engine::Image* _map_art = nullptr;
     platform::engine::Text* _pass_progress_text = nullptr;
     platform::engine::RectTransform* _progress_image = nullptr;
     float _total_image_width = 0.0f;

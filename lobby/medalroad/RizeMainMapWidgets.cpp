@@ -10,16 +10,19 @@
 #include "framework/ui/UIManager.h"
 #include "lobby/cards/RizeMainCardCardInfoUI.h"
 #include "lobby/cards/RizeMianCommonUnit.h"
+#include "lobby/common/CommonUtilsExtension.h"
 #include "lobby/medalroad/RizeMianMapChooseRewardUI.h"
 #include "lobby/rewards/RizeMainCommonRewardUI.h"
 #include "lobby/rewards/RizeMainMapCardRowUI.h"
 #include "net/ProtocolManager.h"
+#include "platform/engine/canvas/Graphic.h"
 #include "platform/text/Format.h"
 #include "progression/CommonExtension.h"
 #include "progression/ServerNames.h"
 
 namespace DIDadezazev {
 
+using platform::engine::Image;
 using platform::engine::Text;
 using platform::engine::Transform;
 
@@ -44,12 +47,14 @@ void RizeMainMapItemUI::on_create() {
     _medal_text = find_component<Text>("MapBox/NameBox/Medal");
     _card_box = transform().Find("CardBox");
     _cards = transform().Find("CardBox/Cards");
+    _map_image = find_component<Image>("MapBox/Map");
 }
 
 void RizeMainMapItemUI::Show(const std::shared_ptr<const TarvaneBattleMapConfig>& map_config) {
     if (!map_config) return;
     if (_name_text) _name_text->SetText(map_config->Name);
     if (_medal_text) _medal_text->SetText(std::to_string(map_config->EnterMedalCount));
+    CommonUtilsExtension::SetMapSprite(_map_image, map_config->ID, UIManager());
     const IConfigSource* tables = tables_of(*this);
     std::vector<std::shared_ptr<const TarvaneResourceConfig>> cards;
     for (std::int32_t id : map_config->UnlockResourceList) {

@@ -40,6 +40,7 @@ private:
     platform::engine::Text* _medal_text = nullptr;
     platform::engine::Transform* _card_box = nullptr;
     platform::engine::Transform* _cards = nullptr;
+    platform::engine::Image* _map_image = nullptr;
     std::vector<std::int32_t> _card_id_list;
     std::size_t _row_count = 0;
 };

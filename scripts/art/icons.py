@@ -441,6 +441,54 @@ for _level in CHEST_COLOURS:
     COMPOSED[f"reward_box_open_{_level}"] = (lambda n: lambda: centred(n, 240, 200))(f"chest_open_{_level}")
 
 
+# Each battle map's ground: own half, the other half, the mid line, path dots, slot pads and blocks.
+# The battle draws its maps in these colours and the lobby's map pictures are drawn from them, so a
+# map looks the same in both.
+MAP_LOOKS = {
+    1: ("#2f5e2fff", "#3a5233ff", "#c8c8a0ff", "#8a6a40ff", "#5a5a52ff", "#6e6e78ff"),  # meadow
+    2: ("#8a6236ff", "#7a4e2cff", "#e0c89aff", "#c89a5aff", "#5e4a3aff", "#4e3626ff"),  # canyon
+    3: ("#6f8fa8ff", "#58788fff", "#e8f4ffff", "#d8ecf8ff", "#46586aff", "#b8e0f0ff"),  # glacier
+    4: ("#3a2a2aff", "#2e2020ff", "#ff9a4aff", "#a04a2aff", "#5a4a4aff", "#d8502aff"),  # volcano
+}
+MAP_PICTURE_SIZE = (440, 260)
+
+
+def _rgba(hex_colour):
+    h = hex_colour.lstrip("#")
+    return tuple(int(h[i:i + 2], 16) for i in (0, 2, 4, 6))
+
+
+def map_picture(map_id, w=MAP_PICTURE_SIZE[0], h=MAP_PICTURE_SIZE[1]):
+    """A battle map seen from the side: the own half on the left, the other on the right, the mid
+    line between, two lanes of path dots across, slot pads along them and the map's blocks."""
+    own, foe, mid, path_dot, pad, block = (_rgba(c) for c in MAP_LOOKS[map_id])
+    sheet = Image.new("RGBA", (w, h), (0, 0, 0, 0))
+    draw = ImageDraw.Draw(sheet)
+    draw.rounded_rectangle([0, 0, w - 1, h - 1], radius=18, fill=OUTLINE)
+    draw.rounded_rectangle([4, 4, w // 2, h - 5], radius=15, fill=own)
+    draw.rounded_rectangle([w // 2, 4, w - 5, h - 5], radius=15, fill=foe)
+    draw.rectangle([w // 2 - 12, 4, w // 2 + 12, h - 5], fill=own)
+    draw.rectangle([w // 2, 4, w // 2 + 12, h - 5], fill=foe)
+    draw.rectangle([w // 2 - 2, 4, w // 2 + 2, h - 5], fill=mid)
+    for lane_y in (h * 0.32, h * 0.68):
+        for x in range(30, w - 24, 22):
+            draw.ellipse([x - 5, lane_y - 5, x + 5, lane_y + 5], fill=path_dot)
+        for x in (60, 120, w - 120, w - 60):
+            draw.rounded_rectangle([x - 16, lane_y - 40, x + 16, lane_y - 14], radius=5, fill=pad)
+    # The map's own mark: blocks in its colour, placed as on no other map.
+    spots = {1: [(0.5, 0.5)], 2: [(0.3, 0.5), (0.7, 0.5)], 3: [(0.5, 0.14), (0.5, 0.86), (0.5, 0.5)],
+             4: [(0.25, 0.5), (0.5, 0.5), (0.75, 0.5)]}[map_id]
+    for fx, fy in spots:
+        cx, cy = fx * w, fy * h
+        draw.rounded_rectangle([cx - 22, cy - 18, cx + 22, cy + 18], radius=6, fill=block, outline=OUTLINE, width=3)
+    return sheet
+
+
+for _map in MAP_LOOKS:
+    COMPOSED[f"map_{_map}"] = (lambda m: lambda: map_picture(m))(_map)
+    ATLAS_COMPOSED[f"map_{_map}"] = MAP_PICTURE_SIZE
+
+
 def composed_path(name):
     if name not in COMPOSED:
         raise KeyError(f"no composed picture named {name}")

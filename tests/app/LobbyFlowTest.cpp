@@ -55,10 +55,11 @@ using platform::engine::Prefs;
 using tarvane_test_support::LobbyFlowDriver;
 using tarvane_test_support::TutorialPlayer;
 
-// The guides of the tutorial table: the entry battle, the first chest, the card tab.
+// The guides of the tutorial table: the entry battle, the first chest, the card tab, the first name.
 constexpr std::int32_t kBattleGuide = 1;
 constexpr std::int32_t kFirstChestGuide = 2;
 constexpr std::int32_t kCardTabGuide = 3;
+constexpr std::int32_t kNicknameGuide = 4;
 
 // Counts what the flow hands to the analytics (first-time steps and battle results) and passes it
 // on to the game's sender. Registered ahead of the sender, so the lobby finds it first.
@@ -349,19 +350,14 @@ TEST_F(LobbyFlowTest, SingleModeRunsFromLoginThroughAPveAndAPvpBattleBackToTheLo
         << "the PVE battle did not start";
     ASSERT_NO_FATAL_FAILURE(play_pve_to_settle(true));
     ASSERT_NO_FATAL_FAILURE(exit_to_lobby(RizeMainUI::BottomTabType::PveIdle));
-    // The first chest has unlocked the card tab: its guide, as far as it goes.
+    // The first chest has unlocked the card tab: its tour and then the question for a first name
+    // are played through, none of them stuck.
     follow_guides_until_quiet(60 * 60);
-    // Its hero-tab step cannot be followed when the card panel opens on that tab already (a tap
-    // on a selected tab changes nothing); the guide is then ended there.
-    const auto& followed = tutorial->FollowedSteps();
-    EXPECT_NE(std::find(followed.begin(), followed.end(), 301), followed.end())
-        << "the card tab was not opened";
-    if (const auto forced = tutorial->ForcedGuides().find(kCardTabGuide);
-        forced != tutorial->ForcedGuides().end()) {
-        EXPECT_EQ(forced->second, 302);
+    const std::set<std::int32_t> toured = tutorial->CompletedGuides();
+    for (const std::int32_t guide : {kCardTabGuide, kNicknameGuide}) {
+        EXPECT_TRUE(toured.contains(guide)) << "guide " << guide << " was not played through";
+        EXPECT_FALSE(tutorial->ForcedGuides().contains(guide)) << "guide " << guide << " stuck";
     }
-    RecordProperty("card_tab_guide",
-                   tutorial->CompletedGuides().contains(kCardTabGuide) ? "played through" : "not begun");
 
     // A PVP match against a robot, through the matching window.
     const int pvp_results_before = spy().fte_steps[FTEStep::PvpWin] + spy().fte_steps[FTEStep::PvpLose];

@@ -269,6 +269,35 @@ TEST_F(GuideActionsTest, ActionsFinishOrFailByTheirParameters) {
     }
 }
 
+// The mask's info box stands above its target, or under it (and under the hand) when the step
+// asks for "Below", so that what lies above the target stays in view; neither covers the target.
+TEST_F(GuideActionsTest, TheMaskInfoBoxStandsAboveOrBelowItsTargetAsTheStepAsks) {
+    open_target();
+    struct Case {
+        std::string param;
+        bool below;
+    };
+    for (const Case& c : {Case{"Test/GuideTarget#Content/Button#Tap it", false},
+                          Case{"Test/GuideTarget#Content/Button#Tap it#Below", true},
+                          Case{"Test/GuideTarget#Content/Button#Tap it#Above", false}}) {
+        SCOPED_TRACE(c.param);
+        auto action = run(Action::ButtonMask, c.param);
+        frames(2);
+        auto* mask = game.UI().FindWindow<GuideDirectMaskUI>(GuideDirectMaskUI::PrefabPath);
+        ASSERT_NE(mask, nullptr);
+        ASSERT_TRUE(mask->InfoRect()->gameObject().IsActiveInHierarchy());
+        const auto box = mask->InfoRect()->GetWorldCorners();
+        const auto target = element("Content/Button")->GetWorldCorners();
+        if (c.below) {
+            EXPECT_LE(box[2].y, target[0].y + 1e-3f) << "the box is not under the target";
+        } else {
+            EXPECT_GE(box[0].y, target[2].y - 1e-3f) << "the box is not above the target";
+        }
+        action->Cleanup();
+        frames(2);
+    }
+}
+
 TEST_F(GuideActionsTest, APointerAtAnElementSitsOnItAndItsCleanupRemovesIt) {
     open_target();
     auto action = run(Action::Direct, "Test/GuideTarget#Content/Button");

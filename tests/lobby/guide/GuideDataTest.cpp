@@ -195,7 +195,13 @@ protected:
                 std::int32_t id = 0;
                 ASSERT_TRUE(platform::text::TryParseInt32(param, id)) << "step " << step.ID;
                 ASSERT_TRUE(by_id.count(id)) << "step " << step.ID << " waits for the missing step " << id;
-                EXPECT_EQ(by_id[id]->GuideID, step.GuideID) << "step " << step.ID;
+                // Only a guide's began step may wait for another guide's step: the others start
+                // only while their own guide runs.
+                if (step.StepType != static_cast<std::int32_t>(GuideStepType::Began))
+                    EXPECT_EQ(by_id[id]->GuideID, step.GuideID) << "step " << step.ID;
+                else
+                    EXPECT_NE(by_id[id]->GuideID, step.GuideID)
+                        << "step " << step.ID << " waits for its own guide";
                 EXPECT_NE(id, step.ID);
                 break;
             }
@@ -262,9 +268,16 @@ TEST_F(GuideDataTest, EveryStepReferenceResolves) {
             case Action::FirstChangeName:
                 break;
             case Action::Direct:
+                ASSERT_GE(fields.size(), 2u);
+                check_element(*step, fields[0], fields[1]);
+                break;
             case Action::ButtonMask:
                 ASSERT_GE(fields.size(), 2u);
                 check_element(*step, fields[0], fields[1]);
+                // A fourth field places the info box; a misspelt one would leave it above unseen.
+                ASSERT_LE(fields.size(), 4u);
+                if (fields.size() == 4u)
+                    EXPECT_TRUE(fields[3] == "Above" || fields[3] == "Below") << fields[3];
                 break;
             case Action::DirectUnit:
                 ASSERT_GE(fields.size(), 2u);

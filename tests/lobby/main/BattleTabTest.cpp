@@ -9,6 +9,7 @@
 #include "lobby/main/RizeMainBattleUI.h"
 #include "lobby/medalroad/RizeMainMapWidgets.h"
 #include "lobby/medalroad/RizeMianMapChooseRewardUI.h"
+#include "platform/engine/canvas/Graphic.h"
 #include "platform/engine/input/EventSystem.h"
 #include "schemas/Match.msg.h"
 #include "tests/support/lobby_main/LobbyMainGame.h"
@@ -123,6 +124,10 @@ TEST_F(BattleTabTest, MapBoxCountsTowardsTheNextUnclaimedReward) {
     EXPECT_EQ(map->ProgressText()->GetText(), "50/50");
     EXPECT_TRUE(active("MapBox/Map/Reminder"));
     EXPECT_EQ(map->MapText()->GetText(), "Canyon");
+    // The picture is the map's own, not one for every map.
+    ASSERT_NE(map->MapArt(), nullptr);
+    EXPECT_EQ(map->MapArt()->SpriteName(), "ArtAtlas/map_2");
+    EXPECT_NE(map->MapArt()->GetSprite(), nullptr);
 
     player->BattleData->MaxMedalCount = 30;
     player->BattleData->MapRewardDict.Clear();
@@ -130,6 +135,7 @@ TEST_F(BattleTabTest, MapBoxCountsTowardsTheNextUnclaimedReward) {
     EXPECT_EQ(map->ProgressText()->GetText(), "30/50");
     EXPECT_FALSE(active("MapBox/Map/Reminder"));
     EXPECT_EQ(map->MapText()->GetText(), "Meadow");
+    EXPECT_EQ(map->MapArt()->SpriteName(), "ArtAtlas/map_1");
 
     // The last reward claimed: done, whatever is open before it.
     std::int32_t last_id = 0;

@@ -8,6 +8,7 @@
 #include "lobby/medalroad/RizeMianMapChooseRewardUI.h"
 #include "lobby/rewards/RizeMainCommonRewardCellUI.h"
 #include "lobby/rewards/RizeMainCommonRewardUI.h"
+#include "platform/engine/canvas/Graphic.h"
 #include "schemas/Login.msg.h"
 #include "server/host/FakeLobbyServer.h"
 #include "server/host/TarvaneFakeProtocolServer.h"
@@ -94,6 +95,15 @@ TEST_F(MedalRoadTest, TheRoadRunsFromTheHighestThresholdDownWithMapsAboveRewards
         {Type::Reward, 450},  {Type::Map, 300},    {Type::Reward, 300}, {Type::Reward, 200},
         {Type::Map, 100},     {Type::Reward, 100}, {Type::Reward, 50},  {Type::Map, 0}};
     EXPECT_EQ(road, expected);
+    // Each map's entry shows that map's own picture.
+    for (const auto& entry : window->MedalList()) {
+        if (entry.Type != Type::Map) continue;
+        auto* node = entry.RectTransform ? entry.RectTransform->Find("MapBox/Map") : nullptr;
+        auto* picture = node ? node->gameObject().GetComponent<platform::engine::Image>() : nullptr;
+        ASSERT_NE(picture, nullptr) << "map " << entry.ID;
+        EXPECT_EQ(picture->SpriteName(), "ArtAtlas/map_" + std::to_string(entry.ID));
+        EXPECT_NE(picture->GetSprite(), nullptr) << "map " << entry.ID;
+    }
     // Rewards between two maps share one box; positions fall down the road.
     const auto& list = window->MedalList();
     EXPECT_EQ(list[0].OffsetRectTransform, list[1].OffsetRectTransform);

@@ -16,12 +16,14 @@
 #include "framework/scene/SceneManager.h"
 #include "framework/subsystem/SubsystemContainer.h"
 #include "framework/ui/UIManager.h"
+#include "lobby/cards/RizeMainChangeNameUI.h"
 #include "lobby/guide/GuideDirectMaskUI.h"
 #include "lobby/guide/GuideDirectUI.h"
 #include "lobby/guide/GuideExecuteAction.h"
 #include "lobby/guide/GuideManager.h"
 #include "platform/engine/canvas/Canvas.h"
 #include "platform/engine/canvas/RectTransform.h"
+#include "platform/engine/input/EventSystem.h"
 #include "platform/engine/scene/Transform.h"
 #include "tests/support/PointerDriver.h"
 
@@ -32,13 +34,20 @@ namespace tarvane_test_support {
 // does the merge that the merge hint shows. A guide whose running steps wait longer than the
 // patience for something the player cannot do is ended and remembered as ended by force. Taps go
 // through the pointer driver at the target's centre; a test with a real window passes its own
-// tap (a mouse click there).
+// tap (a mouse click there). Asked for a first name, it types `Nickname` into the window's field
+// and presses its confirm button.
 class TutorialPlayer {
 public:
     using Tap = std::function<bool(platform::engine::RectTransform& target)>;
 
     explicit TutorialPlayer(DIDadezazev::Framework& framework, int patience_frames = 60 * 20, Tap tap = {})
         : _framework(framework), _patience(patience_frames), _tap(std::move(tap)) {}
+
+    // The name typed into the first-name window.
+    std::string Nickname = "Rowan";
+    // Called once for each step, the first frame it is seen running (a window test takes its
+    // screenshot there).
+    std::function<void(std::int32_t step_id)> OnStepSeen;
 
     // Called once a frame, before the frame runs. True while a guide is running.
     bool Follow();
@@ -65,6 +74,7 @@ private:
     // The step's window (its first field) and the element below it (its second).
     DIDadezazev::WindowUI* step_window(const Step& step, platform::engine::RectTransform*& element) const;
     bool merge(const std::string& kind);
+    bool name_self();
 
     DIDadezazev::Framework& _framework;
     int _patience;
@@ -74,6 +84,7 @@ private:
     std::vector<std::int32_t> _seen;
     std::map<std::int32_t, std::int32_t> _forced;
     std::vector<std::int32_t> _followed;
+    std::set<std::int32_t> _seen_steps;
     // Step id -> frame count when it was last acted on (a tap that did not end the step is retried).
     std::map<std::int32_t, int> _acted_at;
     int _frame = 0;
@@ -98,6 +109,7 @@ inline bool TutorialPlayer::Follow() {
     for (const Step* step : guide->RunningStepList()) {
         if (step == nullptr || !step->IsRunning()) continue;
         waiting_step = step->Config->ID;
+        if (OnStepSeen && _seen_steps.insert(step->Config->ID).second) OnStepSeen(step->Config->ID);
         const auto last = _acted_at.find(step->Config->ID);
         // A step acted on gets half a second to see the effect before the tap is repeated.
         if (last != _acted_at.end() && _frame - last->second < 30) continue;
@@ -154,6 +166,8 @@ inline bool TutorialPlayer::act(const Step& step) {
             const auto fields = DIDadezazev::SplitGuideActionParam(step.Config->ExecuteActionParam);
             return !fields.empty() && merge(fields[0]);
         }
+        case Type::FirstChangeName:
+            return name_self();
         default:
             // Nothing to do but wait: the step ends on its own (a time, another step, an event).
             return false;
@@ -182,6 +196,25 @@ inline bool TutorialPlayer::tap(platform::engine::RectTransform* target, platfor
     if (!point) return false;
     pointer.TapAt(*point);
     return true;
+}
+
+// Taps the name field, clears it, types the name as keys and taps the confirm button.
+inline bool TutorialPlayer::name_self() {
+    auto* ui = _framework.UIManager();
+    auto* window =
+        ui ? ui->FindWindow<DIDadezazev::RizeMainChangeNameUI>(DIDadezazev::RizeMainChangeNameUI::WindowPath)
+           : nullptr;
+    if (window == nullptr || window->State() != DIDadezazev::WindowUI::WindowState::Opened) return false;
+    auto* field =
+        dynamic_cast<platform::engine::RectTransform*>(window->transform().Find("Content/InputField"));
+    auto* confirm =
+        dynamic_cast<platform::engine::RectTransform*>(window->transform().Find("Content/ConfirmButton"));
+    if (field == nullptr || confirm == nullptr || !tap(field, window->transform())) return false;
+    auto& keys = platform::engine::EventSystem::Of(_framework.gameObject().world());
+    for (std::size_t i = 0, n = window->NameInput() ? window->NameInput()->GetText().size() : 0; i < n; ++i)
+        keys.KeyDown(platform::engine::Key::Backspace);
+    keys.TextInput(Nickname);
+    return tap(confirm, window->transform());
 }
 
 inline bool TutorialPlayer::merge(const std::string& kind) {

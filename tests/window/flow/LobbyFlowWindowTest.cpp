@@ -65,6 +65,12 @@ protected:
         _tutorial = std::make_unique<TutorialPlayer>(
             *_game->Framework(), 60 * 20,
             [this](platform::engine::RectTransform& target) { return click_at(target); });
+        // Each lobby step as the player meets it, once its windows have popped up.
+        _tutorial->OnStepSeen = [this](std::int32_t step) {
+            if (step < 200) return;
+            _flow->RunUntil([] { return false; }, 30);
+            Shot("flow_guide_step_" + std::to_string(step));
+        };
     }
     void TearDown() override {
         _tutorial.reset();
