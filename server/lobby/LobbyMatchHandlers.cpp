@@ -64,9 +64,9 @@ void LobbyServerExtension::OnMatchOperation(Context& context, const Ptr<Protocol
             }
             if (!is_acceptable_controller_level(c2s->ControllerLevel)) {
                 Logger::Warning(
-                    Format("[{0}] Match Start refused: controller level {1} is outside {2} to {3}", data.Id,
-                           c2s->ControllerLevel, Battle::BattleAI::MinControlLevel,
-                           Battle::BattleAI::MaxControlLevel));
+                    Format("[{0}] Match Start refused: controller level {1} is outside {2} to {3}",
+                           player.InfoData ? player.InfoData->Nickname : std::string(), c2s->ControllerLevel,
+                           Battle::BattleAI::MinControlLevel, Battle::BattleAI::MaxControlLevel));
                 s2c->Result = Common::Result_ParamError;
                 send(context, s2c, *client);
                 return;

@@ -91,6 +91,12 @@ TEST_F(ForgedRequestTest, FromTheLobbyEachIsRefusedAndChangesNothing) {
     ASSERT_TRUE(reply);
     EXPECT_EQ(reply->Result, Common::Result_Success);
     EXPECT_EQ(live()->ControllerLevel, Battle::BattleAI::MaxControlLevel);
+    // Out of the pool again, so the pool and the client let go of each other.
+    auto cancel = std::make_shared<C2S_MatchOperation>();
+    cancel->Type = MatchOperationType_Cancel;
+    reply = ask<C2S_MatchOperation, S2C_MatchOperation>(cancel);
+    ASSERT_TRUE(reply);
+    EXPECT_EQ(reply->Result, Common::Result_Success);
 }
 
 TEST_F(ForgedRequestTest, AnExitOfAnotherLevelOrOtherWavesIsRefusedAndTheBattleStillSettles) {
