@@ -10,9 +10,10 @@ std::int64_t ServerEnvironment::TotalMilliseconds() {
     return clock() ? clock()() + scripted_offset() : Utils::TotalMilliseconds();
 }
 
-void ServerEnvironment::SetCurrentTimestamp(std::int64_t timestamp) {
-    Utils::SetCurrentTimestamp(timestamp);
+bool ServerEnvironment::SetCurrentTimestamp(std::int64_t timestamp) {
+    if (!Utils::SetCurrentTimestamp(timestamp)) return false;
     if (clock()) scripted_offset() = timestamp - clock()();
+    return true;
 }
 
 void ServerEnvironment::ResumeTimestamp() {

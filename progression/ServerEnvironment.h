@@ -21,8 +21,9 @@ public:
     // TotalMilliseconds() / 1000, remainder dropped.
     static std::int64_t TotalSeconds() { return TotalMilliseconds() / 1000; }
     // The developer's clock override: the server clock reads timestamp from now on. The framework
-    // clock's process-wide offset moves with it, so the client side sees the same time.
-    static void SetCurrentTimestamp(std::int64_t timestamp);
+    // clock's process-wide offset moves with it, so the client side sees the same time. A time the
+    // clock cannot hold (Utils::CanHoldTimestamp) changes nothing and answers false.
+    static bool SetCurrentTimestamp(std::int64_t timestamp);
     static void ResumeTimestamp();
 
     // A seed for one new generator.

@@ -5,6 +5,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "battle/config/IConfigSource.h"
 #include "net/ProtocolWaitData.h"
@@ -63,10 +64,13 @@ struct PveRewardLimit {
     std::map<std::int32_t, std::int64_t> DropDict;
 };
 
-// The PVE battles a player was handed and the one last settled, so an exit settles once.
+// The PVE battles a player was handed and the one last settled, so an exit settles once. The
+// handed-out battle's level and wave ids are what its exit may report.
 struct PVESettlementRecord {
     std::uint64_t PendingRecordId = 0;
     PveRewardLimit PendingLimit;
+    std::int32_t PendingLevelId = 0;
+    std::vector<std::int32_t> PendingWaveIds;
     std::uint64_t SettledRecordId = 0;
     std::shared_ptr<Protocol::S2C_ExitPVE> SettledReply;
 };

@@ -29,8 +29,10 @@ std::int32_t draw_index(std::int32_t count) {
 }  // namespace
 
 BattleAI::BattleAI(std::int32_t control_level) : _control_level(control_level) {
-    _prepare_random.Min = Fix64(4500 - 1000 * control_level);
-    _prepare_random.Max = Fix64(6000 - 1000 * control_level);
+    // In 64 bits: a level no robot has (a damaged record) must not overflow; Fix64 saturates.
+    const std::int64_t level = control_level;
+    _prepare_random.Min = Fix64(4500 - 1000 * level);
+    _prepare_random.Max = Fix64(6000 - 1000 * level);
     _decision_random = _prepare_random;
     init_interval(_prepare_scheduler, _prepare_random);
     init_interval(_decision_interval, _decision_random);

@@ -21,6 +21,14 @@ public:
     // A robot acts wherever it is registered, PVP included (the battle room registers the PVP
     // robots); keeping a robot off a client's copy of a PVP battle is the job of whoever adds it.
     explicit BattleAI(std::int32_t control_level);
+
+    // The levels a robot plays at: 1 (the easiest brain) to 4 (the hardest brain, and the level the
+    // in-process host gives every robot); 0 is a human. Past 4 the decision interval turns negative.
+    static constexpr std::int32_t MinControlLevel = 1;
+    static constexpr std::int32_t MaxControlLevel = 4;
+    static constexpr bool IsSupportedControlLevel(std::int32_t level) {
+        return level >= MinControlLevel && level <= MaxControlLevel;
+    }
     virtual ~BattleAI() = default;
 
     // Advances the robot by one logic frame (dt in seconds) and decides when due.

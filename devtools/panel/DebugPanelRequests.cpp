@@ -10,6 +10,7 @@
 #include "framework/sharedata/CommonShareData.h"
 #include "framework/sharedata/ShareDataManager.h"
 #include "framework/ui/UIManager.h"
+#include "framework/utils/Utils.h"
 #include "net/ProtocolManager.h"
 #include "platform/text/Format.h"
 #include "progression/CommonExtension.h"
@@ -183,12 +184,21 @@ void DebugPanelRequests::SetPvpPveTimes(Framework& framework, std::int32_t pvp_t
             }));
 }
 
+bool DebugPanelRequests::TryTimestampOfSeconds(std::int64_t seconds, std::int64_t& milliseconds) {
+    // Compared in seconds first: the product of a larger number would not fit in 64 bits.
+    if (seconds < Utils::MinTimestamp / 1000 || seconds > Utils::MaxTimestamp / 1000) return false;
+    milliseconds = seconds * 1000;
+    return Utils::CanHoldTimestamp(milliseconds);
+}
+
 void DebugPanelRequests::SetTimestamp(Framework& framework, bool resume, std::int64_t seconds) {
     const auto common = common_data(framework);
     if (!common) return;
+    std::int64_t milliseconds = 0;
+    if (!resume && !TryTimestampOfSeconds(seconds, milliseconds)) return;
     auto c2s = std::make_shared<Protocol::C2S_DebugTimestamp>();
     c2s->ResumeTimestamp = resume;
-    c2s->Timestamp = seconds * 1000;
+    c2s->Timestamp = milliseconds;
     // A refused request answers no clock: the client keeps its own.
     send<Protocol::S2C_DebugTimestamp>(
         framework, c2s,

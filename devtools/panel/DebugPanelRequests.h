@@ -35,6 +35,10 @@ public:
     static void SetMedalCount(Framework& framework, std::int32_t count);
     // -1 keeps that count.
     static void SetPvpPveTimes(Framework& framework, std::int32_t pvp_times, std::int32_t pve_times);
+    // The milliseconds of a time given in whole seconds; false when the clock cannot hold it
+    // (Utils::CanHoldTimestamp), and then nothing may be sent.
+    static bool TryTimestampOfSeconds(std::int64_t seconds, std::int64_t& milliseconds);
+    // Sends nothing for a time the clock cannot hold.
     static void SetTimestamp(Framework& framework, bool resume, std::int64_t seconds);
 };
 

@@ -389,6 +389,11 @@ void TarvaneDebugPanelUI::init_main() {
     add_debug_input_button(
         "Timestamp", Format("{0}", common ? common->GetServerTimestamp() / 1000 : 0),
         numeric<std::int64_t>(refuse("Please input timestamp(seconds)"), [this, fw](std::int64_t seconds) {
+            std::int64_t milliseconds = 0;
+            if (!DebugPanelRequests::TryTimestampOfSeconds(seconds, milliseconds)) {
+                toast("Please input timestamp(seconds)");
+                return;
+            }
             if (fw) DebugPanelRequests::SetTimestamp(*fw, false, seconds);
             Close();
         }));

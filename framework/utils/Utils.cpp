@@ -40,8 +40,10 @@ std::int64_t Utils::TotalSeconds() {
     return TotalMilliseconds() / 1000;
 }
 
-void Utils::SetCurrentTimestamp(std::int64_t timestamp) {
+bool Utils::SetCurrentTimestamp(std::int64_t timestamp) {
+    if (!CanHoldTimestamp(timestamp)) return false;
     _timestamp_offset = timestamp - real_milliseconds();
+    return true;
 }
 
 void Utils::ResumeTimestamp() {

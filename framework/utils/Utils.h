@@ -55,8 +55,17 @@ public:
     static std::int64_t TotalMilliseconds();
     // TotalMilliseconds() / 1000, truncated toward zero.
     static std::int64_t TotalSeconds();
+    // The times the clock can be set to: the calendar years 1 to 9999 UTC, first and last
+    // millisecond included. Inside them the offset and every later reading stay far from the
+    // 64-bit limits.
+    static constexpr std::int64_t MinTimestamp = -62'135'596'800'000;  // 0001-01-01 00:00:00.000
+    static constexpr std::int64_t MaxTimestamp = 253'402'300'799'999;  // 9999-12-31 23:59:59.999
+    static constexpr bool CanHoldTimestamp(std::int64_t timestamp) {
+        return timestamp >= MinTimestamp && timestamp <= MaxTimestamp;
+    }
     // From now on TotalMilliseconds() counts on from timestamp, whatever offset was set before.
-    static void SetCurrentTimestamp(std::int64_t timestamp);
+    // A time the clock cannot hold changes nothing and answers false.
+    static bool SetCurrentTimestamp(std::int64_t timestamp);
     static void ResumeTimestamp();
     // Seconds since 1970-01-01 00:00:00 UTC as a local date and time.
     static LocalDateTime ConvertTimestamp(double timestamp);

@@ -15,6 +15,7 @@
 #include "framework/storage/StorageManager.h"
 #include "framework/subsystem/SubsystemContainer.h"
 #include "fuzz/support/ClientBattleCopy.h"
+#include "fuzz/support/ForgedRequests.h"
 #include "fuzz/support/FuzzGame.h"
 #include "fuzz/support/FuzzInput.h"
 #include "fuzz/support/FuzzLog.h"
@@ -28,6 +29,7 @@
 #include "net/ProtocolManager.h"
 #include "platform/engine/prefs/Prefs.h"
 #include "schemas/ServerProtocol.msg.h"
+#include "server/host/FakeLobbyServer.h"
 #include "server/host/TarvaneFakeProtocolServer.h"
 #include "services/analytics/BIManager.h"
 #include "services/analytics/BISendManager.h"
@@ -72,6 +74,8 @@ struct PlayedSession {
     std::string PrefsFile;
     std::string StorageDocument;
     std::string AnalyticsQueue;
+    // The forged and extreme requests, for the player and the PVE battle the session ended with.
+    std::vector<ForgedRequest> Forged;
 };
 
 template <class T>
@@ -150,6 +154,10 @@ PlayedSession play_session() {
         if (client.Begin(HostClient::State::PlayingPvp, "fuzz-seed-device-0001", record)) {
             play_pvp(game, client);
             play_pve(game, client);
+            const auto& local = game.InProcessHost()->LobbyServer()->LocalClient;
+            if (local && local->Data()->PlayerData)
+                session.Forged = ForgedRequests(game.Game().ConfigManager()->Tables(),
+                                                *local->Data()->PlayerData, client.PveBattle());
         }
         session.Sent = client.Sent();
         session.Received = client.Received();
@@ -282,6 +290,19 @@ std::vector<std::string> saved_seeds(const fs::path& source_dir) {
     return seeds;
 }
 
+std::vector<std::string> forged_host_seeds() {
+    std::vector<std::string> seeds;
+    for (const ForgedRequest& forged : played_session().Forged) {
+        const int index = HostRequestIndex(forged.Request->GetDescriptor());
+        if (index < 0) continue;
+        FuzzInputWriter writer;
+        writer.Byte(static_cast<std::uint8_t>(forged.From));
+        HostStep::Write(writer, static_cast<std::uint8_t>(index), 2, forged.Request->SerializeToString());
+        seeds.push_back(writer.Bytes());
+    }
+    return seeds;
+}
+
 std::vector<std::string> host_seeds() {
     const PlayedSession& session = played_session();
     std::vector<std::string> seeds;
@@ -310,6 +331,8 @@ std::vector<std::string> host_seeds() {
         }
         seeds.push_back(writer.Bytes());
     }
+    for (std::string& forged : forged_host_seeds())
+        seeds.push_back(std::move(forged));
     return seeds;
 }
 
@@ -338,6 +361,11 @@ std::vector<std::string> battle_seeds(const fs::path& source_dir) {
 }
 
 }  // namespace
+
+std::vector<std::string> ForgedHostSeeds() {
+    FuzzLog quiet;
+    return forged_host_seeds();
+}
 
 std::vector<std::string> MakeSeeds(std::string_view target, const fs::path& source_dir) {
     FuzzLog quiet;

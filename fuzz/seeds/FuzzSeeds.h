@@ -12,6 +12,10 @@ namespace DIDadezazev::Fuzz {
 // requests, its preferences store), and the shipped tables under assets/.
 std::vector<std::string> MakeSeeds(std::string_view target, const std::filesystem::path& source_dir);
 
+// The host target's seeds that each put one forged or extreme request (ForgedRequests) to the
+// player of a fresh session; MakeSeeds("host") ends with them.
+std::vector<std::string> ForgedHostSeeds();
+
 // Writes every target's seeds to <out_dir>/<target>/seed-NNNN; false (with a reason on stderr)
 // when a target gets none.
 bool WriteSeeds(const std::filesystem::path& out_dir, const std::filesystem::path& source_dir);

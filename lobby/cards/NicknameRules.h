@@ -4,12 +4,15 @@
 #include <string>
 #include <string_view>
 
+#include "progression/NicknameRule.h"
+
 namespace DIDadezazev {
 
-// The device-side rules of a new nickname.
+// The nickname window's rules of a new nickname: the lobby's rule (which the lobby applies too),
+// the censored words, and the toasts.
 struct NicknameRules {
-    static constexpr std::size_t MaxLength = 10;
-    static constexpr std::size_t MinLength = 3;
+    static constexpr std::size_t MaxLength = Server::NicknameRule::MaxLength;
+    static constexpr std::size_t MinLength = Server::NicknameRule::MinLength;
     static constexpr const char* LengthError = "Nickname length must between 3 and 10.";
     static constexpr const char* CensoredError = "Nickname shoult not contain censored word.";
     static constexpr const char* InvalidError = "Nickname contains invalid words.";

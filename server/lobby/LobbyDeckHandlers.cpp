@@ -1,11 +1,62 @@
+#include <algorithm>
+
 #include "battle/core/BattlePropertyConfigExtension.h"
 #include "framework/config/records/TarvaneResourceConfig.h"
+#include "framework/config/records/TarvaneResourceTypeConfig.h"
+#include "framework/core/Logger.h"
+#include "platform/text/Format.h"
 #include "progression/CommonExtension.h"
 #include "progression/ServerEnvironment.h"
 #include "progression/TreasureExtension.h"
 #include "server/lobby/LobbyServerExtension.h"
 
 namespace DIDadezazev::Server {
+
+using platform::text::Format;
+
+namespace {
+
+// A cell the request changes may hold only a card the player has unlocked, of the deck's card
+// type, in one of the type's seats, and may not unlock a seat by itself. Cells sent back as stored
+// are not judged again.
+bool is_acceptable_cell(const Common::PlayerData& player, const Common::PrepareData* stored,
+                        Common::ResourceType type, std::int32_t cell_id, const Common::PrepareCellData& cell,
+                        const IConfigSource& config) {
+    const Common::PrepareCellData* before = nullptr;
+    if (stored)
+        if (const auto* found = stored->CellDict.Find(cell_id)) before = found->get();
+    const bool was_unlocked = before && before->Unlock;
+    if (before && before->ReferenceId == cell.ReferenceId && was_unlocked == cell.Unlock) return true;
+    if (cell.Unlock && !was_unlocked) return false;
+    if (cell.ReferenceId == 0) return true;
+    const auto type_row = config.Config<TarvaneResourceTypeConfig>(static_cast<std::int32_t>(type));
+    const std::int32_t seats =
+        type_row ? std::max(type_row->MaxPrepareSeatCount, type_row->InitPrepareSeatCout) : 0;
+    if (cell_id < 0 || cell_id >= seats) return false;
+    const auto card = config.Config<TarvaneResourceConfig>(cell.ReferenceId);
+    if (!card || card->Type != static_cast<std::int32_t>(type)) return false;
+    const auto* owned = player.ResourceDict.Find(cell.ReferenceId);
+    return owned && (*owned)->Unlock;
+}
+
+bool are_acceptable_cells(const Common::PlayerData& player, const Common::PrepareData& request,
+                          const IConfigSource& config) {
+    const Common::PrepareData* stored = nullptr;
+    if (const auto group = player.PrepareGroupDict.Find(player.ActivePrepareGroupId))
+        if (const auto* found = (*group)->PrepareDict.Find(static_cast<std::int32_t>(request.Type)))
+            stored = found->get();
+    for (const auto& [cell_id, cell] : request.CellDict) {
+        if (cell && is_acceptable_cell(player, stored, request.Type, cell_id, *cell, config)) continue;
+        Logger::Warning(
+            Format("OnUpdatePrepareCell: cell {0} of type {1} with card {2} refused (a card not "
+                   "unlocked, of another type, or a seat the player lacks)",
+                   cell_id, static_cast<std::int32_t>(request.Type), cell ? cell->ReferenceId : 0));
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
 
 void LobbyServerExtension::OnUpdatePrepareCell(Context& context,
                                                const Ptr<Protocol::C2S_UpdatePrepareCell>& c2s,
@@ -17,6 +68,11 @@ void LobbyServerExtension::OnUpdatePrepareCell(Context& context,
         return;
     }
     auto& player = *client.Data()->PlayerData;
+    if (!are_acceptable_cells(player, *c2s->PrepareData, *context.ConfigManager())) {
+        s2c->Result = Common::Result_ParamError;
+        send(context, s2c, client);
+        return;
+    }
     auto group = CommonExtension::GetCurrentPrepareGroup(player);
     auto prepare = CommonExtension::EnsureGetValue(group->PrepareDict,
                                                    static_cast<std::int32_t>(c2s->PrepareData->Type));

@@ -1,13 +1,12 @@
-#include <algorithm>
-#include <cctype>
-
 #include "battle/context/BattleContext.h"
 #include "battle/core/BattleExtension.h"
 #include "framework/config/records/TarvaneBattleLevelConfig.h"
 #include "framework/config/records/TarvaneConfig.h"
 #include "framework/core/Logger.h"
+#include "framework/utils/Utils.h"
 #include "platform/text/Format.h"
 #include "progression/CommonExtension.h"
+#include "progression/NicknameRule.h"
 #include "progression/ServerEnvironment.h"
 #include "progression/TreasureExtension.h"
 #include "server/battle/MatchingPool.h"
@@ -52,15 +51,7 @@ bool LobbyServerExtension::CheckDebugAllowed(const Context& context, const char*
 }
 
 bool LobbyServerExtension::IsValidNickname(const std::string& nickname) {
-    const auto first = nickname.find_first_not_of(" \t\r\n");
-    if (first == std::string::npos) return false;
-    const auto last = nickname.find_last_not_of(" \t\r\n");
-    const std::string trimmed = nickname.substr(first, last - first + 1);
-    if (trimmed.size() < 3 || trimmed.size() > 10) return false;
-    return std::all_of(trimmed.begin(), trimmed.end(), [](char c) {
-        const auto byte = static_cast<unsigned char>(c);
-        return byte >= 0x20 && byte < 0x7F;
-    });
+    return NicknameRule::Check(NicknameRule::Trim(nickname)) == NicknameRule::Verdict::Accepted;
 }
 
 void LobbyServerExtension::OnLogin(Context& context, const Ptr<Protocol::C2S_Login>& c2s,
@@ -138,10 +129,15 @@ void LobbyServerExtension::OnDebugTimestamp(Context& context, const Ptr<Protocol
         send(context, s2c, client);
         return;
     }
-    if (c2s->ResumeTimestamp)
+    if (c2s->ResumeTimestamp) {
         ServerEnvironment::ResumeTimestamp();
-    else
-        ServerEnvironment::SetCurrentTimestamp(c2s->Timestamp);
+    } else if (!ServerEnvironment::SetCurrentTimestamp(c2s->Timestamp)) {
+        Logger::Warning(Format("C2S_DebugTimestamp refused: {0} is outside the clock's range {1} to {2}",
+                               c2s->Timestamp, Utils::MinTimestamp, Utils::MaxTimestamp));
+        s2c->Result = Common::Result_ParamError;
+        send(context, s2c, client);
+        return;
+    }
     s2c->Result = Common::Result_Success;
     s2c->Timestamp = ServerEnvironment::TotalMilliseconds();
     send(context, s2c, client);
@@ -152,15 +148,13 @@ void LobbyServerExtension::OnSetInfoData(Context& context, const Ptr<Protocol::C
     auto s2c = std::make_shared<Protocol::S2C_SetInfoData>();
     auto& player = *client.Data()->PlayerData;
     if (!IsValidNickname(c2s->Nickname)) {
-        Logger::Warning("OnSetInfoData: nickname refused (3 to 10 characters of 7-bit ASCII)");
+        Logger::Warning("OnSetInfoData: nickname refused (3 to 10 characters of 7-bit ASCII once trimmed)");
         s2c->Result = Common::Result_ParamError;
         send(context, s2c, client);
         return;
     }
     if (!player.InfoData) player.InfoData = std::make_shared<Common::PlayerInfoData>();
-    const auto first = c2s->Nickname.find_first_not_of(" \t\r\n");
-    const auto last = c2s->Nickname.find_last_not_of(" \t\r\n");
-    player.InfoData->Nickname = c2s->Nickname.substr(first, last - first + 1);
+    player.InfoData->Nickname = NicknameRule::Trim(c2s->Nickname);
     context.SaveClient(client);
     s2c->Result = Common::Result_Success;
     s2c->Nickname = player.InfoData->Nickname;

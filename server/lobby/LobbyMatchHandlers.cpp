@@ -1,3 +1,4 @@
+#include "battle/ai/BattleAI.h"
 #include "battle/context/BattleContext.h"
 #include "battle/core/BattleExtension.h"
 #include "framework/config/records/TarvaneBattleLevelConfig.h"
@@ -16,6 +17,16 @@ namespace DIDadezazev::Server {
 using platform::text::Format;
 
 namespace {
+
+// A robot brain of the robot table plays one level above it; the hardest brain is the robots' top.
+static_assert(Battle::BattleAI::MaxControlLevel == Robot::RobotLevel_Crazy + 1);
+
+// 0 keeps the stored level; anything else must be a level the robots play at, or the room would
+// hand the player's side to a robot (negative) or overflow the robot's timing (huge).
+bool is_acceptable_controller_level(std::int32_t level) {
+    return level == 0 || Battle::BattleAI::IsSupportedControlLevel(level);
+}
+
 std::int32_t battle_player_id_of(const Battle::Battle& battle, const ClientData& data) {
     auto player = Battle::BattleExtension::FindPlayer(battle, data.Id);
     return player && player->InfoData ? player->InfoData->BattlePlayerId : 0;
@@ -48,6 +59,15 @@ void LobbyServerExtension::OnMatchOperation(Context& context, const Ptr<Protocol
                                    player.InfoData ? player.InfoData->Nickname : std::string(),
                                    ServerNames::Name(player.State)));
                 s2c->Result = Common::Result_PlayerStateError;
+                send(context, s2c, *client);
+                return;
+            }
+            if (!is_acceptable_controller_level(c2s->ControllerLevel)) {
+                Logger::Warning(
+                    Format("[{0}] Match Start refused: controller level {1} is outside {2} to {3}",
+                           player.InfoData ? player.InfoData->Nickname : std::string(), c2s->ControllerLevel,
+                           Battle::BattleAI::MinControlLevel, Battle::BattleAI::MaxControlLevel));
+                s2c->Result = Common::Result_ParamError;
                 send(context, s2c, *client);
                 return;
             }

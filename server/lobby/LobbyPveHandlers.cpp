@@ -66,6 +66,26 @@ void LobbyServerExtension::hand_out_pve_battle(Context& context, const std::stri
     PVESettlementRecord& settlement = context.PVESettlement(player_id);
     settlement.PendingRecordId = battle_context.GameRecord->RecordId;
     settlement.PendingLimit = CalculatePveRewardLimit(*battle_context.Battle, *context.ConfigManager());
+    const auto& level = battle_context.Battle->BattleLevel;
+    settlement.PendingLevelId = level ? level->Id : 0;
+    settlement.PendingWaveIds.clear();
+    if (level)
+        for (const auto& wave : level->WaveList)
+            settlement.PendingWaveIds.push_back(wave ? wave->Id : 0);
+}
+
+bool LobbyServerExtension::is_handed_out_level(const Battle::BattleLevel& level,
+                                               const PVESettlementRecord& settlement) {
+    const auto& waves = level.WaveList;
+    bool same = level.Id == settlement.PendingLevelId && waves.size() == settlement.PendingWaveIds.size();
+    for (std::size_t i = 0; same && i < waves.size(); ++i)
+        same = waves[i] && waves[i]->Id == settlement.PendingWaveIds[i];
+    if (!same)
+        Logger::Warning(
+            Format("OnExitPVE: the reported level {0} or its {1} waves are not the level handed out "
+                   "({2}, {3} waves); refused",
+                   level.Id, waves.size(), settlement.PendingLevelId, settlement.PendingWaveIds.size()));
+    return same;
 }
 
 bool LobbyServerExtension::within_limit(const Battle::BattlePlayer& player, const PveRewardLimit& limit) {
@@ -164,6 +184,7 @@ void LobbyServerExtension::OnExitPVE(Context& context, const Ptr<Protocol::C2S_E
     auto camp_player =
         battle ? Battle::BattleExtension::FindPlayer(*battle, Common::BattleCamp_Camp_1) : nullptr;
     if (!battle || !battle->BattleLevel || !camp_player || !camp_player->InfoData ||
+        !is_handed_out_level(*battle->BattleLevel, settlement) ||
         !within_limit(*camp_player, settlement.PendingLimit)) {
         s2c->Result = Common::Result_VerifyError;
         send(context, s2c, client);

@@ -13,6 +13,7 @@
 namespace DIDadezazev::Battle {
 class BattleContext;
 class Battle;
+class BattleLevel;
 class BattlePlayer;
 }  // namespace DIDadezazev::Battle
 
@@ -110,7 +111,7 @@ public:
     static void OnDebugMedalCount(Context& context, const Ptr<Protocol::C2S_DebugMedal>& c2s,
                                   ILobbyClientContext& client);
 
-    // The nickname window's rule: 3 to 10 characters once trimmed, 7-bit ASCII only.
+    // The nickname window's rule (NicknameRule): 3 to 10 characters once trimmed, 7-bit ASCII.
     static bool IsValidNickname(const std::string& nickname);
     // The whole check of a debug request: false (with a warning line) when the host refuses it.
     static bool CheckDebugAllowed(const Context& context, const char* request_name);
@@ -123,6 +124,9 @@ private:
     // Gives the new PVE battle its record id and makes it the player's battle to settle.
     static void hand_out_pve_battle(Context& context, const std::string& player_id,
                                     Battle::BattleContext& battle_context);
+    // False (logged) unless the level is the one handed out, with the same waves in the same order:
+    // a wave of another level would earn that level's idle reward and first-pass chest.
+    static bool is_handed_out_level(const Battle::BattleLevel& level, const PVESettlementRecord& settlement);
     // False (logged) when the camp-1 player's stones or drops are negative or beyond the limit.
     static bool within_limit(const Battle::BattlePlayer& player, const PveRewardLimit& limit);
     template <class T>

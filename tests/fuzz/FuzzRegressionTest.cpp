@@ -75,6 +75,19 @@ TEST_P(FuzzRegressionTest, SeedsPass) {
         run(target(), seeds[i], "seed " + std::to_string(i));
 }
 
+// Each forged request of the host target's seeds, from a fresh session, keeps the invariants (and,
+// in the sanitizer build, reaches no undefined behaviour).
+TEST(FuzzForgedHostSeeds, EveryOnePasses) {
+    SetFailureHandler([](std::string_view invariant, const std::string& detail) {
+        ADD_FAILURE() << "invariant broken: " << invariant << "\n" << detail;
+    });
+    const std::vector<std::string> seeds = ForgedHostSeeds();
+    EXPECT_GE(seeds.size(), 20u);
+    for (std::size_t i = 0; i < seeds.size(); ++i)
+        run(*FindFuzzTarget("host"), seeds[i], "forged seed " + std::to_string(i));
+    SetFailureHandler({});
+}
+
 INSTANTIATE_TEST_SUITE_P(Targets, FuzzRegressionTest, ::testing::ValuesIn(target_names()),
                          [](const auto& info) { return info.param; });
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "battle/ai/BattleAI.h"
 #include "tests/battle/support/BattleFixture.h"
 
@@ -107,6 +109,23 @@ TEST_F(BattleAITest, RobotRegisteredInAPvpBattleActs) {
     const auto operations = recorded();
     ASSERT_EQ(operations.size(), 1u);
     EXPECT_EQ(operations[0]->Type, Protocol::OperationType_UseCard);
+}
+
+// A level beyond every robot (a damaged record) must not overflow the timing (caught by the
+// sanitizer build); the robot still ticks.
+TEST_F(BattleAITest, LevelsNoRobotHasStillBuildARobotThatTicks) {
+    for (const std::int32_t level :
+         {std::numeric_limits<std::int32_t>::min(), -1, 2147484, std::numeric_limits<std::int32_t>::max()}) {
+        build(Common::LevelType_PVE, 2, 0);
+        BattleAI robot(level);
+        for (int frame = 0; frame < 4; ++frame)
+            robot.Tick(Fix64(1), robot_player, *context);
+        EXPECT_EQ(robot.ControlLevel(), level);
+    }
+    EXPECT_FALSE(BattleAI::IsSupportedControlLevel(0));
+    EXPECT_TRUE(BattleAI::IsSupportedControlLevel(BattleAI::MinControlLevel));
+    EXPECT_TRUE(BattleAI::IsSupportedControlLevel(BattleAI::MaxControlLevel));
+    EXPECT_FALSE(BattleAI::IsSupportedControlLevel(BattleAI::MaxControlLevel + 1));
 }
 
 }  // namespace

@@ -313,9 +313,11 @@ TEST_F(DebugPanelTest, InputsPassOnlyTheirAsciiCharacters) {
     EXPECT_EQ(common()->AppointAreaName(), "");
 }
 
-TEST_F(DebugPanelTest, ANumberInputThatIsNotANumberToastsAndSendsNothing) {
+TEST_F(DebugPanelTest, AnInputThatIsNotANumberOrNoTimeTheClockHoldsToastsAndSendsNothing) {
     login();
     auto sent = record<Protocol::S2C_DebugResource>();
+    auto clock_set = record<Protocol::S2C_DebugTimestamp>();
+    const std::int64_t clock_before = Server::ServerEnvironment::TotalMilliseconds();
     struct Case {
         const char* widget;
         const char* text1;
@@ -328,6 +330,10 @@ TEST_F(DebugPanelTest, ANumberInputThatIsNotANumberToastsAndSendsNothing) {
         {"Diamond", "", "", "Value Must Int"},
         {"Medal", "1.5", "", "Value Must Int"},
         {"Timestamp", "soon", "", "Please input timestamp(seconds)"},
+        // Numbers, but no time the clock can hold: in milliseconds they would not even fit 64 bits.
+        {"Timestamp", "9223372036854775807", "", "Please input timestamp(seconds)"},
+        {"Timestamp", "-9223372036854775808", "", "Please input timestamp(seconds)"},
+        {"Timestamp", "253402300800", "", "Please input timestamp(seconds)"},
         {"IgnoreRuler", "y", "", "IgnoreRuler Was Int"},
     };
     for (const Case& c : cases) {
@@ -339,6 +345,8 @@ TEST_F(DebugPanelTest, ANumberInputThatIsNotANumberToastsAndSendsNothing) {
             << "the panel stays open";
     }
     EXPECT_TRUE(sent->empty());
+    EXPECT_TRUE(clock_set->empty());
+    EXPECT_EQ(Server::ServerEnvironment::TotalMilliseconds(), clock_before);
     EXPECT_EQ(framework().UIManager()->NetBlockTimes(), 0);
 }
 
@@ -418,6 +426,10 @@ TEST_F(DebugPanelTest, MedalPlaysAndClockCommandsChangeTheServerRecordAndTheClie
     // The reply's time, and the client's reckoning has run on only by the frames since.
     EXPECT_GE(common()->GetServerTimestamp(), 2'000'000'000'000);
     EXPECT_LT(common()->GetServerTimestamp(), 2'000'000'001'000);
+    panel = open(DebugScene::Main);
+    run(*panel, "Timestamp", "253402300799");  // the last second the clock holds
+    frames(5);
+    EXPECT_GE(common()->GetServerTimestamp(), 253'402'300'799'000);
     panel = open(DebugScene::Main);
     run(*panel, "ResumeTimestamp");
     frames(5);

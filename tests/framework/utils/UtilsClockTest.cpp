@@ -35,6 +35,25 @@ TEST_F(UtilsClockTest, SetCurrentTimestampStartsTheClockThere) {
     }
 }
 
+// A time the clock cannot hold is refused and the clock goes on as it was; the first and last
+// millisecond it holds are taken.
+TEST_F(UtilsClockTest, ATimeTheClockCannotHoldChangesNothing) {
+    ASSERT_TRUE(Utils::SetCurrentTimestamp(1'000'000'000'000));
+    for (std::int64_t timestamp :
+         {std::numeric_limits<std::int64_t>::min(), std::numeric_limits<std::int64_t>::max(),
+          Utils::MinTimestamp - 1, Utils::MaxTimestamp + 1}) {
+        EXPECT_FALSE(Utils::SetCurrentTimestamp(timestamp)) << timestamp;
+        const std::int64_t now = Utils::TotalMilliseconds();
+        EXPECT_GE(now, 1'000'000'000'000) << timestamp;
+        EXPECT_LT(now, 1'000'000'000'000 + kSlack) << timestamp;
+    }
+    for (std::int64_t timestamp : {Utils::MinTimestamp, Utils::MaxTimestamp}) {
+        EXPECT_TRUE(Utils::SetCurrentTimestamp(timestamp));
+        EXPECT_GE(Utils::TotalMilliseconds(), timestamp);
+        EXPECT_LT(Utils::TotalMilliseconds(), timestamp + kSlack);
+    }
+}
+
 TEST_F(UtilsClockTest, ResumeTimestampBringsBackTheRealClock) {
     Utils::SetCurrentTimestamp(42);
     Utils::ResumeTimestamp();

@@ -12,6 +12,7 @@
 #include "lobby/cards/RizeMainCardCardInfoUI.h"
 #include "lobby/cards/RizeMianCommonUnit.h"
 #include "platform/engine/canvas/RichText.h"
+#include "server/lobby/LobbyServerExtension.h"
 #include "tests/support/BattleConfigTables.h"
 
 namespace {
@@ -244,6 +245,32 @@ TEST(NicknameRules, ValidationTable) {
     };
     for (const Case& c : cases)
         EXPECT_EQ(NicknameRules::Validate(NicknameRules::Trim(c.typed), censored), c.toast) << c.typed;
+}
+
+// The lobby keeps every name the window sends, and only those: the same rule, censored words
+// aside (their list is the device's).
+TEST(NicknameRules, TheLobbyAcceptsExactlyWhatTheWindowSends) {
+    const char* typed[] = {"abc",
+                           "  Player10  ",
+                           "abcdefghij",
+                           "tab\tname",
+                           "\vabc\f",
+                           "a\x01"
+                           "bc",
+                           "del\x7f",
+                           "ab",
+                           "abcdefghijk",
+                           "   ab  ",
+                           "Ren\xC3\xA9",
+                           "\xC3\xA9\xC3\xA9\xC3\xA9",
+                           "",
+                           "\xFF\xFE\xFD"};
+    for (const char* name : typed) {
+        const std::string sent = NicknameRules::Trim(name);
+        const bool window_sends = NicknameRules::Validate(sent, {}).empty();
+        EXPECT_EQ(Server::LobbyServerExtension::IsValidNickname(name), window_sends) << name;
+        EXPECT_EQ(Server::LobbyServerExtension::IsValidNickname(sent), window_sends) << name;
+    }
 }
 
 TEST(NicknameRules, LengthLimiterKeepsTenTrimmedCharacters) {

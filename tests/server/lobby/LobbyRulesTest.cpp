@@ -290,7 +290,7 @@ TEST(SessionRules, NicknamesFollowTheNicknameWindowRule) {
     };
     for (const Case& c :
          {Case{"Bob", true}, Case{"  Alice  ", true}, Case{"ab", false}, Case{"abcdefghijk", false},
-          Case{"caf\xc3\xa9", false}, Case{"tab\tname", false}, Case{"", false}})
+          Case{"caf\xc3\xa9", false}, Case{"tab\tname", true}, Case{"\vabc\f", true}, Case{"", false}})
         EXPECT_EQ(L::IsValidNickname(c.name), c.valid) << c.name;
     TestLobby lobby;
     auto client = lobby.AddClient("player-01");
@@ -340,6 +340,13 @@ std::shared_ptr<C2S_ExitPVE> exit_request(std::uint64_t record_id, std::int32_t 
     return c2s;
 }
 
+// The battle of exit_request as the lobby handed it out: level 7 with its one wave, 40.
+void hand_out(PVESettlementRecord& settlement, std::uint64_t record_id) {
+    settlement.PendingRecordId = record_id;
+    settlement.PendingLevelId = 7;
+    settlement.PendingWaveIds = {40};
+}
+
 TEST(PveRules, AnExitSettlesOnceAndARepeatAnswersAsTheFirstDid) {
     TestLobby lobby;
     lobby.fixture.Map(1, 0, 0);
@@ -348,7 +355,7 @@ TEST(PveRules, AnExitSettlesOnceAndARepeatAnswersAsTheFirstDid) {
     auto client = lobby.AddClient("player-01");
     auto& player = *client->Data()->PlayerData;
     player.State = Common::PlayerState_InPVE;
-    lobby.PVESettlement("player-01").PendingRecordId = 101;
+    hand_out(lobby.PVESettlement("player-01"), 101);
     lobby.PVESettlement("player-01").PendingLimit.PveStone = 12;
     L::OnExitPVE(lobby, exit_request(101, 5), *client);  // past the last wave: settles as the last one
     const auto first = lobby.Last<S2C_ExitPVE>();
@@ -391,7 +398,7 @@ TEST_P(PveDropTest, StonesAndDropsMustBeWhatTheBattleCanGive) {
     player.State = Common::PlayerState_InPVE;
     Entry(player, Diamond)->Count = 50;
     PVESettlementRecord& settlement = lobby.PVESettlement("player-01");
-    settlement.PendingRecordId = 101;
+    hand_out(settlement, 101);
     settlement.PendingLimit.PveStone = 20;
     settlement.PendingLimit.DropDict[Coin] = 100;
     const auto before = player.Clone();
