@@ -290,6 +290,32 @@ TEST_F(DebugPanelTest, TheEntryOpensThePanelOnItsTab) {
     EXPECT_EQ(captions(*panel), (std::vector<std::string>{"StartUDP", "UDPPing"}));
 }
 
+// A panel opened on another tab than Main rebuilds its list at once; the list still shows its
+// first command at the top of the view, tappable without scrolling.
+TEST_F(DebugPanelTest, APanelOpenedOnATabShowsItsFirstCommandsAtTheTop) {
+    TarvaneDebugEntry* entry = login_entry();
+    ASSERT_NE(entry, nullptr);
+    for (const DebugScene tab : {DebugScene::Login, DebugScene::Net, DebugScene::Common}) {
+        SCOPED_TRACE(Panel::DebugSceneName(tab));
+        entry->Init(tab);
+        ASSERT_TRUE(tarvane_test_support::SettleWindows(*framework().UIManager(), [this] { frames(1); }));
+        ASSERT_TRUE(pointer().Tap(*entry->transform().Find("Button")));
+        auto* panel = framework().UIManager()->FindWindow<Panel>(Panel::WindowPath);
+        ASSERT_NE(panel, nullptr);
+        ASSERT_TRUE(tarvane_test_support::SettleWindows(*framework().UIManager(), [this] { frames(1); }));
+        const std::vector<BaseUI*> list = panel->DebugButtonList();
+        ASSERT_FALSE(list.empty());
+        EXPECT_TRUE(pointer().Reaches(list.front()->transform())) << caption(list.front());
+        auto* content = dynamic_cast<platform::engine::RectTransform*>(
+            panel->transform().Find("Content/ButtonList/Viewport/Content"));
+        ASSERT_NE(content, nullptr);
+        EXPECT_NEAR(content->AnchoredPosition().y, 0.0f, 0.5f) << "the list's top edge at the view's";
+        ASSERT_TRUE(pointer().Tap(*panel->transform().Find("Content/Title/CloseButton")));
+        ASSERT_TRUE(tarvane_test_support::SettleWindows(*framework().UIManager(), [this] { frames(1); }));
+        frames(2);
+    }
+}
+
 TEST_F(DebugPanelTest, InputsPassOnlyTheirAsciiCharacters) {
     using Input = Panel::TarvaneDebugInputButtonUI;
     EXPECT_EQ(Input::KeepAscii(""), "");
