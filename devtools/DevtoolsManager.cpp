@@ -2,10 +2,14 @@
 
 #include <algorithm>
 
+#include "battle_client/driver/BattleManager.h"
+#include "battle_client/windows/BattleMainPVECenterUI.h"
+#include "battle_client/windows/BattlePVPWindows.h"
 #include "devtools/battle/TarvaneBattleDebugControllerUI.h"
 #include "devtools/panel/TarvaneDebugEntry.h"
 #include "framework/root/Framework.h"
 #include "framework/ui/UIManager.h"
+#include "framework/ui/common/CommonMessageUI.h"
 #include "platform/engine/canvas/Canvas.h"
 
 namespace DIDadezazev {
@@ -15,9 +19,16 @@ using DebugScene = TarvaneDebugPanelUI::DebugScene;
 using platform::engine::Canvas;
 using platform::engine::GraphicRaycaster;
 
-// Sorting steps above the highest window of the top layer: the panel, then the entries and strips.
+// Sorting steps above the highest window of the top layer: the panel, the toasts over it, then
+// the entries and strips.
 constexpr int kPanelAboveBlock = 100;
+constexpr int kToastAbovePanel = 50;
 constexpr int kOverlayAboveBlock = 200;
+
+// The windows a battle shows all along, which the control strip sits above.
+constexpr const char* kBattleHudWindows[] = {
+    TarvaneBattleMainUI::WindowPath, BattleMainPVECenterUI::WindowPath, BattleMainPVPCenterUI::WindowPath,
+    BattleMainReadyUI::WindowPath};
 
 // Draws the object's subtree at the order and lets it take the pointer there.
 void draw_at(platform::engine::GameObject& object, int order) {
@@ -26,6 +37,34 @@ void draw_at(platform::engine::GameObject& object, int order) {
     canvas->SetOverrideSorting(true);
     if (canvas->SortingOrder() != order) canvas->SetSortingOrder(order);
     if (object.GetComponent<GraphicRaycaster>() == nullptr) object.AddComponent<GraphicRaycaster>();
+}
+
+bool showing(const WindowUI& window) {
+    return window.State() == WindowUI::WindowState::Opened ||
+           window.State() == WindowUI::WindowState::OpenAnimation;
+}
+
+// Whether a window the player works with lies over the battle: a result, a dialog, a developer
+// window or the panel, or the PVE pause. The top layer's tutorial mask and waiting block do not
+// count, and neither do the toasts.
+bool battle_covered(const UIManager& ui_manager, const std::string& toast_path) {
+    for (const auto& [path, window] : ui_manager.Windows()) {
+        if (window == nullptr || window->IsDestroyed() || !showing(*window)) continue;
+        if (window->Layer() < UILayer::Common || window->Layer() == UILayer::Block || path == toast_path)
+            continue;
+        if (std::find(std::begin(kBattleHudWindows), std::end(kBattleHudWindows), path) ==
+            std::end(kBattleHudWindows))
+            return true;
+    }
+    const auto* centre = ui_manager.FindWindow<BattleMainPVECenterUI>(BattleMainPVECenterUI::WindowPath);
+    const platform::engine::GameObject* pause = centre ? centre->PauseMask() : nullptr;
+    return pause != nullptr && pause->IsActiveInHierarchy();
+}
+
+// Draws the object with the window it belongs to again.
+void draw_with_window(platform::engine::GameObject& object) {
+    if (auto* canvas = object.GetComponent<Canvas>(); canvas != nullptr && canvas->OverrideSorting())
+        canvas->SetOverrideSorting(false);
 }
 
 bool block_layer_window_open(const UIManager& ui_manager) {
@@ -81,17 +120,47 @@ void DevtoolsManager::KeepAboveTheGame(UIManager& ui_manager) {
     std::erase_if(_strips, [](const platform::engine::Handle<BaseUI>& strip) {
         return strip.Get() == nullptr || strip.Get()->IsDestroyed();
     });
-    for (const auto& strip : _strips)
-        draw_at(strip.Get()->gameObject(), top + kOverlayAboveBlock);
+    // Over the tutorial's mask the strip stays reachable; under whatever the player opens over
+    // the battle it goes back into its battle window.
+    const bool covered = battle_covered(ui_manager, ui_manager.UIContext().CommonMessagePrefabPath);
+    for (const auto& strip : _strips) {
+        if (covered)
+            draw_with_window(strip.Get()->gameObject());
+        else
+            draw_at(strip.Get()->gameObject(), top + kOverlayAboveBlock);
+    }
     for (const Attached& attached : _attached) {
         BaseUI* entry = attached.Entry.Get();
         if (entry == nullptr && attached.Window.Get() != nullptr) entry = EntryFor(*attached.Window.Get());
         if (entry != nullptr && !entry->IsDestroyed()) draw_at(entry->gameObject(), top + kOverlayAboveBlock);
     }
     auto* panel = ui_manager.FindWindow<TarvaneDebugPanelUI>(TarvaneDebugPanelUI::WindowPath);
-    if (panel != nullptr && block_layer_window_open(ui_manager))
-        if (auto* canvas = panel->gameObject().GetComponent<Canvas>(); canvas && canvas->SortingOrder() < top)
-            canvas->SetSortingOrder(top + kPanelAboveBlock);
+    auto* panel_canvas = panel ? panel->gameObject().GetComponent<Canvas>() : nullptr;
+    if (panel_canvas != nullptr && block_layer_window_open(ui_manager) && panel_canvas->SortingOrder() < top)
+        panel_canvas->SetSortingOrder(top + kPanelAboveBlock);
+    keep_toasts_above(ui_manager,
+                      panel_canvas != nullptr && panel_canvas->SortingOrder() > top ? panel_canvas : nullptr);
+}
+
+// The panel's refusals are toasts: while the panel sits above the top layer they show above it,
+// and they go back to their own layer's order when it has gone.
+void DevtoolsManager::keep_toasts_above(UIManager& ui_manager, const Canvas* lifted_panel) {
+    auto* toasts = ui_manager.FindWindow<CommonMessageUI>(ui_manager.UIContext().CommonMessagePrefabPath);
+    auto* canvas = toasts ? toasts->gameObject().GetComponent<Canvas>() : nullptr;
+    if (canvas == nullptr) {
+        _toast_order_before_lift.reset();
+        return;
+    }
+    if (lifted_panel != nullptr) {
+        const int wanted = lifted_panel->SortingOrder() + kToastAbovePanel;
+        if (canvas->SortingOrder() < wanted) {
+            if (!_toast_order_before_lift) _toast_order_before_lift = canvas->SortingOrder();
+            canvas->SetSortingOrder(wanted);
+        }
+    } else if (_toast_order_before_lift) {
+        canvas->SetSortingOrder(*_toast_order_before_lift);
+        _toast_order_before_lift.reset();
+    }
 }
 
 TarvaneDebugEntry* DevtoolsManager::EntryFor(const WindowUI& window) const {

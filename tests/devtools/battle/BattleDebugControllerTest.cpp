@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "battle_client/windows/BattleDebugWindows.h"
+#include "battle_client/windows/BattleMainPVECenterUI.h"
 #include "battle_client/windows/BattlePVPWindows.h"
 #include "battle_client/windows/TarvaneBattleMainSettle.h"
 #include "devtools/DevtoolsManager.h"
@@ -203,6 +205,69 @@ TEST_F(BattleDebugControllerTest, ItsButtonsLieOutsideTheResultWindows) {
         window->Close();
         Frames(30);
     }
+}
+
+// The strip as the developer tools place it: above the battle's own windows, below whatever the
+// player opens over the battle.
+class DevtoolsStripTest : public WindowsGame {
+protected:
+    void SetUp() override {
+        WindowsGame::SetUp();
+        Register<DevtoolsManager>();
+    }
+    TarvaneBattleDebugControllerUI& strip() {
+        auto* main = Window<TarvaneBattleMainUI>();
+        auto* found =
+            main ? dynamic_cast<TarvaneBattleDebugControllerUI*>(main->DebugControllerUI()) : nullptr;
+        EXPECT_NE(found, nullptr);
+        return *found;
+    }
+    tarvane_test_support::PointerDriver pointer() {
+        return tarvane_test_support::PointerDriver(world, [this] { Frame(); });
+    }
+    const platform::engine::Transform& node(BaseUI& ui, const char* path) {
+        const platform::engine::Transform* found = ui.transform().Find(path);
+        EXPECT_NE(found, nullptr) << path;
+        return found ? *found : ui.transform();
+    }
+};
+
+TEST_F(DevtoolsStripTest, TheStripStaysBelowThePauseTheDeveloperWindowsAndTheResults) {
+    StartBattle(kPveLevel);
+    auto& controls = strip();
+    ASSERT_TRUE(Tap(button(controls, "ShowButton")));
+    Frames(2);
+    const auto& min_button = node(controls, "Content/BattleSpeed/MinButton");
+    EXPECT_TRUE(pointer().Reaches(min_button)) << "over the battle's own windows";
+
+    auto* centre = Window<BattleMainPVECenterUI>();
+    ASSERT_NE(centre, nullptr);
+    ASSERT_TRUE(Tap(centre->PauseButton()));
+    Frames(2);
+    ASSERT_TRUE(centre->PauseMask()->IsActiveInHierarchy());
+    EXPECT_FALSE(pointer().Reaches(min_button)) << "the pause lies over the strip";
+    ASSERT_TRUE(Tap(centre->ResumeButton()));
+    Frames(2);
+    EXPECT_TRUE(pointer().Reaches(min_button));
+
+    auto* statistics = UI().OpenWindow<BattleMainUnitStatisticsUI>(BattleMainUnitStatisticsUI::WindowPath);
+    ASSERT_NE(statistics, nullptr);
+    statistics->Init(Context().Battle);
+    ASSERT_TRUE(SettleWindows());
+    Frames(2);
+    EXPECT_FALSE(pointer().Reaches(min_button)) << "the statistics window lies over the strip";
+    ASSERT_TRUE(pointer().Tap(node(*statistics, "Content/CloseButton")));
+    ASSERT_TRUE(SettleWindows());
+    Frames(2);
+    EXPECT_EQ(Window<BattleMainUnitStatisticsUI>(BattleMainUnitStatisticsUI::WindowPath), nullptr);
+    EXPECT_TRUE(pointer().Reaches(min_button));
+
+    auto* settle = UI().OpenWindow<TarvaneBattleMainSettlePVE>(TarvaneBattleMainSettlePVE::WindowPath);
+    ASSERT_NE(settle, nullptr);
+    ASSERT_TRUE(SettleWindows());
+    Frames(2);
+    EXPECT_FALSE(pointer().Reaches(min_button)) << "the result window lies over the strip";
+    EXPECT_FALSE(pointer().Reaches(node(controls, "HideButton")));
 }
 
 }  // namespace
