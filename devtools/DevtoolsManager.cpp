@@ -11,6 +11,7 @@
 #include "framework/ui/UIManager.h"
 #include "framework/ui/common/CommonMessageUI.h"
 #include "platform/engine/canvas/Canvas.h"
+#include "platform/engine/canvas/RectTransform.h"
 
 namespace DIDadezazev {
 
@@ -81,7 +82,9 @@ const std::vector<DevtoolsManager::EntryPlace>& DevtoolsManager::EntryPlaces() {
     static const std::vector<EntryPlace> places = {
         {"Login/Login", static_cast<int>(DebugScene::Login)},
         {"RizeMain/RizeMain", static_cast<int>(DebugScene::Main)},
-        {"BattleMain/BattleMain", static_cast<int>(DebugScene::Battle)},
+        // In a battle the template's corner is the card panel's; the entry stands in the margin
+        // right of the board, above the panel.
+        {"BattleMain/BattleMain", static_cast<int>(DebugScene::Battle), true, {530.0f, -620.0f}},
     };
     return places;
 }
@@ -203,6 +206,9 @@ void DevtoolsManager::AttachEntries() {
             entry = ui_manager->CreateUI<TarvaneDebugEntry>(TarvaneDebugEntry::TemplatePath,
                                                             layer != nullptr ? layer : &window->transform());
             _attached.push_back({handle, entry});
+            if (entry != nullptr && place != EntryPlaces().end() && place->Moved)
+                if (auto* rect = dynamic_cast<platform::engine::RectTransform*>(&entry->transform()))
+                    rect->SetAnchoredPosition(place->Position);
         }
         if (entry == nullptr) continue;
         entry->gameObject().SetName("DebugEntry");

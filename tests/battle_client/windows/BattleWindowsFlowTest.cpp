@@ -133,6 +133,28 @@ TEST_F(BattleWindowsFlowTest, TheTowerFingerShowsOnTheNinetyNinthAffordableFrame
     EXPECT_EQ(slot->FirstFullFrame(), 302);
 }
 
+// Once the battle is decided the result window opens over the board; the finger goes with it.
+TEST_F(BattleWindowsFlowTest, TheTowerFingerGoesWhenTheBattleIsDecided) {
+    StartBattle(kPveLevel);
+    Driver()->ChangePlayingStatus(false);
+    Player()->Energy = Price();
+    const std::size_t tower =
+        Slot(0)->CurrentCard()->Card->ResourceType == Common::ResourceType_Tower ? 0 : 1;
+    TarvaneCardUI* slot = Slot(tower);
+    auto& record = *Context().GameRecord;
+    record.FrameCount = 100;
+    Main()->Sync();
+    record.FrameCount = 300;
+    Main()->Sync();
+    ASSERT_TRUE(slot->GuideShown());
+    Driver()->ChangePlayingStatus(true);
+    Driver()->DebugWin();
+    for (int i = 0; i < 200 && Window<TarvaneBattleMainSettlePVE>() == nullptr; ++i)
+        Frame(0.05f);
+    ASSERT_NE(Window<TarvaneBattleMainSettlePVE>(), nullptr) << "no result window";
+    EXPECT_FALSE(slot->GuideShown()) << "the finger stays drawn under the result window";
+}
+
 TEST_F(BattleWindowsFlowTest, ALockedSlotStaysUnusableWhateverTheEnergyUntilItsKindIsUnlocked) {
     StartBattle(kPveLevel);
     Driver()->ChangePlayingStatus(false);

@@ -11,6 +11,7 @@
 #include "battle_client/windows/TarvaneBattleMainSettle.h"
 #include "devtools/DevtoolsManager.h"
 #include "devtools/battle/TarvaneBattleDebugControllerUI.h"
+#include "devtools/panel/TarvaneDebugEntry.h"
 #include "platform/engine/canvas/Graphic.h"
 #include "platform/engine/canvas/Selectable.h"
 #include "platform/engine/canvas/Text.h"
@@ -268,6 +269,32 @@ TEST_F(DevtoolsStripTest, TheStripStaysBelowThePauseTheDeveloperWindowsAndTheRes
     Frames(2);
     EXPECT_FALSE(pointer().Reaches(min_button)) << "the result window lies over the strip";
     EXPECT_FALSE(pointer().Reaches(node(controls, "HideButton")));
+}
+
+// The battle's entry stands clear of the card panel and of the strip's buttons, and takes a tap.
+TEST_F(DevtoolsStripTest, TheBattleEntryLeavesTheCardPanelAndTheStripClear) {
+    StartBattle(kPveLevel);
+    Frames(3);
+    auto* main = Window<TarvaneBattleMainUI>();
+    ASSERT_NE(main, nullptr);
+    auto* entry = framework->SubsystemContainer()->Subsystem<DevtoolsManager>()->EntryFor(*main);
+    ASSERT_NE(entry, nullptr);
+    tarvane_test_support::PointerDriver driver = pointer();
+    const auto box_of = [&](const platform::engine::Transform& at) {
+        const auto low = driver.ScreenOf(at, 0.0f, 0.0f);
+        const auto high = driver.ScreenOf(at, 1.0f, 1.0f);
+        EXPECT_TRUE(low && high) << at.gameObject().Name();
+        return std::array<float, 4>{low ? low->x : 0.0f, low ? low->y : 0.0f, high ? high->x : 0.0f,
+                                    high ? high->y : 0.0f};
+    };
+    const auto overlaps = [](const std::array<float, 4>& a, const std::array<float, 4>& b) {
+        return a[0] < b[2] && b[0] < a[2] && a[1] < b[3] && b[1] < a[3];
+    };
+    const auto entry_box = box_of(node(*entry, "Button"));
+    EXPECT_FALSE(overlaps(entry_box, box_of(node(*main, "Content/PlayerControlPanel"))));
+    for (const char* button : {"ShowButton", "HideButton"})
+        EXPECT_FALSE(overlaps(entry_box, box_of(node(strip(), button)))) << button;
+    EXPECT_TRUE(driver.Reaches(node(*entry, "Button")));
 }
 
 }  // namespace
