@@ -62,6 +62,17 @@ bool battle_covered(const UIManager& ui_manager, const std::string& toast_path) 
     return pause != nullptr && pause->IsActiveInHierarchy();
 }
 
+// Draws the window's child at the order while `lift`, else with its window again.
+void lift_child(WindowUI* window, const char* child, bool lift, int order) {
+    platform::engine::Transform* node =
+        window && !window->IsDestroyed() ? window->transform().Find(child) : nullptr;
+    if (node == nullptr) return;
+    if (lift)
+        draw_at(node->gameObject(), order);
+    else if (auto* canvas = node->gameObject().GetComponent<Canvas>(); canvas && canvas->OverrideSorting())
+        canvas->SetOverrideSorting(false);
+}
+
 // Draws the object with the window it belongs to again.
 void draw_with_window(platform::engine::GameObject& object) {
     if (auto* canvas = object.GetComponent<Canvas>(); canvas != nullptr && canvas->OverrideSorting())
@@ -137,33 +148,14 @@ void DevtoolsManager::KeepAboveTheGame(UIManager& ui_manager) {
         if (entry == nullptr && attached.Window.Get() != nullptr) entry = EntryFor(*attached.Window.Get());
         if (entry != nullptr && !entry->IsDestroyed()) draw_at(entry->gameObject(), top + kOverlayAboveBlock);
     }
+    // The panel (and the toasts of its refusals above it) rises over the tutorial's mask and the
+    // waiting block. Only a child is lifted: the windows' own orders stay what their layers gave
+    // them, since every window opened later on a layer is placed above the highest of them.
     auto* panel = ui_manager.FindWindow<TarvaneDebugPanelUI>(TarvaneDebugPanelUI::WindowPath);
-    auto* panel_canvas = panel ? panel->gameObject().GetComponent<Canvas>() : nullptr;
-    if (panel_canvas != nullptr && block_layer_window_open(ui_manager) && panel_canvas->SortingOrder() < top)
-        panel_canvas->SetSortingOrder(top + kPanelAboveBlock);
-    keep_toasts_above(ui_manager,
-                      panel_canvas != nullptr && panel_canvas->SortingOrder() > top ? panel_canvas : nullptr);
-}
-
-// The panel's refusals are toasts: while the panel sits above the top layer they show above it,
-// and they go back to their own layer's order when it has gone.
-void DevtoolsManager::keep_toasts_above(UIManager& ui_manager, const Canvas* lifted_panel) {
-    auto* toasts = ui_manager.FindWindow<CommonMessageUI>(ui_manager.UIContext().CommonMessagePrefabPath);
-    auto* canvas = toasts ? toasts->gameObject().GetComponent<Canvas>() : nullptr;
-    if (canvas == nullptr) {
-        _toast_order_before_lift.reset();
-        return;
-    }
-    if (lifted_panel != nullptr) {
-        const int wanted = lifted_panel->SortingOrder() + kToastAbovePanel;
-        if (canvas->SortingOrder() < wanted) {
-            if (!_toast_order_before_lift) _toast_order_before_lift = canvas->SortingOrder();
-            canvas->SetSortingOrder(wanted);
-        }
-    } else if (_toast_order_before_lift) {
-        canvas->SetSortingOrder(*_toast_order_before_lift);
-        _toast_order_before_lift.reset();
-    }
+    const bool lift = panel != nullptr && !panel->IsDestroyed() && block_layer_window_open(ui_manager);
+    lift_child(panel, "Content", lift, top + kPanelAboveBlock);
+    lift_child(ui_manager.FindWindow<CommonMessageUI>(ui_manager.UIContext().CommonMessagePrefabPath),
+               "MessageGroup", lift, top + kPanelAboveBlock + kToastAbovePanel);
 }
 
 TarvaneDebugEntry* DevtoolsManager::EntryFor(const WindowUI& window) const {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <optional>
 #include <vector>
 
 #include "battle_client/windows/TarvaneBattleMainUI.h"
@@ -8,10 +7,6 @@
 #include "framework/ui/WindowUI.h"
 #include "platform/engine/scene/Handle.h"
 #include "platform/engine/scene/Vector2.h"
-
-namespace platform::engine {
-class Canvas;
-}
 
 namespace DIDadezazev {
 
@@ -53,8 +48,6 @@ protected:
     void on_tick(float dt) override;
 
 private:
-    void keep_toasts_above(UIManager& ui_manager, const platform::engine::Canvas* lifted_panel);
-
     struct Attached {
         platform::engine::Handle<WindowUI> Window;
         // The entry spawned beside the window (none when it sits in the window's own template).
@@ -63,8 +56,6 @@ private:
     std::vector<Attached> _attached;
     // The battle control strips made for battle windows.
     std::vector<platform::engine::Handle<BaseUI>> _strips;
-    // The toast window's own order while it is lifted over the panel.
-    std::optional<int> _toast_order_before_lift;
 };
 
 }  // namespace DIDadezazev

@@ -607,22 +607,27 @@ TEST_F(DebugPanelTest, RefusalToastsShowAboveThePanelOverTheTutorialsMask) {
     run(*panel, "AddEnergy", "lots");
     frames(2);
     ASSERT_TRUE(toasted("EnergyValue Was Int"));
-    const auto order = [](const WindowUI& window) {
-        const auto* canvas = window.gameObject().GetComponent<platform::engine::Canvas>();
-        return canvas ? canvas->SortingOrder() : 0;
+    // The order each part is drawn at: the panel's content, the toasts' group, the mask.
+    const auto order = [](const WindowUI& window, const char* child) {
+        const platform::engine::Transform* node =
+            child ? window.transform().Find(child) : &window.transform();
+        const auto* canvas = node ? platform::engine::Canvas::Of(node->gameObject()) : nullptr;
+        return canvas ? canvas->EffectiveSortingOrder() : 0;
     };
     auto* toasts = framework().UIManager()->FindWindow<CommonMessageUI>();
     ASSERT_NE(toasts, nullptr);
     const auto* mask = framework().UIManager()->FindWindow<GuideDirectMaskUI>(GuideDirectMaskUI::PrefabPath);
     ASSERT_NE(mask, nullptr);
-    EXPECT_GT(order(*panel), order(*mask)) << "the panel is above the mask";
-    EXPECT_GT(order(*toasts), order(*panel)) << "the toast is drawn under the panel";
+    EXPECT_GT(order(*panel, "Content"), order(*mask, nullptr)) << "the panel is above the mask";
+    EXPECT_GT(order(*toasts, "MessageGroup"), order(*panel, "Content"))
+        << "the toast is drawn under the panel";
 
     ASSERT_TRUE(pointer().Tap(*panel->transform().Find("Content/Title/CloseButton")));
     ASSERT_TRUE(tarvane_test_support::SettleWindows(*framework().UIManager(), [this] { frames(1); }));
     frames(2);
     if (auto* still = framework().UIManager()->FindWindow<CommonMessageUI>())
-        EXPECT_LT(order(*still), order(*mask)) << "without the panel the toasts keep their own layer";
+        EXPECT_LT(order(*still, "MessageGroup"), order(*mask, nullptr))
+            << "without the panel the toasts keep their own layer";
 }
 
 // A reset storage starts the game over as a new player: the login window carries the entry
@@ -653,6 +658,38 @@ TEST_F(DebugPanelTest, AfterResetStorageTheEntryIsOnTheLoginWindowAndReachableIn
     EXPECT_TRUE(pointer().Reaches(*login_again->transform().Find("Button")));
 
     TarvaneBattleMainUI* battle = nullptr;
+    ASSERT_NO_FATAL_FAILURE(battle = first_battle_under_its_mask());
+    TarvaneDebugEntry* battle_entry = devtools->EntryFor(*battle);
+    ASSERT_NE(battle_entry, nullptr);
+    ASSERT_NO_FATAL_FAILURE(expect_battle_tab_from(*battle_entry));
+}
+
+// The same reset asked for from the tutorial battle, with its mask up.
+TEST_F(DebugPanelTest, AResetFromTheTutorialBattleLeavesTheEntryOnTheLoginWindowAndOverTheNextMask) {
+    ASSERT_NE(login_entry(), nullptr);
+    TarvaneBattleMainUI* battle = nullptr;
+    ASSERT_NO_FATAL_FAILURE(battle = first_battle_under_its_mask());
+    auto* devtools = framework().SubsystemContainer()->Subsystem<DevtoolsManager>();
+    TarvaneDebugEntry* entry = devtools->EntryFor(*battle);
+    ASSERT_NE(entry, nullptr);
+    ASSERT_TRUE(pointer().Tap(*entry->transform().Find("Button")));
+    auto* panel = framework().UIManager()->FindWindow<Panel>(Panel::WindowPath);
+    ASSERT_NE(panel, nullptr);
+    ASSERT_TRUE(tarvane_test_support::SettleWindows(*framework().UIManager(), [this] { frames(1); }));
+    ASSERT_TRUE(pointer().Tap(panel->Tab(DebugScene::Main)->transform()));
+    run(*panel, "ResetStorage");
+    TarvaneDebugEntry* login_again = nullptr;
+    for (int i = 0; i < 900 && login_again == nullptr; ++i) {
+        frames(1);
+        auto* login_window = framework().UIManager()->FindWindow<TarvaneLoginUI>(TarvaneLoginUI::WindowPath);
+        if (login_window != nullptr && login_window->State() == WindowUI::WindowState::Opened &&
+            framework().UIManager()->FindWindow<Panel>(Panel::WindowPath) == nullptr)
+            login_again = devtools->EntryFor(*login_window);
+    }
+    ASSERT_NE(login_again, nullptr) << "the login window after the reset carries no entry";
+    ASSERT_TRUE(tarvane_test_support::SettleWindows(*framework().UIManager(), [this] { frames(1); }));
+    frames(2);
+    EXPECT_TRUE(pointer().Reaches(*login_again->transform().Find("Button")));
     ASSERT_NO_FATAL_FAILURE(battle = first_battle_under_its_mask());
     TarvaneDebugEntry* battle_entry = devtools->EntryFor(*battle);
     ASSERT_NE(battle_entry, nullptr);
