@@ -15,6 +15,7 @@
 
 #include "app/startup/GameServices.h"
 #include "battle_client/scene/TarvaneBattleScene.h"
+#include "battle_client/windows/BattleDebugWindows.h"
 #include "battle_client/windows/TarvaneBattleMainUI.h"
 #include "devtools/DevtoolsManager.h"
 #include "devtools/panel/TarvaneDebugEntry.h"
@@ -143,6 +144,19 @@ TEST_F(DevtoolsWindowTest, TheEntryTheLoginTabAndSingleModeEnterTheGameByClicks)
     ASSERT_NE(panel, nullptr);
     EXPECT_EQ(panel->DebugButtonList().size(), 6u) << "the Battle tab";
     _window.SaveScreenshot((tarvane_test_support::ProgramDir() / "devtools_panel_battle.bmp").string());
+
+    // The Statistics window opens over the battle and its close button is not under the strip.
+    Tap(world, game, panel->DebugButtonList().at(3)->transform());
+    Steps(world, 30);
+    auto* statistics = framework->UIManager()->FindWindow<BattleMainUnitStatisticsUI>(
+        BattleMainUnitStatisticsUI::WindowPath);
+    ASSERT_NE(statistics, nullptr);
+    _window.SaveScreenshot((tarvane_test_support::ProgramDir() / "devtools_statistics.bmp").string());
+    Tap(world, game, *statistics->transform().Find("Content/CloseButton"));
+    Steps(world, 30);
+    EXPECT_EQ(framework->UIManager()->FindWindow<BattleMainUnitStatisticsUI>(
+                  BattleMainUnitStatisticsUI::WindowPath),
+              nullptr);
 }
 
 // ResetStorage from the panel starts over as a new player: the login window shows its entry
@@ -176,7 +190,8 @@ TEST_F(DevtoolsWindowTest, AfterResetStorageTheEntryStaysOnTheLoginWindowAndOver
     for (int i = 0; i < 900 && again == nullptr; ++i) {
         _window.Step(world, kFrame);
         if (TarvaneLoginUI* login = login_window();
-            login && !framework->UIManager()->FindWindow<TarvaneDebugPanelUI>(TarvaneDebugPanelUI::WindowPath))
+            login &&
+            !framework->UIManager()->FindWindow<TarvaneDebugPanelUI>(TarvaneDebugPanelUI::WindowPath))
             again = devtools->EntryFor(*login);
     }
     ASSERT_NE(again, nullptr) << "no entry on the login window after the reset";
@@ -196,7 +211,8 @@ TEST_F(DevtoolsWindowTest, AfterResetStorageTheEntryStaysOnTheLoginWindowAndOver
     }
     ASSERT_NE(mask, nullptr) << "no tutorial mask in the first battle";
     Steps(world, 30);
-    _window.SaveScreenshot((tarvane_test_support::ProgramDir() / "devtools_tutorial_after_reset.bmp").string());
+    _window.SaveScreenshot(
+        (tarvane_test_support::ProgramDir() / "devtools_tutorial_after_reset.bmp").string());
     auto* battle_window =
         framework->UIManager()->FindWindow<TarvaneBattleMainUI>(TarvaneBattleMainUI::WindowPath);
     ASSERT_NE(battle_window, nullptr);
@@ -207,7 +223,8 @@ TEST_F(DevtoolsWindowTest, AfterResetStorageTheEntryStaysOnTheLoginWindowAndOver
     panel = framework->UIManager()->FindWindow<TarvaneDebugPanelUI>(TarvaneDebugPanelUI::WindowPath);
     ASSERT_NE(panel, nullptr) << "the entry over the mask opened nothing";
     EXPECT_EQ(panel->DebugButtonList().size(), 6u) << "the Battle tab";
-    _window.SaveScreenshot((tarvane_test_support::ProgramDir() / "devtools_tutorial_panel_after_reset.bmp").string());
+    _window.SaveScreenshot(
+        (tarvane_test_support::ProgramDir() / "devtools_tutorial_panel_after_reset.bmp").string());
 }
 
 }  // namespace
