@@ -2,11 +2,16 @@
 
 #include <algorithm>
 
+#include "battle_client/driver/BattleManager.h"
+#include "battle_client/windows/BattleMainPVECenterUI.h"
+#include "battle_client/windows/BattlePVPWindows.h"
 #include "devtools/battle/TarvaneBattleDebugControllerUI.h"
 #include "devtools/panel/TarvaneDebugEntry.h"
 #include "framework/root/Framework.h"
 #include "framework/ui/UIManager.h"
+#include "framework/ui/common/CommonMessageUI.h"
 #include "platform/engine/canvas/Canvas.h"
+#include "platform/engine/canvas/RectTransform.h"
 
 namespace DIDadezazev {
 
@@ -15,9 +20,16 @@ using DebugScene = TarvaneDebugPanelUI::DebugScene;
 using platform::engine::Canvas;
 using platform::engine::GraphicRaycaster;
 
-// Sorting steps above the highest window of the top layer: the panel, then the entries and strips.
+// Sorting steps above the highest window of the top layer: the panel, the toasts over it, then
+// the entries and strips.
 constexpr int kPanelAboveBlock = 100;
+constexpr int kToastAbovePanel = 50;
 constexpr int kOverlayAboveBlock = 200;
+
+// The windows a battle shows all along, which the control strip sits above.
+constexpr const char* kBattleHudWindows[] = {
+    TarvaneBattleMainUI::WindowPath, BattleMainPVECenterUI::WindowPath, BattleMainPVPCenterUI::WindowPath,
+    BattleMainReadyUI::WindowPath};
 
 // Draws the object's subtree at the order and lets it take the pointer there.
 void draw_at(platform::engine::GameObject& object, int order) {
@@ -26,6 +38,45 @@ void draw_at(platform::engine::GameObject& object, int order) {
     canvas->SetOverrideSorting(true);
     if (canvas->SortingOrder() != order) canvas->SetSortingOrder(order);
     if (object.GetComponent<GraphicRaycaster>() == nullptr) object.AddComponent<GraphicRaycaster>();
+}
+
+bool showing(const WindowUI& window) {
+    return window.State() == WindowUI::WindowState::Opened ||
+           window.State() == WindowUI::WindowState::OpenAnimation;
+}
+
+// Whether a window the player works with lies over the battle: a result, a dialog, a developer
+// window or the panel, or the PVE pause. The top layer's tutorial mask and waiting block do not
+// count, and neither do the toasts.
+bool battle_covered(const UIManager& ui_manager, const std::string& toast_path) {
+    for (const auto& [path, window] : ui_manager.Windows()) {
+        if (window == nullptr || window->IsDestroyed() || !showing(*window)) continue;
+        if (window->Layer() < UILayer::Common || window->Layer() == UILayer::Block || path == toast_path)
+            continue;
+        if (std::find(std::begin(kBattleHudWindows), std::end(kBattleHudWindows), path) ==
+            std::end(kBattleHudWindows))
+            return true;
+    }
+    const auto* centre = ui_manager.FindWindow<BattleMainPVECenterUI>(BattleMainPVECenterUI::WindowPath);
+    const platform::engine::GameObject* pause = centre ? centre->PauseMask() : nullptr;
+    return pause != nullptr && pause->IsActiveInHierarchy();
+}
+
+// Draws the window's child at the order while `lift`, else with its window again.
+void lift_child(WindowUI* window, const char* child, bool lift, int order) {
+    platform::engine::Transform* node =
+        window && !window->IsDestroyed() ? window->transform().Find(child) : nullptr;
+    if (node == nullptr) return;
+    if (lift)
+        draw_at(node->gameObject(), order);
+    else if (auto* canvas = node->gameObject().GetComponent<Canvas>(); canvas && canvas->OverrideSorting())
+        canvas->SetOverrideSorting(false);
+}
+
+// Draws the object with the window it belongs to again.
+void draw_with_window(platform::engine::GameObject& object) {
+    if (auto* canvas = object.GetComponent<Canvas>(); canvas != nullptr && canvas->OverrideSorting())
+        canvas->SetOverrideSorting(false);
 }
 
 bool block_layer_window_open(const UIManager& ui_manager) {
@@ -42,7 +93,9 @@ const std::vector<DevtoolsManager::EntryPlace>& DevtoolsManager::EntryPlaces() {
     static const std::vector<EntryPlace> places = {
         {"Login/Login", static_cast<int>(DebugScene::Login)},
         {"RizeMain/RizeMain", static_cast<int>(DebugScene::Main)},
-        {"BattleMain/BattleMain", static_cast<int>(DebugScene::Battle)},
+        // In a battle the template's corner is the card panel's; the entry stands in the margin
+        // right of the board, above the panel.
+        {"BattleMain/BattleMain", static_cast<int>(DebugScene::Battle), true, {530.0f, -620.0f}},
     };
     return places;
 }
@@ -81,17 +134,28 @@ void DevtoolsManager::KeepAboveTheGame(UIManager& ui_manager) {
     std::erase_if(_strips, [](const platform::engine::Handle<BaseUI>& strip) {
         return strip.Get() == nullptr || strip.Get()->IsDestroyed();
     });
-    for (const auto& strip : _strips)
-        draw_at(strip.Get()->gameObject(), top + kOverlayAboveBlock);
+    // Over the tutorial's mask the strip stays reachable; under whatever the player opens over
+    // the battle it goes back into its battle window.
+    const bool covered = battle_covered(ui_manager, ui_manager.UIContext().CommonMessagePrefabPath);
+    for (const auto& strip : _strips) {
+        if (covered)
+            draw_with_window(strip.Get()->gameObject());
+        else
+            draw_at(strip.Get()->gameObject(), top + kOverlayAboveBlock);
+    }
     for (const Attached& attached : _attached) {
         BaseUI* entry = attached.Entry.Get();
         if (entry == nullptr && attached.Window.Get() != nullptr) entry = EntryFor(*attached.Window.Get());
         if (entry != nullptr && !entry->IsDestroyed()) draw_at(entry->gameObject(), top + kOverlayAboveBlock);
     }
+    // The panel (and the toasts of its refusals above it) rises over the tutorial's mask and the
+    // waiting block. Only a child is lifted: the windows' own orders stay what their layers gave
+    // them, since every window opened later on a layer is placed above the highest of them.
     auto* panel = ui_manager.FindWindow<TarvaneDebugPanelUI>(TarvaneDebugPanelUI::WindowPath);
-    if (panel != nullptr && block_layer_window_open(ui_manager))
-        if (auto* canvas = panel->gameObject().GetComponent<Canvas>(); canvas && canvas->SortingOrder() < top)
-            canvas->SetSortingOrder(top + kPanelAboveBlock);
+    const bool lift = panel != nullptr && !panel->IsDestroyed() && block_layer_window_open(ui_manager);
+    lift_child(panel, "Content", lift, top + kPanelAboveBlock);
+    lift_child(ui_manager.FindWindow<CommonMessageUI>(ui_manager.UIContext().CommonMessagePrefabPath),
+               "MessageGroup", lift, top + kPanelAboveBlock + kToastAbovePanel);
 }
 
 TarvaneDebugEntry* DevtoolsManager::EntryFor(const WindowUI& window) const {
@@ -134,6 +198,9 @@ void DevtoolsManager::AttachEntries() {
             entry = ui_manager->CreateUI<TarvaneDebugEntry>(TarvaneDebugEntry::TemplatePath,
                                                             layer != nullptr ? layer : &window->transform());
             _attached.push_back({handle, entry});
+            if (entry != nullptr && place != EntryPlaces().end() && place->Moved)
+                if (auto* rect = dynamic_cast<platform::engine::RectTransform*>(&entry->transform()))
+                    rect->SetAnchoredPosition(place->Position);
         }
         if (entry == nullptr) continue;
         entry->gameObject().SetName("DebugEntry");

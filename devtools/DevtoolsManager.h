@@ -6,6 +6,7 @@
 #include "framework/subsystem/Subsystem.h"
 #include "framework/ui/WindowUI.h"
 #include "platform/engine/scene/Handle.h"
+#include "platform/engine/scene/Vector2.h"
 
 namespace DIDadezazev {
 
@@ -24,6 +25,9 @@ public:
     struct EntryPlace {
         const char* WindowPath;
         int DebugScene;  // TarvaneDebugPanelUI::DebugScene
+        // Where a spawned entry's corner goes instead of the template's place, when set.
+        bool Moved = false;
+        platform::engine::Vector2 Position{};
     };
     static const std::vector<EntryPlace>& EntryPlaces();
 

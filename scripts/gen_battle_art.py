@@ -350,10 +350,22 @@ def hp_bar(own, width, height):
     }
 
 
+# The monsters still to come fill two columns downwards from the anchor: a wave of up to 22 entries
+# stays a narrow strip that fits the margin beside the board.
+PROGRESS_COLUMNS = 2
+PROGRESS_CELL = (26, 32)
+PROGRESS_SPACING = 3
+
+
 def level_progress_display():
-    """The row of monsters still to come in the wave (the cells are added by the display)."""
-    return {"Name": "BattleLevelProduceDisplay", "Layer": 5, "Rect": {"SizeDelta": [320, 36]},
-            "Components": [{"Type": "HorizontalLayoutGroup", "Spacing": 3, "ChildAlignment": "MiddleCenter"}]}
+    """The monsters still to come in the wave (the cells are added by the display), top down from
+    the anchor, which the display's top edge follows."""
+    width = PROGRESS_COLUMNS * PROGRESS_CELL[0] + (PROGRESS_COLUMNS - 1) * PROGRESS_SPACING
+    return {"Name": "BattleLevelProduceDisplay", "Layer": 5,
+            "Rect": {"SizeDelta": [width, 400], "Pivot": [0.5, 1]},
+            "Components": [{"Type": "GridLayoutGroup", "CellSize": list(PROGRESS_CELL),
+                            "Spacing": [PROGRESS_SPACING, PROGRESS_SPACING], "ChildAlignment": "UpperCenter",
+                            "Constraint": "FixedColumnCount", "ConstraintCount": PROGRESS_COLUMNS}]}
 
 
 def level_progress_cell():
@@ -404,17 +416,24 @@ def map_ground(look):
     ]
 
 
+# The board's ground is this wide; every lane, slot and block lies inside it.
+BOARD_HALF_WIDTH = 4.8
+# The wave progress stands in the margin beside the board, clear of every lane of every map,
+# from just below the mid line down.
+PROGRESS_ANCHOR = (BOARD_HALF_WIDTH + 0.5, -0.5)
+
+
 def map_anchors(wave_entry):
     """The interface anchors of a map: the centre window and the magic door; between the mid line
-    and the first tower row, the wave progress on the side where the monsters come in and the
-    build controller on the other side."""
+    and the first tower row, the build controller on the side away from where the monsters come
+    in; and the wave progress outside the board on their side."""
     side = -1 if wave_entry[0] < 0 else 1
     return [
         {"Name": "magic_door_1", "Position": [-4.0, -1.0, 0]},
         # The centre window (a PVE or PVP window of the battle windows) opens where this marker is.
         {"Name": "main_center_tip", "Position": [0, 0, 0]},
         {"Name": "player_controller_tip", "Position": [-side * 2.0, -1.0, 0]},
-        {"Name": "level_progress", "Position": [side * 2.2, -1.45, 0],
+        {"Name": "level_progress", "Position": [side * PROGRESS_ANCHOR[0], PROGRESS_ANCHOR[1], 0],
          "Components": [{"Type": "BattleLevelProgressComponent"}]},
     ]
 

@@ -248,7 +248,22 @@ Routine BattleDisplayManager::on_cleanup() {
     for (Handle<BaseUI>& ui : _ui_list)
         if (BaseUI* live = ui.Get()) live->DestroySelf();
     _ui_list.clear();
+    _main_pve_center_ui = {};
+    _main_pvp_center_ui = {};
+    _player_controller_ui = {};
     co_return;
+}
+
+void BattleDisplayManager::SetCentreWidgets(BaseUI* pve_center, BaseUI* pvp_center,
+                                            BaseUI* player_controller) {
+    _main_pve_center_ui = Handle<BaseUI>(pve_center);
+    _main_pvp_center_ui = Handle<BaseUI>(pvp_center);
+    _player_controller_ui = Handle<BaseUI>(player_controller);
+}
+
+IBattleCentreWidget* BattleDisplayManager::centre_widget(const Handle<BaseUI>& handle) {
+    BaseUI* ui = handle.Get();
+    return ui != nullptr && !ui->IsDestroyed() ? dynamic_cast<IBattleCentreWidget*>(ui) : nullptr;
 }
 
 // ---- reconciliation ----
@@ -261,6 +276,8 @@ void BattleDisplayManager::Sync(bool sync_transform) {
         if (group) sync_classify_group(player_camp, *group, sync_transform);
     if (BattleLevelProgressDisplay* progress = _level_progress_display.Get())
         progress->Sync(_battle_player, _context->Battle->BattleLevel);
+    for (const auto* handle : {&_main_pve_center_ui, &_main_pvp_center_ui, &_player_controller_ui})
+        if (IBattleCentreWidget* widget = centre_widget(*handle)) widget->Sync();
     if (services() != nullptr) {
         if (_frame_hit_dirty) services()->PlaySound("Battle_Hit");
         if (_frame_attack_dirty) services()->PlaySound("Battle_Attack");

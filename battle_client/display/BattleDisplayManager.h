@@ -8,6 +8,7 @@
 
 #include "battle/context/BattleContext.h"
 #include "battle_client/display/BattleClientEnvironment.h"
+#include "battle_client/display/IBattleCentreWidget.h"
 #include "battle_client/display/IBattleDisplayDriver.h"
 #include "battle_client/map/BattleMapComponents.h"
 #include "battle_client/view/BattleLevelProgressDisplay.h"
@@ -84,6 +85,10 @@ public:
     BattleLevelProgressDisplay* LevelProgressDisplay() const { return _level_progress_display.Get(); }
     BattleUnitDisplay* MergingUnitDisplay() const { return _merging_unit_display.Get(); }
     BattleUnitDisplay* MergingPreviewUnitDisplay() const { return _merging_preview_unit_display.Get(); }
+    // The centre window (PVE or PVP) and the build controller the battle windows opened for this
+    // map, each a BaseUI that is an IBattleCentreWidget (or none); every Sync refreshes them after
+    // the units and the hit point and stone hooks reach them.
+    void SetCentreWidgets(BaseUI* pve_center, BaseUI* pvp_center, BaseUI* player_controller);
     // Opened by a tap in tap-to-inspect mode (the unit info window of the developer tools).
     std::function<void(BattleUnitDisplay&)> OnOpenUnitInfo;
     // The floating texts alive now (each removes itself when its animation ends).
@@ -135,6 +140,7 @@ private:
     bool find_deploy_guide_sign(platform::engine::Vector2 p, BattleDeployGuideSignComponent*& sign) const;
     bool check_view_unit(platform::engine::Vector2 p);
     bool valid_target(BattleDeployGuideSignComponent* sign) const;
+    static IBattleCentreWidget* centre_widget(const platform::engine::Handle<BaseUI>& handle);
     std::int32_t merge_level_of(const BattleUnitDisplay& view) const;
     std::int32_t max_merge_level() const;
     IBattleDisplayServices* services() const { return _environment.Services.get(); }
@@ -161,6 +167,9 @@ private:
     platform::engine::Handle<BattleDeployGuideSignComponent> _merging_sign;
     platform::engine::Handle<BattleLevelProgressDisplay> _level_progress_display;
     std::vector<platform::engine::Handle<platform::engine::GameObject>> _floating_texts;
+    platform::engine::Handle<BaseUI> _main_pve_center_ui;
+    platform::engine::Handle<BaseUI> _main_pvp_center_ui;
+    platform::engine::Handle<BaseUI> _player_controller_ui;
     bool _frame_attack_dirty = false;
     bool _frame_hit_dirty = false;
     bool _view_unit = false;

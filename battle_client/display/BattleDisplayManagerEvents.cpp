@@ -109,8 +109,14 @@ void BattleDisplayManager::OnDropEnergy(const UnitPtr& unit, std::int32_t energy
 
 // The centre windows that take these belong to the battle windows, which are not part of this
 // display; the changes reach them through the shared battle record.
-void BattleDisplayManager::OnRizeHpChange(const PlayerPtr&) {}
-void BattleDisplayManager::OnPVEStoneChange(const PlayerPtr&) {}
+void BattleDisplayManager::OnRizeHpChange(const PlayerPtr& player) {
+    for (const auto* handle : {&_main_pve_center_ui, &_main_pvp_center_ui})
+        if (IBattleCentreWidget* widget = centre_widget(*handle)) widget->OnRizeHpChange(player);
+}
+
+void BattleDisplayManager::OnPVEStoneChange(const PlayerPtr& player) {
+    if (IBattleCentreWidget* widget = centre_widget(_main_pve_center_ui)) widget->OnPVEStoneChange(player);
+}
 
 void BattleDisplayManager::OnEnableMerge(const PlayerPtr&, Battle::BattleFixedLocationType type) {
     guide(kEnableMerge, "All");

@@ -43,8 +43,11 @@ public:
     std::function<void(bool)> OnCheckDestroyBattle;
 
     std::shared_ptr<Battle::BattleContext> Context;
+    // The logic period at the chosen speed; a frame's length in battle time stays
+    // LogicFrameMillisecond() whatever the speed.
     std::int64_t TickMillisecond = 0;
     float BattleSpeed = 1.0f;
+    std::int64_t LogicFrameMillisecond() const { return _logic_frame_millisecond; }
 
     // Requests: each queues one operation.
     void RequireBuyCard(const PlayerPtr& player, const std::shared_ptr<Battle::BattleCurrentCard>& card,

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "battle_client/display/IBattleCentreWidget.h"
 #include "battle_client/view/FollowUI.h"
 #include "framework/sharedata/BattleShareData.h"
 #include "framework/ui/WindowUI.h"
@@ -16,7 +17,7 @@ class CommonWindow;
 
 // The PVE centre window: the player's name, battle hit points, PVE stones and wave counter, with
 // the pause, automatic-play and leave controls. It stays where its template places it.
-class BattleMainPVECenterUI : public FollowWindowUI {
+class BattleMainPVECenterUI : public FollowWindowUI, public IBattleCentreWidget {
 public:
     static constexpr const char* WindowPath = "BattleMain/BattleMain_Center_PVE";
     static constexpr const char* ExitTitle = "Exit";
@@ -25,9 +26,9 @@ public:
 
     void Init(std::shared_ptr<BattleShareData> data, BattleManager* battle_manager, bool is_reverse,
               bool is_pve);
-    void Sync();
-    void OnPVEStoneChange(const std::shared_ptr<Battle::BattlePlayer>& player);
-    void OnRizeHpChange(const std::shared_ptr<Battle::BattlePlayer>& player);
+    void Sync() override;
+    void OnPVEStoneChange(const std::shared_ptr<Battle::BattlePlayer>& player) override;
+    void OnRizeHpChange(const std::shared_ptr<Battle::BattlePlayer>& player) override;
 
     platform::engine::Text* WaveText() const { return _wave_text; }
     platform::engine::Text* NameText() const { return _name_text; }

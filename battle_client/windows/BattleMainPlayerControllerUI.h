@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 
+#include "battle_client/display/IBattleCentreWidget.h"
 #include "battle_client/view/FollowUI.h"
 #include "framework/sharedata/BattleShareData.h"
 #include "platform/engine/canvas/Text.h"
@@ -13,7 +14,7 @@ namespace DIDadezazev {
 class BattleManager;
 
 // The map-anchored way to buy cards: the energy and one build button per card kind on offer.
-class BattleMainPlayerControllerUI : public FollowUI {
+class BattleMainPlayerControllerUI : public FollowUI, public IBattleCentreWidget {
 public:
     static constexpr const char* TemplatePath = "BattleMain/BattleMain_PlayerController";
     using CardPtr = std::shared_ptr<Battle::BattleCurrentCard>;
@@ -37,7 +38,7 @@ public:
     };
 
     void Init(std::shared_ptr<BattleShareData> data, BattleManager* battle_manager, bool is_reverse);
-    void Sync();
+    void Sync() override;
     ControllerCell* TowerCell() const { return _tower_controller_cell; }
     ControllerCell* ProducerCell() const { return _producer_controller_cell; }
     platform::engine::Text* EnergyText() const { return _energy_text; }

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "battle/context/BattleContext.h"
+#include "battle_client/display/IBattleCentreWidget.h"
 #include "battle_client/view/FollowUI.h"
 #include "framework/sharedata/BattleShareData.h"
 #include "framework/ui/WindowUI.h"
@@ -18,7 +19,7 @@ class BattleRizeHpDisplay;
 
 // The PVP centre window: both players' names, battle hit points and live scores, and the clock.
 // The local player always sits on the "player" side.
-class BattleMainPVPCenterUI : public FollowWindowUI {
+class BattleMainPVPCenterUI : public FollowWindowUI, public IBattleCentreWidget {
 public:
     static constexpr const char* WindowPath = "BattleMain/BattleMain_Center_PVP";
     static constexpr const char* RulerWindowPath = "BattleMain/Battle_PVPScoreDetail";
@@ -40,8 +41,8 @@ public:
 
     void Init(std::shared_ptr<BattleShareData> data, BattleManager* battle_manager, bool is_reverse,
               bool is_pve);
-    void Sync();
-    void OnRizeHpChange(const std::shared_ptr<Battle::BattlePlayer>& player);
+    void Sync() override;
+    void OnRizeHpChange(const std::shared_ptr<Battle::BattlePlayer>& player) override;
 
     PlayerStatusUI* Status(Common::BattleCamp camp) const;
     platform::engine::Text* ScoreText(Common::BattleCamp camp) const;

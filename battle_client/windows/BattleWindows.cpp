@@ -55,18 +55,6 @@ struct SceneWindows {
     Handle<BattleMainPlayerControllerUI> Controller;
 };
 
-void subscribe_centre(BattleManager& driver, const std::shared_ptr<SceneWindows>& windows) {
-    if (!driver.Context) return;
-    driver.Context->OnRizeHpChange.Subscribe([windows](const std::shared_ptr<Battle::BattlePlayer>& player) {
-        if (auto* pve = windows->PveCenter.Get()) pve->OnRizeHpChange(player);
-        if (auto* pvp = windows->PvpCenter.Get()) pvp->OnRizeHpChange(player);
-    });
-    driver.Context->OnPVEStoneChange.Subscribe(
-        [windows](const std::shared_ptr<Battle::BattlePlayer>& player) {
-            if (auto* pve = windows->PveCenter.Get()) pve->OnPVEStoneChange(player);
-        });
-}
-
 }  // namespace
 
 void OpenSceneWindows(BaseScene& scene, BattleManager* driver) {
@@ -109,7 +97,10 @@ void OpenSceneWindows(BaseScene& scene, BattleManager* driver) {
             scene_widgets().emplace_back(Handle<BaseScene>(&scene), Handle<BaseUI>(controller));
         }
     }
-    subscribe_centre(*driver, windows);
+    // The display refreshes them with the units and forwards the battle's hooks to them.
+    if (BattleDisplayManager* display = driver->BattleDisplayManager())
+        display->SetCentreWidgets(windows->PveCenter.Get(), windows->PvpCenter.Get(),
+                                  windows->Controller.Get());
     if (BattleDisplayManager* display = driver->BattleDisplayManager(); display && !display->OnOpenUnitInfo) {
         display->OnOpenUnitInfo = [ui_handle = Handle<UIManager>(ui)](BattleUnitDisplay& view) {
             if (UIManager* live = ui_handle.Get())
@@ -127,11 +118,8 @@ void OpenSceneWindows(BaseScene& scene, BattleManager* driver) {
         if (live == nullptr) return;
         if (auto* main = windows->Main.Get()) {
             main->Sync();
-            main->RefreshBattleInfo(live->Context, live->TickMillisecond, pending, s2c);
+            main->RefreshBattleInfo(live->Context, live->LogicFrameMillisecond(), pending, s2c);
         }
-        if (auto* pve = windows->PveCenter.Get()) pve->Sync();
-        if (auto* pvp = windows->PvpCenter.Get()) pvp->Sync();
-        if (auto* controller = windows->Controller.Get()) controller->Sync();
     };
 }
 

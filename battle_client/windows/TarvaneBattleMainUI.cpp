@@ -104,7 +104,9 @@ void TarvaneCardUI::refresh_guide(const Battle::BattleContext& context, bool gui
     }
     const IBattleGuide* guide = FindService<IBattleGuide>(Framework());
     const bool merge_hint = guide != nullptr && guide->HasMergeGuide();
-    if (!_is_full || context.PauseBattle || merge_hint) {
+    // A decided battle has its result windows over it: the finger would point through them.
+    const bool decided = context.Battle && context.Battle->Status != Battle::BattleStatus_Playing;
+    if (!_is_full || context.PauseBattle || merge_hint || decided) {
         _first_full_frame = 0;
         HideGuide();
         return;

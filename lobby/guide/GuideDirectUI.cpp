@@ -29,6 +29,7 @@ constexpr float kInfoMaxTextWidth = 900.0f;
 constexpr float kInfoMinTextHeight = 44.0f;
 constexpr float kInfoPaddingX = 28.0f;
 constexpr float kInfoPaddingY = 20.0f;
+constexpr float kInfoAboveCrossing = 12.0f;
 }  // namespace
 
 namespace {
@@ -117,10 +118,15 @@ void GuideMergeUI::Init(const BattleUnitDisplay* source, const BattleUnitDisplay
     const Vector3 t = to_ui_world(target->transform().Position());
     transform().SetPosition({(s.x + t.x) * 0.5f, (s.y + t.y) * 0.5f, (s.z + t.z) * 0.5f});
     // The box goes above the higher of the two units, not above their midpoint: placed there it
-    // would lie over the upper unit whenever the two stand in different rows.
+    // would lie over the upper unit whenever the two stand in different rows. It goes no lower
+    // than the crossing between the two boards (the battle's y = 0), so twins in a lower row
+    // do not put it over the player's top row of slots.
     const float higher =
         std::max(transform().InverseTransformPoint(s).y, transform().InverseTransformPoint(t).y);
-    refresh_info(info, std::max(0.0f, higher) + UnitInfoOffset);
+    const platform::engine::Transform* field = source->transform().Parent();
+    const Vector3 crossing = to_ui_world(field ? field->TransformPoint({}) : Vector3{});
+    const float above_crossing = transform().InverseTransformPoint(crossing).y + kInfoAboveCrossing;
+    refresh_info(info, std::max({0.0f, higher + UnitInfoOffset, above_crossing}));
     if (_finger == nullptr) return;
     platform::engine::Transform& finger = _finger->transform();
     GuideHand::PointUpAt(*_finger, s, UIManager());

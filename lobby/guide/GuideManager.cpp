@@ -5,10 +5,12 @@
 #include "framework/config/ConfigManager.h"
 #include "framework/core/Logger.h"
 #include "framework/root/Framework.h"
+#include "framework/scene/SceneManager.h"
 #include "framework/sharedata/CommonShareData.h"
 #include "framework/sharedata/ShareDataManager.h"
 #include "framework/subsystem/SubsystemContainer.h"
 #include "framework/ui/UIManager.h"
+#include "lobby/TarvaneLoginScene.h"
 #include "lobby/common/LobbyServices.h"
 #include "lobby/guide/GuideDirectUI.h"
 #include "lobby/guide/GuideExecuteAction.h"
@@ -277,7 +279,22 @@ GuideManager::Guide* GuideManager::guide_of(std::int32_t guide_id) {
     return _guide_list.back().get();
 }
 
+// A game reset goes back to the login scene with a new player: the guide that was running
+// belonged to the old one and its windows went with the old scenes, so it is dropped unpassed
+// and the next player's tutorial starts from its first step.
+void GuideManager::drop_guide_of_a_reset_game() {
+    if (_current_guide == nullptr) return;
+    SceneManager* scenes = Framework() ? Framework()->SceneManager() : nullptr;
+    if (scenes == nullptr || dynamic_cast<TarvaneLoginScene*>(scenes->CurrentScene()) == nullptr) return;
+    Logger::Log(Format("Guide[{0}] dropped: the game went back to the login", _current_guide->GuideID));
+    cleanup_steps();
+    _current_guide->Reset();
+    _current_guide = nullptr;
+    _event_list.clear();
+}
+
 void GuideManager::on_millisecond_tick(std::int64_t ms) {
+    drop_guide_of_a_reset_game();
     if (!_event_list.empty()) {
         const std::vector<GuideEvent> batch = std::exchange(_event_list, {});
         for (const GuideEvent& event : batch)

@@ -119,6 +119,7 @@ protected:
 private:
     bool trigger(const GuideEvent& event);
     void cleanup_steps();
+    void drop_guide_of_a_reset_game();
     void on_guide_began(Guide* guide);
     void on_guide_end(Guide* guide);
     void send_guide_data();

@@ -17,6 +17,23 @@ RectTransform* ScrollRect::Viewport() const {
     return &gameObject().EnsureRectTransform();
 }
 
+namespace {
+// A local point of the node in the local space of an ancestor, one parent at a time. Unlike a
+// trip through world space it holds while a node further up is scaled to nothing, as a window is
+// at the start of its opening animation.
+Vector3 point_in_ancestor(const Transform& node, const Transform& ancestor, Vector3 p) {
+    for (const Transform* at = &node; at != &ancestor && at != nullptr; at = at->Parent()) {
+        const Vector3 scale = at->LocalScale();
+        const float radians = at->LocalRotationZ() * 3.14159265358979f / 180.0f;
+        const float c = std::cos(radians);
+        const float s = std::sin(radians);
+        const Vector3 scaled{p.x * scale.x, p.y * scale.y, p.z * scale.z};
+        p = Vector3{scaled.x * c - scaled.y * s, scaled.x * s + scaled.y * c, scaled.z} + at->LocalPosition();
+    }
+    return p;
+}
+}  // namespace
+
 ScrollRect::Bounds ScrollRect::view_bounds() const {
     const Rect r = Viewport()->GetRect();
     return {r.Min(), r.Min() + r.Size()};
@@ -29,8 +46,17 @@ ScrollRect::Bounds ScrollRect::content_bounds() const {
     const RectTransform* viewport = Viewport();
     if (content == nullptr) return view_bounds();
     Bounds b{{INFINITY, INFINITY}, {-INFINITY, -INFINITY}};
-    for (const Vector3& corner : content->GetWorldCorners()) {
-        const Vector3 p = viewport->InverseTransformPoint(corner);
+    // Straight up to the viewport where the content lies under it, so that a window still
+    // scaled to nothing by its opening animation scrolls as it will show.
+    bool under_viewport = false;
+    for (const Transform* up = content->Parent(); up != nullptr && !under_viewport; up = up->Parent())
+        under_viewport = up == viewport;
+    const Rect r = content->GetRect();
+    for (const Vector2 corner :
+         {r.Min(), r.Min() + r.Size(), Vector2{r.XMin(), r.YMax()}, Vector2{r.XMax(), r.YMin()}}) {
+        const Vector3 local = corner.ToVector3();
+        const Vector3 p = under_viewport ? point_in_ancestor(*content, *viewport, local)
+                                         : viewport->InverseTransformPoint(content->TransformPoint(local));
         b.min = {std::min(b.min.x, p.x), std::min(b.min.y, p.y)};
         b.max = {std::max(b.max.x, p.x), std::max(b.max.y, p.y)};
     }

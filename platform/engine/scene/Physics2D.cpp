@@ -23,15 +23,39 @@ void collect(Transform& node, Vector2 point, int layer_mask, std::vector<Collide
         collect(*child, point, layer_mask, hits);
 }
 
-void deliver(Collider2D& self, Collider2D& other, TriggerPhase2D phase) {
-    std::vector<ITriggerListener2D*> listeners;
+// The live listeners of a kind on the collider's object, gathered first so that a listener that
+// adds or removes components meanwhile does not disturb the walk.
+template <class Listener>
+std::vector<Listener*> listeners_on(Collider2D& self) {
+    std::vector<Listener*> listeners;
     for (const auto& component : self.gameObject().Components()) {
         auto* behaviour = dynamic_cast<Behaviour*>(component.get());
-        auto* listener = dynamic_cast<ITriggerListener2D*>(component.get());
+        auto* listener = dynamic_cast<Listener*>(component.get());
         if (listener && behaviour && behaviour->IsActiveAndEnabled() && !behaviour->IsDestroyRequested())
             listeners.push_back(listener);
     }
-    for (ITriggerListener2D* listener : listeners) {
+    return listeners;
+}
+
+void deliver_collision(Collider2D& self, Collider2D& other, CollisionPhase2D phase) {
+    for (ICollisionListener2D* listener : listeners_on<ICollisionListener2D>(self)) {
+        Collision2D collision{&other, &self};
+        switch (phase) {
+            case CollisionPhase2D::Enter:
+                listener->OnCollisionEnter2D(collision);
+                break;
+            case CollisionPhase2D::Stay:
+                listener->OnCollisionStay2D(collision);
+                break;
+            case CollisionPhase2D::Exit:
+                listener->OnCollisionExit2D(collision);
+                break;
+        }
+    }
+}
+
+void deliver(Collider2D& self, Collider2D& other, TriggerPhase2D phase) {
+    for (ITriggerListener2D* listener : listeners_on<ITriggerListener2D>(self)) {
         switch (phase) {
             case TriggerPhase2D::Enter:
                 listener->OnTriggerEnter2D(other);
@@ -53,6 +77,14 @@ bool Physics2D::SendTriggerContact(Collider2D& a, Collider2D& b, TriggerPhase2D 
     if (phase != TriggerPhase2D::Exit && (!a.IsActiveAndEnabled() || !b.IsActiveAndEnabled())) return false;
     deliver(a, b, phase);
     deliver(b, a, phase);
+    return true;
+}
+
+bool Physics2D::SendCollisionContact(Collider2D& a, Collider2D& b, CollisionPhase2D phase) {
+    if (a.IsTrigger || b.IsTrigger) return false;
+    if (phase != CollisionPhase2D::Exit && (!a.IsActiveAndEnabled() || !b.IsActiveAndEnabled())) return false;
+    deliver_collision(a, b, phase);
+    deliver_collision(b, a, phase);
     return true;
 }
 

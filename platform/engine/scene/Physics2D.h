@@ -44,6 +44,24 @@ public:
 
 enum class TriggerPhase2D { Enter, Stay, Exit };
 
+// One side's view of a collision between two solid colliders: `Collider` is the collider on the
+// far side, `OtherCollider` the listener's own.
+struct Collision2D {
+    Collider2D* Collider = nullptr;
+    Collider2D* OtherCollider = nullptr;
+};
+
+// A behaviour that hears the collisions of the colliders on its object.
+class ICollisionListener2D {
+public:
+    virtual ~ICollisionListener2D() = default;
+    virtual void OnCollisionEnter2D(Collision2D& collision) { (void)collision; }
+    virtual void OnCollisionStay2D(Collision2D& collision) { (void)collision; }
+    virtual void OnCollisionExit2D(Collision2D& collision) { (void)collision; }
+};
+
+enum class CollisionPhase2D { Enter, Stay, Exit };
+
 class Physics2D {
 public:
     // Delivers one trigger contact between two colliders, at least one of them a trigger: every
@@ -52,6 +70,12 @@ public:
     // react to touches can be driven exactly. Answers false, delivering nothing, when neither
     // collider is a trigger, or (but for an exit) one of them is inactive or disabled.
     static bool SendTriggerContact(Collider2D& a, Collider2D& b, TriggerPhase2D phase);
+    // Delivers one collision between two solid colliders (neither a trigger) the same way: every
+    // active, enabled collision listener on either object hears it, with the far collider first.
+    // A host that keeps two colliders touching sends Stay once per physics step. Answers false,
+    // delivering nothing, when either collider is a trigger, or (but for an exit) one of them is
+    // inactive or disabled.
+    static bool SendCollisionContact(Collider2D& a, Collider2D& b, CollisionPhase2D phase);
 
     // The active, enabled colliders on objects of the masked layers that contain the point, in
     // hierarchy order; the first of them, or null.

@@ -8,6 +8,7 @@
 #include "framework/config/ConfigManager.h"
 #include "framework/config/records/TarvaneBattleLevelConfig.h"
 #include "platform/engine/canvas/Canvas.h"
+#include "platform/engine/canvas/CanvasUpdate.h"
 #include "platform/engine/scene/Renderer.h"
 #include "tests/battle_client/windows/support/WindowsGame.h"
 #include "tests/support/PointerDriver.h"
@@ -186,6 +187,51 @@ TEST_P(EveryMapTest, TheBuildControllerCoversNoPathSlotOrBlockOfItsMap) {
             << name << " at " << box.left << "," << box.bottom << " under the panel " << panel.left << ","
             << panel.bottom << " to " << panel.right << "," << panel.top << " anchor " << anchor->Position().x
             << "," << anchor->Position().y;
+}
+
+// The wave progress, filled with the longest wave a level ships (22 entries), lies in free ground
+// on screen: over no path, slot or block of its map, so no monster walks under it.
+TEST_P(EveryMapTest, AFullWaveProgressCoversNoPathSlotOrBlockOfItsMap) {
+    StartBattle(GetParam());
+    for (int i = 0; i < 400 && !Battle::CommonExtension::IsArrived(Context().Battle->BattlePrepareScheduler);
+         ++i)
+        Frame(0.05f);
+    Driver()->ChangePlayingStatus(false);
+    BattleLevelProgressDisplay* progress = Driver()->BattleDisplayManager()->LevelProgressDisplay();
+    ASSERT_NE(progress, nullptr);
+    const auto& player = Driver()->BattlePlayer();
+    ASSERT_GE(player->WaveData->WaveIndex, 0);
+    auto& wave =
+        *Context().Battle->BattleLevel->WaveList[static_cast<std::size_t>(player->WaveData->WaveIndex)];
+    ASSERT_FALSE(wave.ProduceDataList.empty());
+    while (wave.ProduceDataList.size() < 22)
+        wave.ProduceDataList.Add(wave.ProduceDataList[0]->Clone());
+    player->WaveData->WaveProduceIndex = 0;
+    progress->Sync(player, Context().Battle->BattleLevel);
+    Frames(3);
+    std::vector<std::pair<std::string, ScreenBox>> marks;
+    collect_board_marks(Driver()->BattleDisplayManager()->BattleMapObject()->transform(),
+                        *framework->Context().MainCamera, marks);
+    ASSERT_GT(marks.size(), 10u);
+    tarvane_test_support::PointerDriver pointer(framework->gameObject().world());
+    std::size_t checked = 0;
+    // The layout places the new cells when the canvas is next drawn or raycast.
+    platform::engine::CanvasUpdate::Of(world).Rebuild();
+    Frames(2);
+    for (const BattleLevelProgressDisplay::Cell* cell : progress->CellList()) {
+        if (!cell->gameObject().IsActiveInHierarchy()) continue;
+        const auto low = pointer.ScreenOf(cell->transform(), 0.0f, 0.0f);
+        const auto high = pointer.ScreenOf(cell->transform(), 1.0f, 1.0f);
+        ASSERT_TRUE(low && high) << "a cell lies off screen";
+        EXPECT_GE(low->x, 0.0f);
+        EXPECT_LE(high->x, static_cast<float>(platform::engine::Screen::Width()));
+        const ScreenBox box{low->x, low->y, high->x, high->y};
+        for (const auto& [name, mark] : marks)
+            EXPECT_FALSE(box.Overlaps(mark)) << name << " at " << mark.left << "," << mark.bottom
+                                             << " under the cell at " << box.left << "," << box.bottom;
+        ++checked;
+    }
+    EXPECT_EQ(checked, 22u);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "battle/common/CommonExtension.h"
+#include "battle_client/display/BattleDisplayManager.h"
 #include "battle_client/view/BattleRizeHpDisplay.h"
 #include "battle_client/view/IBattleDisplayServices.h"
 #include "battle_client/windows/BattleDebugWindows.h"
@@ -11,6 +12,7 @@
 #include "battle_client/windows/DebugDropdown.h"
 #include "battle_client/windows/TarvaneResourceItem.h"
 #include "framework/ui/common/CommonWindow.h"
+#include "framework/utils/Utils.h"
 #include "tests/battle_client/windows/support/WindowsGame.h"
 #include "tests/support/BuildPaths.h"
 
@@ -131,6 +133,28 @@ TEST_F(BattleWindowsFlowTest, TheTowerFingerShowsOnTheNinetyNinthAffordableFrame
     EXPECT_EQ(slot->FirstFullFrame(), 302);
 }
 
+// Once the battle is decided the result window opens over the board; the finger goes with it.
+TEST_F(BattleWindowsFlowTest, TheTowerFingerGoesWhenTheBattleIsDecided) {
+    StartBattle(kPveLevel);
+    Driver()->ChangePlayingStatus(false);
+    Player()->Energy = Price();
+    const std::size_t tower =
+        Slot(0)->CurrentCard()->Card->ResourceType == Common::ResourceType_Tower ? 0 : 1;
+    TarvaneCardUI* slot = Slot(tower);
+    auto& record = *Context().GameRecord;
+    record.FrameCount = 100;
+    Main()->Sync();
+    record.FrameCount = 300;
+    Main()->Sync();
+    ASSERT_TRUE(slot->GuideShown());
+    Driver()->ChangePlayingStatus(true);
+    Driver()->DebugWin();
+    for (int i = 0; i < 200 && Window<TarvaneBattleMainSettlePVE>() == nullptr; ++i)
+        Frame(0.05f);
+    ASSERT_NE(Window<TarvaneBattleMainSettlePVE>(), nullptr) << "no result window";
+    EXPECT_FALSE(slot->GuideShown()) << "the finger stays drawn under the result window";
+}
+
 TEST_F(BattleWindowsFlowTest, ALockedSlotStaysUnusableWhateverTheEnergyUntilItsKindIsUnlocked) {
     StartBattle(kPveLevel);
     Driver()->ChangePlayingStatus(false);
@@ -203,6 +227,45 @@ TEST_F(BattleWindowsFlowTest, TheWaveLabelReadsReadyThenTheWaveOfTheLevel) {
     const auto waves = Context().Battle->BattleLevel->WaveList.size();
     EXPECT_EQ(TextOf(centre->WaveText()), "Wave 1/" + std::to_string(waves));
     EXPECT_EQ(TextOf(centre->NameText()), Player()->InfoData->Nickname);
+}
+
+// The tutorial syncs the display alone, between batches: the centre window follows it, and the
+// battle's stone and hit point hooks reach the window through the display.
+TEST_F(BattleWindowsFlowTest, ADisplaySyncAndTheBattleHooksRefreshTheCentreWindow) {
+    StartBattle(kPveLevel);
+    auto* centre = Window<BattleMainPVECenterUI>();
+    ASSERT_NE(centre, nullptr);
+    for (int i = 0; i < 2000 && !Battle::CommonExtension::IsArrived(Context().Battle->BattlePrepareScheduler);
+         ++i)
+        Frame(0.05f);
+    Driver()->ChangePlayingStatus(false);
+    Frames(2);
+    const auto waves = std::to_string(Context().Battle->BattleLevel->WaveList.size());
+    ASSERT_EQ(TextOf(centre->WaveText()), "Wave 1/" + waves);
+    Player()->WaveData->WaveIndex = 1;
+    Driver()->BattleDisplayManager()->Sync(false);
+    EXPECT_EQ(TextOf(centre->WaveText()), "Wave 2/" + waves);
+
+    Player()->PveStone = 42;
+    Context().OnPVEStoneChange.Invoke(Player());
+    EXPECT_EQ(TextOf(centre->StoneText()), "42");
+}
+
+// The read-out's battle time counts logic frames of the table's length, whatever the speed.
+TEST_F(BattleWindowsFlowTest, TheBattleTimeReadOutCountsLogicFramesAtAnySpeed) {
+    StartBattle(kPveLevel);
+    ASSERT_NE(Main()->InfoText(), nullptr);
+    Main()->InfoText()->gameObject().SetActive(true);
+    ASSERT_TRUE(Driver()->ChangeBattleSpeed(4.0f));
+    for (int i = 0; i < 100; ++i)
+        Frame(0.05f);
+    const std::int32_t frames = Context().GameRecord->FrameCount;
+    ASSERT_GT(frames, 200);
+    const std::string text = TextOf(Main()->InfoText());
+    const std::string time =
+        Utils::FormatMillisecondToTimeString(Driver()->LogicFrameMillisecond() * frames, false);
+    EXPECT_EQ(text.substr(0, text.find('\n')), time) << text;
+    EXPECT_NE(text.find("FC: " + std::to_string(frames)), std::string::npos) << text;
 }
 
 TEST_F(BattleWindowsFlowTest, AutomaticPlaySwitchesTheRobotAndItsButtons) {

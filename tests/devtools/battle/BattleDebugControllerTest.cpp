@@ -5,10 +5,13 @@
 #include <string>
 #include <vector>
 
+#include "battle_client/windows/BattleDebugWindows.h"
+#include "battle_client/windows/BattleMainPVECenterUI.h"
 #include "battle_client/windows/BattlePVPWindows.h"
 #include "battle_client/windows/TarvaneBattleMainSettle.h"
 #include "devtools/DevtoolsManager.h"
 #include "devtools/battle/TarvaneBattleDebugControllerUI.h"
+#include "devtools/panel/TarvaneDebugEntry.h"
 #include "platform/engine/canvas/Graphic.h"
 #include "platform/engine/canvas/Selectable.h"
 #include "platform/engine/canvas/Text.h"
@@ -203,6 +206,95 @@ TEST_F(BattleDebugControllerTest, ItsButtonsLieOutsideTheResultWindows) {
         window->Close();
         Frames(30);
     }
+}
+
+// The strip as the developer tools place it: above the battle's own windows, below whatever the
+// player opens over the battle.
+class DevtoolsStripTest : public WindowsGame {
+protected:
+    void SetUp() override {
+        WindowsGame::SetUp();
+        Register<DevtoolsManager>();
+    }
+    TarvaneBattleDebugControllerUI& strip() {
+        auto* main = Window<TarvaneBattleMainUI>();
+        auto* found =
+            main ? dynamic_cast<TarvaneBattleDebugControllerUI*>(main->DebugControllerUI()) : nullptr;
+        EXPECT_NE(found, nullptr);
+        return *found;
+    }
+    tarvane_test_support::PointerDriver pointer() {
+        return tarvane_test_support::PointerDriver(world, [this] { Frame(); });
+    }
+    const platform::engine::Transform& node(BaseUI& ui, const char* path) {
+        const platform::engine::Transform* found = ui.transform().Find(path);
+        EXPECT_NE(found, nullptr) << path;
+        return found ? *found : ui.transform();
+    }
+};
+
+TEST_F(DevtoolsStripTest, TheStripStaysBelowThePauseTheDeveloperWindowsAndTheResults) {
+    StartBattle(kPveLevel);
+    auto& controls = strip();
+    ASSERT_TRUE(Tap(button(controls, "ShowButton")));
+    Frames(2);
+    const auto& min_button = node(controls, "Content/BattleSpeed/MinButton");
+    EXPECT_TRUE(pointer().Reaches(min_button)) << "over the battle's own windows";
+
+    auto* centre = Window<BattleMainPVECenterUI>();
+    ASSERT_NE(centre, nullptr);
+    ASSERT_TRUE(Tap(centre->PauseButton()));
+    Frames(2);
+    ASSERT_TRUE(centre->PauseMask()->IsActiveInHierarchy());
+    EXPECT_FALSE(pointer().Reaches(min_button)) << "the pause lies over the strip";
+    ASSERT_TRUE(Tap(centre->ResumeButton()));
+    Frames(2);
+    EXPECT_TRUE(pointer().Reaches(min_button));
+
+    auto* statistics = UI().OpenWindow<BattleMainUnitStatisticsUI>(BattleMainUnitStatisticsUI::WindowPath);
+    ASSERT_NE(statistics, nullptr);
+    statistics->Init(Context().Battle);
+    ASSERT_TRUE(SettleWindows());
+    Frames(2);
+    EXPECT_FALSE(pointer().Reaches(min_button)) << "the statistics window lies over the strip";
+    ASSERT_TRUE(pointer().Tap(node(*statistics, "Content/CloseButton")));
+    ASSERT_TRUE(SettleWindows());
+    Frames(2);
+    EXPECT_EQ(Window<BattleMainUnitStatisticsUI>(BattleMainUnitStatisticsUI::WindowPath), nullptr);
+    EXPECT_TRUE(pointer().Reaches(min_button));
+
+    auto* settle = UI().OpenWindow<TarvaneBattleMainSettlePVE>(TarvaneBattleMainSettlePVE::WindowPath);
+    ASSERT_NE(settle, nullptr);
+    ASSERT_TRUE(SettleWindows());
+    Frames(2);
+    EXPECT_FALSE(pointer().Reaches(min_button)) << "the result window lies over the strip";
+    EXPECT_FALSE(pointer().Reaches(node(controls, "HideButton")));
+}
+
+// The battle's entry stands clear of the card panel and of the strip's buttons, and takes a tap.
+TEST_F(DevtoolsStripTest, TheBattleEntryLeavesTheCardPanelAndTheStripClear) {
+    StartBattle(kPveLevel);
+    Frames(3);
+    auto* main = Window<TarvaneBattleMainUI>();
+    ASSERT_NE(main, nullptr);
+    auto* entry = framework->SubsystemContainer()->Subsystem<DevtoolsManager>()->EntryFor(*main);
+    ASSERT_NE(entry, nullptr);
+    tarvane_test_support::PointerDriver driver = pointer();
+    const auto box_of = [&](const platform::engine::Transform& at) {
+        const auto low = driver.ScreenOf(at, 0.0f, 0.0f);
+        const auto high = driver.ScreenOf(at, 1.0f, 1.0f);
+        EXPECT_TRUE(low && high) << at.gameObject().Name();
+        return std::array<float, 4>{low ? low->x : 0.0f, low ? low->y : 0.0f, high ? high->x : 0.0f,
+                                    high ? high->y : 0.0f};
+    };
+    const auto overlaps = [](const std::array<float, 4>& a, const std::array<float, 4>& b) {
+        return a[0] < b[2] && b[0] < a[2] && a[1] < b[3] && b[1] < a[3];
+    };
+    const auto entry_box = box_of(node(*entry, "Button"));
+    EXPECT_FALSE(overlaps(entry_box, box_of(node(*main, "Content/PlayerControlPanel"))));
+    for (const char* button : {"ShowButton", "HideButton"})
+        EXPECT_FALSE(overlaps(entry_box, box_of(node(strip(), button)))) << button;
+    EXPECT_TRUE(driver.Reaches(node(*entry, "Button")));
 }
 
 }  // namespace

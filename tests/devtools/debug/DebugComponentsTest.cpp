@@ -161,5 +161,28 @@ TEST(DebugMessageTest, EachNotificationWritesOneErrorLineWithTheObjectAndTheEven
                                                 "OnTriggerStay2D", "OnTriggerStay2D"}));
 }
 
+// Staying in contact with a solid collider writes one collision-continues line per physics step.
+TEST(DebugMessageTest, CollisionsWriteTheirBeganContinuesAndEndedLines) {
+    tarvane_test_support::LogCapture log;
+    platform::engine::World world;
+    auto& object = world.CreateGameObject("Probe");
+    auto& box = object.AddComponent<platform::engine::BoxCollider2D>();
+    object.AddComponent<DebugMessage>();
+    auto& wall = world.CreateGameObject("Wall").AddComponent<platform::engine::CircleCollider2D>();
+    world.RunFrame(0.016f);
+    using platform::engine::CollisionPhase2D;
+    platform::engine::Physics2D::SendCollisionContact(wall, box, CollisionPhase2D::Enter);
+    for (int step = 0; step < 4; ++step)
+        platform::engine::Physics2D::SendCollisionContact(wall, box, CollisionPhase2D::Stay);
+    platform::engine::Physics2D::SendCollisionContact(wall, box, CollisionPhase2D::Exit);
+    const std::string prefix = "[E]> Probe, " + std::to_string(object.InstanceSlot()) + " ";
+    std::vector<std::string> events;
+    for (const auto& line : log.lines)
+        if (line.text.rfind(prefix, 0) == 0) events.push_back(line.text.substr(prefix.size()));
+    EXPECT_EQ(events, (std::vector<std::string>{"Awake", "Start", "OnCollisionEnter2D", "OnCollisionStay2D",
+                                                "OnCollisionStay2D", "OnCollisionStay2D", "OnCollisionStay2D",
+                                                "OnCollisionExit2D"}));
+}
+
 }  // namespace
 }  // namespace DIDadezazev

@@ -33,6 +33,7 @@
 #include "net/NetManager.h"
 #include "net/ProtocolManager.h"
 #include "platform/engine/assets/Resources.h"
+#include "platform/engine/canvas/Canvas.h"
 #include "platform/engine/canvas/InputField.h"
 #include "platform/engine/canvas/Toggle.h"
 #include "platform/engine/prefs/Prefs.h"
@@ -205,6 +206,38 @@ protected:
         auto* devtools = framework().SubsystemContainer()->Subsystem<DevtoolsManager>();
         return devtools && login_window ? devtools->EntryFor(*login_window) : nullptr;
     }
+    // Single mode from the login window's own button, up to the first battle's tutorial mask.
+    TarvaneBattleMainUI* first_battle_under_its_mask() {
+        auto* login_window = framework().UIManager()->FindWindow<TarvaneLoginUI>(TarvaneLoginUI::WindowPath);
+        EXPECT_NE(login_window, nullptr);
+        if (login_window == nullptr) return nullptr;
+        EXPECT_TRUE(tarvane_test_support::SettleWindows(*framework().UIManager(), [this] { frames(1); }));
+        EXPECT_TRUE(pointer().Tap(*login_window->transform().Find("LoginButtonGroup/SingleModeButton")));
+        GuideDirectMaskUI* mask = nullptr;
+        for (int i = 0; i < 60 * 60 && mask == nullptr; ++i) {
+            frames(1);
+            mask = framework().UIManager()->FindWindow<GuideDirectMaskUI>(GuideDirectMaskUI::PrefabPath);
+            if (mask != nullptr && mask->State() != WindowUI::WindowState::Opened) mask = nullptr;
+        }
+        EXPECT_NE(mask, nullptr) << "no tutorial mask in the first battle";
+        frames(2);
+        auto* battle =
+            framework().UIManager()->FindWindow<TarvaneBattleMainUI>(TarvaneBattleMainUI::WindowPath);
+        EXPECT_NE(battle, nullptr);
+        return battle;
+    }
+    // A tap on the battle's entry opens the panel on the Battle tab; its close button closes it.
+    void expect_battle_tab_from(TarvaneDebugEntry& entry) {
+        ASSERT_TRUE(pointer().Tap(*entry.transform().Find("Button")));
+        auto* panel = framework().UIManager()->FindWindow<Panel>(Panel::WindowPath);
+        ASSERT_NE(panel, nullptr);
+        ASSERT_TRUE(tarvane_test_support::SettleWindows(*framework().UIManager(), [this] { frames(1); }));
+        EXPECT_EQ(captions(*panel),
+                  (std::vector<std::string>{"Win", "Fail", "Unit", "Statistics", "AddEnergy", "ExceptLog"}));
+        ASSERT_TRUE(pointer().Tap(*panel->transform().Find("Content/Title/CloseButton")));
+        ASSERT_TRUE(tarvane_test_support::SettleWindows(*framework().UIManager(), [this] { frames(1); }));
+        EXPECT_EQ(framework().UIManager()->FindWindow<Panel>(Panel::WindowPath), nullptr);
+    }
     bool toasted(const std::string& text) const {
         auto* toasts = framework().UIManager()->FindWindow<CommonMessageUI>();
         if (toasts == nullptr) return false;
@@ -288,6 +321,32 @@ TEST_F(DebugPanelTest, TheEntryOpensThePanelOnItsTab) {
     auto* panel = framework().UIManager()->FindWindow<Panel>(Panel::WindowPath);
     ASSERT_NE(panel, nullptr);
     EXPECT_EQ(captions(*panel), (std::vector<std::string>{"StartUDP", "UDPPing"}));
+}
+
+// A panel opened on another tab than Main rebuilds its list at once; the list still shows its
+// first command at the top of the view, tappable without scrolling.
+TEST_F(DebugPanelTest, APanelOpenedOnATabShowsItsFirstCommandsAtTheTop) {
+    TarvaneDebugEntry* entry = login_entry();
+    ASSERT_NE(entry, nullptr);
+    for (const DebugScene tab : {DebugScene::Login, DebugScene::Net, DebugScene::Common}) {
+        SCOPED_TRACE(Panel::DebugSceneName(tab));
+        entry->Init(tab);
+        ASSERT_TRUE(tarvane_test_support::SettleWindows(*framework().UIManager(), [this] { frames(1); }));
+        ASSERT_TRUE(pointer().Tap(*entry->transform().Find("Button")));
+        auto* panel = framework().UIManager()->FindWindow<Panel>(Panel::WindowPath);
+        ASSERT_NE(panel, nullptr);
+        ASSERT_TRUE(tarvane_test_support::SettleWindows(*framework().UIManager(), [this] { frames(1); }));
+        const std::vector<BaseUI*> list = panel->DebugButtonList();
+        ASSERT_FALSE(list.empty());
+        EXPECT_TRUE(pointer().Reaches(list.front()->transform())) << caption(list.front());
+        auto* content = dynamic_cast<platform::engine::RectTransform*>(
+            panel->transform().Find("Content/ButtonList/Viewport/Content"));
+        ASSERT_NE(content, nullptr);
+        EXPECT_NEAR(content->AnchoredPosition().y, 0.0f, 0.5f) << "the list's top edge at the view's";
+        ASSERT_TRUE(pointer().Tap(*panel->transform().Find("Content/Title/CloseButton")));
+        ASSERT_TRUE(tarvane_test_support::SettleWindows(*framework().UIManager(), [this] { frames(1); }));
+        frames(2);
+    }
 }
 
 TEST_F(DebugPanelTest, InputsPassOnlyTheirAsciiCharacters) {
@@ -531,20 +590,8 @@ TEST_F(DebugPanelTest, FromTheLoginWindowTheEntryAndTheSingleModeCommandEnterThe
 // The tutorial's mask covers the whole screen but its hole; the developer tools stay reachable.
 TEST_F(DebugPanelTest, TheEntryAndTheBattleStripAreTappableOverTheTutorialsMask) {
     ASSERT_NE(login_entry(), nullptr);
-    auto* login_window = framework().UIManager()->FindWindow<TarvaneLoginUI>(TarvaneLoginUI::WindowPath);
-    ASSERT_TRUE(tarvane_test_support::SettleWindows(*framework().UIManager(), [this] { frames(1); }));
-    ASSERT_TRUE(pointer().Tap(*login_window->transform().Find("LoginButtonGroup/SingleModeButton")));
-    // A new player's first battle, until its guide puts up its mask.
-    GuideDirectMaskUI* mask = nullptr;
-    for (int i = 0; i < 60 * 60 && mask == nullptr; ++i) {
-        frames(1);
-        mask = framework().UIManager()->FindWindow<GuideDirectMaskUI>(GuideDirectMaskUI::PrefabPath);
-        if (mask != nullptr && mask->State() != WindowUI::WindowState::Opened) mask = nullptr;
-    }
-    ASSERT_NE(mask, nullptr) << "no tutorial mask in the first battle";
-    frames(2);
-    auto* battle = framework().UIManager()->FindWindow<TarvaneBattleMainUI>(TarvaneBattleMainUI::WindowPath);
-    ASSERT_NE(battle, nullptr);
+    TarvaneBattleMainUI* battle = nullptr;
+    ASSERT_NO_FATAL_FAILURE(battle = first_battle_under_its_mask());
     auto* devtools = framework().SubsystemContainer()->Subsystem<DevtoolsManager>();
     TarvaneDebugEntry* entry = devtools->EntryFor(*battle);
     ASSERT_NE(entry, nullptr);
@@ -555,15 +602,110 @@ TEST_F(DebugPanelTest, TheEntryAndTheBattleStripAreTappableOverTheTutorialsMask)
     ASSERT_TRUE(pointer().Tap(*strip->transform().Find("ShowButton")));
     EXPECT_TRUE(strip->transform().Find("Content")->gameObject().IsActiveSelf());
     ASSERT_TRUE(pointer().Tap(*strip->transform().Find("HideButton")));
+    ASSERT_NO_FATAL_FAILURE(expect_battle_tab_from(*entry));
+}
+
+// Over the tutorial's mask the panel sits above the top layer; its refusals still show above it.
+TEST_F(DebugPanelTest, RefusalToastsShowAboveThePanelOverTheTutorialsMask) {
+    ASSERT_NE(login_entry(), nullptr);
+    TarvaneBattleMainUI* battle = nullptr;
+    ASSERT_NO_FATAL_FAILURE(battle = first_battle_under_its_mask());
+    auto* devtools = framework().SubsystemContainer()->Subsystem<DevtoolsManager>();
+    TarvaneDebugEntry* entry = devtools->EntryFor(*battle);
+    ASSERT_NE(entry, nullptr);
+    ASSERT_TRUE(pointer().Tap(*entry->transform().Find("Button")));
+    auto* panel = framework().UIManager()->FindWindow<Panel>(Panel::WindowPath);
+    ASSERT_NE(panel, nullptr);
+    run(*panel, "AddEnergy", "lots");
+    frames(2);
+    ASSERT_TRUE(toasted("EnergyValue Was Int"));
+    // The order each part is drawn at: the panel's content, the toasts' group, the mask.
+    const auto order = [](const WindowUI& window, const char* child) {
+        const platform::engine::Transform* node =
+            child ? window.transform().Find(child) : &window.transform();
+        const auto* canvas = node ? platform::engine::Canvas::Of(node->gameObject()) : nullptr;
+        return canvas ? canvas->EffectiveSortingOrder() : 0;
+    };
+    auto* toasts = framework().UIManager()->FindWindow<CommonMessageUI>();
+    ASSERT_NE(toasts, nullptr);
+    const auto* mask = framework().UIManager()->FindWindow<GuideDirectMaskUI>(GuideDirectMaskUI::PrefabPath);
+    ASSERT_NE(mask, nullptr);
+    EXPECT_GT(order(*panel, "Content"), order(*mask, nullptr)) << "the panel is above the mask";
+    EXPECT_GT(order(*toasts, "MessageGroup"), order(*panel, "Content"))
+        << "the toast is drawn under the panel";
+
+    ASSERT_TRUE(pointer().Tap(*panel->transform().Find("Content/Title/CloseButton")));
+    ASSERT_TRUE(tarvane_test_support::SettleWindows(*framework().UIManager(), [this] { frames(1); }));
+    frames(2);
+    if (auto* still = framework().UIManager()->FindWindow<CommonMessageUI>())
+        EXPECT_LT(order(*still, "MessageGroup"), order(*mask, nullptr))
+            << "without the panel the toasts keep their own layer";
+}
+
+// A reset storage starts the game over as a new player: the login window carries the entry
+// again, and in the tutorial battle that follows it is as reachable as at a fresh start.
+TEST_F(DebugPanelTest, AfterResetStorageTheEntryIsOnTheLoginWindowAndReachableInTheTutorialBattle) {
+    TarvaneDebugEntry* entry = login_entry();
+    ASSERT_NE(entry, nullptr);
+    entry->Init(DebugScene::Main);
+    ASSERT_TRUE(tarvane_test_support::SettleWindows(*framework().UIManager(), [this] { frames(1); }));
+    ASSERT_TRUE(pointer().Tap(*entry->transform().Find("Button")));
+    auto* panel = framework().UIManager()->FindWindow<Panel>(Panel::WindowPath);
+    ASSERT_NE(panel, nullptr);
+    run(*panel, "ResetStorage");
+    auto* devtools = framework().SubsystemContainer()->Subsystem<DevtoolsManager>();
+    TarvaneLoginUI* login_window = nullptr;
+    TarvaneDebugEntry* login_again = nullptr;
+    for (int i = 0; i < 600 && login_again == nullptr; ++i) {
+        frames(1);
+        login_window = framework().UIManager()->FindWindow<TarvaneLoginUI>(TarvaneLoginUI::WindowPath);
+        if (login_window != nullptr && login_window->State() == WindowUI::WindowState::Opened &&
+            framework().UIManager()->FindWindow<Panel>(Panel::WindowPath) == nullptr)
+            login_again = devtools->EntryFor(*login_window);
+    }
+    ASSERT_NE(login_again, nullptr) << "the login window after the reset carries no entry";
+    ASSERT_TRUE(tarvane_test_support::SettleWindows(*framework().UIManager(), [this] { frames(1); }));
+    frames(2);
+    EXPECT_EQ(login_again->DebugScene(), DebugScene::Login);
+    EXPECT_TRUE(pointer().Reaches(*login_again->transform().Find("Button")));
+
+    TarvaneBattleMainUI* battle = nullptr;
+    ASSERT_NO_FATAL_FAILURE(battle = first_battle_under_its_mask());
+    TarvaneDebugEntry* battle_entry = devtools->EntryFor(*battle);
+    ASSERT_NE(battle_entry, nullptr);
+    ASSERT_NO_FATAL_FAILURE(expect_battle_tab_from(*battle_entry));
+}
+
+// The same reset asked for from the tutorial battle, with its mask up.
+TEST_F(DebugPanelTest, AResetFromTheTutorialBattleLeavesTheEntryOnTheLoginWindowAndOverTheNextMask) {
+    ASSERT_NE(login_entry(), nullptr);
+    TarvaneBattleMainUI* battle = nullptr;
+    ASSERT_NO_FATAL_FAILURE(battle = first_battle_under_its_mask());
+    auto* devtools = framework().SubsystemContainer()->Subsystem<DevtoolsManager>();
+    TarvaneDebugEntry* entry = devtools->EntryFor(*battle);
+    ASSERT_NE(entry, nullptr);
     ASSERT_TRUE(pointer().Tap(*entry->transform().Find("Button")));
     auto* panel = framework().UIManager()->FindWindow<Panel>(Panel::WindowPath);
     ASSERT_NE(panel, nullptr);
     ASSERT_TRUE(tarvane_test_support::SettleWindows(*framework().UIManager(), [this] { frames(1); }));
-    EXPECT_EQ(captions(*panel),
-              (std::vector<std::string>{"Win", "Fail", "Unit", "Statistics", "AddEnergy", "ExceptLog"}));
-    ASSERT_TRUE(pointer().Tap(*panel->transform().Find("Content/Title/CloseButton")));
+    ASSERT_TRUE(pointer().Tap(panel->Tab(DebugScene::Main)->transform()));
+    run(*panel, "ResetStorage");
+    TarvaneDebugEntry* login_again = nullptr;
+    for (int i = 0; i < 900 && login_again == nullptr; ++i) {
+        frames(1);
+        auto* login_window = framework().UIManager()->FindWindow<TarvaneLoginUI>(TarvaneLoginUI::WindowPath);
+        if (login_window != nullptr && login_window->State() == WindowUI::WindowState::Opened &&
+            framework().UIManager()->FindWindow<Panel>(Panel::WindowPath) == nullptr)
+            login_again = devtools->EntryFor(*login_window);
+    }
+    ASSERT_NE(login_again, nullptr) << "the login window after the reset carries no entry";
     ASSERT_TRUE(tarvane_test_support::SettleWindows(*framework().UIManager(), [this] { frames(1); }));
-    EXPECT_EQ(framework().UIManager()->FindWindow<Panel>(Panel::WindowPath), nullptr);
+    frames(2);
+    EXPECT_TRUE(pointer().Reaches(*login_again->transform().Find("Button")));
+    ASSERT_NO_FATAL_FAILURE(battle = first_battle_under_its_mask());
+    TarvaneDebugEntry* battle_entry = devtools->EntryFor(*battle);
+    ASSERT_NE(battle_entry, nullptr);
+    ASSERT_NO_FATAL_FAILURE(expect_battle_tab_from(*battle_entry));
 }
 
 TEST_F(DebugPanelTest, TheHostStoresAnEntryUnderItsKeyAndKeepsPlaysAskedToStay) {

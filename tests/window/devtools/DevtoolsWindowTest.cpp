@@ -15,6 +15,7 @@
 
 #include "app/startup/GameServices.h"
 #include "battle_client/scene/TarvaneBattleScene.h"
+#include "battle_client/windows/BattleDebugWindows.h"
 #include "battle_client/windows/TarvaneBattleMainUI.h"
 #include "devtools/DevtoolsManager.h"
 #include "devtools/panel/TarvaneDebugEntry.h"
@@ -26,6 +27,7 @@
 #include "framework/subsystem/SubsystemContainer.h"
 #include "framework/ui/UIManager.h"
 #include "framework/ui/widgets/TarvaneToggle.h"
+#include "lobby/guide/GuideDirectMaskUI.h"
 #include "lobby/guide/GuideManager.h"
 #include "lobby/login/TarvaneLoginUI.h"
 #include "lobby/scene/TarvaneSingleModeScene.h"
@@ -142,6 +144,87 @@ TEST_F(DevtoolsWindowTest, TheEntryTheLoginTabAndSingleModeEnterTheGameByClicks)
     ASSERT_NE(panel, nullptr);
     EXPECT_EQ(panel->DebugButtonList().size(), 6u) << "the Battle tab";
     _window.SaveScreenshot((tarvane_test_support::ProgramDir() / "devtools_panel_battle.bmp").string());
+
+    // The Statistics window opens over the battle and its close button is not under the strip.
+    Tap(world, game, panel->DebugButtonList().at(3)->transform());
+    Steps(world, 30);
+    auto* statistics = framework->UIManager()->FindWindow<BattleMainUnitStatisticsUI>(
+        BattleMainUnitStatisticsUI::WindowPath);
+    ASSERT_NE(statistics, nullptr);
+    _window.SaveScreenshot((tarvane_test_support::ProgramDir() / "devtools_statistics.bmp").string());
+    Tap(world, game, *statistics->transform().Find("Content/CloseButton"));
+    Steps(world, 30);
+    EXPECT_EQ(framework->UIManager()->FindWindow<BattleMainUnitStatisticsUI>(
+                  BattleMainUnitStatisticsUI::WindowPath),
+              nullptr);
+}
+
+// ResetStorage from the panel starts over as a new player: the login window shows its entry
+// again, and the tutorial battle's entry opens the panel over the mask.
+TEST_F(DevtoolsWindowTest, AfterResetStorageTheEntryStaysOnTheLoginWindowAndOverTheTutorialMask) {
+    platform::engine::World world;
+    Game& game = BuildStartScene(world, MakeGameStartup());
+    Framework* framework = nullptr;
+    const auto login_window = [&]() -> TarvaneLoginUI* {
+        framework = game.Framework();
+        if (!framework || !framework->UIManager()) return nullptr;
+        auto* login = framework->UIManager()->FindWindow<TarvaneLoginUI>(TarvaneLoginUI::WindowPath);
+        return login && login->State() == WindowUI::WindowState::Opened ? login : nullptr;
+    };
+    for (int i = 0; i < 900 && login_window() == nullptr; ++i)
+        _window.Step(world, kFrame);
+    ASSERT_NE(login_window(), nullptr);
+    Steps(world, 30);
+    auto* devtools = framework->SubsystemContainer()->Subsystem<DevtoolsManager>();
+    ASSERT_NE(devtools, nullptr);
+    auto* entry = devtools->EntryFor(*login_window());
+    ASSERT_NE(entry, nullptr);
+    Tap(world, game, *entry->transform().Find("Button"));
+    Steps(world, 30);
+    auto* panel = framework->UIManager()->FindWindow<TarvaneDebugPanelUI>(TarvaneDebugPanelUI::WindowPath);
+    ASSERT_NE(panel, nullptr);
+    Tap(world, game, panel->Tab(TarvaneDebugPanelUI::DebugScene::Main)->transform());
+    Steps(world, 5);
+    Tap(world, game, panel->DebugButtonList().front()->transform());  // ResetStorage
+    TarvaneDebugEntry* again = nullptr;
+    for (int i = 0; i < 900 && again == nullptr; ++i) {
+        _window.Step(world, kFrame);
+        if (TarvaneLoginUI* login = login_window();
+            login &&
+            !framework->UIManager()->FindWindow<TarvaneDebugPanelUI>(TarvaneDebugPanelUI::WindowPath))
+            again = devtools->EntryFor(*login);
+    }
+    ASSERT_NE(again, nullptr) << "no entry on the login window after the reset";
+    Steps(world, 60);
+    _window.SaveScreenshot((tarvane_test_support::ProgramDir() / "devtools_login_after_reset.bmp").string());
+    {
+        tarvane_test_support::PointerDriver pointer(world, _mouse, [&] { Steps(world, 2); });
+        EXPECT_TRUE(pointer.Reaches(*again->transform().Find("Button")));
+    }
+
+    Tap(world, game, *login_window()->transform().Find("LoginButtonGroup/SingleModeButton"));
+    GuideDirectMaskUI* mask = nullptr;
+    for (int i = 0; i < 60 * 60 && mask == nullptr; ++i) {
+        _window.Step(world, kFrame);
+        mask = framework->UIManager()->FindWindow<GuideDirectMaskUI>(GuideDirectMaskUI::PrefabPath);
+        if (mask != nullptr && mask->State() != WindowUI::WindowState::Opened) mask = nullptr;
+    }
+    ASSERT_NE(mask, nullptr) << "no tutorial mask in the first battle";
+    Steps(world, 30);
+    _window.SaveScreenshot(
+        (tarvane_test_support::ProgramDir() / "devtools_tutorial_after_reset.bmp").string());
+    auto* battle_window =
+        framework->UIManager()->FindWindow<TarvaneBattleMainUI>(TarvaneBattleMainUI::WindowPath);
+    ASSERT_NE(battle_window, nullptr);
+    auto* battle_entry = devtools->EntryFor(*battle_window);
+    ASSERT_NE(battle_entry, nullptr);
+    Tap(world, game, *battle_entry->transform().Find("Button"));
+    Steps(world, 30);
+    panel = framework->UIManager()->FindWindow<TarvaneDebugPanelUI>(TarvaneDebugPanelUI::WindowPath);
+    ASSERT_NE(panel, nullptr) << "the entry over the mask opened nothing";
+    EXPECT_EQ(panel->DebugButtonList().size(), 6u) << "the Battle tab";
+    _window.SaveScreenshot(
+        (tarvane_test_support::ProgramDir() / "devtools_tutorial_panel_after_reset.bmp").string());
 }
 
 }  // namespace

@@ -251,6 +251,53 @@ std::shared_ptr<Battle::BattleUnit> tower_in(BattleManager& driver, std::int32_t
     return nullptr;
 }
 
+// Twins in the second row: the hint's box stands over the crossing between the boards, clear of
+// the towers of the player's top row.
+TEST_F(GuideScreenTest, AMergeHintForTwinsInTheSecondRowLeavesTheTopRowClear) {
+    Game& game = BuildStartScene(world, MakeGameStartup());
+    auto& entry = world.CreateGameObject("PveBattleEntry").AddComponent<PveBattleEntry>();
+    entry.GameRoot = &game;
+    entry.LevelId = 2;
+    BattleManager* driver = nullptr;
+    for (int i = 0; i < 600 && driver == nullptr; ++i) {
+        Steps(1);
+        driver = entry.Driver();
+    }
+    ASSERT_NE(driver, nullptr) << "the battle scene did not start";
+    GuideManager* manager = Framework::Instance()->SubsystemContainer()->Subsystem<GuideManager>();
+    ASSERT_NE(manager, nullptr);
+    // The top row holds towers one merge level up, so the only twins stand in slots 4 and 5.
+    for (std::int32_t slot = 1; slot <= 5; ++slot)
+        driver->DebugAddUnit(Common::BattleCamp_Camp_1, Battle::Tower, 101, slot, 1, slot <= 3 ? 2 : 1);
+    Steps(30);
+    for (std::int32_t slot = 1; slot <= 5; ++slot)
+        ASSERT_TRUE(tower_in(*driver, slot)) << slot;
+
+    GuideExecuteAction merge(step(9, GuideStepType::Execute, Trigger::EnterLevel, "", Action::GuideMerge,
+                                  "All#Drag a tower onto its twin to merge them", Trigger::ExecuteEnd, ""),
+                             manager);
+    merge.StartExecute();
+    auto* hint = dynamic_cast<GuideMergeUI*>(merge.UI());
+    ASSERT_NE(hint, nullptr);
+    Steps(20);
+    _window.SaveScreenshot((tarvane_test_support::ProgramDir() / "guide_merge_second_row.bmp").string());
+    auto* box = dynamic_cast<platform::engine::RectTransform*>(hint->transform().Find("Info"));
+    ASSERT_NE(box, nullptr);
+    ASSERT_TRUE(box->gameObject().IsActiveInHierarchy());
+    const float box_bottom = box->GetWorldCorners()[0].y;
+    const Framework& framework = *Framework::Instance();
+    for (std::int32_t slot = 1; slot <= 3; ++slot) {
+        BattleUnitDisplay* view = nullptr;
+        ASSERT_TRUE(driver->BattleDisplayManager()->TryGetUnitDisplay(*tower_in(*driver, slot), view));
+        // A tower is drawn up to about 0.6 scene units above its place.
+        const auto top = view->transform().Position();
+        const auto on_screen = Utils::ConvertPosition(
+            top.x, top.y + 0.6f, top.z, framework.Context().MainCamera, framework.Context().UICamera);
+        EXPECT_GT(box_bottom, on_screen.y) << "the hint lies over the tower in slot " << slot;
+    }
+    merge.Cleanup();
+}
+
 TEST_F(GuideScreenTest, InABattleTheMergeHintLinksTwoEqualTowersAndEnergyIsToppedUp) {
     Game& game = BuildStartScene(world, MakeGameStartup());
     auto& entry = world.CreateGameObject("PveBattleEntry").AddComponent<PveBattleEntry>();

@@ -67,5 +67,39 @@ TEST_F(TriggerContactTest, DisabledListenersHearNothing) {
     EXPECT_EQ(right->heard, (std::vector<std::string>{"enter a"}));
 }
 
+// Two solid colliders collide instead: collision listeners hear each phase with both colliders,
+// trigger listeners hear nothing, and a trigger on either side turns the collision away.
+class CollisionListener : public Behaviour, public ICollisionListener2D {
+public:
+    void OnCollisionEnter2D(Collision2D& c) override { heard.push_back("enter " + names(c)); }
+    void OnCollisionStay2D(Collision2D& c) override { heard.push_back("stay " + names(c)); }
+    void OnCollisionExit2D(Collision2D& c) override { heard.push_back("exit " + names(c)); }
+    static std::string names(const Collision2D& c) {
+        return c.Collider->gameObject().Name() + "/" + c.OtherCollider->gameObject().Name();
+    }
+    std::vector<std::string> heard;
+};
+
+TEST_F(TriggerContactTest, SolidCollidersCollideWithBothSidesNamedAndTriggersTurnCollisionsAway) {
+    trigger->IsTrigger = false;
+    auto& left_collisions = a.AddComponent<CollisionListener>();
+    auto& right_collisions = b.AddComponent<CollisionListener>();
+    for (CollisionPhase2D phase : {CollisionPhase2D::Enter, CollisionPhase2D::Stay, CollisionPhase2D::Exit})
+        EXPECT_TRUE(Physics2D::SendCollisionContact(*trigger, *solid, phase));
+    EXPECT_EQ(left_collisions.heard, (std::vector<std::string>{"enter b/a", "stay b/a", "exit b/a"}));
+    EXPECT_EQ(right_collisions.heard, (std::vector<std::string>{"enter a/b", "stay a/b", "exit a/b"}));
+    EXPECT_TRUE(left->heard.empty()) << "a collision is no trigger contact";
+
+    b.SetActive(false);
+    EXPECT_FALSE(Physics2D::SendCollisionContact(*trigger, *solid, CollisionPhase2D::Stay));
+    EXPECT_TRUE(Physics2D::SendCollisionContact(*trigger, *solid, CollisionPhase2D::Exit));
+    EXPECT_EQ(left_collisions.heard.back(), "exit b/a");
+    b.SetActive(true);
+    trigger->IsTrigger = true;
+    const auto before = left_collisions.heard.size();
+    EXPECT_FALSE(Physics2D::SendCollisionContact(*trigger, *solid, CollisionPhase2D::Enter));
+    EXPECT_EQ(left_collisions.heard.size(), before);
+}
+
 }  // namespace
 }  // namespace platform::engine
