@@ -94,8 +94,9 @@ const std::vector<DevtoolsManager::EntryPlace>& DevtoolsManager::EntryPlaces() {
         {"Login/Login", static_cast<int>(DebugScene::Login)},
         {"RizeMain/RizeMain", static_cast<int>(DebugScene::Main)},
         // In a battle the template's corner is the card panel's; the entry stands in the margin
-        // right of the board, above the panel.
-        {"BattleMain/BattleMain", static_cast<int>(DebugScene::Battle), true, {530.0f, -620.0f}},
+        // right of the enemy's board, above the strip, where no tutorial hint is ever placed (they
+        // point at the player's own cards and units).
+        {"BattleMain/BattleMain", static_cast<int>(DebugScene::Battle), true, {530.0f, 645.0f}},
     };
     return places;
 }

@@ -227,7 +227,8 @@ def card_info():
 
 
 def change_name():
-    content = node("Content", (0, 0), (900, 620), [{"Type": "Image", "Color": PANEL}], [
+    # Opaque, as the card information: the card tab behind would show through the name field.
+    content = node("Content", (0, 0), (900, 620), [{"Type": "Image", "Color": PANEL[:7] + "ff"}], [
         node("CommonPopUpsTitleGroup", (0, 240), (900, 140), [{"Type": "Image", "Color": PANEL_LIGHT}], [
             label("TitleText", "Change Name", (0, 0), (700, 110), 52, GOLD, bold=True),
             close_button("CloseButton", (390, 0), (100, 100)),

@@ -30,10 +30,13 @@ constexpr float kInfoMinTextHeight = 44.0f;
 constexpr float kInfoPaddingX = 28.0f;
 constexpr float kInfoPaddingY = 20.0f;
 constexpr float kInfoAboveCrossing = 12.0f;
+// Of the screen's width, on each side.
+constexpr float kInfoScreenMargin = 0.02f;
 }  // namespace
 
 namespace {
-// Shifts the box sideways so that it lies inside the top rectangle above it (the interface root).
+// Shifts the box sideways so that it lies inside the top rectangle above it (the interface root),
+// a small margin clear of its edges: a box flush with the screen's edge reads as cut off.
 void keep_on_screen(RectTransform& box) {
     const RectTransform* root = nullptr;
     for (platform::engine::Transform* t = box.Parent(); t != nullptr; t = t->Parent())
@@ -41,11 +44,16 @@ void keep_on_screen(RectTransform& box) {
     if (root == nullptr) return;
     const auto bounds = root->GetWorldCorners();
     const auto corners = box.GetWorldCorners();
+    const float margin = (bounds[2].x - bounds[0].x) * kInfoScreenMargin;
+    const float left = bounds[0].x + margin;
+    const float right = bounds[2].x - margin;
     float shift = 0.0f;
-    if (corners[0].x < bounds[0].x)
-        shift = bounds[0].x - corners[0].x;
-    else if (corners[2].x > bounds[2].x)
-        shift = bounds[2].x - corners[2].x;
+    if (corners[2].x - corners[0].x > right - left)
+        shift = (left + right) * 0.5f - (corners[0].x + corners[2].x) * 0.5f;
+    else if (corners[0].x < left)
+        shift = left - corners[0].x;
+    else if (corners[2].x > right)
+        shift = right - corners[2].x;
     if (shift == 0.0f) return;
     const Vector3 position = box.Position();
     box.SetPosition({position.x + shift, position.y, position.z});

@@ -298,6 +298,39 @@ TEST_F(GuideActionsTest, TheMaskInfoBoxStandsAboveOrBelowItsTargetAsTheStepAsks)
     }
 }
 
+// A box whose target stands at the screen's side is moved inside it, clear of both edges: a box
+// flush with the edge reads as cut off.
+TEST_F(GuideActionsTest, AnInfoBoxByTheScreensEdgeStaysClearOfIt) {
+    open_target();
+    const std::string text = "A long hint, wider than the room between its target and the edge";
+    for (const float x : {-330.0f, 330.0f}) {
+        element("Content/Button")->SetAnchoredPosition({x, 200.0f});
+        for (const Action kind : {Action::ButtonMask, Action::Direct}) {
+            SCOPED_TRACE(testing::Message() << "target x " << x << ", action " << static_cast<int>(kind));
+            auto action = run(kind, std::string("Test/GuideTarget#Content/Button#") + text);
+            frames(2);
+            RectTransform* box = nullptr;
+            if (kind == Action::Direct) {
+                box = finger() ? finger()->Info() : nullptr;
+            } else if (auto* mask = game.UI().FindWindow<GuideDirectMaskUI>(GuideDirectMaskUI::PrefabPath)) {
+                box = mask->InfoRect();
+            }
+            ASSERT_NE(box, nullptr);
+            const RectTransform* root = nullptr;
+            for (platform::engine::Transform* t = box->Parent(); t != nullptr; t = t->Parent())
+                if (auto* rect = dynamic_cast<const RectTransform*>(t)) root = rect;
+            ASSERT_NE(root, nullptr);
+            const auto screen = root->GetWorldCorners();
+            const auto corners = box->GetWorldCorners();
+            const float gap = (screen[2].x - screen[0].x) * 0.01f;
+            EXPECT_GE(corners[0].x, screen[0].x + gap) << "the box runs to the left edge";
+            EXPECT_LE(corners[2].x, screen[2].x - gap) << "the box runs to the right edge";
+            action->Cleanup();
+            frames(2);
+        }
+    }
+}
+
 TEST_F(GuideActionsTest, APointerAtAnElementSitsOnItAndItsCleanupRemovesIt) {
     open_target();
     auto action = run(Action::Direct, "Test/GuideTarget#Content/Button");
