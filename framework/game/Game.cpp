@@ -14,6 +14,8 @@
 #include "framework/storage/StorageManager.h"
 #include "framework/storage/StorageRegistry.h"
 #include "framework/subsystem/SubsystemContainer.h"
+#include "framework/ui/UIManager.h"
+#include "framework/ui/common/CommonWindow.h"
 #include "platform/engine/input/Input.h"
 #include "platform/engine/prefs/Prefs.h"
 #include "platform/engine/system/Screen.h"
@@ -35,7 +37,24 @@ void Game::Awake() {
 }
 
 void Game::Update(float dt) {
-    if (_framework != nullptr) _framework->TickDrive(_frame_milliseconds.Next(dt));
+    if (_framework == nullptr) return;
+    _framework->TickDrive(_frame_milliseconds.Next(dt));
+    show_next_notice();
+}
+
+// One dialog at a time: the next notice waits until no dialog is open.
+void Game::show_next_notice() {
+    UIManager* ui = _first_scene_loaded ? _framework->UIManager() : nullptr;
+    if (ui == nullptr || _framework->Notices().Pending().empty() || ui->FindWindow<CommonWindow>() != nullptr)
+        return;
+    PlayerNotices::Notice notice;
+    if (!_framework->Notices().TryTake(notice)) return;
+    CommonWindowData data;
+    data.ShowCancel = false;
+    data.Confirm = "OK";
+    data.Title = std::move(notice.Title);
+    data.Content = std::move(notice.Content);
+    ui->OpenCommonWindow(std::move(data));
 }
 
 void Game::OnApplicationQuit() {
@@ -92,6 +111,7 @@ Routine Game::init_game() {
         co_await container->RegisterSubsystem(subsystem);
     if (Startup.ProtocolReceiver) co_await register_submodule(Startup.ProtocolReceiver, {});
     co_await LoadLoginScene();
+    _first_scene_loaded = true;
     init_net();
     co_await init_subsystem();
 }
