@@ -20,6 +20,7 @@
 #include "platform/engine/prefs/Prefs.h"
 #include "platform/engine/system/Screen.h"
 #include "platform/text/Guid.h"
+#include "platform/text/TextTools.h"
 
 namespace DIDadezazev {
 
@@ -27,6 +28,8 @@ using platform::engine::Screen;
 
 namespace {
 constexpr std::int32_t kNormalClosure = 1000;
+// The dialog's body label does not wrap; this many characters fit its width.
+constexpr std::size_t kNoticeLineChars = 40;
 }  // namespace
 
 void Game::Awake() {
@@ -53,7 +56,7 @@ void Game::show_next_notice() {
     data.ShowCancel = false;
     data.Confirm = "OK";
     data.Title = std::move(notice.Title);
-    data.Content = std::move(notice.Content);
+    data.Content = platform::text::WrapLines(notice.Content, kNoticeLineChars);
     ui->OpenCommonWindow(std::move(data));
 }
 

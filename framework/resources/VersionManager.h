@@ -33,7 +33,7 @@ public:
     // version record gives it (true when the record gives none).
     bool MatchesChecksum(const std::string& asset_bundle_name) const;
 
-    static inline const std::string CopyFailedTitle = "Game data could not be copied";
+    static inline const std::string CopyFailedTitle = "Data copy failed";
     static inline const std::string CopyFailedText =
         "The game could not copy its data into {0} ({1}). It runs from the installed data instead; the "
         "copy is tried again at the next start.";

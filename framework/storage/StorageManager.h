@@ -23,14 +23,14 @@ public:
     // The kept copy of a damaged document is named after this file, beside the preferences file.
     static inline const std::string DamagedDocumentFileName = "Storage.json";
 
-    static inline const std::string SaveUnreadableTitle = "Saved progress could not be read";
+    static inline const std::string SaveUnreadableTitle = "Save could not be read";
     static inline const std::string SaveUnreadableKeptText =
         "Your saved progress could not be read, so the game starts as new. The save was kept as it was "
         "on disk:\n{0}";
     static inline const std::string SaveUnreadableInPlaceText =
         "Your saved progress in {0} could not be read, so the game starts as new. The save could not be "
         "copied aside ({1}); it is left untouched and nothing is saved over it.";
-    static inline const std::string SaveFailedTitle = "Progress is not being saved";
+    static inline const std::string SaveFailedTitle = "Progress not saved";
     static inline const std::string SaveFailedText =
         "The game cannot save your progress in {0} ({1}). It keeps trying; what you do now may be lost "
         "when the game closes.";
