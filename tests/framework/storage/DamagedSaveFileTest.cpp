@@ -64,6 +64,8 @@ std::vector<DamagedFile> damaged_files() {
     const std::string random_bytes("\x00\xff\x13{\"\x80\xfe\x7f\x00garbage\n\r\xc3", 16);
     const std::string deep_storage = R"({"CommonStorage":{"_uuid":)" + deep_array(100000) + "}}";
     const std::string cut_storage = played_document().substr(0, 57);
+    // Readable as an object, but its first save would recurse once per level.
+    const std::string deep_member = R"({"Tarvane_DeviceID":"device-7","x":)" + deep_array(100000) + "}";
     return {
         {"TruncatedFile", whole.substr(0, whole.size() / 2), KeptCopy::PrefsFile,
          whole.substr(0, whole.size() / 2), false},
@@ -75,6 +77,7 @@ std::vector<DamagedFile> damaged_files() {
         {"TopLevelArray", "[1,2,3]", KeptCopy::PrefsFile, "[1,2,3]", false},
         {"TopLevelText", "\"Storage\"", KeptCopy::PrefsFile, "\"Storage\"", false},
         {"DeepArray", deep_array(100000), KeptCopy::PrefsFile, deep_array(100000), false},
+        {"DeepMember", deep_member, KeptCopy::PrefsFile, deep_member, false},
         {"StorageDocumentCut", prefs_file_with(cut_storage), KeptCopy::StorageDocument, cut_storage, true},
         {"StorageDocumentArray", prefs_file_with("[]"), KeptCopy::StorageDocument, "[]", true},
         {"StorageDocumentDeep", prefs_file_with(deep_storage), KeptCopy::StorageDocument, deep_storage, true},
