@@ -11,6 +11,7 @@
 #include "framework/resources/DownloadManager.h"
 #include "platform/engine/assets/AssetArchive.h"
 #include "platform/engine/assets/Resources.h"
+#include "platform/engine/system/Application.h"
 #include "platform/engine/system/Files.h"
 #include "platform/text/Format.h"
 #include "platform/text/TextTools.h"
@@ -105,13 +106,17 @@ Routine VersionManager::copy_archive(std::string name, CopyOutcome& outcome) {
     if (outcome.Failed++ == 0) outcome.FirstError = error;
 }
 
-// A writer killed between its write and its rename leaves its temporary file for good.
+// A writer killed between its write and its rename leaves its temporary file for good: the copies'
+// folder is cleaned whole, the data folder above it (the preferences and kept copies; it may be a
+// folder the player chose) only at its top.
 void VersionManager::remove_stale_temporaries() {
     const std::size_t removed =
-        platform::engine::Files::RemoveStaleTemporaries(Environment::PersistentDataDirectory());
+        platform::engine::Files::RemoveStaleTemporaries(Environment::PersistentDataDirectory()) +
+        platform::engine::Files::RemoveStaleTemporaries(platform::engine::Application::PersistentDataPath(),
+                                                        false);
     if (removed > 0)
         Logger::Log(Format("CheckCopyAssetBundle: removed {0} stale temporary file(s) from {1}", removed,
-                           Environment::PersistentDataDirectory()));
+                           platform::engine::Application::PersistentDataPath()));
 }
 
 bool VersionManager::MatchesChecksum(const std::string& asset_bundle_name) const {

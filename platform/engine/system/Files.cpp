@@ -112,24 +112,30 @@ bool Files::IsTemporaryName(std::string_view file_name, std::int64_t& pid) {
     return true;
 }
 
-std::size_t Files::RemoveStaleTemporaries(const std::filesystem::path& folder) {
+std::size_t Files::RemoveStaleTemporaries(const std::filesystem::path& folder, bool recursive) {
     namespace fs = std::filesystem;
     constexpr auto kOld = std::chrono::hours(1);
     std::size_t removed = 0;
-    std::error_code status;
-    if (!fs::is_directory(folder, status)) return 0;
     const auto now = fs::file_time_type::clock::now();
-    for (fs::recursive_directory_iterator it(folder, status), end; !status && it != end;
-         it.increment(status)) {
+    const auto consider = [&](const fs::directory_entry& entry) {
         std::int64_t pid = 0;
-        std::error_code entry_status;
-        if (!it->is_regular_file(entry_status) || !IsTemporaryName(it->path().filename().string(), pid))
-            continue;
+        std::error_code status;
+        if (!entry.is_regular_file(status) || !IsTemporaryName(entry.path().filename().string(), pid)) return;
         const bool writer_gone = pid <= 0 || pid > std::numeric_limits<pid_t>::max() ||
                                  (::kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH);
-        const auto written = fs::last_write_time(it->path(), entry_status);
-        const bool old = !entry_status && now - written > kOld;
-        if ((writer_gone || old) && fs::remove(it->path(), entry_status)) ++removed;
+        const auto written = fs::last_write_time(entry.path(), status);
+        const bool old = !status && now - written > kOld;
+        if ((writer_gone || old) && fs::remove(entry.path(), status)) ++removed;
+    };
+    std::error_code status;
+    if (!fs::is_directory(folder, status)) return 0;
+    if (recursive) {
+        for (fs::recursive_directory_iterator it(folder, status), end; !status && it != end;
+             it.increment(status))
+            consider(*it);
+    } else {
+        for (fs::directory_iterator it(folder, status), end; !status && it != end; it.increment(status))
+            consider(*it);
     }
     return removed;
 }

@@ -114,14 +114,20 @@ TEST_F(DamagedCopyTest, StaleTemporaryFilesAreRemovedAtStart) {
     const fs::path stale = copy_of("config/tarvane.ab.tmp2147480000_3");
     const fs::path live = copy_of("config/common.ab.tmp" + std::to_string(::getpid()) + "_999999");
     const fs::path other = copy_of("config/notes.tmp");
-    for (const fs::path& file : {stale, live, other})
+    const fs::path data_folder = PackagedFolders::Root() / "persistent";
+    const fs::path stale_kept_copy =
+        data_folder / "Storage.damaged-20261228T230512.345Z.json.tmp2147480001_1";
+    const fs::path elsewhere = data_folder / "mods" / "x.tmp2147480002_1";
+    for (const fs::path& file : {stale, live, other, stale_kept_copy, elsewhere})
         write_bytes(file, "half");
     LogCapture log;
     StartedGame game;
     EXPECT_FALSE(fs::exists(stale));
+    EXPECT_FALSE(fs::exists(stale_kept_copy));
     EXPECT_TRUE(fs::exists(live));
     EXPECT_TRUE(fs::exists(other));
-    EXPECT_TRUE(log.AnyContaining("removed 1 stale temporary file(s)"));
+    EXPECT_TRUE(fs::exists(elsewhere)) << "below the data folder only the copies' folder is cleaned";
+    EXPECT_TRUE(log.AnyContaining("removed 2 stale temporary file(s)"));
 }
 
 }  // namespace
