@@ -45,10 +45,13 @@ void Game::Update(float dt) {
     show_next_notice();
 }
 
-// One dialog at a time: the next notice waits until no dialog is open.
+// One dialog at a time: the next notice waits until no dialog is open, and until a scene change
+// that would close it is over.
 void Game::show_next_notice() {
     UIManager* ui = _first_scene_loaded ? _framework->UIManager() : nullptr;
-    if (ui == nullptr || _framework->Notices().Pending().empty() || ui->FindWindow<CommonWindow>() != nullptr)
+    const DIDadezazev::SceneManager* scenes = _framework->SceneManager();
+    if (ui == nullptr || _framework->Notices().Pending().empty() ||
+        ui->FindWindow<CommonWindow>() != nullptr || (scenes != nullptr && scenes->IsLoading()))
         return;
     PlayerNotices::Notice notice;
     if (!_framework->Notices().TryTake(notice)) return;
