@@ -13,7 +13,7 @@ namespace fs = std::filesystem;
 
 namespace {
 constexpr const char* kMark = ".damaged-";
-constexpr int kMaxSameName = 100;
+constexpr int kMaxSameName = 99;
 
 std::string utc_now_text() {
     const auto now = std::chrono::system_clock::now();
@@ -36,15 +36,23 @@ std::string copy_prefix(const fs::path& file) {
 bool KeptCopies::try_choose_name(const fs::path& file, fs::path& kept, std::string& error) {
     const std::string base = copy_prefix(file) + utc_now_text();
     const std::string extension = file.extension().string();
-    for (int n = 1; n <= kMaxSameName; ++n) {
-        // Two digits, so that names of one millisecond still sort in the order they were made.
+    // Two digits, so that names of one millisecond still sort in the order they were made.
+    const auto name_of = [&](int n) {
         const std::string suffix = n == 1 ? "" : (n < 10 ? "-0" : "-") + std::to_string(n);
-        kept = file.parent_path() / (base + suffix + extension);
+        return file.parent_path() / (base + suffix + extension);
+    };
+    // Past the highest name of this millisecond, never into a gap an older copy left when dropped.
+    int last = 0;
+    for (int n = 1; n <= kMaxSameName; ++n) {
         std::error_code status;
-        if (!fs::exists(kept, status)) return true;
+        if (fs::exists(name_of(n), status)) last = n;
     }
-    error = "no free name for a copy of " + file.string();
-    return false;
+    if (last == kMaxSameName) {
+        error = "no free name for a copy of " + file.string();
+        return false;
+    }
+    kept = name_of(last + 1);
+    return true;
 }
 
 bool KeptCopies::TryMoveAside(const fs::path& file, fs::path& kept, std::string& error) {
