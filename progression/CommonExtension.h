@@ -67,6 +67,15 @@ public:
     static std::vector<std::string> CompletePlayer(Common::PlayerData& player,
                                                    const Common::PlayerData& fresh,
                                                    const Battle::IConfigSource& config_manager);
+    // Values a readable stored record may still hold but no rule can: counts below zero become 0,
+    // enumeration values no member has become the default, an active deck beyond the decks becomes
+    // the first. Returns one line per repaired member.
+    static std::vector<std::string> RepairValues(Common::PlayerData& player,
+                                                 const Battle::IConfigSource& config_manager);
+    // A stored record's decks made playable: the initial cells open in every deck, and where a deck
+    // holds no card of a type, the player's cards dealt into the empty open cells (auto-prepare).
+    // True when something changed.
+    static bool RepairDecks(Common::PlayerData& player, const Battle::IConfigSource& config_manager);
     static std::int32_t GetUnlockCardCount(const Common::PlayerData& player_data,
                                            const Battle::IConfigSource& config_manager);
     static std::int32_t GetUnlockTowerCardCount(const Common::PlayerData& player_data,

@@ -14,10 +14,13 @@
 #include "framework/storage/StorageManager.h"
 #include "framework/storage/StorageRegistry.h"
 #include "framework/subsystem/SubsystemContainer.h"
+#include "framework/ui/UIManager.h"
+#include "framework/ui/common/CommonWindow.h"
 #include "platform/engine/input/Input.h"
 #include "platform/engine/prefs/Prefs.h"
 #include "platform/engine/system/Screen.h"
 #include "platform/text/Guid.h"
+#include "platform/text/TextTools.h"
 
 namespace DIDadezazev {
 
@@ -25,6 +28,8 @@ using platform::engine::Screen;
 
 namespace {
 constexpr std::int32_t kNormalClosure = 1000;
+// The dialog's body label does not wrap; this many characters fit its width.
+constexpr std::size_t kNoticeLineChars = 40;
 }  // namespace
 
 void Game::Awake() {
@@ -35,7 +40,27 @@ void Game::Awake() {
 }
 
 void Game::Update(float dt) {
-    if (_framework != nullptr) _framework->TickDrive(_frame_milliseconds.Next(dt));
+    if (_framework == nullptr) return;
+    _framework->TickDrive(_frame_milliseconds.Next(dt));
+    show_next_notice();
+}
+
+// One dialog at a time: the next notice waits until no dialog is open, and until a scene change
+// that would close it is over.
+void Game::show_next_notice() {
+    UIManager* ui = _first_scene_loaded ? _framework->UIManager() : nullptr;
+    const DIDadezazev::SceneManager* scenes = _framework->SceneManager();
+    if (ui == nullptr || _framework->Notices().Pending().empty() ||
+        ui->FindWindow<CommonWindow>() != nullptr || (scenes != nullptr && scenes->IsLoading()))
+        return;
+    PlayerNotices::Notice notice;
+    if (!_framework->Notices().TryTake(notice)) return;
+    CommonWindowData data;
+    data.ShowCancel = false;
+    data.Confirm = "OK";
+    data.Title = std::move(notice.Title);
+    data.Content = platform::text::WrapLines(notice.Content, kNoticeLineChars);
+    ui->OpenCommonWindow(std::move(data));
 }
 
 void Game::OnApplicationQuit() {
@@ -92,6 +117,7 @@ Routine Game::init_game() {
         co_await container->RegisterSubsystem(subsystem);
     if (Startup.ProtocolReceiver) co_await register_submodule(Startup.ProtocolReceiver, {});
     co_await LoadLoginScene();
+    _first_scene_loaded = true;
     init_net();
     co_await init_subsystem();
 }

@@ -65,10 +65,13 @@ private:
     void init_net();
     Routine init_subsystem();
     void refresh_screen_adapt(float width, float height);
+    void show_next_notice();
 
     DIDadezazev::Framework* _framework = nullptr;
     Routine _init_game;
     bool _login_scene_loaded = false;
+    // Notices wait for the first scene: a window opened before it would close with the scene change.
+    bool _first_scene_loaded = false;
     FrameMilliseconds _frame_milliseconds;
 };
 

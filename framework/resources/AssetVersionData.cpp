@@ -1,6 +1,7 @@
 #include "framework/resources/AssetVersionData.h"
 
 #include "framework/resources/JsonMembers.h"
+#include "platform/text/JsonNesting.h"
 
 namespace DIDadezazev {
 
@@ -82,10 +83,11 @@ bool AssetVersionData::TryFromJson(const nlohmann::ordered_json& json, AssetVers
 }
 
 bool AssetVersionData::TryParse(std::string_view text, AssetVersionData& data, std::string& error) {
-    const nlohmann::ordered_json json = nlohmann::ordered_json::parse(text, nullptr, false);
-    if (json.is_discarded()) {
+    nlohmann::ordered_json json;
+    std::string why;
+    if (!platform::text::TryParseSavedJson(text, json, why)) {
         data = AssetVersionData();
-        error = "a version record is not valid JSON";
+        error = "a version record is not valid JSON: " + why;
         return false;
     }
     return TryFromJson(json, data, error);

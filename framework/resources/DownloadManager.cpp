@@ -12,18 +12,21 @@ using platform::engine::NextFrame;
 using platform::engine::ReadRequest;
 using platform::text::Format;
 
-Routine DownloadManager::CopyFile(std::string file_path_src, std::string file_path_dst, bool* succeeded) {
+Routine DownloadManager::CopyFile(std::string file_path_src, std::string file_path_dst, bool* succeeded,
+                                  std::string* error_out) {
     if (succeeded != nullptr) *succeeded = false;
     std::shared_ptr<ReadRequest> request = ReadRequest::Get(file_path_src);
     while (!request->IsDone())
         co_await NextFrame();
     if (request->HasError()) {
         Logger::Error(Format("CopyFile Get error: {0}", request->Error()));
+        if (error_out != nullptr) *error_out = request->Error();
         co_return;
     }
     std::string error;
     if (!Files::TryWriteAtomically(file_path_dst, request->Bytes(), error)) {
         Logger::Error(Format("CopyFile copy error: {0}", error));
+        if (error_out != nullptr) *error_out = error;
         co_return;
     }
     if (succeeded != nullptr) *succeeded = true;

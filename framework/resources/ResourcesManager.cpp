@@ -77,18 +77,45 @@ std::shared_ptr<AssetBundle> ResourcesManager::load_asset_bundle(const std::stri
     std::shared_ptr<AssetBundle> bundle = _asset_bundle_cache.Get(path);
     const AssetBundleInfo* info = find_info(path);
     if (!bundle) {
-        const std::string file = Format("{0}/{1}", Environment::PersistentDataDirectory(), path);
-        std::string error;
-        bundle = AssetBundle::LoadFromFile(file, error);
-        std::error_code status;
-        if (!bundle && std::filesystem::exists(file, status))
-            Logger::Error(Format("load_asset_bundle [{0}] {1}", path, error));
+        bundle = load_archive_file(path);
         _asset_bundle_cache.Add(bundle, info);
     }
     if (!bundle) return nullptr;
     if (info != nullptr && info->DependencyNameList)
         for (const std::string& dependency : *info->DependencyNameList)
             load_asset_bundle(dependency, depth + 1);
+    return bundle;
+}
+
+// The copy in the persistent data folder; where it is missing, fails its checksum or does not load,
+// the packaged archive it was copied from, so a failed or damaged copy never leaves the game
+// without its assets.
+std::shared_ptr<AssetBundle> ResourcesManager::load_archive_file(const std::string& path) {
+    const std::string copy = Format("{0}/{1}", Environment::PersistentDataDirectory(), path);
+    const DIDadezazev::VersionManager* version = main_module() ? main_module()->VersionManager() : nullptr;
+    std::error_code status;
+    const bool copy_exists = std::filesystem::exists(copy, status);
+    std::string error = "missing";
+    if (copy_exists && version != nullptr && !version->MatchesChecksum(path)) {
+        error = "failing its checksum";
+    } else if (copy_exists) {
+        if (auto bundle = AssetBundle::LoadFromFile(copy, error)) return bundle;
+    }
+    std::string packaged_error;
+    auto bundle = AssetBundle::LoadFromFile(
+        Format("{0}/{1}", Environment::StreamingAssetsDirectoryWWW(), path), packaged_error);
+    if (bundle) {
+        // One warning says what happened; the other archives of a failed copy follow quietly.
+        const std::string line =
+            Format("load_asset_bundle [{0}] the copy in {1} is {2}; the packaged archive is used", path,
+                   Environment::PersistentDataDirectory(), error);
+        if (_packaged_fallbacks++ == 0)
+            Logger::Warning(line);
+        else
+            Logger::Log(line);
+    } else if (copy_exists) {
+        Logger::Error(Format("load_asset_bundle [{0}] {1}", path, error));
+    }
     return bundle;
 }
 

@@ -58,6 +58,7 @@ private:
     std::shared_ptr<platform::engine::AssetBundle> load_asset_bundle(const std::string& path,
                                                                      std::int32_t depth = 0);
     const AssetBundleInfo* find_info(const std::string& path) const;
+    std::shared_ptr<platform::engine::AssetBundle> load_archive_file(const std::string& path);
     void unsubscribe_atlas_requests();
 
     // Levels 0 to 6 are loaded.
@@ -68,6 +69,7 @@ private:
     std::map<std::string, std::shared_ptr<platform::engine::SpriteAtlas>> _sprite_atlas_cache;
     std::map<std::string, std::string> _atlas_name_to_path_dict;
     std::int32_t _atlas_request_token = 0;
+    std::int32_t _packaged_fallbacks = 0;
 };
 
 }  // namespace DIDadezazev

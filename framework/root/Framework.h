@@ -5,6 +5,7 @@
 
 #include "framework/core/Module.h"
 #include "framework/root/FrameworkContext.h"
+#include "framework/root/PlayerNotices.h"
 
 namespace DIDadezazev {
 
@@ -43,6 +44,8 @@ public:
     const FrameworkContext& Context() const { return _context; }
     DIDadezazev::DeviceQualityLevel DeviceQualityLevel() const { return _device_quality_level; }
     float FPS() const { return _fps; }
+    // Messages for the player that the game shows once a scene is up.
+    PlayerNotices& Notices() { return _notices; }
 
     // Each answers none before its module is registered.
     DIDadezazev::NativeManager* NativeManager() const;
@@ -72,6 +75,7 @@ private:
 
     static inline Framework* _instance = nullptr;
     FrameworkContext _context;
+    PlayerNotices _notices;
     DIDadezazev::DeviceQualityLevel _device_quality_level = DIDadezazev::DeviceQualityLevel::High;
     float _fps = 0.0f;
     std::int32_t _fps_frame_count = 0;

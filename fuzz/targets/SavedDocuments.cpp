@@ -24,6 +24,7 @@
 #include "platform/engine/assets/Assets.h"
 #include "platform/engine/prefs/Prefs.h"
 #include "platform/text/Base64.h"
+#include "platform/text/JsonNesting.h"
 #include "schemas/Login.msg.h"
 #include "server/lobby/LobbyServerExtension.h"
 #include "services/analytics/BISendManager.h"
@@ -108,7 +109,7 @@ void log_in_stored_players(FuzzGame& game) {
 void run_prefs_file(const std::string& bytes, FuzzLog& log) {
     write_prefs_file(bytes);
     const auto parsed = ordered_json::parse(bytes, nullptr, false);
-    const bool valid = !parsed.is_discarded() && parsed.is_object();
+    const bool valid = !parsed.is_discarded() && parsed.is_object() && platform::text::JsonNestsWithin(bytes);
     {
         PrefsStore store(prefs_file());
         Check(valid || log.HasErrorContaining("does not parse"),

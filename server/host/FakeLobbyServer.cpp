@@ -90,8 +90,9 @@ std::shared_ptr<Common::PlayerData> FakeLobbyServer::new_player(FakeServerDataBa
     return player;
 }
 
-// A damaged save must not cost the login: a row without its player record is given a new one,
-// and a record missing parts takes them from a new player's.
+// A damaged save must not cost the login: a row without its player record is given a new one, a
+// record missing parts takes them from a new player's, values no rule could have left are put
+// right and empty decks are dealt again, each logged.
 void FakeLobbyServer::repair_row(FakeServerDataBaseStorage& table, ClientData& row) const {
     if (!row.PlayerData) {
         Logger::Error("LoadClientByUUID: a stored row has no player record; it starts as a new player");
@@ -104,11 +105,18 @@ void FakeLobbyServer::repair_row(FakeServerDataBaseStorage& table, ClientData& r
         info->Id = row.Id;
     }
     const auto config = ConfigManager();
-    if (CommonExtension::IsCompletePlayer(*row.PlayerData, *config)) return;
-    for (const std::string& member :
-         CommonExtension::CompletePlayer(*row.PlayerData, *new_player(table, row.Id), *config))
-        Logger::Error(Format(
-            "LoadClientByUUID: a stored player record has no usable {0}; a new player's is used", member));
+    if (!CommonExtension::IsCompletePlayer(*row.PlayerData, *config))
+        for (const std::string& member :
+             CommonExtension::CompletePlayer(*row.PlayerData, *new_player(table, row.Id), *config))
+            Logger::Error(
+                Format("LoadClientByUUID: a stored player record has no usable {0}; a new player's is used",
+                       member));
+    for (const std::string& repair : CommonExtension::RepairValues(*row.PlayerData, *config))
+        Logger::Error(Format("LoadClientByUUID: a stored player record is repaired: {0}", repair));
+    if (CommonExtension::RepairDecks(*row.PlayerData, *config))
+        Logger::Error(
+            "LoadClientByUUID: a stored player record had decks without their cells or cards; they are dealt "
+            "again");
 }
 
 void FakeLobbyServer::LoadClientByUUID(const std::string& uuid, bool, const ClientCallback& callback) {

@@ -8,6 +8,7 @@
 #include "framework/sharedata/ShareDataManager.h"
 #include "framework/storage/CommonStorage.h"
 #include "framework/storage/StorageManager.h"
+#include "platform/engine/prefs/KeptCopies.h"
 #include "platform/engine/prefs/Prefs.h"
 #include "platform/engine/system/Network.h"
 #include "platform/text/Base64.h"
@@ -253,9 +254,16 @@ void BISendManager::load() {
     std::string bytes;
     std::shared_ptr<CSendEvents> saved;
     std::string error;
-    if (!platform::text::TryDecodeBase64(Prefs::GetString(LocalBIKey), bytes) ||
+    const std::string text = Prefs::GetString(LocalBIKey);
+    if (!platform::text::TryDecodeBase64(text, bytes) ||
         !CSendEvents::Parser().TryParseFrom(std::string_view(bytes), saved, &error)) {
-        Logger::Error("BISendManager: the saved analytics queue does not parse and is discarded " + error);
+        // Kept beside the preferences file as it was stored, as every damaged saved document is.
+        std::filesystem::path kept;
+        std::string keep_error;
+        const bool copied = platform::engine::KeptCopies::TryWriteAside(
+            Prefs::Folder() / DamagedQueueFileName, text, kept, keep_error);
+        Logger::Error("BISendManager: the saved analytics queue does not parse and is discarded " + error +
+                      (copied ? "; kept as " + kept.string() : "; no copy could be kept: " + keep_error));
         Prefs::DeleteKey(LocalBIKey);
         return;
     }

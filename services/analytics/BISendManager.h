@@ -39,6 +39,8 @@ public:
     using ItemChangeReason = OstrelSDK::Network::API::Protocol::BiEventDrumlane_Types::ItemChangeReason;
 
     static inline const std::string LocalBIKey = "BI";
+    // The kept copy of a queue that does not parse is named after this file, beside the preferences.
+    static inline const std::string DamagedQueueFileName = "BI.txt";
     static constexpr std::size_t MaxBatchSize = 128;
     static constexpr std::size_t MaxQueueSize = 4096;
     static constexpr std::int32_t MaxRetryTimes = 5;

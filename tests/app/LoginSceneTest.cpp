@@ -4,6 +4,7 @@
 #include <cctype>
 #include <chrono>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <string>
 #include <thread>
@@ -28,6 +29,7 @@
 #include "platform/engine/canvas/RectTransform.h"
 #include "platform/engine/canvas/Text.h"
 #include "platform/engine/input/EventSystem.h"
+#include "platform/engine/prefs/KeptCopies.h"
 #include "platform/engine/prefs/Prefs.h"
 #include "platform/engine/scene/FrameHost.h"
 #include "platform/engine/scene/Handle.h"
@@ -132,6 +134,31 @@ TEST_F(LoginSceneTest, AHundredAndTwentyFramesReachTheLoginScene) {
     // The loading scene has gone: the scene root holds the login scene alone.
     EXPECT_EQ(game->SceneRoot->ChildCount(), 1u);
     EXPECT_EQ(log.CountOf(platform::engine::LogChannel::Error), 0u);
+}
+
+// A save that could not be read is told once, in a dialog over the login scene (opened after the
+// scene, so its change does not close it), naming the kept copy; dismissed, it does not come back.
+TEST_F(LoginSceneTest, ADamagedSaveIsToldOnceInADialogOverTheLoginScene) {
+    Prefs::SetFolder(folder / "parked");
+    { std::ofstream(folder / Prefs::FileName, std::ios::binary) << "{\"Storage\":\"{\\\"CommonStor"; }
+    Prefs::SetFolder(folder);
+    frames(120);
+    ASSERT_NE(login_scene(), nullptr);
+    CommonWindow* dialog = usable_dialog();
+    ASSERT_NE(dialog, nullptr);
+    const auto copies = platform::engine::KeptCopies::List(folder / Prefs::FileName);
+    ASSERT_EQ(copies.size(), 1u);
+    EXPECT_EQ(text_of(*dialog, "Content/Title"), StorageManager::SaveUnreadableTitle);
+    // The body is broken into lines (a long path after a '/'); read whole, it names the copy.
+    std::string body = text_of(*dialog, "Content/Content");
+    std::erase(body, '\n');
+    EXPECT_NE(body.find(copies.front().string()), std::string::npos) << body;
+    const platform::engine::Transform* confirm = dialog->transform().Find("Content/Bottom/ConfirmButton");
+    ASSERT_NE(confirm, nullptr);
+    EXPECT_TRUE(tap(*confirm));
+    frames(60);
+    EXPECT_EQ(framework().UIManager()->FindWindow<CommonWindow>(), nullptr);
+    EXPECT_TRUE(framework().Notices().Pending().empty());
 }
 
 TEST_F(LoginSceneTest, ResetMakesANewGuestAndReloadsTheLoginSceneWithMusicAndSoundOn) {

@@ -35,6 +35,11 @@ public:
             if (line.text == text) return true;
         return false;
     }
+    bool AnyContaining(const std::string& part) const {
+        for (const Line& line : lines)
+            if (line.text.find(part) != std::string::npos) return true;
+        return false;
+    }
     std::size_t CountOf(platform::engine::LogChannel channel) const {
         std::size_t n = 0;
         for (const Line& line : lines)

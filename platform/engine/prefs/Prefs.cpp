@@ -10,7 +10,10 @@
 #include <memory>
 #include <sstream>
 
+#include "platform/engine/prefs/KeptCopies.h"
+#include "platform/engine/system/Files.h"
 #include "platform/engine/system/Log.h"
+#include "platform/text/JsonNesting.h"
 
 namespace platform::engine {
 
@@ -20,13 +23,13 @@ void log_error(const std::string& text) {
 }
 
 // Write, flush to the device, then rename: readers see the old file or the new one, never half.
-bool write_atomically(const std::filesystem::path& file, const std::string& text) {
-    std::error_code error;
-    if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), error);
+bool write_atomically(const std::filesystem::path& file, const std::string& text, std::string& error) {
+    std::error_code status;
+    if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), status);
     const std::filesystem::path temporary = file.string() + ".tmp";
     const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
     if (fd < 0) {
-        log_error("Prefs save failed: cannot open " + temporary.string() + ": " + std::strerror(errno));
+        error = "cannot open " + temporary.string() + ": " + std::strerror(errno);
         return false;
     }
     std::size_t written = 0;
@@ -34,7 +37,7 @@ bool write_atomically(const std::filesystem::path& file, const std::string& text
         const ssize_t n = ::write(fd, text.data() + written, text.size() - written);
         if (n < 0 && errno == EINTR) continue;
         if (n <= 0) {
-            log_error("Prefs save failed: cannot write " + temporary.string() + ": " + std::strerror(errno));
+            error = "cannot write " + temporary.string() + ": " + std::strerror(n < 0 ? errno : ENOSPC);
             ::close(fd);
             ::unlink(temporary.c_str());
             return false;
@@ -44,11 +47,19 @@ bool write_atomically(const std::filesystem::path& file, const std::string& text
     const bool synced = ::fsync(fd) == 0;
     ::close(fd);
     if (!synced || ::rename(temporary.c_str(), file.c_str()) != 0) {
-        log_error("Prefs save failed: cannot replace " + file.string() + ": " + std::strerror(errno));
+        error = "cannot replace " + file.string() + ": " + std::strerror(errno);
         ::unlink(temporary.c_str());
         return false;
     }
     return true;
+}
+
+// Why the file's text is no store; empty when it is one.
+std::string damage_of(const std::string& text, nlohmann::json& parsed) {
+    std::string error;
+    if (!platform::text::TryParseSavedJson(text, parsed, error)) return error;
+    if (!parsed.is_object()) return "it is JSON of another kind than an object";
+    return "";
 }
 }  // namespace
 
@@ -57,18 +68,56 @@ PrefsStore::PrefsStore(std::filesystem::path file) : _file(std::move(file)) {
 }
 
 void PrefsStore::load() {
-    std::ifstream in(_file, std::ios::binary);
-    if (!in) return;
-    std::ostringstream text;
-    text << in.rdbuf();
-    nlohmann::json parsed = nlohmann::json::parse(text.str(), nullptr, false);
-    if (parsed.is_discarded() || !parsed.is_object()) {
-        log_error("Prefs file " + _file.string() + " does not parse; starting with an empty store");
-        _values = nlohmann::json::object();
-        _dirty = true;
+    std::error_code status;
+    if (!std::filesystem::exists(_file, status) && !status) return;
+    std::string text;
+    std::string error;
+    if (!Files::TryReadAllText(_file, text, error)) {
+        keep_damaged_file("it cannot be read (" + error + ")");
+        return;
+    }
+    nlohmann::json parsed;
+    const std::string damage = damage_of(text, parsed);
+    if (!damage.empty()) {
+        keep_damaged_file(damage);
         return;
     }
     _values = std::move(parsed);
+}
+
+// The store starts empty either way; the player's old file is never what the next save replaces.
+void PrefsStore::keep_damaged_file(const std::string& reason) {
+    _values = nlohmann::json::object();
+    _damage = {reason, false, {}, {}};
+    _damage_untold = true;
+    _damaged_in_place = true;
+    std::string error;
+    if (try_set_damaged_file_aside(error)) {
+        log_error("Prefs file " + _file.string() + " does not parse: " + reason + "; kept as " +
+                  _damage.KeptCopy.string() + "; starting with an empty store");
+        return;
+    }
+    _damage.KeepError = error;
+    log_error("Prefs file " + _file.string() + " does not parse: " + reason + "; it cannot be kept aside (" +
+              error + "), so it is left in place and nothing is saved over it");
+}
+
+bool PrefsStore::try_set_damaged_file_aside(std::string& error) {
+    std::filesystem::path kept;
+    if (!KeptCopies::TryMoveAside(_file, kept, error)) return false;
+    _damage.Kept = true;
+    _damage.KeptCopy = kept;
+    _damage.KeepError.clear();
+    _damaged_in_place = false;
+    return true;
+}
+
+bool PrefsStore::TryTakeDamage(Damage& damage) {
+    std::lock_guard lock(_mutex);
+    if (!_damage_untold) return false;
+    _damage_untold = false;
+    damage = _damage;
+    return true;
 }
 
 std::string PrefsStore::GetString(const std::string& key, const std::string& default_value) const {
@@ -128,15 +177,45 @@ bool PrefsStore::IsDirty() const {
 
 bool PrefsStore::Save() {
     std::string text;
+    std::string error;
     {
         std::lock_guard lock(_mutex);
         if (!_dirty) return true;
+        if (_damaged_in_place) {
+            if (!try_set_damaged_file_aside(error)) {
+                note_save_result(false,
+                                 "the unreadable file " + _file.string() + " cannot be kept aside: " + error);
+                return false;
+            }
+            log_error("Prefs file " + _file.string() + " kept as " + _damage.KeptCopy.string());
+        }
         text = _values.dump();
     }
-    if (!write_atomically(_file, text)) return false;
+    const bool saved = write_atomically(_file, text, error);
     std::lock_guard lock(_mutex);
-    _dirty = false;
-    return true;
+    note_save_result(saved, error);
+    if (saved) _dirty = false;
+    return saved;
+}
+
+std::string PrefsStore::LastSaveError() const {
+    std::lock_guard lock(_mutex);
+    return _last_save_error;
+}
+
+// Saves are retried often; one line per run of failures (and per new reason) is enough.
+void PrefsStore::note_save_result(bool saved, const std::string& error) {
+    if (saved) {
+        if (_failed_saves > 0)
+            Log::Write(LogChannel::Info, "[I]> Prefs saved to " + _file.string() + " again after " +
+                                             std::to_string(_failed_saves) + " failed attempt(s)");
+        _failed_saves = 0;
+        _last_save_error.clear();
+        return;
+    }
+    if (_failed_saves == 0 || error != _last_save_error) log_error("Prefs save failed: " + error);
+    ++_failed_saves;
+    _last_save_error = error;
 }
 
 namespace {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <mutex>
 #include <string>
@@ -10,10 +11,20 @@ namespace platform::engine {
 
 // A key-value preferences store kept in one JSON file. Values are typed (string, int, float); a
 // read of another type answers the default. Save writes a temporary file and renames it over the
-// old one, so a crash never leaves a torn file. A file that does not parse is logged as an error
-// and the store starts empty (the bad file is replaced at the next save).
+// old one, so a crash never leaves a torn file. A file that cannot be read, does not parse, is no
+// JSON object or nests too deeply is moved aside as a kept copy (KeptCopies) before anything is
+// written, logged, and the store starts empty; while it cannot be moved aside, nothing is saved
+// over it.
 class PrefsStore {
 public:
+    // What became of a damaged file found at opening.
+    struct Damage {
+        std::string Reason;
+        bool Kept = false;               // moved aside as KeptCopy
+        std::filesystem::path KeptCopy;  // when kept
+        std::string KeepError;           // when not kept: why
+    };
+
     explicit PrefsStore(std::filesystem::path file);
 
     const std::filesystem::path& File() const { return _file; }
@@ -29,17 +40,33 @@ public:
     void DeleteAll();
 
     bool IsDirty() const;
-    // Writes the store when it changed since the last save; false when the write failed (logged).
+    // Writes the store when it changed since the last save; false when the write failed. A run of
+    // failures is logged at its first failure and when a save works again; the store stays dirty,
+    // so the next call tries again.
     bool Save();
+    // Why the last save failed; empty after a save that worked.
+    std::string LastSaveError() const;
+
+    // The damage found when the file was opened, handed out once (the caller tells the player).
+    bool TryTakeDamage(Damage& damage);
 
 private:
     void load();
+    void keep_damaged_file(const std::string& reason);
+    bool try_set_damaged_file_aside(std::string& error);
     void set(const std::string& key, nlohmann::json value);
+    void note_save_result(bool saved, const std::string& error);
 
     std::filesystem::path _file;
     mutable std::mutex _mutex;
     nlohmann::json _values = nlohmann::json::object();
     bool _dirty = false;
+    // A damaged file still in place: saving would overwrite the only copy.
+    bool _damaged_in_place = false;
+    bool _damage_untold = false;
+    Damage _damage;
+    std::string _last_save_error;
+    std::int32_t _failed_saves = 0;
 };
 
 // The engine's preferences store: one PrefsStore in the folder the host chose (SetFolder), by

@@ -1,13 +1,17 @@
 #include "platform/engine/system/Files.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
+#include <chrono>
 #include <cstring>
 #include <fstream>
 #include <iterator>
+#include <limits>
 
 namespace platform::engine {
 
@@ -88,6 +92,52 @@ bool Files::TryWriteAtomically(const std::filesystem::path& file, std::span<cons
         return false;
     }
     return true;
+}
+
+bool Files::IsTemporaryName(std::string_view file_name, std::int64_t& pid) {
+    // "<name>.tmp<pid>_<n>"
+    const std::size_t mark = file_name.rfind(".tmp");
+    if (mark == std::string_view::npos || mark == 0) return false;
+    const std::string_view rest = file_name.substr(mark + 4);
+    const std::size_t underscore = rest.find('_');
+    if (underscore == std::string_view::npos || underscore == 0 || underscore + 1 == rest.size())
+        return false;
+    const auto all_digits = [](std::string_view text) {
+        return std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+    };
+    const std::string_view pid_text = rest.substr(0, underscore);
+    if (!all_digits(pid_text) || !all_digits(rest.substr(underscore + 1)) || pid_text.size() > 18)
+        return false;
+    pid = std::stoll(std::string(pid_text));
+    return true;
+}
+
+std::size_t Files::RemoveStaleTemporaries(const std::filesystem::path& folder, bool recursive) {
+    namespace fs = std::filesystem;
+    constexpr auto kOld = std::chrono::hours(1);
+    std::size_t removed = 0;
+    const auto now = fs::file_time_type::clock::now();
+    const auto consider = [&](const fs::directory_entry& entry) {
+        std::int64_t pid = 0;
+        std::error_code status;
+        if (!entry.is_regular_file(status) || !IsTemporaryName(entry.path().filename().string(), pid)) return;
+        const bool writer_gone = pid <= 0 || pid > std::numeric_limits<pid_t>::max() ||
+                                 (::kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH);
+        const auto written = fs::last_write_time(entry.path(), status);
+        const bool old = !status && now - written > kOld;
+        if ((writer_gone || old) && fs::remove(entry.path(), status)) ++removed;
+    };
+    std::error_code status;
+    if (!fs::is_directory(folder, status)) return 0;
+    if (recursive) {
+        for (fs::recursive_directory_iterator it(folder, status), end; !status && it != end;
+             it.increment(status))
+            consider(*it);
+    } else {
+        for (fs::directory_iterator it(folder, status), end; !status && it != end; it.increment(status))
+            consider(*it);
+    }
+    return removed;
 }
 
 bool Files::TryWriteAtomically(const std::filesystem::path& file, std::string_view text, std::string& error) {

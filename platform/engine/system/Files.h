@@ -21,6 +21,13 @@ public:
                                    std::string& error);
     static bool TryWriteAtomically(const std::filesystem::path& file, std::string_view text,
                                    std::string& error);
+
+    // Removes, in `folder` (and its sub-folders when recursive), the temporary files that writers
+    // killed before their rename left behind: those of processes that are gone, and any older than
+    // an hour. Returns how many were removed.
+    static std::size_t RemoveStaleTemporaries(const std::filesystem::path& folder, bool recursive = true);
+    // Whether a file name is that of a temporary file of TryWriteAtomically; `pid` is its writer's.
+    static bool IsTemporaryName(std::string_view file_name, std::int64_t& pid);
 };
 
 }  // namespace platform::engine

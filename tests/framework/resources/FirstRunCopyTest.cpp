@@ -92,11 +92,13 @@ TEST_F(FirstRunCopyTest, AMissingSourceIsLoggedTheRestCopiedAndNoMarkerWritten) 
     {
         LogCapture log;
         StartedGame game;
-        EXPECT_EQ(copy_errors(log), 1u);
+        // The failed copy, and one line saying what it means for the game.
+        EXPECT_EQ(copy_errors(log), 2u);
         bool get_error = false;
         for (const std::string& line : log.Texts())
             get_error |= line.starts_with("[E]> CopyFile Get error: ");
         EXPECT_TRUE(get_error);
+        EXPECT_TRUE(log.AnyContaining("the packaged archives are used instead"));
         EXPECT_TRUE(copied("config/tarvane.ab"));
         EXPECT_TRUE(copied("prefab/tarvane/ui/common.ab"));
         EXPECT_FALSE(fs::exists(PackagedFolders::Marker()));

@@ -77,7 +77,11 @@ inline DIDadezazev::AssetVersionData WritePackage(
         for (const auto& [entry, type, text] : folder.Entries)
             EXPECT_TRUE(writer.TryAdd(entry, type, std::string_view(text), error)) << error;
         EXPECT_TRUE(writer.TryWriteFile(PackagedFolders::Streaming() / name, error)) << error;
-        data.AssetBundleInfoDict[name] = {name, folder.Dependencies, "", 0};
+        // The checksum the packer records: the archive's bytes before its own trailing CRC.
+        const std::vector<std::uint8_t> bytes = writer.Serialize();
+        const std::uint32_t crc =
+            platform::engine::Crc32(std::span<const std::uint8_t>(bytes).first(bytes.size() - 4));
+        data.AssetBundleInfoDict[name] = {name, folder.Dependencies, "", crc};
     }
     settings.SpriteAtlasConfig.ItemList = atlases;
     const std::filesystem::path resources = PackagedFolders::Packaged() / "Resources";

@@ -24,7 +24,7 @@ struct Damage {
 // A single-mode save damaged in one place, loaded into a fresh host: the player still logs in
 // (a row without its player record as a new player of that uuid), and every lobby request is
 // answered. Run under the sanitizer build as well.
-class DamagedSaveTest : public SingleModeFixture, public ::testing::WithParamInterface<Damage> {
+class StoredPlayerFixture : public SingleModeFixture {
 protected:
     // The stored table of a player who has passed the tutorial, played a PVE battle and claimed
     // its idle reward.
@@ -84,6 +84,8 @@ protected:
     }
 };
 
+class DamagedSaveTest : public StoredPlayerFixture, public ::testing::WithParamInterface<Damage> {};
+
 TEST_P(DamagedSaveTest, LoadsLogsAndEveryRequestIsAnswered) {
     Json stored = played_table();
     ASSERT_TRUE(stored["_clientinfodict"].contains(kUuid));
@@ -128,14 +130,14 @@ INSTANTIATE_TEST_SUITE_P(
         Damage{"InfoIdOfAnother", [](Json&, Json&, Json& p) { p["InfoData"]["Id"] = "other"; }},
         Damage{"SequenceIdNegative", [](Json&, Json&, Json& p) { p["InfoData"]["SequenceId"] = -1; }},
         Damage{"StateText", [](Json&, Json&, Json& p) { p["State"] = "x"; }},
-        Damage{"StateUnknown", [](Json&, Json&, Json& p) { p["State"] = 999; }, false},
-        Damage{"StateNegative", [](Json&, Json&, Json& p) { p["State"] = -1; }, false},
+        Damage{"StateUnknown", [](Json&, Json&, Json& p) { p["State"] = 999; }},
+        Damage{"StateNegative", [](Json&, Json&, Json& p) { p["State"] = -1; }},
         Damage{"NoBattleData", [](Json&, Json&, Json& p) { p.erase("BattleData"); }},
         Damage{"BattleDataList", [](Json&, Json&, Json& p) { p["BattleData"] = Json::array(); }},
         Damage{"NoPveData", [](Json&, Json&, Json& p) { p["BattleData"].erase("PveData"); }},
         Damage{"CurrentMapNegative", [](Json&, Json&, Json& p) { p["BattleData"]["CurrentMapId"] = -1; }},
         Damage{"CurrentMapUnknown", [](Json&, Json&, Json& p) { p["BattleData"]["CurrentMapId"] = 999; }},
-        Damage{"MedalsNegative", [](Json&, Json&, Json& p) { p["BattleData"]["MedalCount"] = -50; }, false},
+        Damage{"MedalsNegative", [](Json&, Json&, Json& p) { p["BattleData"]["MedalCount"] = -50; }},
         Damage{"MapRewardNegativeKey",
                [](Json&, Json&, Json& p) { p["BattleData"]["MapRewardDict"]["-1"] = {{"Status", 2}}; }, false},
         Damage{"IdleNodesText", [](Json&, Json&, Json& p) { p["BattleData"]["PveData"]["IdleNodeSequence"] = "x"; }},
@@ -151,13 +153,12 @@ INSTANTIATE_TEST_SUITE_P(
                },
                false},
         Damage{"PlayTimesNegative",
-               [](Json&, Json&, Json& p) { p["BattleData"]["PveData"]["PvePlayTimes"] = -3; }, false},
+               [](Json&, Json&, Json& p) { p["BattleData"]["PveData"]["PvePlayTimes"] = -3; }},
         Damage{"ResourceNegativeIds",
                [](Json&, Json&, Json& p) {
                    p["ResourceDict"]["-1"] = Json::parse(R"({"Id": -1, "Count": -100, "Level": -5, "Unlock": true})");
                    p["ResourceDict"]["2"]["Count"] = -100000;
-               },
-               false},
+               }},
         Damage{"ResourceBadKeyAndValue",
                [](Json&, Json&, Json& p) {
                    p["ResourceDict"]["x"] = Json::object();
@@ -174,20 +175,120 @@ INSTANTIATE_TEST_SUITE_P(
                    p["PrepareGroupDict"]["-1"] = Json::parse(R"({"GroupId": -1, "PrepareDict": {"-4": {}}})");
                },
                false},
-        Damage{"ActiveGroupNegative", [](Json&, Json&, Json& p) { p["ActivePrepareGroupId"] = -1; }, false},
-        Damage{"ActiveGroupUnknown", [](Json&, Json&, Json& p) { p["ActivePrepareGroupId"] = 99; }, false},
+        Damage{"ActiveGroupNegative", [](Json&, Json&, Json& p) { p["ActivePrepareGroupId"] = -1; }},
+        Damage{"ActiveGroupUnknown", [](Json&, Json&, Json& p) { p["ActivePrepareGroupId"] = 99; }},
         Damage{"NoBattlePassData", [](Json&, Json&, Json& p) { p.erase("BattlePassData"); }},
         Damage{"SeasonNegative",
                [](Json&, Json&, Json& p) {
                    p["BattlePassData"]["CurrentSeasonId"] = -1;
                    p["BattlePassData"]["RewardDict"]["-1"] = Json::parse(R"({"Status": 1, "VipRewardStatus": 7})");
-               },
-               false},
+               }},
         Damage{"NoGuideData", [](Json&, Json&, Json& p) { p.erase("GuideData"); }},
         Damage{"GuideLevelsText", [](Json&, Json&, Json& p) { p["GuideData"]["GuideLevelDict"] = "x"; }},
         Damage{"NoGiftPackData", [](Json&, Json&, Json& p) { p.erase("GiftPackData"); }},
         Damage{"GiftPacksList", [](Json&, Json&, Json& p) { p["GiftPackData"]["GiftPackDict"] = Json::array(); }}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A readable record holding what no rule could have left there: each such value is put right at
+// login and logged, and the player gets what the lobby can show and play.
+struct RepairedValue {
+    const char* name;
+    std::function<void(Json& player)> apply;
+    std::function<void(const Common::PlayerData& player)> check;
+    const char* logged;  // a part of the repair's log line
+};
+
+class RepairedAtLoginTest : public StoredPlayerFixture,
+                            public ::testing::WithParamInterface<RepairedValue> {};
+
+TEST_P(RepairedAtLoginTest, TheLoginReplyCarriesTheRepairedRecord) {
+    Json stored = played_table();
+    ASSERT_TRUE(stored["_clientinfodict"].contains(kUuid));
+    GetParam().apply(stored["_clientinfodict"][kUuid]["PlayerData"]);
+    ThreadSafeLogCapture log;
+    reload(stored);
+    auto reply = login(kUuid);
+    ASSERT_TRUE(reply && reply->PlayerData);
+    EXPECT_EQ(reply->Result, Common::Result_Success);
+    GetParam().check(*reply->PlayerData);
+    EXPECT_GE(log.CountContaining(GetParam().logged), 1u);
+    // The repaired record is what the table keeps.
+    GetParam().check(*(*table()->ClientInfoDict().Find(kUuid))->PlayerData);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Values, RepairedAtLoginTest,
+    ::testing::Values(RepairedValue{"CountsNegative",
+                                    [](Json& p) {
+                                        for (auto& [id, resource] : p["ResourceDict"].items())
+                                            resource["Count"] = -5;
+                                    },
+                                    [](const Common::PlayerData& p) {
+                                        ASSERT_GT(p.ResourceDict.size(), 3u);
+                                        for (const auto& [id, resource] : p.ResourceDict)
+                                            EXPECT_GE(resource->Count, 0) << id;
+                                    },
+                                    "Count was -5; it becomes 0"},
+                      RepairedValue{"MedalsNegative",
+                                    [](Json& p) {
+                                        p["BattleData"]["MedalCount"] = -5;
+                                        p["BattleData"]["MaxMedalCount"] = -5;
+                                    },
+                                    [](const Common::PlayerData& p) {
+                                        EXPECT_EQ(p.BattleData->MedalCount, 0);
+                                        EXPECT_EQ(p.BattleData->MaxMedalCount, 0);
+                                    },
+                                    "BattleData.MedalCount was -5"},
+                      RepairedValue{"StateUnknown", [](Json& p) { p["State"] = 999; },
+                                    [](const Common::PlayerData& p) {
+                                        EXPECT_NE(static_cast<int>(p.State), 999);
+                                        EXPECT_NE(
+                                            Common::ProtoEnumDescriptor(p.State).FindValueByNumber(p.State),
+                                            nullptr);
+                                    },
+                                    "State was 999"},
+                      RepairedValue{"PassStatusUnknown",
+                                    [](Json& p) {
+                                        for (auto& [id, reward] : p["BattlePassData"]["RewardDict"].items())
+                                            reward["VipRewardStatus"] = 7;
+                                    },
+                                    [](const Common::PlayerData& p) {
+                                        for (const auto& [id, reward] : p.BattlePassData->RewardDict)
+                                            EXPECT_EQ(reward->VipRewardStatus, Common::RewardStatus_Lock)
+                                                << id;
+                                    },
+                                    "VipRewardStatus was 7"},
+                      // With no decks the next battle would have no cards: the login deals them again.
+                      RepairedValue{"DecksEmpty", [](Json& p) { p["PrepareGroupDict"] = Json::object(); },
+                                    [](const Common::PlayerData& p) {
+                                        ASSERT_FALSE(p.PrepareGroupDict.empty());
+                                        for (const auto& [group_id, group] : p.PrepareGroupDict) {
+                                            std::int32_t cards = 0;
+                                            for (const auto& [type, prepare] : group->PrepareDict)
+                                                for (const auto& [cell_id, cell] : prepare->CellDict)
+                                                    cards += cell->ReferenceId != 0 ? 1 : 0;
+                                            EXPECT_GT(cards, 0) << "deck " << group_id;
+                                        }
+                                    },
+                                    "they are dealt again"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// The repaired decks are the ones a battle is dealt: a PVE battle entered after the login has the
+// player's cards to use.
+TEST_F(StoredPlayerFixture, ABattleAfterEmptyDecksWereRepairedHasCards) {
+    Json stored = played_table();
+    stored["_clientinfodict"][kUuid]["PlayerData"]["PrepareGroupDict"] = Json::object();
+    reload(stored);
+    ASSERT_TRUE(login(kUuid));
+    auto entered = ask<C2S_EnterPVE, S2C_EnterPVE>();
+    ASSERT_TRUE(entered && entered->Battle);
+    std::size_t cards = 0;
+    for (const auto& player : entered->Battle->PlayerList)
+        if (player->InfoData && player->InfoData->PlayerId == kUuid && player->CardPool)
+            for (const auto& pool : player->CardPool->CardTypePoolList)
+                cards += pool->CardList.size();
+    EXPECT_GT(cards, 0u);
+}
 
 }  // namespace
 }  // namespace tarvane_test_support

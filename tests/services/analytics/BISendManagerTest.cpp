@@ -2,6 +2,8 @@
 
 #include <set>
 
+#include "platform/engine/prefs/KeptCopies.h"
+#include "platform/engine/system/Files.h"
 #include "services/analytics/FTEData.h"
 #include "tests/services/analytics/AnalyticsWorld.h"
 
@@ -66,9 +68,16 @@ TEST_F(Sender, TheSavedQueueSurvivesARestart) {
 
 TEST_F(Sender, ASaveOfAnEmptyQueueDeletesTheKey) {
     Prefs::SetString(BISendManager::LocalBIKey, "not base64 at all !");
-    Restart();  // a stored value that does not parse is dropped
+    Restart();  // a stored value that does not parse is dropped, once a copy of it is kept
     EXPECT_EQ(sender->QueueSize(), 0u);
     EXPECT_FALSE(Prefs::HasKey(BISendManager::LocalBIKey));
+    const auto copies =
+        platform::engine::KeptCopies::List(Prefs::Folder() / BISendManager::DamagedQueueFileName);
+    ASSERT_FALSE(copies.empty());
+    std::string kept;
+    std::string error;
+    ASSERT_TRUE(platform::engine::Files::TryReadAllText(copies.back(), kept, error)) << error;
+    EXPECT_EQ(kept, "not base64 at all !");
 
     QueueEvents(0, 1);
     auto record = std::make_shared<DIDadezazev::BI>();

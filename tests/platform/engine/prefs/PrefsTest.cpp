@@ -1,10 +1,14 @@
 #include "platform/engine/prefs/Prefs.h"
 
+#include "platform/engine/prefs/KeptCopies.h"
+#include "platform/engine/system/Files.h"
+
 #include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <fstream>
 #include <sstream>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -73,16 +77,87 @@ TEST_F(PrefsTest, DeleteAllEmptiesTheStoreAndTheFile) {
     EXPECT_EQ(nlohmann::json::parse(read(file)), nlohmann::json::object());
 }
 
-TEST_F(PrefsTest, UnparsableFileIsLoggedAndReplacedByAnEmptyStore) {
-    for (const char* bad : {"{\"a\": ", "[1, 2]", "\x01\x02garbage"}) {
+// The damaged file is moved aside before anything is written: the copy holds the very bytes, the
+// error names it, and the store starts empty and saves normally.
+TEST_F(PrefsTest, AnUnreadableFileIsKeptByteForByteBeforeTheStoreStartsEmpty) {
+    const std::string deep = std::string(100000, '[') + std::string(100000, ']');
+    for (const std::string& bad : {std::string("{\"a\": "), std::string("[1, 2]"),
+                                   std::string("\x01\x02\xff{"), std::string(), deep}) {
         write(bad);
         tarvane_test_support::LogCapture capture;
         PrefsStore store(file);
-        EXPECT_EQ(capture.CountOf(LogChannel::Error), 1u) << bad;
+        EXPECT_EQ(capture.CountOf(LogChannel::Error), 1u);
         EXPECT_FALSE(store.HasKey("a"));
+        PrefsStore::Damage damage;
+        ASSERT_TRUE(store.TryTakeDamage(damage));
+        EXPECT_FALSE(store.TryTakeDamage(damage)) << "handed out once";
+        ASSERT_TRUE(damage.Kept) << damage.KeepError;
+        EXPECT_EQ(read(damage.KeptCopy), bad);
+        EXPECT_TRUE(capture.AnyContaining(damage.KeptCopy.string()));
+        EXPECT_FALSE(fs::exists(file));
+        store.SetInt("b", 1);
         ASSERT_TRUE(store.Save());
-        EXPECT_EQ(nlohmann::json::parse(read(file)), nlohmann::json::object()) << bad;
+        EXPECT_EQ(nlohmann::json::parse(read(file)), nlohmann::json({{"b", 1}}));
+        EXPECT_EQ(read(damage.KeptCopy), bad);
+        fs::remove(damage.KeptCopy);
     }
+}
+
+TEST_F(PrefsTest, OnlyTheNewestKeptCopiesStay) {
+    std::vector<fs::path> kept;
+    for (std::size_t i = 0; i < KeptCopies::MaxKept + 2; ++i) {
+        write("damaged " + std::to_string(i));
+        PrefsStore store(file);
+        PrefsStore::Damage damage;
+        ASSERT_TRUE(store.TryTakeDamage(damage) && damage.Kept);
+        kept.push_back(damage.KeptCopy);
+    }
+    const std::vector<fs::path> left = KeptCopies::List(file);
+    ASSERT_EQ(left.size(), KeptCopies::MaxKept);
+    EXPECT_EQ(left.back(), kept.back());
+    EXPECT_FALSE(fs::exists(kept.front()));
+    EXPECT_EQ(read(left.back()), "damaged " + std::to_string(KeptCopies::MaxKept + 1));
+}
+
+// A file in a folder nobody may rename in (the kernel's read-only /proc) cannot be moved aside:
+// the store starts empty but never saves over it.
+TEST(PrefsDamagedInPlaceTest, ADamagedFileThatCannotBeMovedAsideIsNeverSavedOver) {
+    const fs::path file = "/proc/version";
+    std::string before;
+    std::string error;
+    if (!Files::TryReadAllText(file, before, error)) GTEST_SKIP() << error;
+    tarvane_test_support::LogCapture capture;
+    PrefsStore store(file);
+    PrefsStore::Damage damage;
+    ASSERT_TRUE(store.TryTakeDamage(damage));
+    EXPECT_FALSE(damage.Kept);
+    EXPECT_FALSE(damage.KeepError.empty());
+    EXPECT_TRUE(capture.AnyContaining("nothing is saved over it"));
+    store.SetInt("b", 1);
+    EXPECT_FALSE(store.Save());
+    EXPECT_TRUE(store.IsDirty());
+    std::string after;
+    ASSERT_TRUE(Files::TryReadAllText(file, after, error));
+    EXPECT_EQ(after, before);
+}
+
+// A failing save (here a folder where its temporary file goes) keeps the store dirty, so the next
+// one tries again; one error line per run of failures.
+TEST_F(PrefsTest, AFailedSaveIsLoggedOnceAndTriedAgain) {
+    PrefsStore store(file);
+    store.SetInt("b", 1);
+    const fs::path blocker = file.string() + ".tmp";
+    fs::create_directories(blocker);
+    tarvane_test_support::LogCapture capture;
+    for (int i = 0; i < 3; ++i)
+        EXPECT_FALSE(store.Save());
+    EXPECT_EQ(capture.CountOf(LogChannel::Error), 1u);
+    EXPECT_TRUE(store.IsDirty());
+    EXPECT_FALSE(store.LastSaveError().empty());
+    fs::remove(blocker);
+    ASSERT_TRUE(store.Save());
+    EXPECT_TRUE(store.LastSaveError().empty());
+    EXPECT_EQ(nlohmann::json::parse(read(file)), nlohmann::json({{"b", 1}}));
 }
 
 TEST_F(PrefsTest, SaveReplacesTheFileInsteadOfRewritingIt) {
