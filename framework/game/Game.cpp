@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "framework/audio/AudioManager.h"
-#include "framework/config/ConfigRegistry.h"
+#include "framework/config/records/ConfigRegistry.h"
 #include "framework/core/Logger.h"
 #include "framework/native/NativeManager.h"
 #include "framework/root/BaseNetManager.h"

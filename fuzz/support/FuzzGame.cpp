@@ -6,7 +6,7 @@
 #include <fstream>
 #include <vector>
 
-#include "framework/config/ConfigRegistry.h"
+#include "framework/config/records/ConfigRegistry.h"
 #include "framework/storage/FakeServerDataBaseStorage.h"
 #include "framework/storage/StorageManager.h"
 #include "framework/storage/StorageRegistry.h"

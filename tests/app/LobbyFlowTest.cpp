@@ -22,7 +22,7 @@
 #include "framework/storage/CommonStorage.h"
 #include "framework/storage/StorageManager.h"
 #include "framework/subsystem/SubsystemContainer.h"
-#include "framework/ui/common/CommonWindow.h"
+#include "framework/ui/CommonWindow.h"
 #include "lobby/TarvaneLoginScene.h"
 #include "lobby/common/LobbyServices.h"
 #include "lobby/guide/GuideManager.h"

@@ -8,8 +8,8 @@
 #include <sstream>
 #include <string>
 
-#include "framework/config/ConfigRegistry.h"
 #include "framework/config/ConfigTables.h"
+#include "framework/config/records/ConfigRegistry.h"
 #include "framework/config/records/TarvaneBattleLevelConfig.h"
 #include "framework/config/records/TarvaneMonsterCollectionConfig.h"
 #include "progression/CurrencyExtension.h"

@@ -8,9 +8,9 @@
 #include "battle/common/CommonExtension.h"
 #include "battle/context/BattleContext.h"
 #include "battle/core/BattleExtension.h"
-#include "framework/config/ConfigRegistry.h"
 #include "framework/config/ConfigTables.h"
 #include "framework/config/records/ConfigRecords.h"
+#include "framework/config/records/ConfigRegistry.h"
 #include "tests/battle/support/BattleFixture.h"
 #include "tests/support/BuildPaths.h"
 

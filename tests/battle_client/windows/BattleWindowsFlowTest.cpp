@@ -10,7 +10,7 @@
 #include "battle_client/windows/BattlePVPWindows.h"
 #include "battle_client/windows/DebugDropdown.h"
 #include "battle_client/windows/TarvaneResourceItem.h"
-#include "framework/ui/common/CommonWindow.h"
+#include "framework/ui/CommonWindow.h"
 #include "tests/battle_client/windows/support/WindowsGame.h"
 #include "tests/support/BuildPaths.h"
 

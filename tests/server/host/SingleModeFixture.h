@@ -11,7 +11,7 @@
 #include "battle/core/BattleExtension.h"
 #include "battle/frame/FrameSyncReceipt.h"
 #include "framework/config/ConfigManager.h"
-#include "framework/config/ConfigRegistry.h"
+#include "framework/config/records/ConfigRegistry.h"
 #include "framework/config/records/TarvaneConfig.h"
 #include "framework/storage/FakeServerDataBaseStorage.h"
 #include "framework/storage/StorageManager.h"

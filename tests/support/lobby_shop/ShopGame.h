@@ -9,7 +9,7 @@
 
 #include "framework/core/ModuleFactory.h"
 #include "framework/sharedata/CommonShareData.h"
-#include "framework/ui/common/CommonMessageUI.h"
+#include "framework/ui/CommonMessageUI.h"
 #include "lobby/rewards/RizeMainCommonRewardUI.h"
 #include "lobby/rewards/RizeMainOpenChestUI.h"
 #include "lobby/shop/LobbyRewardWindows.h"

@@ -17,7 +17,7 @@
 #include "battle_client/windows/BattleMainPVECenterUI.h"
 #include "battle_client/windows/BattleMainPlayerControllerUI.h"
 #include "battle_client/windows/BattleMainSettleItems.h"
-#include "framework/ui/common/CommonWindow.h"
+#include "framework/ui/CommonWindow.h"
 #include "platform/engine/canvas/Canvas.h"
 #include "platform/sdl/SdlWindow.h"
 #include "tests/battle_client/windows/support/WindowsGame.h"

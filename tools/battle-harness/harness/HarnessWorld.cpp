@@ -7,7 +7,7 @@
 
 #include "battle/core/BattleExtension.h"
 #include "battle/random/CommonRandom.h"
-#include "framework/config/ConfigRegistry.h"
+#include "framework/config/records/ConfigRegistry.h"
 #include "platform/engine/system/Log.h"
 #include "progression/FullDeckPlayer.h"
 #include "progression/TreasureExtension.h"
