@@ -59,6 +59,8 @@ bool BattleRoomExtension::Init(BattleRoom& room, IBattleServerContext& context,
 void BattleRoomExtension::Tick(BattleRoom& room, std::int64_t ms) {
     std::lock_guard lock(room.BattleContextLock);
     if (room.Destroyed) return;
+    // While the room waits the simulation stands still, but frames keep going out so the clients
+    // show the wait instead of a frozen battle.
     if (CheckWait(room)) {
         if (CommonExtension::Tick(room.SyncScheduler, ms)) {
             CommonExtension::Sub(room.SyncScheduler, ms);
@@ -82,6 +84,14 @@ void BattleRoomExtension::Tick(BattleRoom& room, std::int64_t ms) {
     }
 }
 
+// The room is in one of three states, and answers whether it waits this tick:
+// - Sync (playing): a human player silent for StartWaitMillisecond, with waits left of their
+//   MaxWaitTimes, starts a wait for that player; each player is waited for a bounded number of
+//   times, so one bad connection cannot stall the battle for ever.
+// - Wait for one player (WaitBattlePlayerID set): play resumes once that player is heard from
+//   after the wait began, or MaxWaitMillisecond after it began, whichever comes first.
+// - Wait at the start (no player named, the state Init leaves): play begins once every human has
+//   been heard from at least once, or MaxWaitMillisecond after the room opened.
 bool BattleRoomExtension::CheckWait(BattleRoom& room) {
     auto& record = *room.BattleContext->GameRecord;
     const std::int64_t now = ServerEnvironment::TotalMilliseconds();
@@ -101,6 +111,8 @@ bool BattleRoomExtension::CheckWait(BattleRoom& room) {
         }
         return room.SyncFrameType == Protocol::SyncFrameType_Wait;
     }
+    // A player's status is stamped whenever a message of theirs arrives, so a stamp at or after the
+    // wait's start means they are back.
     if (const auto* waited = record.ClientStatusDict.Find(room.WaitBattlePlayerID)) {
         bool ended = false;
         if ((*waited)->LastReceivedTimestamp >= room.StartWaitTimestamp) {
