@@ -142,7 +142,7 @@ void CommonManager::on_sync_timestamp(const std::shared_ptr<S2C_SyncTimestamp>& 
 }
 
 void CommonManager::on_daily_refresh(const std::shared_ptr<S2C_DailyRefresh>& s2c) {
-    Logger::Log("DailyRefresh Result: " + Server::ServerNames::ResultName(s2c->Result));
+    Logger::Log("DailyRefresh Result: " + Progression::ServerNames::ResultName(s2c->Result));
     if (s2c->Result != Common::Result_Success) return;
     if (auto data = common_data(Framework())) data->SetPlayerData(s2c->PlayerData);
 }

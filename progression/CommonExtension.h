@@ -16,7 +16,7 @@
 #include "platform/proto/Repeated.h"
 #include "schemas/Common.msg.h"
 
-namespace DIDadezazev::Server {
+namespace DIDadezazev::Progression {
 
 using RewardList = platform::proto::Repeated<std::shared_ptr<Common::RewardData>>;
 
@@ -146,4 +146,4 @@ typename Map::mapped_type& CommonExtension::EnsureGetValue(Map& map, const typen
     return *map.Find(key);
 }
 
-}  // namespace DIDadezazev::Server
+}  // namespace DIDadezazev::Progression

@@ -49,8 +49,8 @@ bool TryEnterPveBattle(Framework& framework, std::int32_t level_id, std::string&
     }
     std::string log;
     auto context = Battle::BattleExtension::GenerateBattleContext(
-        source, Server::TreasureExtension::BattleDropOpener(), *map, *level,
-        {Server::MakeFullDeckPlayer(*source, "local_player", "Player")},
+        source, Progression::TreasureExtension::BattleDropOpener(), *map, *level,
+        {Progression::MakeFullDeckPlayer(*source, "local_player", "Player")},
         [&log](const std::string& line) { log += line + "; "; });
     if (!context) {
         error = "level " + std::to_string(level_id) + " makes no battle: " + log;

@@ -97,7 +97,7 @@ std::shared_ptr<Common::ResourceData> DebugPanelRequests::MakeResourceEntry(cons
                                                                             const IConfigSource& config) {
     // The upgrade rule reads the player; it works on a copy so the client's record stays as it is.
     auto scratch = player.Clone();
-    auto entry = Server::CommonExtension::EnsureGetValue(scratch->ResourceDict, resource_id);
+    auto entry = Progression::CommonExtension::EnsureGetValue(scratch->ResourceDict, resource_id);
     entry->Count = count;
     const auto row = config.Config<TarvaneResourceConfig>(resource_id);
     if (count > 0 && row) {
@@ -108,7 +108,7 @@ std::shared_ptr<Common::ResourceData> DebugPanelRequests::MakeResourceEntry(cons
             entry->Count -= 1;
             entry->Level = row->BaseLevel;
         }
-        Server::CommonExtension::CheckAutoUpgrade(*scratch, *entry, *row, config);
+        Progression::CommonExtension::CheckAutoUpgrade(*scratch, *entry, *row, config);
     }
     return entry;
 }
@@ -125,7 +125,7 @@ void DebugPanelRequests::SetResource(Framework& framework, std::int32_t resource
         on_reply<Protocol::S2C_DebugResource>(
             common, player,
             [resource_id, count](Common::PlayerData& p, const Protocol::S2C_DebugResource& s2c) {
-                Server::CommonExtension::Sync(p.ResourceDict, s2c.ResourceDict);
+                Progression::CommonExtension::Sync(p.ResourceDict, s2c.ResourceDict);
                 toast(platform::text::Format("SetResource Success: {0}=>{1}", resource_id, count));
             }));
 }
@@ -143,7 +143,7 @@ void DebugPanelRequests::SetBpCoin(Framework& framework, std::int32_t count) {
             common, player, [old, count](Common::PlayerData& p, const Protocol::S2C_DebugEarnMedal& s2c) {
                 if (!p.BattlePassData) p.BattlePassData = std::make_shared<Common::BattlePassData>();
                 p.BattlePassData->BpCoin = s2c.BpCoin;
-                Server::CommonExtension::Sync(p.BattlePassData->RewardDict, s2c.RewardDict);
+                Progression::CommonExtension::Sync(p.BattlePassData->RewardDict, s2c.RewardDict);
                 toast(platform::text::Format("SetResource Success: {0}=>{1}", old, count));
             }));
 }

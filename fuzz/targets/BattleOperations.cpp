@@ -127,7 +127,7 @@ class PveRun {
 public:
     PveRun(FuzzGame& game, HostClient& client) : _game(game), _client(client), _config(config_of(game)) {
         if (!client.PveBattle() || !client.PveRecord()) return;
-        _live = std::make_shared<BattleContext>(_config, Server::TreasureExtension::BattleDropOpener(),
+        _live = std::make_shared<BattleContext>(_config, Progression::TreasureExtension::BattleDropOpener(),
                                                 client.PveBattle()->Clone(), client.PveRecord()->Clone());
         _player = BattleExtension::FindPlayer(*_live->Battle, Common::BattleCamp_Camp_1);
         const auto game_config = _config->SingleConfig<TarvaneConfig>();
@@ -157,7 +157,7 @@ private:
         record->FrameCmdGroupDict.Clear();
         for (const auto& [frame, group] : _live->GameRecord->FrameCmdGroupDict)
             record->FrameCmdGroupDict.Set(frame, group->Clone());
-        BattleContext replay(_config, Server::TreasureExtension::BattleDropOpener(),
+        BattleContext replay(_config, Progression::TreasureExtension::BattleDropOpener(),
                              _client.PveBattle()->Clone(), record);
         const std::int32_t frames = _live->GameRecord->FrameCount;
         while (replay.GameRecord->FrameCount < frames &&

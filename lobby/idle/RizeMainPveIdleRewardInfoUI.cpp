@@ -94,7 +94,8 @@ void RizeMainPveIdleRewardInfoUI::refresh() {
     const auto wave = configs->Config<TarvaneBattleWaveConfig>(last->RewardReferenceId);
     SetText(_time_text, Utils::FormatMillisecondToTimeString(now - first->StartTimestamp, false));
     SetText(_pve_stone_text, StoneRateText(wave.get()));
-    const auto rewards = Server::CommonExtension::CalculatePveIdleReward(*player, configs->Tables(), now);
+    const auto rewards =
+        Progression::CommonExtension::CalculatePveIdleReward(*player, configs->Tables(), now);
     SetActive(_not_have_reward_transform ? &_not_have_reward_transform->gameObject() : nullptr,
               rewards.empty());
     std::size_t index = 0;
@@ -119,8 +120,8 @@ bool RizeMainPveIdleRewardInfoUI::has_reward_now() const {
     ConfigManager* configs = LobbyMainCommon::Configs(*this);
     const Common::PVEData* pve = pve_of(player);
     if (pve == nullptr || pve->IdleNodeSequence.empty() || configs == nullptr) return false;
-    return !Server::CommonExtension::CalculatePveIdleReward(*player, configs->Tables(),
-                                                            LobbyMainCommon::ServerTime(*this))
+    return !Progression::CommonExtension::CalculatePveIdleReward(*player, configs->Tables(),
+                                                                 LobbyMainCommon::ServerTime(*this))
                 .empty();
 }
 

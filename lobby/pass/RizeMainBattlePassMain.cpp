@@ -89,8 +89,8 @@ void apply_claim_reply(std::int32_t row_id, bool vip, const std::shared_ptr<IntV
     if (player->BattlePassData == nullptr)
         player->BattlePassData = std::make_shared<Common::BattlePassData>();
     if (s2c->BattlePassRewardData) player->BattlePassData->RewardDict.Set(row_id, s2c->BattlePassRewardData);
-    Server::CommonExtension::Sync(player->ResourceDict, s2c->ResourceDict);
-    Server::CommonExtension::Sync(player->PrepareGroupDict, s2c->PrepareGroupDict);
+    Progression::CommonExtension::Sync(player->ResourceDict, s2c->ResourceDict);
+    Progression::CommonExtension::Sync(player->PrepareGroupDict, s2c->PrepareGroupDict);
     player->BattlePassData->BpCoin = s2c->BpCoin;
     const std::int32_t reason = vip ? ItemChangeReason::BPVipReward : ItemChangeReason::BPReward;
     if (reward != nullptr && reward->V1 == Common::BattlePassRewardType_TreasureChest) {
@@ -196,7 +196,7 @@ void RizeMainBattlePassMain::load_season() {
         _is_vip = _battle_pass_data->VipLevel > 0;
         if (_config_manager != nullptr) {
             const std::int32_t season =
-                Server::CommonExtension::GetCurrentSeasonID(*player, _config_manager->Tables());
+                Progression::CommonExtension::GetCurrentSeasonID(*player, _config_manager->Tables());
             if (auto season_config = _config_manager->Config<TarvaneBattlePassSeasonConfig>(season)) {
                 _end_data_time = static_cast<std::int64_t>(season_config->EndTime);
                 if (_title_text) _title_text->SetText(season_config->Name);

@@ -74,7 +74,8 @@ bool RizeMainPayAdvanceUI::pay_unlock_advance() {
     };
     if (player != nullptr) {
         const std::int32_t diamonds =
-            Server::CommonExtension::EnsureGetValue(player->ResourceDict, Common::CurrencyID_Diamond)->Count;
+            Progression::CommonExtension::EnsureGetValue(player->ResourceDict, Common::CurrencyID_Diamond)
+                ->Count;
         if (_battle_pass_reward_data == nullptr || _current_battle_pass_config == nullptr) {
             toast(LobbyResultText(Common::Result_NotFoundConfig));
         } else if (_battle_pass_reward_data->Status != Common::RewardStatus_Lock) {

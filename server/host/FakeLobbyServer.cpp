@@ -24,8 +24,9 @@ Routine FakeLobbyServer::on_init(ParamList) {
     _uuid_to_client_dict.clear();
     _token_to_client_dict.clear();
     _battle_session = std::make_shared<FakeBattleSession>(*this);
-    _newest_record_id = static_cast<std::uint64_t>(static_cast<std::uint32_t>(ServerEnvironment::NewSeed()))
-                        << 32;
+    _newest_record_id =
+        static_cast<std::uint64_t>(static_cast<std::uint32_t>(Progression::ServerEnvironment::NewSeed()))
+        << 32;
     co_return;
 }
 
@@ -86,7 +87,7 @@ std::shared_ptr<Common::PlayerData> FakeLobbyServer::new_player(FakeServerDataBa
                                                                 const std::string& uuid) const {
     table.SetNewestPlayerID(table.NewestPlayerID() + 1);
     auto player = std::make_shared<Common::PlayerData>();
-    CommonExtension::InitNewPlayer(*player, uuid, table.NewestPlayerID(), 1, *ConfigManager());
+    Progression::CommonExtension::InitNewPlayer(*player, uuid, table.NewestPlayerID(), 1, *ConfigManager());
     return player;
 }
 
@@ -104,9 +105,9 @@ void FakeLobbyServer::repair_row(FakeServerDataBaseStorage& table, ClientData& r
         info->Id = row.Id;
     }
     const auto config = ConfigManager();
-    if (CommonExtension::IsCompletePlayer(*row.PlayerData, *config)) return;
+    if (Progression::CommonExtension::IsCompletePlayer(*row.PlayerData, *config)) return;
     for (const std::string& member :
-         CommonExtension::CompletePlayer(*row.PlayerData, *new_player(table, row.Id), *config))
+         Progression::CommonExtension::CompletePlayer(*row.PlayerData, *new_player(table, row.Id), *config))
         Logger::Error(Format(
             "LoadClientByUUID: a stored player record has no usable {0}; a new player's is used", member));
 }
@@ -209,7 +210,7 @@ bool FakeLobbyServer::RequireRobot(Robot::RobotLevel robot_level, const ClientCa
         }
     if (!row) {
         Logger::Error(Format("RequireRobot: the robot table has no row of level {0}",
-                             ServerNames::RobotLevelName(robot_level)));
+                             Progression::ServerNames::RobotLevelName(robot_level)));
         return false;
     }
     FakeServerDataBaseStorage* table = storage();
@@ -218,10 +219,11 @@ bool FakeLobbyServer::RequireRobot(Robot::RobotLevel robot_level, const ClientCa
     data->Id = platform::text::NewGuid();
     data->Token = data->Id;
     data->PlayerData = std::make_shared<Common::PlayerData>();
-    CommonExtension::InitNewPlayer(*data->PlayerData, data->Id, sequence_id, 1, *config);
+    Progression::CommonExtension::InitNewPlayer(*data->PlayerData, data->Id, sequence_id, 1, *config);
     if (!data->PlayerData->InfoData) data->PlayerData->InfoData = std::make_shared<Common::PlayerInfoData>();
-    data->PlayerData->InfoData->Nickname = Format("Robot_{0}_{1}", ServerNames::RobotLevelName(robot_level),
-                                                  data->PlayerData->InfoData->SequenceId);
+    data->PlayerData->InfoData->Nickname =
+        Format("Robot_{0}_{1}", Progression::ServerNames::RobotLevelName(robot_level),
+               data->PlayerData->InfoData->SequenceId);
     auto robot = std::make_shared<FakeServerClientContext>(data);
     ServerExtension::InitRobot(*robot, *row, *config);
     cache_client(robot);

@@ -39,8 +39,8 @@ std::shared_ptr<Battle::BattleContext> entry_guide_battle(const LobbyServerExten
                              level_id));
         return nullptr;
     }
-    return Battle::BattleExtension::GenerateBattleContext(config, TreasureExtension::BattleDropOpener(), *map,
-                                                          *level, {player});
+    return Battle::BattleExtension::GenerateBattleContext(
+        config, Progression::TreasureExtension::BattleDropOpener(), *map, *level, {player});
 }
 
 }  // namespace
@@ -78,13 +78,13 @@ void LobbyServerExtension::OnLogin(Context& context, const Ptr<Protocol::C2S_Log
         const auto& data = client->Data();
         auto& player = *data->PlayerData;
         const auto config = context.ConfigManager();
-        CommonExtension::CheckDailyRefresh(player, *config, false);
+        Progression::CommonExtension::CheckDailyRefresh(player, *config, false);
 
         auto s2c = std::make_shared<Protocol::S2C_Login>();
         s2c->Result = Common::Result_Success;
         s2c->Token = data->Token;
         s2c->PlayerData = data->PlayerData;
-        s2c->Timestamp = ServerEnvironment::TotalMilliseconds();
+        s2c->Timestamp = Progression::ServerEnvironment::TotalMilliseconds();
 
         if (player.State == Common::PlayerState_None || player.State == Common::PlayerState_InPVE) {
             player.State = Common::PlayerState_Lobby;
@@ -126,7 +126,7 @@ void LobbyServerExtension::OnLogin(Context& context, const Ptr<Protocol::C2S_Log
 void LobbyServerExtension::OnSyncTimestamp(Context& context, const Ptr<Protocol::C2S_SyncTimestamp>&,
                                            ILobbyClientContext& client) {
     auto s2c = std::make_shared<Protocol::S2C_SyncTimestamp>();
-    s2c->Timestamp = ServerEnvironment::TotalMilliseconds();
+    s2c->Timestamp = Progression::ServerEnvironment::TotalMilliseconds();
     send(context, s2c, client);
 }
 
@@ -139,11 +139,11 @@ void LobbyServerExtension::OnDebugTimestamp(Context& context, const Ptr<Protocol
         return;
     }
     if (c2s->ResumeTimestamp)
-        ServerEnvironment::ResumeTimestamp();
+        Progression::ServerEnvironment::ResumeTimestamp();
     else
-        ServerEnvironment::SetCurrentTimestamp(c2s->Timestamp);
+        Progression::ServerEnvironment::SetCurrentTimestamp(c2s->Timestamp);
     s2c->Result = Common::Result_Success;
-    s2c->Timestamp = ServerEnvironment::TotalMilliseconds();
+    s2c->Timestamp = Progression::ServerEnvironment::TotalMilliseconds();
     send(context, s2c, client);
 }
 
@@ -173,8 +173,9 @@ void LobbyServerExtension::OnUpdateGuide(Context& context, const Ptr<Protocol::C
     auto& player = *client.Data()->PlayerData;
     if (!player.GuideData) player.GuideData = std::make_shared<Common::GuideData>();
     if (c2s->GuideData) {
-        CommonExtension::Append(player.GuideData->GuideDict, c2s->GuideData->GuideDict);
-        CommonExtension::Append(player.GuideData->GuideLevelDict, c2s->GuideData->GuideLevelDict);
+        Progression::CommonExtension::Append(player.GuideData->GuideDict, c2s->GuideData->GuideDict);
+        Progression::CommonExtension::Append(player.GuideData->GuideLevelDict,
+                                             c2s->GuideData->GuideLevelDict);
     }
     context.SaveClient(client);
     auto s2c = std::make_shared<Protocol::S2C_UpdateGuide>();
@@ -188,7 +189,8 @@ void LobbyServerExtension::OnDailyRefresh(Context& context, const Ptr<Protocol::
     auto& data = *client.Data();
     if (c2s->Force && !CheckDebugAllowed(context, "C2S_DailyRefresh (forced)")) {
         s2c->Result = Common::Result_ParamError;
-    } else if (CommonExtension::CheckDailyRefresh(*data.PlayerData, *context.ConfigManager(), c2s->Force)) {
+    } else if (Progression::CommonExtension::CheckDailyRefresh(*data.PlayerData, *context.ConfigManager(),
+                                                               c2s->Force)) {
         context.SaveClient(client);
         s2c->Result = Common::Result_Success;
         s2c->PlayerData = data.PlayerData;

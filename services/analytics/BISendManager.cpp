@@ -189,11 +189,12 @@ std::shared_ptr<BISendManager::BiEvent> BISendManager::create_bi_event(
     payload->Common = std::make_shared<Drumlane::Types::Common>();
     if (player != nullptr) {
         Drumlane::Types::Common& common = *payload->Common;
-        common.Coin = unsigned_of(Server::CurrencyExtension::GetCurrency(*player, Common::CurrencyID_Coin));
+        common.Coin =
+            unsigned_of(Progression::CurrencyExtension::GetCurrency(*player, Common::CurrencyID_Coin));
         common.Diamond =
-            unsigned_of(Server::CurrencyExtension::GetCurrency(*player, Common::CurrencyID_Diamond));
+            unsigned_of(Progression::CurrencyExtension::GetCurrency(*player, Common::CurrencyID_Diamond));
         common.PveStore =
-            unsigned_of(Server::CurrencyExtension::GetCurrency(*player, Common::CurrencyID_PVEStone));
+            unsigned_of(Progression::CurrencyExtension::GetCurrency(*player, Common::CurrencyID_PVEStone));
         if (const auto& battle = player->BattleData) {
             if (battle->PveData) common.PvePlayTimes = unsigned_of(battle->PveData->PvePlayTimes);
             common.MedalCount = unsigned_of(battle->MedalCount);

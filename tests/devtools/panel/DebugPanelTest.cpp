@@ -75,14 +75,14 @@ protected:
         platform::engine::Device::ResetOverrides();
         platform::engine::Device::SetUniqueIdentifier(kUuid);
         // The in-process server's clock stands still, so the times it answers are known.
-        Server::ServerEnvironment::SetClock([] { return kServerNow; });
+        Progression::ServerEnvironment::SetClock([] { return kServerNow; });
         game = &BuildStartScene(world, MakeGameStartup());
         frames(120);
         ASSERT_TRUE(game->InitGameRoutine().Done());
     }
     void TearDown() override {
-        Server::ServerEnvironment::SetClock({});
-        Server::ServerEnvironment::ResumeTimestamp();
+        Progression::ServerEnvironment::SetClock({});
+        Progression::ServerEnvironment::ResumeTimestamp();
         platform::engine::Device::ResetOverrides();
     }
     void frames(int count) {
@@ -361,7 +361,7 @@ TEST_F(DebugPanelTest, FiveCopiesOfALockedTowerUnlockItAtItsBaseLevelAndAutoUpgr
     expected->Level = tower->BaseLevel;
     expected->Count = 4;
     auto scratch = common()->PlayerData()->Clone();
-    Server::CommonExtension::CheckAutoUpgrade(*scratch, *expected, *tower, tables);
+    Progression::CommonExtension::CheckAutoUpgrade(*scratch, *expected, *tower, tables);
 
     Panel* panel = open(DebugScene::Main);
     run(*panel, "ResourceID", std::to_string(tower->ID), "5");

@@ -33,9 +33,9 @@ protected:
         const auto level = tables->Config<TarvaneBattleLevelConfig>(kPvpLevel);
         const auto map = tables->Config<TarvaneBattleMapConfig>(level->BattleMapID);
         context = Battle::BattleExtension::GenerateBattleContext(
-            tables, Server::TreasureExtension::BattleDropOpener(), *map, *level,
-            {Server::MakeFullDeckPlayer(*tables, "p-1", "Me"),
-             Server::MakeFullDeckPlayer(*tables, "p-2", "You")});
+            tables, Progression::TreasureExtension::BattleDropOpener(), *map, *level,
+            {Progression::MakeFullDeckPlayer(*tables, "p-1", "Me"),
+             Progression::MakeFullDeckPlayer(*tables, "p-2", "You")});
         ASSERT_TRUE(context);
         context->OnEventLog.Clear();
         common_data()->SetPlayerData(MakePlayer("p-1"));

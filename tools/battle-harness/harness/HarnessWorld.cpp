@@ -64,7 +64,7 @@ bool HarnessWorld::TryLoad(const std::string& assets_dir, std::string& error,
 }
 
 std::shared_ptr<const Battle::BattleTreasureChestOpener> HarnessWorld::ChestOpener() const {
-    return Server::TreasureExtension::BattleDropOpener();
+    return Progression::TreasureExtension::BattleDropOpener();
 }
 
 platform::fix64::Fix64 HarnessWorld::FrameSeconds() const {
@@ -76,7 +76,7 @@ platform::fix64::Fix64 HarnessWorld::FrameSeconds() const {
 }
 
 std::shared_ptr<Common::PlayerData> HarnessWorld::PlayerData(const std::string& id) const {
-    return Server::MakeFullDeckPlayer(*_source, id, "robot_" + id);
+    return Progression::MakeFullDeckPlayer(*_source, id, "robot_" + id);
 }
 
 std::shared_ptr<Battle::BattleContext> HarnessWorld::Create(std::int32_t level_id, std::int32_t seed,
