@@ -3,7 +3,8 @@
 #include <arpa/inet.h>
 
 #include "battle/context/BattleContext.h"
-#include "battle/core/BattleExtension.h"
+#include "battle/core/BattleExtensionPlayer.h"
+#include "battle/tick/BattleExtensionFrame.h"
 #include "battle_client/scene/TarvaneBattleScene.h"
 #include "battle_client/windows/IBattleWindowServices.h"
 #include "framework/config/ConfigManager.h"

@@ -3,7 +3,8 @@
 #include <memory>
 
 #include "battle/context/BattleContext.h"
-#include "battle/core/BattleExtension.h"
+#include "battle/core/BattleExtensionCreate.h"
+#include "battle/core/BattleExtensionPlayer.h"
 #include "battle_client/driver/BattleManager.h"
 #include "battle_client/scene/TarvaneBattleScene.h"
 #include "framework/config/ConfigManager.h"

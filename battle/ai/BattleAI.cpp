@@ -5,7 +5,10 @@
 
 #include "battle/common/CommonExtension.h"
 #include "battle/context/BattleContext.h"
-#include "battle/core/BattleExtension.h"
+#include "battle/core/BattleExtensionCard.h"
+#include "battle/core/BattleExtensionFixedLocation.h"
+#include "battle/core/BattleExtensionMerge.h"
+#include "battle/tick/BattleExtensionFrame.h"
 #include "platform/random/Random.h"
 
 namespace DIDadezazev::Battle {

@@ -4,7 +4,12 @@
 #include "battle/common/CommonExtension.h"
 #include "battle/context/BattleContext.h"
 #include "battle/core/BattleEnumText.h"
-#include "battle/core/BattleExtension.h"
+#include "battle/core/BattleExtensionCard.h"
+#include "battle/core/BattleExtensionFixedLocation.h"
+#include "battle/core/BattleExtensionMerge.h"
+#include "battle/core/BattleExtensionProduce.h"
+#include "battle/core/BattleExtensionTypes.h"
+#include "battle/core/BattleExtensionUnit.h"
 #include "battle/core/BattlePropertyConfigExtension.h"
 #include "framework/config/records/ConfigRecords.h"
 

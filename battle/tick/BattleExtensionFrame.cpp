@@ -1,7 +1,13 @@
 #include <exception>
 
 #include "battle/context/BattleContext.h"
-#include "battle/core/BattleExtension.h"
+#include "battle/core/BattleExtensionCard.h"
+#include "battle/core/BattleExtensionFixedLocation.h"
+#include "battle/core/BattleExtensionMerge.h"
+#include "battle/core/BattleExtensionPlayer.h"
+#include "battle/core/BattleExtensionProduce.h"
+#include "battle/core/BattleExtensionTypes.h"
+#include "battle/tick/BattleExtensionFrame.h"
 #include "battle/tick/BattleTickExtension.h"
 #include "framework/core/Logger.h"
 #include "schemas/Common.msg.h"

@@ -1,7 +1,8 @@
 #include "battle/common/BattleRecordAccess.h"
 #include "battle/common/CommonExtension.h"
 #include "battle/context/BattleContext.h"
-#include "battle/core/BattleExtension.h"
+#include "battle/core/BattleExtensionCreate.h"
+#include "battle/core/BattleExtensionProduce.h"
 #include "battle/tick/BattleTickExtension.h"
 
 namespace DIDadezazev::Battle {

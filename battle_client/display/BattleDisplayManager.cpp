@@ -5,7 +5,7 @@
 
 #include "battle/common/CommonExtension.h"
 #include "battle/core/BattleEnumText.h"
-#include "battle/core/BattleExtension.h"
+#include "battle/core/BattleExtensionPlayer.h"
 #include "battle/property/BattlePropertyExtension.h"
 #include "battle_client/map/BattleMapComponents.h"
 #include "battle_client/view/BattleLevelProgressDisplay.h"

@@ -4,8 +4,9 @@
 #include <utility>
 
 #include "battle/common/CommonExtension.h"
-#include "battle/core/BattleExtension.h"
+#include "battle/core/BattleExtensionPlayer.h"
 #include "battle/frame/FrameSyncReceipt.h"
+#include "battle/tick/BattleExtensionFrame.h"
 #include "battle_client/display/BattleDisplayManager.h"
 #include "framework/config/records/TarvaneConfig.h"
 #include "framework/core/Logger.h"
@@ -16,7 +17,7 @@
 
 namespace DIDadezazev {
 
-using Battle::BattleExtension;
+namespace BattleExtension = Battle::BattleExtension;
 using Battle::CommonExtension;
 using platform::fix64::Fix64;
 

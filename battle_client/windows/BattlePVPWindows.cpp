@@ -1,7 +1,8 @@
 #include "battle_client/windows/BattlePVPWindows.h"
 
 #include "battle/common/CommonExtension.h"
-#include "battle/core/BattleExtension.h"
+#include "battle/core/BattleExtensionCard.h"
+#include "battle/core/BattleExtensionPlayer.h"
 #include "battle_client/driver/BattleManager.h"
 #include "battle_client/view/BattleRizeHpDisplay.h"
 #include "battle_client/windows/BattleWindowTexts.h"
@@ -14,7 +15,7 @@
 
 namespace DIDadezazev {
 
-using Battle::BattleExtension;
+namespace BattleExtension = Battle::BattleExtension;
 using Battle::CommonExtension;
 using platform::engine::Text;
 

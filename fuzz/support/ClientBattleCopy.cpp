@@ -1,7 +1,7 @@
 #include "fuzz/support/ClientBattleCopy.h"
 
-#include "battle/core/BattleExtension.h"
 #include "battle/frame/FrameSyncReceipt.h"
+#include "battle/tick/BattleExtensionFrame.h"
 #include "framework/config/records/TarvaneConfig.h"
 #include "progression/TreasureExtension.h"
 

@@ -2,7 +2,8 @@
 #include <memory>
 #include <string>
 
-#include "battle/core/BattleExtension.h"
+#include "battle/core/BattleExtensionPlayer.h"
+#include "battle/tick/BattleExtensionFrame.h"
 #include "framework/config/ConfigManager.h"
 #include "framework/config/records/TarvaneConfig.h"
 #include "fuzz/support/ClientBattleCopy.h"
@@ -26,7 +27,7 @@ namespace DIDadezazev::Fuzz {
 namespace {
 
 using DIDadezazev::Battle::BattleContext;
-using DIDadezazev::Battle::BattleExtension;
+namespace BattleExtension = DIDadezazev::Battle::BattleExtension;
 
 constexpr int kMaxSteps = 64;
 // Frames after the last operation in which the client catches up with the room.

@@ -1,7 +1,7 @@
 #include "lobby/flow/ReceivedBattleEntry.h"
 
 #include "battle/context/BattleContext.h"
-#include "battle/core/BattleExtension.h"
+#include "battle/core/BattleExtensionPlayer.h"
 #include "framework/config/ConfigManager.h"
 #include "framework/root/Framework.h"
 #include "framework/sharedata/BattleShareData.h"

@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "battle/core/BattleExtension.h"
+#include "battle/tick/BattleExtensionFrame.h"
 #include "framework/config/records/TarvaneConfig.h"
 #include "framework/core/Logger.h"
 #include "platform/text/Format.h"

@@ -2,7 +2,7 @@
 #include <cctype>
 
 #include "battle/context/BattleContext.h"
-#include "battle/core/BattleExtension.h"
+#include "battle/core/BattleExtensionCreate.h"
 #include "framework/config/records/TarvaneBattleLevelConfig.h"
 #include "framework/config/records/TarvaneConfig.h"
 #include "framework/core/Logger.h"

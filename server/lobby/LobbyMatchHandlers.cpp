@@ -1,5 +1,6 @@
 #include "battle/context/BattleContext.h"
-#include "battle/core/BattleExtension.h"
+#include "battle/core/BattleExtensionCreate.h"
+#include "battle/core/BattleExtensionPlayer.h"
 #include "framework/config/records/TarvaneBattleLevelConfig.h"
 #include "framework/config/records/TarvaneBattleMapConfig.h"
 #include "framework/core/Logger.h"

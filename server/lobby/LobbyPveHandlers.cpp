@@ -3,7 +3,8 @@
 #include <map>
 
 #include "battle/context/BattleContext.h"
-#include "battle/core/BattleExtension.h"
+#include "battle/core/BattleExtensionCreate.h"
+#include "battle/core/BattleExtensionPlayer.h"
 #include "framework/config/ValueTypes.h"
 #include "framework/config/records/TarvaneBattleLevelConfig.h"
 #include "framework/config/records/TarvaneBattleMapConfig.h"

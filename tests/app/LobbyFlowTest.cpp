@@ -12,6 +12,7 @@
 #include <string>
 
 #include "app/startup/GameServices.h"
+#include "battle/core/BattleExtensionCard.h"
 #include "battle_client/driver/BattleManager.h"
 #include "battle_client/scene/TarvaneBattleScene.h"
 #include "battle_client/windows/TarvaneBattleMainSettle.h"

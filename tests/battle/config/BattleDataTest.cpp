@@ -7,7 +7,8 @@
 
 #include "battle/common/CommonExtension.h"
 #include "battle/context/BattleContext.h"
-#include "battle/core/BattleExtension.h"
+#include "battle/core/BattleExtensionCreate.h"
+#include "battle/tick/BattleExtensionFrame.h"
 #include "framework/config/ConfigTables.h"
 #include "framework/config/records/ConfigRecords.h"
 #include "framework/config/records/ConfigRegistry.h"

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "battle/tick/BattleExtensionFrame.h"
 #include "tests/battle/support/BattleWorldFixture.h"
 
 namespace DIDadezazev::Battle {

@@ -4,7 +4,8 @@
 #include <thread>
 
 #include "battle/context/BattleContext.h"
-#include "battle/core/BattleExtension.h"
+#include "battle/core/BattleExtensionCreate.h"
+#include "battle/core/BattleExtensionPlayer.h"
 #include "framework/config/ConfigManager.h"
 #include "framework/config/records/ConfigRecords.h"
 #include "progression/FullDeckPlayer.h"

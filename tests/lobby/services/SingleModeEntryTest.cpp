@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "battle/context/BattleContext.h"
-#include "battle/core/BattleExtension.h"
+#include "battle/core/BattleExtensionPlayer.h"
 #include "lobby/matching/RizeMainMatchingUI.h"
 #include "schemas/Lobby.msg.h"
 #include "schemas/Login.msg.h"

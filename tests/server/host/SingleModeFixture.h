@@ -8,8 +8,11 @@
 #include <vector>
 
 #include "battle/context/BattleContext.h"
-#include "battle/core/BattleExtension.h"
+#include "battle/core/BattleExtensionCard.h"
+#include "battle/core/BattleExtensionMerge.h"
+#include "battle/core/BattleExtensionPlayer.h"
 #include "battle/frame/FrameSyncReceipt.h"
+#include "battle/tick/BattleExtensionFrame.h"
 #include "framework/config/ConfigManager.h"
 #include "framework/config/records/ConfigRegistry.h"
 #include "framework/config/records/TarvaneConfig.h"

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "battle/common/CommonExtension.h"
+#include "battle/core/BattleExtensionFixedLocation.h"
 #include "battle_client/display/BattleDisplayManager.h"
 #include "battle_client/view/BattleUnitDisplay.h"
 #include "battle_client/windows/BattleMainPVECenterUI.h"

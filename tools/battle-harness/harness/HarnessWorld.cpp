@@ -5,7 +5,7 @@
 #include <optional>
 #include <sstream>
 
-#include "battle/core/BattleExtension.h"
+#include "battle/core/BattleExtensionCreate.h"
 #include "battle/random/CommonRandom.h"
 #include "framework/config/records/ConfigRegistry.h"
 #include "platform/engine/system/Log.h"
