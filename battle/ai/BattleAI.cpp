@@ -8,7 +8,7 @@
 #include "battle/core/BattleExtensionCard.h"
 #include "battle/core/BattleExtensionFixedLocation.h"
 #include "battle/core/BattleExtensionMerge.h"
-#include "battle/tick/BattleExtensionFrame.h"
+#include "battle/core/BattleExtensionOperation.h"
 #include "platform/random/Random.h"
 
 namespace DIDadezazev::Battle {

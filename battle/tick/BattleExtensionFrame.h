@@ -17,10 +17,6 @@ void TickDrive(BattleContext& context, Fix64 dt);
 // Renews the unit index and the frame cache, so queries work before the first frame too.
 void InitCache(BattleContext& context);
 
-// Files the operation itself (not a copy) under the player's command of the current frame.
-void AddOperation(Protocol::GameRecord& game_record, const PlayerPtr& player,
-                  const std::shared_ptr<Protocol::Operation>& opt);
-
 // Applies the operations filed for the current frame; at most one card use takes effect per
 // frame for the whole battle.
 void ApplyCmd(Protocol::GameRecord& game_record, BattleContext& context);

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "battle/common/CommonExtension.h"
+#include "battle/core/BattleExtensionOperation.h"
 #include "battle/core/BattleExtensionPlayer.h"
 #include "battle/frame/FrameSyncReceipt.h"
 #include "battle/tick/BattleExtensionFrame.h"

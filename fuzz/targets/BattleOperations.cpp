@@ -2,6 +2,7 @@
 #include <memory>
 #include <string>
 
+#include "battle/core/BattleExtensionOperation.h"
 #include "battle/core/BattleExtensionPlayer.h"
 #include "battle/tick/BattleExtensionFrame.h"
 #include "framework/config/ConfigManager.h"

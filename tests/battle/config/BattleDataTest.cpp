@@ -8,6 +8,7 @@
 #include "battle/common/CommonExtension.h"
 #include "battle/context/BattleContext.h"
 #include "battle/core/BattleExtensionCreate.h"
+#include "battle/core/BattleExtensionOperation.h"
 #include "battle/tick/BattleExtensionFrame.h"
 #include "framework/config/ConfigTables.h"
 #include "framework/config/records/ConfigRecords.h"

@@ -7,6 +7,7 @@
 
 #include <stdexcept>
 
+#include "battle/core/BattleExtensionOperation.h"
 #include "battle/tick/BattleExtensionFrame.h"
 #include "tests/battle/support/BattleFixture.h"
 #include "tests/support/LogCapture.h"

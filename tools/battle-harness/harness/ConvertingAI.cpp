@@ -3,8 +3,8 @@
 #include "battle/context/BattleContext.h"
 #include "battle/core/BattleExtensionCard.h"
 #include "battle/core/BattleExtensionFixedLocation.h"
+#include "battle/core/BattleExtensionOperation.h"
 #include "battle/core/BattleExtensionTypes.h"
-#include "battle/tick/BattleExtensionFrame.h"
 #include "platform/random/Random.h"
 
 namespace DIDadezazev::BattleHarness {
