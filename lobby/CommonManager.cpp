@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
-#include "battle/common/CommonExtension.h"
+#include "battle/common/CommonExtensionScheduler.h"
 #include "framework/core/Logger.h"
 #include "framework/resources/ResourcesManager.h"
 #include "framework/root/Framework.h"
@@ -18,7 +18,7 @@
 namespace DIDadezazev {
 
 using namespace Protocol;
-using Battle::CommonExtension;
+namespace CommonExtension = Battle::CommonExtension;
 
 namespace {
 

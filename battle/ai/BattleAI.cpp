@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "battle/common/CommonExtension.h"
+#include "battle/common/CommonExtensionScheduler.h"
 #include "battle/context/BattleContext.h"
 #include "battle/core/BattleExtensionCard.h"
 #include "battle/core/BattleExtensionFixedLocation.h"

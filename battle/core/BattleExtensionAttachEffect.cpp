@@ -1,5 +1,5 @@
 #include "battle/core/BattleExtensionAttachEffect.h"
-#include "battle/common/CommonExtension.h"
+#include "battle/common/CommonExtensionIds.h"
 #include "battle/core/BattleExtensionTypes.h"
 #include "battle/property/BattlePropertyExtension.h"
 #include "framework/config/records/TarvaneBattleElementConfig.h"

@@ -1,7 +1,7 @@
 #include <algorithm>
 
 #include "battle/common/BattleRecordAccess.h"
-#include "battle/common/CommonExtension.h"
+#include "battle/common/CommonExtensionIds.h"
 #include "battle/context/BattleContext.h"
 #include "battle/core/BattleEnumText.h"
 #include "battle/core/BattleExtensionCard.h"

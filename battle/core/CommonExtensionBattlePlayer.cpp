@@ -1,4 +1,7 @@
+#include "battle/core/CommonExtensionBattlePlayer.h"
 #include "battle/common/CommonExtension.h"
+#include "battle/common/CommonExtensionIds.h"
+#include "battle/common/CommonExtensionScheduler.h"
 #include "battle/config/IConfigSource.h"
 #include "battle/core/BattleExtensionCreate.h"
 #include "battle/core/BattleExtensionFixedLocation.h"

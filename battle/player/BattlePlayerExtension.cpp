@@ -1,6 +1,6 @@
 #include "battle/player/BattlePlayerExtension.h"
 
-#include "battle/common/CommonExtension.h"
+#include "battle/common/CommonExtensionIds.h"
 #include "battle/core/BattleExtensionFixedLocation.h"
 #include "battle/core/BattleExtensionTypes.h"
 #include "platform/fix64/Fix64.h"

@@ -3,6 +3,8 @@
 
 #include "battle/ai/BattleAI.h"
 #include "battle/common/CommonExtension.h"
+#include "battle/common/CommonExtensionIds.h"
+#include "battle/common/CommonExtensionScheduler.h"
 #include "battle/common/SaturatingInt.h"
 #include "battle/context/BattleContext.h"
 #include "battle/core/BattleEnumText.h"

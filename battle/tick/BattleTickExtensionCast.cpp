@@ -1,7 +1,7 @@
 #include <vector>
 
 #include "battle/common/BattleRecordAccess.h"
-#include "battle/common/CommonExtension.h"
+#include "battle/common/CommonExtensionScheduler.h"
 #include "battle/context/BattleContext.h"
 #include "battle/core/BattleExtensionAttachEffect.h"
 #include "battle/core/BattleExtensionPlayer.h"

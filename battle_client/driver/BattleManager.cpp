@@ -3,7 +3,8 @@
 #include <algorithm>
 #include <utility>
 
-#include "battle/common/CommonExtension.h"
+#include "battle/common/CommonExtensionIds.h"
+#include "battle/common/CommonExtensionScheduler.h"
 #include "battle/core/BattleExtensionOperation.h"
 #include "battle/core/BattleExtensionPlayer.h"
 #include "battle/frame/FrameSyncReceipt.h"
@@ -19,7 +20,7 @@
 namespace DIDadezazev {
 
 namespace BattleExtension = Battle::BattleExtension;
-using Battle::CommonExtension;
+namespace CommonExtension = Battle::CommonExtension;
 using platform::fix64::Fix64;
 
 namespace {

@@ -1,6 +1,6 @@
 #include "battle_client/windows/BattleMainPVECenterUI.h"
 
-#include "battle/common/CommonExtension.h"
+#include "battle/common/CommonExtensionScheduler.h"
 #include "battle/core/BattleExtensionPlayer.h"
 #include "battle_client/driver/BattleManager.h"
 #include "battle_client/view/BattleRizeHpDisplay.h"

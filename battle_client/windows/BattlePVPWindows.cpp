@@ -1,6 +1,7 @@
 #include "battle_client/windows/BattlePVPWindows.h"
 
-#include "battle/common/CommonExtension.h"
+#include "battle/common/CommonExtensionIds.h"
+#include "battle/common/CommonExtensionScheduler.h"
 #include "battle/core/BattleExtensionCard.h"
 #include "battle/core/BattleExtensionPlayer.h"
 #include "battle_client/driver/BattleManager.h"
@@ -16,7 +17,7 @@
 namespace DIDadezazev {
 
 namespace BattleExtension = Battle::BattleExtension;
-using Battle::CommonExtension;
+namespace CommonExtension = Battle::CommonExtension;
 using platform::engine::Text;
 
 namespace {

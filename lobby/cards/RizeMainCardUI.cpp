@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "battle/common/CommonExtension.h"
+#include "battle/common/CommonExtensionIds.h"
 #include "framework/config/ConfigManager.h"
 #include "framework/config/records/TarvaneConfig.h"
 #include "framework/config/records/TarvaneResourceTypeConfig.h"

@@ -1,6 +1,7 @@
 #include "lobby/idle/RizeMainPveIdleRewardInfoUI.h"
 
 #include "battle/common/CommonExtension.h"
+#include "battle/common/CommonExtensionScheduler.h"
 #include "battle_client/windows/BattleMainSettleItems.h"
 #include "battle_client/windows/TarvaneResourceItem.h"
 #include "framework/config/records/TarvaneResourceConfig.h"

@@ -1,6 +1,6 @@
 #include "services/analytics/BISendManager.h"
 
-#include "battle/common/CommonExtension.h"
+#include "battle/common/CommonExtensionScheduler.h"
 #include "framework/config/ConfigManager.h"
 #include "framework/config/records/TarvaneResourceConfig.h"
 #include "framework/core/Logger.h"
@@ -20,7 +20,7 @@
 namespace DIDadezazev {
 
 namespace Protocol = OstrelSDK::Network::API::Protocol;
-using Battle::CommonExtension;
+namespace CommonExtension = Battle::CommonExtension;
 using platform::engine::Prefs;
 
 namespace {

@@ -10,7 +10,7 @@ namespace {
 
 using namespace tarvane_test_support;
 using Progression::BattlePassExtension;
-using Progression::CommonExtension;
+namespace CommonExtension = Progression::CommonExtension;
 using Status = Common::RewardStatus;
 
 class BattlePassTest : public testing::Test {

@@ -9,7 +9,7 @@
 namespace {
 
 using namespace tarvane_test_support;
-using Progression::CommonExtension;
+namespace CommonExtension = Progression::CommonExtension;
 using Progression::CurrencyExtension;
 
 TEST(CurrencyExtension, GetCurrencyOnAnEmptyTableAddsOneZeroEntry) {

@@ -23,7 +23,7 @@
 namespace {
 
 using namespace tarvane_test_support;
-using Progression::CommonExtension;
+namespace CommonExtension = Progression::CommonExtension;
 using Progression::CurrencyExtension;
 
 std::optional<std::string> asset_text(const std::string& path) {

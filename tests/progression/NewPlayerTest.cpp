@@ -9,7 +9,7 @@
 namespace {
 
 using namespace tarvane_test_support;
-using Progression::CommonExtension;
+namespace CommonExtension = Progression::CommonExtension;
 using Progression::CurrencyExtension;
 
 constexpr std::int64_t Now = 20000 * DayMilliseconds + 12 * 3600 * 1000LL;  // noon UTC of day 20000

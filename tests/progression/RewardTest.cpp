@@ -9,7 +9,7 @@
 namespace {
 
 using namespace tarvane_test_support;
-using Progression::CommonExtension;
+namespace CommonExtension = Progression::CommonExtension;
 using Progression::CurrencyExtension;
 
 constexpr std::int32_t Archer = 1001;

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "battle/common/CommonExtension.h"
+#include "battle/common/CommonExtensionIds.h"
 #include "battle/context/BattleContext.h"
 #include "battle/core/BattleExtensionCreate.h"
 #include "battle/core/BattleExtensionOperation.h"

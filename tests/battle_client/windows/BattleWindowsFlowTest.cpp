@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "battle/common/CommonExtension.h"
+#include "battle/common/CommonExtensionScheduler.h"
 #include "battle/core/BattleExtensionPlayer.h"
 #include "battle_client/view/BattleRizeHpDisplay.h"
 #include "battle_client/view/IBattleDisplayServices.h"

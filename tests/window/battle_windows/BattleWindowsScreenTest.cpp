@@ -11,7 +11,7 @@
 #include <thread>
 #include <vector>
 
-#include "battle/common/CommonExtension.h"
+#include "battle/common/CommonExtensionScheduler.h"
 #include "battle/core/BattleExtensionFixedLocation.h"
 #include "battle_client/display/BattleDisplayManager.h"
 #include "battle_client/view/BattleUnitDisplay.h"
