@@ -53,7 +53,8 @@ BattleResultCheck FakeLobbyServer::CheckBattleResult(std::uint64_t record_id) {
 }
 
 std::shared_ptr<const IConfigSource> FakeLobbyServer::ConfigManager() const {
-    auto* config = Framework::Instance() ? Framework::Instance()->ConfigManager() : nullptr;
+    DIDadezazev::Framework* framework = main_module() ? main_module()->Framework() : nullptr;
+    auto* config = framework ? framework->ConfigManager() : nullptr;
     if (!config) return nullptr;
     // The tables live as long as the framework, which outlives this host.
     return std::shared_ptr<const IConfigSource>(std::shared_ptr<const IConfigSource>(), &config->Tables());
@@ -79,7 +80,8 @@ void FakeLobbyServer::SendProtocolToBattleServer(const ProtocolPtr& protocol, IB
 }
 
 FakeServerDataBaseStorage* FakeLobbyServer::storage() const {
-    auto* manager = Framework::Instance() ? Framework::Instance()->StorageManager() : nullptr;
+    DIDadezazev::Framework* framework = main_module() ? main_module()->Framework() : nullptr;
+    auto* manager = framework ? framework->StorageManager() : nullptr;
     return manager ? manager->Storage<FakeServerDataBaseStorage>().get() : nullptr;
 }
 
