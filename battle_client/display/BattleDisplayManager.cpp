@@ -94,7 +94,9 @@ BattleUnitHpDisplay* BattleDisplayManager::DisplayData::CreateHpDisplay(bool is_
 Routine BattleDisplayManager::on_init(ParamList param_list) {
     for (const std::any& param : param_list)
         if (const auto* given = std::any_cast<BattleClientEnvironment>(&param)) _environment = *given;
-    if (!_environment.Data) _environment = BattleClientEnvironment::FromFramework();
+    if (!_environment.Data)
+        _environment =
+            BattleClientEnvironment::FromFramework(main_module() ? main_module()->Framework() : nullptr);
     RegisterBattleClientComponents();
     if (services() != nullptr) {
         std::weak_ptr<IBattleDisplayServices> weak = _environment.Services;

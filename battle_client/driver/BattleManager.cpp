@@ -30,11 +30,15 @@ constexpr std::int32_t kGuideTriggerEnterLevel = 4;
 
 }  // namespace
 
+DIDadezazev::Framework* BattleManager::Framework() const {
+    return main_module() ? main_module()->Framework() : nullptr;
+}
+
 Routine BattleManager::on_init(ParamList param_list) {
     for (const std::any& param : param_list)
         if (const auto* given = std::any_cast<BattleClientEnvironment>(&param)) _environment = *given;
     if (!_environment.Data) {
-        BattleClientEnvironment framework_environment = BattleClientEnvironment::FromFramework();
+        BattleClientEnvironment framework_environment = BattleClientEnvironment::FromFramework(Framework());
         _environment.Data = framework_environment.Data;
         if (!_environment.Services) _environment.Services = framework_environment.Services;
     }
@@ -71,7 +75,7 @@ Routine BattleManager::on_init(ParamList param_list) {
     _last_received_s2c = nullptr;
     _waiting_ui_open = false;
     if (!IsPVE && !_environment.FrameChannel)
-        if (auto* factory = FindService<IBattleFrameChannelFactory>(Framework::Instance()))
+        if (auto* factory = FindService<IBattleFrameChannelFactory>(Framework()))
             _environment.FrameChannel = factory->CreateFrameChannel(*this);
 
     ParamList display_params;
