@@ -64,18 +64,17 @@ float height_of(platform::engine::RectTransform* rect) {
     return rect ? rect->Size().y : 0.0f;
 }
 
-void notify_player_data() {
-    if (Framework* framework = Framework::Instance())
-        framework->ShareDataManager()->Data<CommonShareData>()->NotifyPropertyChanged(
-            CommonShareData::PlayerDataProperty);
+void notify_player_data(Framework& framework) {
+    framework.ShareDataManager()->Data<CommonShareData>()->NotifyPropertyChanged(
+        CommonShareData::PlayerDataProperty);
 }
 
 // The claim reply writes the player's record whether or not the window is still open (the server
 // has changed it); only the reward windows need a live window manager.
-void apply_claim_reply(std::int32_t row_id, bool vip, const std::shared_ptr<IntV3>& reward,
+void apply_claim_reply(Framework* framework, std::int32_t row_id, bool vip,
+                       const std::shared_ptr<IntV3>& reward,
                        const std::shared_ptr<Common::PlayerData>& origin,
                        const std::shared_ptr<Protocol::S2C_BattlePassClaimReward>& s2c) {
-    Framework* framework = Framework::Instance();
     if (framework == nullptr || s2c == nullptr) return;
     UIManager* ui = framework->UIManager();
     if (s2c->Result != Common::Result_Success) {
@@ -106,14 +105,14 @@ void apply_claim_reply(std::int32_t row_id, bool vip, const std::shared_ptr<IntV
             OpenEmptyChestWindow(*ui);
         }
         if (reveal != nullptr)
-            reveal->OnWindowClose.AddListener([](WindowUI&) { notify_player_data(); });
+            reveal->OnWindowClose.AddListener([framework](WindowUI&) { notify_player_data(*framework); });
         else if (chest != nullptr)
-            notify_player_data();
+            notify_player_data(*framework);
         return;
     }
     if (!s2c->RewardList.empty() && ui != nullptr)
         OpenSingleRewardWindow(*ui, s2c->RewardList[0], origin, reason);
-    notify_player_data();
+    notify_player_data(*framework);
 }
 
 std::string format_count_down(std::int64_t remaining) {
@@ -462,10 +461,12 @@ void RizeMainBattlePassMain::claim_reward(std::int32_t reward_vip_level, bool is
     c2s->BattlePassRewardId = row->ID;
     c2s->RewardVipLevel = reward_vip_level;
     const std::int32_t row_id = row->ID;
+    // The reply may come after this window closed; the framework outlives it.
+    DIDadezazev::Framework* framework = Framework();
     protocol->Send<Protocol::S2C_BattlePassClaimReward>(
-        c2s,
-        [row_id, vip_track, reward, origin](const std::shared_ptr<Protocol::S2C_BattlePassClaimReward>& s2c) {
-            apply_claim_reply(row_id, vip_track, reward, origin, s2c);
+        c2s, [framework, row_id, vip_track, reward,
+              origin](const std::shared_ptr<Protocol::S2C_BattlePassClaimReward>& s2c) {
+            apply_claim_reply(framework, row_id, vip_track, reward, origin, s2c);
         });
 }
 
