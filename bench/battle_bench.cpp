@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "battle/common/BattleRecordAccess.h"
-#include "battle/core/BattleExtension.h"
+#include "battle/tick/BattleExtensionFrame.h"
 #include "tools/battle-harness/harness/BattleHarness.h"
 
 namespace DIDadezazev::BattleHarness {

@@ -53,7 +53,7 @@ void BM_IdleReward(benchmark::State& state) {
     for (const auto& entry : wave->IdleRewardList)
         rolls += entry.V3 > 0 ? days * kDayMs / 1000 / entry.V3 : 0;
     for (auto _ : state)
-        benchmark::DoNotOptimize(Server::CommonExtension::CalculatePveIdleReward(player, *config, kNow));
+        benchmark::DoNotOptimize(Progression::CommonExtension::CalculatePveIdleReward(player, *config, kNow));
     state.counters["rolls"] = static_cast<double>(rolls);
     state.counters["ns_per_roll"] =
         benchmark::Counter(static_cast<double>(rolls) * 1e-9,

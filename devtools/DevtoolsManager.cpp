@@ -9,7 +9,7 @@
 #include "devtools/panel/TarvaneDebugEntry.h"
 #include "framework/root/Framework.h"
 #include "framework/ui/UIManager.h"
-#include "framework/ui/common/CommonMessageUI.h"
+#include "framework/ui/CommonMessageUI.h"
 #include "platform/engine/canvas/Canvas.h"
 #include "platform/engine/canvas/RectTransform.h"
 

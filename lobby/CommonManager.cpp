@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
-#include "battle/common/CommonExtension.h"
+#include "battle/common/CommonExtensionScheduler.h"
 #include "framework/core/Logger.h"
 #include "framework/resources/ResourcesManager.h"
 #include "framework/root/Framework.h"
@@ -19,7 +19,7 @@
 namespace DIDadezazev {
 
 using namespace Protocol;
-using Battle::CommonExtension;
+namespace CommonExtension = Battle::CommonExtension;
 
 namespace {
 
@@ -154,7 +154,7 @@ void CommonManager::on_sync_timestamp(const std::shared_ptr<S2C_SyncTimestamp>& 
 }
 
 void CommonManager::on_daily_refresh(const std::shared_ptr<S2C_DailyRefresh>& s2c) {
-    Logger::Log("DailyRefresh Result: " + Server::ServerNames::ResultName(s2c->Result));
+    Logger::Log("DailyRefresh Result: " + Progression::ServerNames::ResultName(s2c->Result));
     if (s2c->Result != Common::Result_Success) return;
     if (auto data = common_data(Framework())) data->SetPlayerData(s2c->PlayerData);
 }

@@ -3,7 +3,8 @@
 #include <arpa/inet.h>
 
 #include "battle/context/BattleContext.h"
-#include "battle/core/BattleExtension.h"
+#include "battle/core/BattleExtensionPlayer.h"
+#include "battle/tick/BattleExtensionFrame.h"
 #include "battle_client/scene/TarvaneBattleScene.h"
 #include "battle_client/windows/IBattleWindowServices.h"
 #include "framework/config/ConfigManager.h"
@@ -121,7 +122,7 @@ void LobbyManager::RequireEnterPvp() {
     if (!data->AppointAreaName().empty()) c2s->AppointAreaName = data->AppointAreaName();
     protocol->Send<S2C_MatchOperation>(c2s, [](const std::shared_ptr<S2C_MatchOperation>& s2c) {
         if (s2c->Result != Common::Result_Success) {
-            toast(Server::ServerNames::ResultName(s2c->Result));
+            toast(Progression::ServerNames::ResultName(s2c->Result));
             return;
         }
         if (DIDadezazev::Framework* root = framework(); root && root->UIManager())
@@ -155,7 +156,7 @@ void LobbyManager::RequireEnterPve() {
             const std::shared_ptr<const IConfigSource> tables(std::shared_ptr<const void>(),
                                                               &root->ConfigManager()->Tables());
             auto context = std::make_shared<Battle::BattleContext>(
-                tables, Server::TreasureExtension::BattleDropOpener(), s2c->Battle, s2c->GameRecord);
+                tables, Progression::TreasureExtension::BattleDropOpener(), s2c->Battle, s2c->GameRecord);
             battle->SetBattleContext(context);
             const auto& player = common->PlayerData();
             if (player && player->InfoData && context->Battle)
@@ -273,7 +274,7 @@ void LobbyManager::on_received_battle_status(const std::shared_ptr<Battle::Battl
     const std::shared_ptr<const IConfigSource> tables(std::shared_ptr<const void>(),
                                                       &root->ConfigManager()->Tables());
     auto context = std::make_shared<Battle::BattleContext>(
-        tables, Server::TreasureExtension::BattleDropOpener(), battle, game_record);
+        tables, Progression::TreasureExtension::BattleDropOpener(), battle, game_record);
     Battle::BattleExtension::InitCache(*context);
     shared->SetBattleContext(context);
     const auto& player = common->PlayerData();
@@ -318,7 +319,7 @@ void LobbyManager::reconnect_battle(const std::shared_ptr<S2C_EnterBattle>& s2c)
                 // The room always answers with its battle; a refusal leaves the player where they are.
                 if (reply->Result != Common::Result_Success || reply->Battle == nullptr) {
                     Logger::Error("BattleServer Error: battle status refused: " +
-                                  Server::ServerNames::ResultName(reply->Result));
+                                  Progression::ServerNames::ResultName(reply->Result));
                     close_battle_connection(self->lock());
                     return;
                 }

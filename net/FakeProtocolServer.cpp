@@ -12,7 +12,7 @@ namespace DIDadezazev {
 using platform::text::Format;
 
 DIDadezazev::Framework* FakeProtocolServer::Framework() const {
-    return DIDadezazev::Framework::Instance();
+    return main_module() ? main_module()->Framework() : nullptr;
 }
 
 // A new server starts with empty tables; nothing else to prepare.

@@ -17,8 +17,7 @@ using platform::net::ws::WebSocketClient;
 using platform::text::Format;
 
 namespace {
-UIManager* ui_manager() {
-    Framework* framework = Framework::Instance();
+UIManager* ui_manager(const DIDadezazev::Framework* framework) {
     return framework ? framework->UIManager() : nullptr;
 }
 }  // namespace
@@ -67,25 +66,28 @@ platform::net::ws::WebSocketEvents NetManager::make_events(const ConnectionPtr& 
     DIDadezazev::ProtocolManager* dispatcher = ProtocolManager();
     const std::string address = config->Address;
     platform::net::ws::WebSocketEvents events;
-    events.OnOpen = [weak, queue, config, address] {
+    // The queue is drained by this module's own frame step, so its framework is alive then.
+    DIDadezazev::Framework* framework = Framework();
+    events.OnOpen = [weak, queue, config, address, framework] {
         Logger::Log(Format("ConnectWebSocket [{0}] OnWebSocketOpen", address));
         queue->Push(
-            [weak, config](const std::string& text) {
+            [weak, config, framework](const std::string& text) {
                 if (ConnectionPtr connection = weak.lock(); connection && connection->ConnectDirty) {
                     connection->ConnectDirty = false;
-                    if (UIManager* ui = ui_manager()) ui->CloseCommonNetBlock();
+                    if (UIManager* ui = ui_manager(framework)) ui->CloseCommonNetBlock();
                 }
                 if (config->OnWebSocketOpen) config->OnWebSocketOpen(text);
             },
             "");
     };
-    events.OnClose = [weak, queue, config, address](std::uint16_t code, const std::string& reason) {
+    events.OnClose = [weak, queue, config, address, framework](std::uint16_t code,
+                                                               const std::string& reason) {
         Logger::Log(Format("ConnectWebSocket [{0}] OnWebSocketClose: {1}, {2}", address, code, reason));
         queue->Push(
-            [weak, config](const std::string& text) {
+            [weak, config, framework](const std::string& text) {
                 if (ConnectionPtr connection = weak.lock(); connection && connection->ConnectDirty) {
                     connection->ConnectDirty = false;
-                    if (UIManager* ui = ui_manager()) ui->SubCommonNetBlock();
+                    if (UIManager* ui = ui_manager(framework)) ui->SubCommonNetBlock();
                 }
                 if (config->OnWebSocketClose) config->OnWebSocketClose(text);
             },
@@ -120,7 +122,7 @@ NetManager::ConnectionPtr NetManager::ConnectWebSocket(std::shared_ptr<WebSocket
         std::make_unique<WebSocketClient>(config->Address, make_events(connection), config->Tls);
     _ws_connection_list.push_back(connection);
     if (show_net_block)
-        if (UIManager* ui = ui_manager()) ui->AddCommonNetBlock();
+        if (UIManager* ui = ui_manager(Framework())) ui->AddCommonNetBlock();
     connection->WebSocket->ConnectAsync();
     return connection;
 }

@@ -27,8 +27,7 @@ constexpr const char* kProtocolNamespace = "DIDadezazev.Protocol";
 constexpr const char* kCommonNamespace = "DIDadezazev.Common";
 constexpr std::size_t kPrintLimit = 1024;
 
-UIManager* ui_manager() {
-    Framework* framework = Framework::Instance();
+UIManager* ui_manager(const Framework* framework) {
     return framework ? framework->UIManager() : nullptr;
 }
 
@@ -40,8 +39,12 @@ std::string bytes_text(std::span<const std::uint8_t> bytes) {
 }
 }  // namespace
 
+DIDadezazev::Framework* ProtocolManager::Framework() const {
+    return main_module() ? main_module()->Framework() : nullptr;
+}
+
 Routine ProtocolManager::on_init(ParamList) {
-    Framework* framework = Framework::Instance();
+    DIDadezazev::Framework* framework = Framework();
     if (framework != nullptr) ProtocolWaitTime = framework->Context().ProtocolWaitTime;
     const std::string path = framework ? framework->Context().ProtocolMapConfigPath : std::string();
     std::shared_ptr<platform::engine::TextAsset> asset;
@@ -138,11 +141,12 @@ void ProtocolManager::Send(const ProtocolPtr& protocol, std::shared_ptr<WebSocke
 void ProtocolManager::send_waiting(ProtocolType reply_type, const ProtocolPtr& protocol,
                                    ProtocolCallback on_success, std::function<void()> on_failed,
                                    std::shared_ptr<WebSocketConnection> connection, bool use_net_block) {
+    DIDadezazev::Framework* framework = Framework();
     if (use_net_block)
-        if (UIManager* ui = ui_manager()) ui->AddCommonNetBlock();
-    auto lower_block = [use_net_block] {
+        if (UIManager* ui = ui_manager(framework)) ui->AddCommonNetBlock();
+    auto lower_block = [use_net_block, framework] {
         if (!use_net_block) return;
-        if (UIManager* ui = ui_manager()) ui->SubCommonNetBlock();
+        if (UIManager* ui = ui_manager(framework)) ui->SubCommonNetBlock();
     };
     auto wait_data = std::make_shared<ProtocolWaitData>();
     wait_data->OnSuccess = [lower_block, on_success = std::move(on_success)](const ProtocolPtr& reply) {

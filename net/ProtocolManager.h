@@ -39,6 +39,9 @@ public:
     std::string InsertToken;
     float ProtocolWaitTime = 10.0f;  // seconds
 
+    // The framework of the network module this dispatcher belongs to; none while detached.
+    DIDadezazev::Framework* Framework() const;
+
     void Send(const ProtocolPtr& protocol, std::shared_ptr<WebSocketConnection> connection = nullptr);
 
     // The request form: waits for one TWaitProtocol, raising the waiting block meanwhile.

@@ -9,8 +9,8 @@
 #include "framework/sharedata/CommonShareData.h"
 #include "framework/sharedata/RoomShareData.h"
 #include "framework/sharedata/ShareDataManager.h"
+#include "framework/ui/CommonWindowData.h"
 #include "framework/ui/UIManager.h"
-#include "framework/ui/common/CommonWindowData.h"
 #include "platform/proto/Descriptor.h"
 #include "schemas/Common.msg.h"
 #include "schemas/FrameSync.msg.h"
@@ -33,7 +33,7 @@ std::string ProtocolReceiver::CheckingContent(std::int32_t result) {
 }
 
 Routine ProtocolReceiver::on_init(ParamList) {
-    Framework* framework = Framework::Instance();
+    Framework* framework = main_module() ? main_module()->Framework() : nullptr;
     if (framework == nullptr) co_return;
     if (ShareDataManager* shared = framework->ShareDataManager()) {
         shared->Data<CommonShareData>();
@@ -52,8 +52,8 @@ Routine ProtocolReceiver::on_init(ParamList) {
     dispatcher->RegisterProtocolListener<Protocol::S2C_Heartbeat>(
         [](const std::shared_ptr<Protocol::S2C_Heartbeat>&) {});
     dispatcher->RegisterProtocolListener<Protocol::S2C_UDPPing>(
-        [](const std::shared_ptr<Protocol::S2C_UDPPing>& ping) {
-            if (UIManager* ui = Framework::Instance()->UIManager())
+        [framework](const std::shared_ptr<Protocol::S2C_UDPPing>& ping) {
+            if (UIManager* ui = framework->UIManager())
                 ui->AddCommonMessage("Recevied UDP Ping: " + std::to_string(ping->Tag));
         });
     dispatcher->RegisterProtocolListener<Common::S2C_ServerError>(
@@ -63,7 +63,7 @@ Routine ProtocolReceiver::on_init(ParamList) {
 }
 
 void ProtocolReceiver::on_checking(std::int32_t result) {
-    Framework* framework = Framework::Instance();
+    Framework* framework = main_module() ? main_module()->Framework() : nullptr;
     if (framework == nullptr || in_battle_scene(*framework)) return;
     CommonWindowData data;
     data.Title = "Connect Error";
@@ -83,7 +83,8 @@ void ProtocolReceiver::on_server_error(const std::string& msg) {
     data.ShowCancel = false;
     data.ShowClose = false;
     data.OnConfirm = [this] { back_to_login(); };
-    if (UIManager* ui = Framework::Instance()->UIManager()) ui->OpenCommonWindow(data);
+    Framework* framework = main_module() ? main_module()->Framework() : nullptr;
+    if (UIManager* ui = framework ? framework->UIManager() : nullptr) ui->OpenCommonWindow(data);
 }
 
 void ProtocolReceiver::back_to_login() {

@@ -9,7 +9,7 @@
 #include "progression/PlayerRecords.h"
 #include "progression/SaturatingMath.h"
 
-namespace DIDadezazev::Server {
+namespace DIDadezazev::Progression {
 
 void BattlePassExtension::AddBPCoin(Common::PlayerData& player_data,
                                     const Battle::IConfigSource& config_manager, std::int32_t bp_coin) {
@@ -41,4 +41,4 @@ void BattlePassExtension::OnRefreshBattlePassRewardStatus(Common::PlayerData& pl
     }
 }
 
-}  // namespace DIDadezazev::Server
+}  // namespace DIDadezazev::Progression

@@ -5,7 +5,7 @@
 #include "battle/config/IConfigSource.h"
 #include "schemas/Common.msg.h"
 
-namespace DIDadezazev::Server {
+namespace DIDadezazev::Progression {
 
 // Battle-pass coins are earned by battles and spent automatically, in ladder order, on the rows
 // of the current season.
@@ -21,4 +21,4 @@ public:
                                                 const Battle::IConfigSource& config_manager);
 };
 
-}  // namespace DIDadezazev::Server
+}  // namespace DIDadezazev::Progression

@@ -12,7 +12,7 @@
 #include "progression/ServerEnvironment.h"
 #include "progression/TreasureExtension.h"
 
-namespace DIDadezazev::Server {
+namespace DIDadezazev::Progression {
 
 namespace {
 
@@ -175,4 +175,4 @@ void CommonExtension::ResetPveIdleStatus(Common::PlayerData& player) {
         seed_random.Next(std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max());
 }
 
-}  // namespace DIDadezazev::Server
+}  // namespace DIDadezazev::Progression

@@ -10,7 +10,7 @@
 #include "progression/SaturatingMath.h"
 #include "progression/ServerEnvironment.h"
 
-namespace DIDadezazev::Server {
+namespace DIDadezazev::Progression {
 
 namespace {
 
@@ -254,4 +254,4 @@ std::int32_t CommonExtension::CalculateUnlockCardCount(const Common::PlayerData&
     return count;
 }
 
-}  // namespace DIDadezazev::Server
+}  // namespace DIDadezazev::Progression

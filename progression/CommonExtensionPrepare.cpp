@@ -8,7 +8,7 @@
 #include "progression/CommonExtension.h"
 #include "progression/SaturatingMath.h"
 
-namespace DIDadezazev::Server {
+namespace DIDadezazev::Progression {
 
 namespace {
 
@@ -118,4 +118,4 @@ bool CommonExtension::Find(const Common::PrepareData& prepare_data, std::int32_t
     return false;
 }
 
-}  // namespace DIDadezazev::Server
+}  // namespace DIDadezazev::Progression

@@ -9,7 +9,7 @@
 #include "platform/text/Format.h"
 #include "progression/CommonExtension.h"
 
-namespace DIDadezazev::Server {
+namespace DIDadezazev::Progression {
 
 namespace {
 
@@ -157,4 +157,4 @@ std::vector<std::string> CommonExtension::RepairValues(Common::PlayerData& playe
     return repairs.Take();
 }
 
-}  // namespace DIDadezazev::Server
+}  // namespace DIDadezazev::Progression

@@ -1,6 +1,6 @@
 #include "progression/CommonExtension.h"
 
-namespace DIDadezazev::Server {
+namespace DIDadezazev::Progression {
 
 std::shared_ptr<Common::ResourceData> CommonExtension::EnsureGetValue(ResourceDict& map, std::int32_t key) {
     if (const auto* found = map.Find(key)) return *found;
@@ -18,4 +18,4 @@ std::shared_ptr<Common::PrepareData> CommonExtension::EnsureGetValue(PrepareDict
     return entry;
 }
 
-}  // namespace DIDadezazev::Server
+}  // namespace DIDadezazev::Progression

@@ -8,7 +8,7 @@
 #include "progression/SaturatingMath.h"
 #include "progression/ServerEnvironment.h"
 
-namespace DIDadezazev::Server {
+namespace DIDadezazev::Progression {
 
 namespace {
 
@@ -143,4 +143,4 @@ RewardList CommonExtension::ApplyRandomReward(Common::PlayerData& player,
     return applied;
 }
 
-}  // namespace DIDadezazev::Server
+}  // namespace DIDadezazev::Progression

@@ -4,7 +4,7 @@
 #include "progression/CommonExtension.h"
 #include "progression/ServerEnvironment.h"
 
-namespace DIDadezazev::Server {
+namespace DIDadezazev::Progression {
 
 namespace {
 
@@ -52,4 +52,4 @@ std::shared_ptr<const TarvaneShopConfig> CommonExtension::GetCurrentGiftPackConf
     return nullptr;
 }
 
-}  // namespace DIDadezazev::Server
+}  // namespace DIDadezazev::Progression

@@ -6,7 +6,7 @@
 #include "progression/CommonExtension.h"
 #include "progression/SaturatingMath.h"
 
-namespace DIDadezazev::Server {
+namespace DIDadezazev::Progression {
 
 using platform::text::Format;
 
@@ -66,4 +66,4 @@ std::string CurrencyExtension::currency_name(std::int32_t id) {
     }
 }
 
-}  // namespace DIDadezazev::Server
+}  // namespace DIDadezazev::Progression

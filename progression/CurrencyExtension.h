@@ -5,7 +5,7 @@
 
 #include "schemas/Common.msg.h"
 
-namespace DIDadezazev::Server {
+namespace DIDadezazev::Progression {
 
 // Get, set, add and spend one entry of the player's resource table (currencies and card copies
 // alike). Every operation creates the entry when it is missing. Balances saturate at the int32
@@ -26,4 +26,4 @@ private:
     static std::string currency_name(std::int32_t id);
 };
 
-}  // namespace DIDadezazev::Server
+}  // namespace DIDadezazev::Progression

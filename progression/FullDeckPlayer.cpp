@@ -2,7 +2,7 @@
 
 #include "framework/config/records/ConfigRecords.h"
 
-namespace DIDadezazev::Server {
+namespace DIDadezazev::Progression {
 
 namespace {
 
@@ -43,4 +43,4 @@ std::shared_ptr<Common::PlayerData> MakeFullDeckPlayer(const IConfigSource& conf
     return data;
 }
 
-}  // namespace DIDadezazev::Server
+}  // namespace DIDadezazev::Progression

@@ -6,7 +6,7 @@
 #include "battle/config/IConfigSource.h"
 #include "schemas/Common.msg.h"
 
-namespace DIDadezazev::Server {
+namespace DIDadezazev::Progression {
 
 // A player whose deck holds every card-weighted tower, producer, conversion and gobble resource of
 // the tables, each unlocked at its base level: the side of a battle started without a lobby (the
@@ -14,4 +14,4 @@ namespace DIDadezazev::Server {
 std::shared_ptr<Common::PlayerData> MakeFullDeckPlayer(const IConfigSource& config, const std::string& id,
                                                        const std::string& nickname);
 
-}  // namespace DIDadezazev::Server
+}  // namespace DIDadezazev::Progression

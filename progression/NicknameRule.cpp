@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-namespace DIDadezazev::Server {
+namespace DIDadezazev::Progression {
 
 namespace {
 
@@ -54,4 +54,4 @@ NicknameRule::Verdict NicknameRule::Check(std::string_view trimmed) {
     return ascii ? Verdict::Accepted : Verdict::NotAscii;
 }
 
-}  // namespace DIDadezazev::Server
+}  // namespace DIDadezazev::Progression

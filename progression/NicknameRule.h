@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-namespace DIDadezazev::Server {
+namespace DIDadezazev::Progression {
 
 // What makes a nickname: the device's nickname window checks it before sending, and the lobby
 // applies the same check, no stricter, so a name the window sends is a name the lobby keeps. The
@@ -26,4 +26,4 @@ struct NicknameRule {
     static Verdict Check(std::string_view trimmed);
 };
 
-}  // namespace DIDadezazev::Server
+}  // namespace DIDadezazev::Progression

@@ -4,7 +4,7 @@
 
 #include "schemas/Common.msg.h"
 
-namespace DIDadezazev::Server {
+namespace DIDadezazev::Progression {
 
 // The sub-records of a player record that the rules write. A record parsed from storage or a
 // message may lack any of them; writers create what is missing, readers treat it as empty.
@@ -37,4 +37,4 @@ public:
     }
 };
 
-}  // namespace DIDadezazev::Server
+}  // namespace DIDadezazev::Progression

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <limits>
 
-namespace DIDadezazev::Server {
+namespace DIDadezazev::Progression {
 
 // Balances, counts and multiples are stored as int32; the rules compute in 64 bits and clamp to
 // the int32 range instead of wrapping around.
@@ -58,4 +58,4 @@ public:
     }
 };
 
-}  // namespace DIDadezazev::Server
+}  // namespace DIDadezazev::Progression

@@ -4,7 +4,7 @@
 
 #include "framework/utils/Utils.h"
 
-namespace DIDadezazev::Server {
+namespace DIDadezazev::Progression {
 
 std::int64_t ServerEnvironment::TotalMilliseconds() {
     return clock() ? clock()() + scripted_offset() : Utils::TotalMilliseconds();
@@ -50,4 +50,4 @@ ServerEnvironment::SeedSource& ServerEnvironment::seed_source() {
     return instance;
 }
 
-}  // namespace DIDadezazev::Server
+}  // namespace DIDadezazev::Progression

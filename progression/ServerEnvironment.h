@@ -6,7 +6,7 @@
 #include "battle/random/CommonRandom.h"
 #include "platform/random/Random.h"
 
-namespace DIDadezazev::Server {
+namespace DIDadezazev::Progression {
 
 // The server rules' wall clock and the seeds of their "time-seeded" generators. Both default to
 // the real sources; tests script them so rooms, pools, refreshes and idle rewards run on a known
@@ -41,4 +41,4 @@ private:
     static SeedSource& seed_source();
 };
 
-}  // namespace DIDadezazev::Server
+}  // namespace DIDadezazev::Progression

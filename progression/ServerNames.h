@@ -6,7 +6,7 @@
 #include "schemas/Common.msg.h"
 #include "schemas/Robot.msg.h"
 
-namespace DIDadezazev::Server {
+namespace DIDadezazev::Progression {
 
 // Printable names of schema enumeration members for log lines.
 class ServerNames {
@@ -34,4 +34,4 @@ private:
     }
 };
 
-}  // namespace DIDadezazev::Server
+}  // namespace DIDadezazev::Progression

@@ -12,7 +12,7 @@
 #include "progression/SaturatingMath.h"
 #include "progression/ServerEnvironment.h"
 
-namespace DIDadezazev::Server {
+namespace DIDadezazev::Progression {
 
 namespace {
 
@@ -298,4 +298,4 @@ std::shared_ptr<const Battle::BattleTreasureChestOpener> TreasureExtension::Batt
     return opener;
 }
 
-}  // namespace DIDadezazev::Server
+}  // namespace DIDadezazev::Progression

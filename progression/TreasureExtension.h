@@ -16,7 +16,7 @@
 #include "progression/CommonExtension.h"
 #include "schemas/Common.msg.h"
 
-namespace DIDadezazev::Server {
+namespace DIDadezazev::Progression {
 
 // Treasure chests: which chest a paid opening uses, how a chest is rolled into rewards, and the
 // listing of what a chest can hold. Every fill draws only through the given random source, in a
@@ -98,4 +98,4 @@ private:
     static void log_loop_error(std::int32_t treasure_chest_id);
 };
 
-}  // namespace DIDadezazev::Server
+}  // namespace DIDadezazev::Progression

@@ -14,115 +14,11 @@ node is anchored to an edge. Texts are the game's own and must stay as they are.
 Run from anywhere: python3 scripts/gen_battle_windows.py
 """
 import json
-import pathlib
-import sys
 
-ROOT = pathlib.Path(__file__).resolve().parent.parent
-sys.path.insert(0, str(ROOT / "scripts"))
-import gen_battle_art  # noqa: E402
-from art import icons as art  # noqa: E402
-
-UI = ROOT / "assets" / "Prefab" / "Tarvane" / "UI"
-ATLAS = ROOT / "assets" / "Sprite" / "Atlas"
-
-PANEL = "#1c2233f0"
-PANEL_LIGHT = "#2c3550ff"
-GOLD = "#ffd24a"
-WHITE = "#ffffff"
-GREEN = "#3c9a4a"
-RED = "#c04040"
-GREY = "#707888"
-BLUE = "#3a6fd8"
-GUIDE_BOX = "#1c2233f0"
-GUIDE_BOX_EDGE = "#ffd24aff"
-
-
-# ---- node helpers ----
-
-def node(name, pos=(0, 0), size=(100, 100), comps=None, children=None, active=True, anchor=None, pivot=None):
-    rect = {"SizeDelta": list(size), "AnchoredPosition": list(pos)}
-    if anchor is not None:
-        rect["AnchorMin"], rect["AnchorMax"] = list(anchor[0]), list(anchor[1])
-    if pivot is not None:
-        rect["Pivot"] = list(pivot)
-    n = {"Name": name, "Layer": 5, "Rect": rect}
-    if not active:
-        n["Active"] = False
-    if comps:
-        n["Components"] = comps
-    if children:
-        n["Children"] = children
-    return n
-
-
-def stretch(name, comps=None, children=None, active=True):
-    return node(name, (0, 0), (0, 0), comps, children, active, anchor=((0, 0), (1, 1)))
-
-
-def text_comp(value="", size=36, color=WHITE, align="MiddleCenter", bold=False):
-    c = {"Type": "Text", "Text": value, "FontSize": size, "Alignment": align, "Color": color,
-         "RaycastTarget": False}
-    if bold:
-        c["FontStyle"] = "Bold"
-    return c
-
-
-def label(name, value="", pos=(0, 0), size=(300, 60), font=36, color=WHITE, align="MiddleCenter", bold=False,
-          active=True):
-    return node(name, pos, size, [text_comp(value, font, color, align, bold)], active=active)
-
-
-def image(name, color, pos=(0, 0), size=(100, 100), children=None, active=True, raycast=False, sprite=None):
-    c = {"Type": "Image", "Color": color, "RaycastTarget": raycast}
-    if sprite:
-        c["Sprite"] = sprite
-    return node(name, pos, size, [c], children, active)
-
-
-def icon(name, art_name, pos=(0, 0), size=(64, 64), active=True, children=None):
-    """An image showing an icon of the art table, untinted."""
-    return image(name, WHITE + "ff", pos, size, children, active, sprite=art.sprite(art_name))
-
-
-def button(name, caption, color, pos=(0, 0), size=(240, 100), font=36, children=None, active=True):
-    kids = [stretch("Text", [text_comp(caption, font, WHITE, bold=True)])] if caption is not None else []
-    return node(name, pos, size, [{"Type": "Image", "Color": color}, {"Type": "Button", "TargetGraphic": "@self"}],
-                kids + (children or []), active)
-
-
-def close_button(name, pos=(0, 0), size=(90, 90)):
-    """A button that shows the table's close mark (a cross on a red disc)."""
-    return node(name, pos, size, [{"Type": "Image", "Color": WHITE + "ff", "Sprite": art.sprite("close")},
-                                  {"Type": "Button", "TargetGraphic": "@self"}])
-
-
-def window(name, children, comps=None, dim=None):
-    root_comps = [{"Type": "Image", "Color": dim}] if dim else []
-    n = {"Name": name, "Layer": 5, "Rect": {"AnchorMin": [0, 0], "AnchorMax": [1, 1], "SizeDelta": [0, 0]},
-         "Children": children}
-    if root_comps or comps:
-        n["Components"] = root_comps + (comps or [])
-    return n
-
-
-def resolve_paths(root):
-    """Replaces "@self" and "@child:<name>" references by paths from the template root."""
-    def walk(n, path):
-        for c in n.get("Components", []):
-            for key, value in list(c.items()):
-                if value == "@self":
-                    c[key] = path
-                elif isinstance(value, str) and value.startswith("@child:"):
-                    c[key] = path + "/" + value[len("@child:"):]
-        for child in n.get("Children", []):
-            walk(child, (path + "/" if path else "") + child["Name"])
-    walk(root, "")
-    return root
-
-
-def write(path, template):
-    gen_battle_art.write(path, (json.dumps(resolve_paths(template), indent=1, ensure_ascii=False) + "\n").encode())
-
+from art import icons as art
+from windows.blocks import (ITEM_SIZE, ROOT, BLUE, GOLD, GREEN, GREY, PANEL, PANEL_LIGHT, RED, UI, WHITE, button,
+                            close_button, guide_finger_parts, icon, image, label, mini_card, node,
+                            stretch, text_comp, window, write, write_atlas)
 
 # ---- main window and card panel ----
 
@@ -175,32 +71,6 @@ def main_window():
 def guide_finger():
     return {"Name": "Guide_Finger", "Layer": 5, "Rect": {"SizeDelta": [120, 120], "AnchoredPosition": [0, 0]},
             "Children": guide_finger_parts()}
-
-
-def guide_finger_parts():
-    """What every tutorial pointer holds: the finger and its info box."""
-    return [guide_hand(), guide_info_box()]
-
-
-def guide_hand():
-    """The pointing hand: one image whose sprite the pointer code picks by the side it points from
-    (scripts/gen_guide_hand.py draws them); its pivot is the fingertip. Upright it hangs below its
-    node's origin, pointing up at it; one image, so the merge hint fades all of it."""
-    return node("Finger", (0, 0), (104, 120), [{"Type": "Image", "Color": "#ffffffff", "RaycastTarget": False}],
-                pivot=(0.5, 1))
-
-
-def guide_info_box():
-    """The info box above the target; the pointer code sizes it to its text."""
-    text = text_comp("", 34, WHITE)
-    text["RichText"] = True
-    edge = image("Edge", GUIDE_BOX_EDGE, (0, 0), (0, 6))
-    edge["Rect"].update({"AnchorMin": [0, 0], "AnchorMax": [1, 0], "Pivot": [0.5, 0]})
-    background = stretch("Background", [{"Type": "Image", "Color": GUIDE_BOX, "RaycastTarget": False}], [
-        node("InfoText", (0, 0), (500, 56), [text]),
-        edge,
-    ])
-    return node("Info", (0, 80), (560, 96), children=[background], active=False, pivot=(0.5, 0))
 
 
 # ---- centre windows ----
@@ -366,24 +236,6 @@ def common_item():
             ]}
 
 
-ITEM_SIZE = 120
-
-
-def item_slot(name, pos, size):
-    """Where a CommonItem (ITEM_SIZE square) is made, scaled so that the card fills `size`."""
-    slot = node(name, pos, (ITEM_SIZE, ITEM_SIZE))
-    slot["Scale"] = [round(size / ITEM_SIZE, 4), round(size / ITEM_SIZE, 4), 1]
-    return slot
-
-
-def mini_card(name="Common_MiniCard", pos=(0, 0), active=True):
-    n = node(name, pos, (140, 170), [{"Type": "Image", "Color": "#00000000"}, {"Type": "Button", "TargetGraphic": "@self"}], [
-        image("Background", "#ffffffff", (0, 0), (140, 170)),
-        item_slot("Content", (0, 12), 136),
-        image("Border", "#00000000", (0, 0), (140, 170)),
-        label("Amount", "", (0, -65), (140, 40), 28, WHITE, active=False),
-    ], active)
-    return n
 
 
 def card_row(name, y, count=4):
@@ -576,10 +428,6 @@ def atlases():
                 + [art.entry(f"store_icon_coin_{n}", art.composed_path(f"coin_pile_{n}"), 160, 160) for n in (1, 2, 3)])
     write_atlas("UnitIconAtlas", [art.entry("lack_resource", art.path("missing"))])
     write_atlas(art.ATLAS, art.atlas_entries())
-
-
-def write_atlas(name, sprites):
-    gen_battle_art.write(ATLAS / f"{name}.spriteatlas", (json.dumps({"Sprites": sprites}, indent=1) + "\n").encode())
 
 
 def main():

@@ -12,6 +12,7 @@ import sys
 
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
 import gen_lobby_rows as lobby_rows  # noqa: E402
+import message_ids  # noqa: E402
 
 ROOT = pathlib.Path(__file__).resolve().parent.parent / "assets" / "Config"
 
@@ -129,38 +130,8 @@ def common():
 
 
 def protocol_map():
-    # Message class name -> 16-bit id; the client and the servers ship the same table.
-    groups = [
-        (1000, ["C2S_Login", "S2C_Login", "S2C_Checking", "C2S_Heartbeat", "S2C_Heartbeat"]),
-        (2000, ["S2C_ServerError", "C2S_SyncTimestamp", "S2C_SyncTimestamp", "C2S_SetInfoData", "S2C_SetInfoData",
-                "C2S_UpdateGuide", "S2C_UpdateGuide", "C2S_FinishGuide", "S2C_FinishGuide",
-                "C2S_SetActivePrepareGroupID", "S2C_SetActivePrepareGroupID", "C2S_UpdatePrepareCell",
-                "S2C_UpdatePrepareCell", "C2S_UpgradeResource", "S2C_UpgradeResource", "C2S_EnterPVE",
-                "S2C_EnterPVE", "C2S_ExitPVE", "S2C_ExitPVE", "C2S_ClaimPVEIdleReward", "S2C_ClaimPVEIdleReward",
-                "C2S_ClaimMapReward", "S2C_ClaimMapReward", "C2S_BattlePassClaimReward",
-                "S2C_BattlePassClaimReward", "C2S_PayUnlockBattlePassReward", "S2C_PayUnlockBattlePassReward",
-                "C2S_UpgradeVIPLevel", "S2C_UpgradeVIPLevel", "C2S_OpenPVETreasureChest",
-                "S2C_OpenPVETreasureChest", "C2S_OpenPVPTreasureChest", "S2C_OpenPVPTreasureChest",
-                "C2S_DiamondPay", "S2C_DiamondPay", "C2S_ShowRewardVideo", "S2C_ShowRewardVideo",
-                "C2S_DailyRefresh", "S2C_DailyRefresh"]),
-        (3000, ["C2S_MatchOperation", "S2C_MatchOperation", "S2C_MatchConfirm", "S2C_EnterBattle",
-                "C2S_RequireBattleStatus", "S2C_RequireBattleStatus", "C2S_RequireBattleResult",
-                "S2C_OnBattleResult"]),
-        (4000, ["C2S_CreateRoom", "C2S_JoinRoom", "S2C_JoinRoom"]),
-        (5000, ["C2S_Purchase", "S2C_Purchase"]),
-        (6000, ["C2S_SyncFrameCmd", "S2C_SyncFrameCmd", "C2S_UDPPing", "S2C_UDPPing"]),
-        (7000, ["L2B_Connection", "B2L_Connection", "L2B_Heartbeat", "B2L_Heartbeat", "L2B_CreateBattle",
-                "B2L_CreateBattle", "L2B_QueryStatus", "B2L_QueryStatus", "L2B_ModifyStatus", "B2L_ModifyStatus",
-                "L2B_OnBattleResult", "B2L_OnBattleResult"]),
-        (9000, ["C2S_DebugResource", "S2C_DebugResource", "C2S_DebugMedal", "S2C_DebugMedal",
-                "C2S_DebugEarnMedal", "S2C_DebugEarnMedal", "C2S_DebugPvpPveTimes", "S2C_DebugPvpPveTimes",
-                "C2S_DebugTimestamp", "S2C_DebugTimestamp"]),
-    ]
-    ids = {}
-    for first, names in groups:
-        for offset, name in enumerate(names):
-            ids[name] = first + 1 + offset
-    return ids
+    # Message class name -> 16-bit id, from the one list beside the schemas.
+    return message_ids.read()
 
 
 # --- Config/Tarvane: battle --------------------------------------------------------------------

@@ -17,42 +17,18 @@ helpers are theirs. Texts are the game's own and must stay as they are.
 Run from anywhere: python3 scripts/gen_lobby_cards_windows.py
 """
 import pathlib
-import sys
 
 ROOT = pathlib.Path(__file__).resolve().parent.parent
-sys.path.insert(0, str(ROOT / "scripts"))
-from gen_battle_windows import (  # noqa: E402
+from windows.blocks import (  # noqa: E402
     BLUE, GOLD, GREEN, GREY, PANEL, PANEL_LIGHT, RED, UI, WHITE, button, image, label, node, stretch, text_comp,
-    window, write, close_button, item_slot)
+    window, write, close_button, card_tile, TILE_SIZE)
 
 DARK = "#141927ff"
 BAR = "#0b0f18ff"
 FILL = "#5ad06aff"
-TILE = "#4a5470ff"
 
-TILE_SIZE = (200, 240)
 BAG_CELL = (230, 300)
 SEATS = 5
-
-
-def card_tile(name="CommonUnit", pos=None, size=TILE_SIZE):
-    """The tile: a rarity background, the icon box and the level or count label. Windows that
-    make the tile on a child of their own carry it at their own size."""
-    w, h = size
-    k = h / TILE_SIZE[1]
-    rect = {"SizeDelta": [w, h]}
-    if pos is not None:
-        rect["AnchoredPosition"] = list(pos)
-    return {"Name": name, "Layer": 5, "Rect": rect, "Children": [
-        node("Cell", (0, 0), (w, h), children=[
-            image("Background", TILE, (0, 0), (w, h)),
-            item_slot("Content", (0, round(20 * k)), round(164 * k)),
-            node("Level", (0, round(-92 * k)), (w - 20, round(48 * k)),
-                 [{"Type": "Image", "Color": "#00000090", "RaycastTarget": False}], [
-                     label("Text", "Lv.1", (0, 0), (w - 20, round(48 * k)), round(30 * k), WHITE, bold=True),
-                 ]),
-        ]),
-    ]}
 
 
 def progress(name, pos, width, height=36):

@@ -16,11 +16,9 @@ Portrait canvas of 1080 x 1920 units, (0, 0) at the screen centre unless anchore
 Run from anywhere: python3 scripts/gen_lobby_devtools_windows.py
 """
 import pathlib
-import sys
 
 ROOT = pathlib.Path(__file__).resolve().parent.parent
-sys.path.insert(0, str(ROOT / "scripts"))
-from gen_battle_windows import (  # noqa: E402
+from windows.blocks import (  # noqa: E402
     BLUE, GOLD, GREEN, GREY, PANEL, PANEL_LIGHT, RED, WHITE, button, image, label, node, stretch, text_comp,
     window, write, close_button)
 

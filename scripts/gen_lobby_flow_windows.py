@@ -11,11 +11,9 @@ Portrait canvas of 1080 x 1920 units, (0, 0) at the screen centre. Texts are the
 Run from anywhere: python3 scripts/gen_lobby_flow_windows.py
 """
 import pathlib
-import sys
 
 ROOT = pathlib.Path(__file__).resolve().parent.parent
-sys.path.insert(0, str(ROOT / "scripts"))
-from gen_battle_windows import (GOLD, GREEN, GREY, BLUE, PANEL, WHITE, UI, button, image, label,  # noqa: E402
+from windows.blocks import (GOLD, GREEN, GREY, BLUE, PANEL, WHITE, UI, button, image, label,  # noqa: E402
                                 node, stretch, text_comp, window, write, close_button)
 
 SKY = "#24406eff"

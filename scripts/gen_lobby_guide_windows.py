@@ -6,18 +6,16 @@ Output (committed):
   assets/Prefab/Tarvane/UI/Guide/Guide_MaskFinger.json    mask window: dark screen with a hole over the target,
                                                           a finger and an info box
 
-The plain pointer "Guide/Guide_Finger" and the parts every pointer holds (finger and info box) are
-the battle windows' (scripts/gen_battle_windows.py).
+The plain pointer "Guide/Guide_Finger" is the battle windows' (scripts/gen_battle_windows.py); the
+parts every pointer holds (finger and info box) are window building blocks (scripts/windows/).
 
 Layout is for the portrait canvas of 1080 x 1920 units. Run from anywhere:
 python3 scripts/gen_lobby_guide_windows.py
 """
 import pathlib
-import sys
 
 ROOT = pathlib.Path(__file__).resolve().parent.parent
-sys.path.insert(0, str(ROOT / "scripts"))
-import gen_battle_windows as w  # noqa: E402
+from windows import blocks as w  # noqa: E402
 
 GUIDE = w.UI / "Guide"
 SHADE = "#000000b4"

@@ -1,23 +1,20 @@
 #!/usr/bin/env python3
 """Writes the lobby main window templates: the main window with its top bar, tab row and panels
 (battle and PVE idle panels in full; the shop and card panels spawn their own content
-templates into their empty nodes), the settings window, the
-choose-one map reward window and the two idle reward windows, plus their sprite atlas.
+templates into their empty nodes) and the settings window. The medal road's and the idle
+rewards' windows have generators of their own (gen_lobby_medalroad_windows.py, gen_lobby_idle_windows.py).
 
 Output (committed):
-  assets/Prefab/Tarvane/UI/RizeMain/RizeMain.json, RizeMain_Setting.json, RizeMain_MapChooseReward.json
-  assets/Prefab/Tarvane/UI/BattlePveIdle/PveIdle_ConfirmationReward.json, PveIdle_GetReward.json
+  assets/Prefab/Tarvane/UI/RizeMain/RizeMain.json, RizeMain_Setting.json
 
 Portrait canvas of 1080 x 1920 units. Run from anywhere: python3 scripts/gen_lobby_main_windows.py
 """
 import pathlib
-import sys
 
 ROOT = pathlib.Path(__file__).resolve().parent.parent
-sys.path.insert(0, str(ROOT / "scripts"))
-import gen_battle_windows as g  # noqa: E402
+from windows import blocks as g  # noqa: E402
 from art import icons as art  # noqa: E402
-from gen_battle_windows import node, stretch, text_comp, label, image, button, window, close_button  # noqa: E402
+from windows.blocks import node, stretch, text_comp, label, image, button, window, close_button  # noqa: E402
 
 UI = ROOT / "assets" / "Prefab" / "Tarvane" / "UI"
 
@@ -300,86 +297,9 @@ def setting_window():
     return window("RizeMain_Setting", [content], dim="#000000b0")
 
 
-def map_choose_window():
-    content = node("Content", (0, 0), (960, 420), [
-        {"Type": "HorizontalLayoutGroup", "Spacing": 40, "ChildAlignment": "MiddleCenter",
-         "ChildControlWidth": False, "ChildControlHeight": False, "ChildForceExpandWidth": False,
-         "ChildForceExpandHeight": False}])
-    frame = node("Frame", (0, 0), (1000, 760), [{"Type": "Image", "Color": "#1c2233ff"}], [
-        label("Title", "Choose one reward", (0, 300), (900, 90), 52, g.GOLD, bold=True),
-    ])
-    # Inside the frame, below the choices.
-    close = node("CloseBox", (0, -290), (300, 120), children=[button("Button", "Close", "#c04040ff", (0, 0), (260, 110), 40)])
-    return window("RizeMain_MapChooseReward", [frame, content, close], dim="#000000b0")
-
-
-def idle_reward_cell():
-    return node("PveIdle_ConfirmationRewardCell", (0, 0), (180, 230), children=[
-        node("Root", (0, 0), (180, 230), [{"Type": "Image", "Color": "#2c3550ff", "RaycastTarget": False}], [
-            node("OtherGroup", (0, 20), (160, 160), children=[image("CommodityImage", "#ffffffff", (0, 0), (130, 130))]),
-            node("CardGroup", (0, 20), (160, 180), children=[g.mini_card("Common_MiniCard")]),
-            label("CommodityQuantityText", "x0", (0, -90), (180, 44), 32, g.WHITE, bold=True),
-        ]),
-    ], active=False)
-
-
-def idle_reward_window():
-    scroll = node("RewardScrollViewGroup", (0, -40), (880, 560), [{"Type": "Image", "Color": "#0b0f18ff"}], [
-        node("Viewport", (0, 0), (0, 0), [{"Type": "Image", "Color": "#00000001"}, {"Type": "Mask", "ShowMaskGraphic": False}], [
-            node("Content", (0, 0), (0, 0), [
-                {"Type": "GridLayoutGroup", "CellSize": [180, 230], "Spacing": [20, 20],
-                 "Padding": [30, 30, 30, 30]}],
-                 [idle_reward_cell()], anchor=((0, 0), (1, 1))),
-        ], anchor=((0, 0), (1, 1))),
-        label("DoNotHaveRewardText", "No rewards yet, come back later", (0, 0), (800, 80), 36, "#a0a8b8ff", active=False),
-    ])
-    content = node("Content", (0, 0), (980, 1240), [{"Type": "Image", "Color": "#1c2233ff"}], [
-        node("TitleGroup", (0, 560), (980, 120), [{"Type": "Image", "Color": "#2c3550ff", "RaycastTarget": False}], [
-            label("Title", "Idle Rewards", (0, 0), (700, 100), 56, g.GOLD, bold=True),
-            close_button("CloseButton", (420, 0), (100, 100)),
-        ]),
-        node("TimerGroup", (0, 420), (880, 90), [{"Type": "Image", "Color": "#00000060", "RaycastTarget": False}], [
-            label("Caption", "Idle time", (-220, 0), (400, 80), 36, "#a0a8b8ff", "MiddleLeft"),
-            label("TimerText", "00:00:00", (200, 0), (400, 80), 44, g.WHITE, "MiddleRight", bold=True),
-        ]),
-        node("SpeedOfEarnings", (0, 320), (880, 90), children=[
-            label("Caption", "Soul stones", (-220, 0), (400, 80), 36, "#a0a8b8ff", "MiddleLeft"),
-            node("StoneAmount", (200, 0), (400, 80), children=[
-                g.icon("Icon", "stone", (-150, 0), (60, 60)),
-                node("Progress", (40, 0), (300, 70), [{"Type": "Image", "Color": "#0b0f18ff", "RaycastTarget": False}], [
-                    label("ProgressText", "+0/min", (0, 0), (300, 70), 38, g.GOLD, bold=True)]),
-            ]),
-        ]),
-        scroll,
-        button("ConfirmButton", "Claim", "#2e9a4aff", (-230, -500), (380, 130), 46),
-        button("ConfirmButtonWithVideo", "Claim x2 (Video)", "#d8662aff", (230, -500), (380, 130), 38),
-    ])
-    return window("PveIdle_ConfirmationReward", [content], dim="#000000b0")
-
-
-def idle_get_reward_window():
-    cell = node("PveIdle_ConfirmationRewardCell", (0, 0), (180, 230), [{"Type": "Image", "Color": "#2c3550ff", "RaycastTarget": False}], [
-        image("CommodityImage", "#ffffffff", (0, 20), (130, 130)),
-        label("CommodityQuantityText", "x0", (0, -90), (180, 44), 32, g.WHITE, bold=True),
-    ])
-    content = node("Content", (0, 0), (980, 700), [{"Type": "Image", "Color": "#1c2233ff"}], [
-        label("Title", "Rewards", (0, 280), (800, 90), 56, g.GOLD, bold=True),
-        node("RewardGroup", (0, -20), (900, 420), children=[
-            node("Content", (0, 0), (0, 0), [
-                {"Type": "HorizontalLayoutGroup", "Spacing": 20, "ChildAlignment": "MiddleCenter",
-                 "ChildControlWidth": False, "ChildControlHeight": False, "ChildForceExpandWidth": False,
-                 "ChildForceExpandHeight": False}], [cell], anchor=((0, 0), (1, 1)))]),
-        label("Hint", "Tap to continue", (0, -300), (800, 60), 32, "#a0a8b8ff"),
-    ])
-    return window("PveIdle_GetReward", [content], dim="#000000b0")
-
-
 def main():
     g.write(UI / "RizeMain" / "RizeMain.json", main_window())
     g.write(UI / "RizeMain" / "RizeMain_Setting.json", setting_window())
-    g.write(UI / "RizeMain" / "RizeMain_MapChooseReward.json", map_choose_window())
-    g.write(UI / "BattlePveIdle" / "PveIdle_ConfirmationReward.json", idle_reward_window())
-    g.write(UI / "BattlePveIdle" / "PveIdle_GetReward.json", idle_get_reward_window())
     print("lobby main windows written")
 
 

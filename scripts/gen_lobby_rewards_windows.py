@@ -1,12 +1,11 @@
 #!/usr/bin/env python3
-"""Writes the lobby's reward, gift-pack and medal-road window templates and their chest atlas.
+"""Writes the lobby's reward window templates and their chest atlas.
 
 Output (committed):
   assets/Prefab/Tarvane/UI/Common/Common_RewardBox*.json, Common_RewardReceive.json   reward windows
   assets/Prefab/Tarvane/UI/BattleMain/BattleMain_LevelPass.json                       first-pass chest
-  assets/Prefab/Tarvane/UI/RizeMain/RizeMain_Map*.json, RizeMain_RewardBox/Claim.json medal road etc.
+  assets/Prefab/Tarvane/UI/RizeMain/RizeMain_RewardBox.json, RizeMain_RewardClaim.json reward boxes
   assets/Prefab/Tarvane/UI/RizeMain/RizeMain_CardInfoPropertyItemInReward.json       card property row
-  assets/Prefab/Tarvane/UI/GiftPack/CardGiftPack/*.json                               gift packs
   assets/Sprite/Atlas/CommonAtlas.spriteatlas                                         chest pictures
 
 Layout is for the portrait canvas of 1080 x 1920 units; (0, 0) is the screen centre unless a
@@ -16,15 +15,13 @@ Run from anywhere: python3 scripts/gen_lobby_rewards_windows.py
 """
 import json
 import pathlib
-import sys
 
 ROOT = pathlib.Path(__file__).resolve().parent.parent
-sys.path.insert(0, str(ROOT / "scripts"))
-import gen_battle_windows as bw  # noqa: E402
-from gen_lobby_cards_windows import card_tile  # noqa: E402
+from windows import blocks as bw  # noqa: E402
+from windows.blocks import card_tile, comp_image, hlayout, property_group, vlayout  # noqa: E402
 from art import icons as art  # noqa: E402
-from gen_battle_windows import (node, stretch, text_comp, label, image, button, window, write,  # noqa: E402
-                                PANEL, PANEL_LIGHT, GOLD, WHITE, GREEN, RED, GREY, BLUE, close_button)
+from windows.blocks import (node, stretch, text_comp, label, image, button, window, write,  # noqa: E402
+                                PANEL, PANEL_LIGHT, GOLD, WHITE, GREEN, RED, GREY)
 
 UI = bw.UI
 ATLAS = bw.ATLAS
@@ -32,20 +29,6 @@ ATLAS = bw.ATLAS
 TOP = ((0.5, 1), (0.5, 1))
 BOTTOM = ((0.5, 0), (0.5, 0))
 LEFT = ((0, 0.5), (0, 0.5))
-
-
-def comp_image(color, raycast=False):
-    return {"Type": "Image", "Color": color, "RaycastTarget": raycast}
-
-
-def vlayout(spacing=0, align="UpperCenter", padding=(0, 0, 0, 0)):
-    """A column whose children take their preferred heights (nested columns size themselves)."""
-    return {"Type": "VerticalLayoutGroup", "Spacing": spacing, "ChildAlignment": align, "Padding": list(padding),
-            "ChildControlHeight": True}
-
-
-def hlayout(spacing=0, align="MiddleCenter", padding=(0, 0, 0, 0)):
-    return {"Type": "HorizontalLayoutGroup", "Spacing": spacing, "ChildAlignment": align, "Padding": list(padding)}
 
 
 def fit_vertical():
@@ -63,15 +46,6 @@ def progress_bar(name, pos, width):
         label("Text", "0/0", (0, 0), (width, 44), 28, WHITE, bold=True),
         label("PlusText", "+0", (width / 2 + 60, 0), (120, 44), 30, "#7fff7fff", bold=True, active=False),
         label("LevelText", "Lv.1", (-width / 2 - 70, 0), (130, 44), 30, GOLD, bold=True),
-    ])
-
-
-def property_group(pos, size):
-    return node("PropertyGroup", pos, size, [comp_image("#00000040")], [
-        node("Viewport", (0, 0), size, [{"Type": "Mask", "ShowMaskGraphic": False}, comp_image("#ffffff01")], [
-            node("Content", (0, 0), (size[0], size[1]), [vlayout(8, "UpperCenter", (0, 0, 8, 8))],
-                 anchor=((0, 1), (1, 1)), pivot=(0.5, 1)),
-        ]),
     ])
 
 
@@ -243,183 +217,7 @@ def reward_claim():
 
 # ---- medal road ----
 
-def map_panel():
-    content = stretch("Content", [comp_image("#141a28ff", True)], [
-        label("Title", "Medal Road", (0, 860), (800, 100), 64, GOLD, bold=True),
-        node("CloseBox", (460, 860), (110, 110), children=[close_button("Button", (0, 0), (100, 100))]),
-        node("ScrollView", (0, -60), (1040, 1700), [
-            {"Type": "ScrollRect", "Content": "@child:Viewport/Content", "Viewport": "@child:Viewport",
-             "Horizontal": False, "Vertical": True, "MovementType": "Clamped"}], children=[
-            # The viewport takes the touches between the entries, so a drag anywhere scrolls.
-            node("Viewport", (0, 0), (1040, 1700), [{"Type": "Mask", "ShowMaskGraphic": False},
-                                                     comp_image("#ffffff01", True)], [
-                node("Content", (0, 0), (1040, 1700), anchor=((0.5, 1), (0.5, 1)), pivot=(0.5, 1), children=[
-                    node("ProgressContainer", (0, 0), (1040, 10), anchor=((0.5, 1), (0.5, 1)), pivot=(0.5, 1),
-                         children=[
-                             node("Progress", (-430, 0), (24, 100), [comp_image("#0b0f18ff")],
-                                  anchor=((0.5, 1), (0.5, 1)), pivot=(0.5, 0), children=[
-                                      node("MaxFill", (0, 0), (24, 0), [comp_image("#5a7aa0ff")], anchor=BOTTOM,
-                                           pivot=(0.5, 0)),
-                                      node("Fill", (0, 0), (24, 0), [comp_image("#ffd24aff")], anchor=BOTTOM,
-                                           pivot=(0.5, 0)),
-                                      # Left of the bar, so that the map entries (drawn after it)
-                                      # never cover the count.
-                                      node("Badge", (-15, 0), (110, 64), [comp_image("#0b0f18e0")], anchor=BOTTOM,
-                                           children=[bw.icon("Icon", "medal", (-32, 0), (40, 40)),
-                                                     label("Text", "0", (18, 0), (70, 64), 28, bw.GOLD, bold=True)]),
-                                  ]),
-                         ]),
-                    node("MapContainer", (60, 0), (900, 100),
-                         [vlayout(30, "UpperCenter", (0, 0, 60, 120))],
-                         anchor=((0.5, 1), (0.5, 1)), pivot=(0.5, 1)),
-                ]),
-            ]),
-        ]),
-    ])
-    return window("RizeMain_MapPanel", [content], dim="#000000ff")
-
-
-def map_item():
-    # Pivots at the top: an entry's position is its card's top plus the map box's offset from it.
-    return {"Name": "RizeMain_MapItem", "Layer": 5, "Rect": {"SizeDelta": [900, 300], "Pivot": [0.5, 1]},
-            "Components": [vlayout(10, "UpperCenter", (0, 0, 0, 0))], "Children": [
-                node("MapBox", (0, 0), (900, 300), [comp_image("#2a4f8cff"), {"Type": "LayoutElement",
-                                                                              "PreferredHeight": 300}], [
-                    # Each map in its own look (the road's entry sets the picture per map).
-                    image("Map", "#ffffffff", (-200, 0), (440, 260), sprite=art.composed_sprite("map_1")),
-                    node("NameBox", (230, 40), (400, 200), children=[
-                        node("Name", (0, 40), (400, 80), children=[label("Text", "", (0, 0), (400, 80), 44, WHITE,
-                                                                         bold=True)]),
-                        node("Medal", (0, -40), (400, 60), [text_comp("0", 40, GOLD, bold=True)],
-                             [bw.icon("Icon", "medal", (-60, 0), (56, 56))]),
-                    ]),
-                    node("TreasureBox", (230, -100), (400, 60), children=[
-                        node("Treasures", (0, 0), (400, 60), children=[
-                            node("Stone", (-130, 0), (120, 60), children=[label("Text", "", (0, 0), (120, 60), 28)]),
-                            node("Diamond", (0, 0), (120, 60), children=[label("Text", "", (0, 0), (120, 60), 28)]),
-                            node("Gold", (130, 0), (120, 60), children=[label("Text", "", (0, 0), (120, 60), 28)]),
-                        ]),
-                        node("RewardBox", (0, 0), (10, 10), active=False),
-                    ]),
-                ]),
-                node("CardBox", (0, 0), (900, 100), [comp_image(PANEL_LIGHT), vlayout(6, "UpperCenter", (0, 0, 10, 10))], [
-                    label("Title", "Unlock cards", (0, 0), (860, 50), 30, GOLD),
-                    node("Cards", (0, 0), (860, 100), [vlayout(10, "UpperCenter")]),
-                ]),
-            ]}
-
-
-def map_card_row():
-    return {"Name": "RizeMain_MapCardRow", "Layer": 5, "Rect": {"SizeDelta": [760, 180]},
-            "Components": [hlayout(16), {"Type": "LayoutElement", "PreferredHeight": 180, "PreferredWidth": 760}]}
-
-
-def map_reward_box():
-    return {"Name": "RizeMain_MapRewardBox", "Layer": 5, "Rect": {"SizeDelta": [900, 100], "Pivot": [0.5, 1]},
-            "Components": [vlayout(16, "UpperCenter", (0, 0, 8, 8))]}
-
-
-def map_reward_item():
-    return {"Name": "RizeMain_MapRewardItem", "Layer": 5, "Rect": {"SizeDelta": [700, 200]},
-            "Components": [{"Type": "LayoutElement", "PreferredHeight": 200, "PreferredWidth": 700}], "Children": [
-                # The count keeps to the right, clear of the medal.
-                node("Medal", (-290, 0), (140, 70), [comp_image("#0b0f18e0"), text_comp("0", 34, bw.GOLD, "MiddleRight", bold=True)],
-                     [bw.icon("Icon", "medal", (-42, 0), (56, 56))]),
-                # The box is the claim button: its image takes the touch.
-                node("RewardBox", (80, 0), (520, 190), [comp_image(PANEL_LIGHT, True), {"Type": "Button",
-                                                                                  "TargetGraphic": "@self"}], [
-                    image("BackgroundActive", "#3f8a4aff", (0, 0), (520, 190), active=False),
-                    image("Icon", "#ffffffff", (-150, 0), (110, 110)),
-                    label("Text", "X0", (120, 0), (200, 80), 44, WHITE, bold=True),
-                    node("CardBox", (-100, 0), (320, 180), children=[
-                        node("Cards", (0, 0), (320, 180), children=[
-                            node("Card_1", (-80, 0), (140, 170)), node("Card_2", (80, 0), (140, 170))]),
-                        node("SingleCard", (0, 0), (140, 170), active=False),
-                    ], active=False),
-                    bw.icon("Checked", "check", (220, 60), (70, 70), active=False),
-                ]),
-            ]}
-
-
-def map_resource_item():
-    return {"Name": "RizeMain_MapResourceItem", "Layer": 5, "Rect": {"SizeDelta": [200, 240]},
-            "Components": [comp_image(PANEL_LIGHT, True), {"Type": "Button", "TargetGraphic": "@self"}]}
-
-
 # ---- gift packs ----
-
-def gift_side(name, x, title):
-    return node(name, (x, -60), (500, 640), [comp_image(PANEL_LIGHT)], [
-        label("Title", title, (0, 280), (460, 60), 36, GOLD, bold=True),
-        node("FloatNoticeGroup", (0, 200), (460, 80), children=[
-            node("SaleTag", (-150, 0), (150, 70), [comp_image(RED)], [label("Text", "", (0, 0), (150, 70), 34,
-                                                                                 WHITE, bold=True)]),
-            node("InformationButton", (190, 0), (70, 70),
-                 [dict(comp_image(WHITE + "ff", True), Sprite=art.sprite("info")), {"Type": "EventTrigger"}]),
-        ]),
-        node("CommoditiesGroup", (0, 20), (460, 260), children=[
-            card_tile("CommonUnit", (-110, 0), (140, 170)),
-            node("CardGiftPackResourceCell", (110, 0), (160, 200), children=[
-                image("Icon", "#ffffffff", (0, 20), (120, 120)),
-                label("CountText", "x0", (0, -80), (160, 50), 36, WHITE, bold=True)]),
-        ]),
-        node("BottomDescriptionGroup", (0, -250), (460, 90), [comp_image("#00000060", True),
-                                                              {"Type": "EventTrigger"}], [
-            label("Text", "Next level pack", (0, 0), (460, 90), 30, WHITE)]),
-    ])
-
-
-def gift_pack_in_shop():
-    toggle = {"Type": "Toggle", "IsOn": False, "TargetGraphic": "@self"}
-    return {"Name": "CardGiftPackInShop", "Layer": 5, "Rect": {"SizeDelta": [1040, 820]}, "Children": [
-        node("Root", (0, 0), (1040, 820), [comp_image(PANEL)], [
-            label("Title", "Level Gift Pack", (0, 370), (900, 70), 48, GOLD, bold=True),
-            node("PreviewNextLevelsToggleGroup", (0, 290), (600, 80), children=[
-                node("ReturnCurrentLevelToggle", (-150, 0), (280, 70), [comp_image(BLUE, True), dict(toggle)], [
-                    label("Label", "Current", (0, 0), (280, 70), 32, WHITE)]),
-                node("NextLevelToggle", (150, 0), (280, 70), [comp_image(GREY, True), dict(toggle)], [
-                    label("Label", "Next", (0, 0), (280, 70), 32, WHITE)]),
-            ]),
-            gift_side("MainGroupCurrentLevelButton", -260, "Current"),
-            gift_side("MainGroupNextLevelButton", 260, "Next"),
-        ]),
-    ]}
-
-
-def gift_property_item():
-    return {"Name": "CardGiftPack_CardInfoPropertyItem", "Layer": 5, "Rect": {"SizeDelta": [680, 66]},
-            "Components": [comp_image(PANEL_LIGHT), {"Type": "LayoutElement", "PreferredHeight": 66,
-                                                      "PreferredWidth": 680}], "Children": [
-                node("Icon", (-300, 0), (56, 56), children=[image("Image", "#ffffffff", (0, 0), (50, 50))]),
-                label("Name", "", (-150, 0), (240, 60), 30, WHITE, "MiddleLeft"),
-                node("Value", (150, 0), (360, 60), children=[
-                    label("Text", "", (-90, 0), (160, 60), 30, WHITE, "MiddleRight", bold=True),
-                    label("Increase", "", (40, 0), (80, 60), 28, "#7fff7fff", "MiddleLeft", bold=True),
-                    label("NoticeText", "", (135, 0), (90, 60), 26, GOLD, "MiddleLeft"),
-                ]),
-            ]}
-
-
-def gift_card_info():
-    content = node("Content", (0, 0), (900, 1200), [comp_image(PANEL)], [
-        node("InfoGroup", (0, 0), (860, 1100), children=[
-            node("IconGroup", (-250, 370), (260, 300), children=[node("Cell", (0, 0), (200, 240))]),
-            node("UserInfo", (150, 400), (460, 240), children=[
-                label("Name", "", (0, 70), (460, 70), 44, WHITE, "MiddleLeft", bold=True),
-                node("Rarity", (0, 0), (460, 50), children=[
-                    label("Title", "Rarity", (-150, 0), (150, 50), 28, GREY, "MiddleLeft"),
-                    label("Value", "", (70, 0), (300, 50), 30, WHITE, "MiddleLeft", bold=True)]),
-                node("Type", (0, -60), (460, 50), children=[
-                    label("Title", "Type", (-150, 0), (150, 50), 28, GREY, "MiddleLeft"),
-                    label("Value", "", (70, 0), (300, 50), 30, WHITE, "MiddleLeft", bold=True)]),
-            ]),
-            node("Description", (0, 160), (800, 120), children=[label("Text", "", (0, 0), (800, 120), 30, WHITE)]),
-            property_group((0, -200), (760, 500)),
-        ]),
-        close_button("CloseButton", (400, 560), (90, 90)),
-    ])
-    return window("CardGiftPack_CardInfo", [content], dim="#000000c0")
-
 
 # ---- atlas ----
 
@@ -442,16 +240,6 @@ def main():
     write(rize / "RizeMain_CardInfoPropertyItemInReward.json", property_item())
     write(rize / "RizeMain_RewardBox.json", plain_reward_box())
     write(rize / "RizeMain_RewardClaim.json", reward_claim())
-    write(rize / "RizeMain_MapPanel.json", map_panel())
-    write(rize / "RizeMain_MapItem.json", map_item())
-    write(rize / "RizeMain_MapCardRow.json", map_card_row())
-    write(rize / "RizeMain_MapRewardBox.json", map_reward_box())
-    write(rize / "RizeMain_MapRewardItem.json", map_reward_item())
-    write(rize / "RizeMain_MapResourceItem.json", map_resource_item())
-    gift = UI / "GiftPack" / "CardGiftPack"
-    write(gift / "CardGiftPackInShop.json", gift_pack_in_shop())
-    write(gift / "CardGiftPack_CardInfo.json", gift_card_info())
-    write(gift / "CardGiftPack_CardInfoPropertyItem.json", gift_property_item())
     chest_atlas()
     print("lobby reward windows written")
 

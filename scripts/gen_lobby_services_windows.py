@@ -12,11 +12,9 @@ helpers are theirs. Texts are the game's own and must stay as they are.
 Run from anywhere: python3 scripts/gen_lobby_services_windows.py
 """
 import pathlib
-import sys
 
 ROOT = pathlib.Path(__file__).resolve().parent.parent
-sys.path.insert(0, str(ROOT / "scripts"))
-from gen_battle_windows import (  # noqa: E402
+from windows.blocks import (  # noqa: E402
     BLUE, GOLD, GREEN, GREY, PANEL, PANEL_LIGHT, RED, UI, WHITE, button, icon, image, label, node, text_comp, window,
     write, close_button)
 

@@ -18,11 +18,9 @@ Run from anywhere: python3 scripts/gen_lobby_shop_windows.py
 """
 import json
 import pathlib
-import sys
 
 ROOT = pathlib.Path(__file__).resolve().parent.parent
-sys.path.insert(0, str(ROOT / "scripts"))
-import gen_battle_windows as w  # noqa: E402
+from windows import blocks as w  # noqa: E402
 from art import icons as art  # noqa: E402
 
 UI = w.UI

@@ -6,12 +6,13 @@
 # progression/ holds the player-progression rules that the servers and the client share.
 # Tools may use the layers up to server (the harness runs the progression rules, and makes robot
 # accounts as the lobby does to measure them); tests and benchmarks may use everything.
-# Inside a layer, listed in sub_ranks, the sub-folders have ranks too, lowest first ("." is the
-# layer's own top folder): a sub-folder includes only its own and lower ones, and a sub-folder
-# missing from the list fails until it gets its rank. A sub-folder listed there under its own path
-# (platform/engine) ranks its own sub-folders the same way. So platform's engine and small libraries
-# never include its backends (sdl/, net/, services/), and framework/core/ includes nothing of the
-# framework outside core/.
+# Inside a layer the sub-folders have ranks too, lowest first ("." is the folder's own files), at
+# every depth: where an include crosses from one sub-folder of a folder to another, that folder
+# must rank its sub-folders in sub_ranks, and a sub-folder includes only its own and lower ones.
+# A folder whose sub-folders never include each other needs no ranks; a ranked folder with a
+# sub-folder missing from its list fails until it gets its rank. So platform's engine and small
+# libraries never include its backends (sdl/, net/, services/), framework/core/ includes nothing of
+# the framework outside core/, and no two nested folders include each other.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 cd "$root"
@@ -25,6 +26,8 @@ declare -A sub_ranks=(
   [platform]="containers fix64 random text proto engine services net sdl"
   [platform/engine]="system assets prefs scene audio input canvas anim templates"
   [framework]="core utils analytics statemachine root event native sharedata subsystem resources storage config audio pool ui scene game"
+  [framework/config]=". records"
+  [framework/ui]=". widgets"
   [battle]="config geometry random frame common property unit wave context core player ai tick"
   [battle_client]="view map display driver windows scene"
   [server]=". battle lobby host"
@@ -33,6 +36,7 @@ declare -A sub_ranks=(
   [devtools]="debug battle panel singlemode ."
   [prototype]="property path editor unit bullet effect ."
   [app]="startup ."
+  [tools/battle-harness]="harness ."
 )
 
 # The sub-folder a path sits in below the folder $2 ("." for a file of that folder itself).
@@ -67,11 +71,20 @@ while IFS= read -r file; do
       report "$file" "$included" "$target is above $own"
       continue
     fi
-    # Within the layer, then within a ranked sub-folder that both share.
+    # Within the layer, then one folder deeper for as long as both sit in the same sub-folder.
     scope=$own
-    while [ "$target" = "$own" ] && [ -n "${sub_ranks[$scope]+x}" ]; do
+    while [ "$target" = "$own" ]; do
       from=$(sub_folder "$file" "$scope")
       to=$(sub_folder "$included" "$scope")
+      if [ -z "${sub_ranks[$scope]+x}" ]; then
+        if [ "$from" != "$to" ]; then
+          report "$file" "$included" "$scope ranks none of its sub-folders"
+        elif [ "$from" != . ]; then
+          scope=$scope/$from
+          continue
+        fi
+        break
+      fi
       from_rank=$(sub_rank "$scope" "$from")
       to_rank=$(sub_rank "$scope" "$to")
       if [ -z "$from_rank" ]; then

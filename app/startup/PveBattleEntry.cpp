@@ -3,7 +3,8 @@
 #include <memory>
 
 #include "battle/context/BattleContext.h"
-#include "battle/core/BattleExtension.h"
+#include "battle/core/BattleExtensionCreate.h"
+#include "battle/core/BattleExtensionPlayer.h"
 #include "battle_client/driver/BattleManager.h"
 #include "battle_client/scene/TarvaneBattleScene.h"
 #include "framework/config/ConfigManager.h"
@@ -49,8 +50,8 @@ bool TryEnterPveBattle(Framework& framework, std::int32_t level_id, std::string&
     }
     std::string log;
     auto context = Battle::BattleExtension::GenerateBattleContext(
-        source, Server::TreasureExtension::BattleDropOpener(), *map, *level,
-        {Server::MakeFullDeckPlayer(*source, "local_player", "Player")},
+        source, Progression::TreasureExtension::BattleDropOpener(), *map, *level,
+        {Progression::MakeFullDeckPlayer(*source, "local_player", "Player")},
         [&log](const std::string& line) { log += line + "; "; });
     if (!context) {
         error = "level " + std::to_string(level_id) + " makes no battle: " + log;

@@ -3,9 +3,12 @@
 
 #include <vector>
 
-#include "battle/common/CommonExtension.h"
+#include "battle/common/CommonExtensionScheduler.h"
 #include "battle/context/BattleContext.h"
-#include "battle/core/BattleExtension.h"
+#include "battle/core/BattleExtensionCard.h"
+#include "battle/core/BattleExtensionFixedLocation.h"
+#include "battle/core/BattleExtensionMerge.h"
+#include "battle/core/BattleExtensionOperation.h"
 #include "platform/random/Random.h"
 
 namespace DIDadezazev::Battle {

@@ -1,3 +1,4 @@
+#include "battle/common/CommonExtensionIds.h"
 #include "battle/common/CommonExtension.h"
 
 namespace DIDadezazev::Battle {

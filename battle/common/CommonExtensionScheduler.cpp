@@ -1,6 +1,6 @@
 #include <algorithm>
 
-#include "battle/common/CommonExtension.h"
+#include "battle/common/CommonExtensionScheduler.h"
 
 namespace DIDadezazev::Battle {
 

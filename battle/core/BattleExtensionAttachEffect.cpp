@@ -1,10 +1,19 @@
-#include "battle/common/CommonExtension.h"
-#include "battle/core/BattleExtension.h"
+#include "battle/core/BattleExtensionAttachEffect.h"
+#include "battle/common/CommonExtensionIds.h"
+#include "battle/core/BattleExtensionTypes.h"
 #include "battle/property/BattlePropertyExtension.h"
 #include "framework/config/records/TarvaneBattleElementConfig.h"
 #include "framework/core/Logger.h"
 
 namespace DIDadezazev::Battle {
+
+namespace BattleExtension {
+namespace {
+void fill_effect_value(BattleAttachEffect& attach_effect, const TarvaneBattleElementConfig& element_config);
+bool try_get_effect_target(const UnitPtr& battle_unit, const BattleAttachEffectValue& value,
+                           std::shared_ptr<BattleProperty>& target);
+}  // namespace
+}  // namespace BattleExtension
 
 namespace {
 
@@ -52,8 +61,9 @@ std::shared_ptr<BattleAttachEffect> BattleExtension::CreateAttachEffect(
     return effect;
 }
 
-void BattleExtension::fill_effect_value(BattleAttachEffect& attach_effect,
-                                        const TarvaneBattleElementConfig& element_config) {
+namespace BattleExtension {
+namespace {
+void fill_effect_value(BattleAttachEffect& attach_effect, const TarvaneBattleElementConfig& element_config) {
     attach_effect.Duration =
         Property::Init(std::make_shared<BattleSchedulerProperty>(), element_config.Duration);
     using enum Common::PropertyName;
@@ -71,11 +81,15 @@ void BattleExtension::fill_effect_value(BattleAttachEffect& attach_effect,
     append_value(attach_effect, element_config.MoveSpeedEV, PropertyName_MoveSpeed, CastPropertyName_Power,
                  BattleAttachEffectValueStyle_BaseFixed);
 }
+}  // namespace
+}  // namespace BattleExtension
 
 // The property that takes the value's modifier: a cast's power or range, the period of a cast
 // timer or of the life and deploy timers, or defence, move speed or death energy.
-bool BattleExtension::try_get_effect_target(const UnitPtr& battle_unit, const BattleAttachEffectValue& value,
-                                            std::shared_ptr<BattleProperty>& target) {
+namespace BattleExtension {
+namespace {
+bool try_get_effect_target(const UnitPtr& battle_unit, const BattleAttachEffectValue& value,
+                           std::shared_ptr<BattleProperty>& target) {
     target = nullptr;
     std::shared_ptr<BattleSchedulerProperty> scheduler;
     switch (value.PropertyName) {
@@ -99,6 +113,8 @@ bool BattleExtension::try_get_effect_target(const UnitPtr& battle_unit, const Ba
             return false;
     }
 }
+}  // namespace
+}  // namespace BattleExtension
 
 void BattleExtension::OnAttach(const UnitPtr& battle_unit,
                                const std::shared_ptr<BattleAttachEffect>& attach_effect) {

@@ -1,12 +1,25 @@
 #include <string>
 
 #include "battle/common/BattleRecordAccess.h"
-#include "battle/common/CommonExtension.h"
+#include "battle/common/CommonExtensionIds.h"
 #include "battle/context/BattleContext.h"
 #include "battle/core/BattleEnumText.h"
-#include "battle/core/BattleExtension.h"
+#include "battle/core/BattleExtensionCard.h"
+#include "battle/core/BattleExtensionFixedLocation.h"
+#include "battle/core/BattleExtensionMerge.h"
+#include "battle/core/BattleExtensionProduce.h"
+#include "battle/core/BattleExtensionTypes.h"
 
 namespace DIDadezazev::Battle {
+
+namespace BattleExtension {
+namespace {
+bool apply_location_card(const PlayerPtr& battle_player, const std::shared_ptr<BattleCard>& battle_card,
+                         BattleFixedLocationType fixed_location_type, BattleContext& context);
+void increase_use_count(const PlayerPtr& battle_player, Common::ResourceType resource_type,
+                        const ::DIDadezazev::Battle::BattleLevel& battle_level);
+}  // namespace
+}  // namespace BattleExtension
 
 namespace {
 
@@ -179,14 +192,18 @@ std::int32_t BattleExtension::CalculateCardPrice(const PlayerPtr& battle_player,
     return battle_player && battle_player->CardPool ? battle_player->CardPool->TotalPrice : 0;
 }
 
-void BattleExtension::increase_use_count(const PlayerPtr& battle_player, Common::ResourceType,
-                                         const ::DIDadezazev::Battle::BattleLevel& battle_level) {
+namespace BattleExtension {
+namespace {
+void increase_use_count(const PlayerPtr& battle_player, Common::ResourceType,
+                        const ::DIDadezazev::Battle::BattleLevel& battle_level) {
     if (!battle_player || !battle_player->CardPool) return;
     auto& pool = *battle_player->CardPool;
     ++pool.TotalUseCount;
     if (battle_player->InfoData) ++battle_player->InfoData->SummonCount;
     pool.TotalPrice = battle_level.BasePrice + battle_level.IncreasePrice * pool.TotalUseCount;
 }
+}  // namespace
+}  // namespace BattleExtension
 
 bool BattleExtension::UseCard(const PlayerPtr& battle_player, std::int32_t card_index,
                               BattleFixedLocationType fixed_location_type, std::int32_t fixed_location_id,
@@ -258,9 +275,10 @@ bool BattleExtension::ApplyCard(const PlayerPtr& battle_player, const CardPtr& b
     }
 }
 
-bool BattleExtension::apply_location_card(const PlayerPtr& battle_player, const CardPtr& battle_card,
-                                          BattleFixedLocationType fixed_location_type,
-                                          BattleContext& context) {
+namespace BattleExtension {
+namespace {
+bool apply_location_card(const PlayerPtr& battle_player, const CardPtr& battle_card,
+                         BattleFixedLocationType fixed_location_type, BattleContext& context) {
     const auto camp = camp_of(*battle_player);
     LocationPtr location;
     if (!TryGetEmptyFixedLocation(*context.Battle, camp, fixed_location_type, context.BattleRandom,
@@ -283,6 +301,8 @@ bool BattleExtension::apply_location_card(const PlayerPtr& battle_player, const 
         TryTriggerProduce(location, true, camp, context);
     return true;
 }
+}  // namespace
+}  // namespace BattleExtension
 
 BattleExtension::Fix64 BattleExtension::CalculateScore(const BattlePlayerInfoData& info_data,
                                                        const BattleContext& context) {

@@ -1,7 +1,11 @@
+#include "battle/core/BattleExtensionCollision.h"
 #include "battle/common/CommonExtension.h"
 #include "battle/context/BattleContext.h"
 #include "battle/core/BattleEnumText.h"
-#include "battle/core/BattleExtension.h"
+#include "battle/core/BattleExtensionAttachEffect.h"
+#include "battle/core/BattleExtensionProduce.h"
+#include "battle/core/BattleExtensionTypes.h"
+#include "battle/core/BattleExtensionUnit.h"
 #include "battle/property/BattlePropertyExtension.h"
 
 namespace DIDadezazev::Battle {

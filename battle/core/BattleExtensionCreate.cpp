@@ -2,9 +2,13 @@
 #include <map>
 #include <vector>
 
-#include "battle/common/CommonExtension.h"
+#include "battle/common/CommonExtensionScheduler.h"
 #include "battle/context/BattleContext.h"
-#include "battle/core/BattleExtension.h"
+#include "battle/core/BattleExtensionCard.h"
+#include "battle/core/BattleExtensionCreate.h"
+#include "battle/core/BattleExtensionFixedLocation.h"
+#include "battle/core/BattleExtensionTypes.h"
+#include "battle/core/CommonExtensionBattlePlayer.h"
 #include "battle/random/CommonRandom.h"
 #include "battle/wave/BattleMonsterCollectionTempData.h"
 #include "framework/config/records/ConfigRecords.h"

@@ -1,5 +1,6 @@
+#include "battle/core/BattleExtensionFixedLocation.h"
 #include "battle/context/BattleContext.h"
-#include "battle/core/BattleExtension.h"
+#include "battle/core/BattleExtensionTypes.h"
 #include "battle/random/BattleRandom.h"
 
 namespace DIDadezazev::Battle {

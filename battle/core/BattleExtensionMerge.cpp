@@ -1,10 +1,15 @@
 #include <algorithm>
 
 #include "battle/common/BattleRecordAccess.h"
-#include "battle/common/CommonExtension.h"
+#include "battle/common/CommonExtensionIds.h"
 #include "battle/context/BattleContext.h"
 #include "battle/core/BattleEnumText.h"
-#include "battle/core/BattleExtension.h"
+#include "battle/core/BattleExtensionCard.h"
+#include "battle/core/BattleExtensionFixedLocation.h"
+#include "battle/core/BattleExtensionMerge.h"
+#include "battle/core/BattleExtensionProduce.h"
+#include "battle/core/BattleExtensionTypes.h"
+#include "battle/core/BattleExtensionUnit.h"
 #include "battle/core/BattlePropertyConfigExtension.h"
 #include "framework/config/records/ConfigRecords.h"
 

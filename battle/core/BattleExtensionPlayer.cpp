@@ -1,5 +1,6 @@
+#include "battle/core/BattleExtensionPlayer.h"
 #include "battle/common/SaturatingInt.h"
-#include "battle/core/BattleExtension.h"
+#include "battle/core/BattleExtensionTypes.h"
 
 namespace DIDadezazev::Battle {
 

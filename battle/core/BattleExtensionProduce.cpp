@@ -1,14 +1,29 @@
+#include "battle/core/BattleExtensionProduce.h"
 #include "battle/common/BattleRecordAccess.h"
 #include "battle/common/CommonExtension.h"
 #include "battle/context/BattleContext.h"
 #include "battle/core/BattleEnumText.h"
-#include "battle/core/BattleExtension.h"
+#include "battle/core/BattleExtensionFixedLocation.h"
+#include "battle/core/BattleExtensionTypes.h"
+#include "battle/core/BattleExtensionUnit.h"
 #include "battle/core/BattlePropertyConfigExtension.h"
 #include "battle/property/BattlePropertyExtension.h"
 #include "framework/config/records/ConfigRecords.h"
 #include "framework/core/Logger.h"
 
 namespace DIDadezazev::Battle {
+
+namespace BattleExtension {
+namespace {
+UnitPtr produce_unit(BattleContext& context, Common::BattleCamp produce_battle_camp,
+                     BattleUnitType produce_unit_type, const TarvaneBattleUnitConfig& unit_config,
+                     std::int32_t level, std::int32_t merge_level, std::int32_t stage, Fix64 hp_factor,
+                     Fix64 attack_factor, const UnitPtr& src_unit, std::int32_t link_path_id,
+                     const LocationPtr& fixed_location, std::int32_t fixed_location_deploy_id,
+                     bool use_src_unit_init_position, std::int32_t formation_count,
+                     std::int32_t formation_index, const std::shared_ptr<BattleUnitDropData>& drop_data);
+}  // namespace
+}  // namespace BattleExtension
 
 namespace {
 
@@ -117,13 +132,17 @@ BattleExtension::UnitList BattleExtension::ProduceUnit(
     return {unit};
 }
 
-BattleExtension::UnitPtr BattleExtension::produce_unit(
-    BattleContext& context, Common::BattleCamp produce_battle_camp, BattleUnitType produce_unit_type,
-    const TarvaneBattleUnitConfig& unit_config, std::int32_t level, std::int32_t merge_level,
-    std::int32_t stage, Fix64 hp_factor, Fix64 attack_factor, const UnitPtr& src_unit,
-    std::int32_t link_path_id, const LocationPtr& fixed_location, std::int32_t fixed_location_deploy_id,
-    bool use_src_unit_init_position, std::int32_t formation_count, std::int32_t formation_index,
-    const std::shared_ptr<BattleUnitDropData>& drop_data) {
+namespace BattleExtension {
+namespace {
+BattleExtension::UnitPtr produce_unit(BattleContext& context, Common::BattleCamp produce_battle_camp,
+                                      BattleUnitType produce_unit_type,
+                                      const TarvaneBattleUnitConfig& unit_config, std::int32_t level,
+                                      std::int32_t merge_level, std::int32_t stage, Fix64 hp_factor,
+                                      Fix64 attack_factor, const UnitPtr& src_unit, std::int32_t link_path_id,
+                                      const LocationPtr& fixed_location,
+                                      std::int32_t fixed_location_deploy_id, bool use_src_unit_init_position,
+                                      std::int32_t formation_count, std::int32_t formation_index,
+                                      const std::shared_ptr<BattleUnitDropData>& drop_data) {
     const IConfigSource* config = nullptr;
     if (!context.TryGetConfigManager("produce_unit", config)) return nullptr;
     Battle& battle = *context.Battle;
@@ -204,6 +223,8 @@ BattleExtension::UnitPtr BattleExtension::produce_unit(
                            EnumText(unit->ClassifyId), unit->Id, location_text(fixed_location));
     return unit;
 }
+}  // namespace
+}  // namespace BattleExtension
 
 BattleExtension::UnitList BattleExtension::Produce(const UnitPtr& producer, BattleContext& context) {
     if (!producer) return {};

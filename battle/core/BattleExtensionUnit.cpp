@@ -1,6 +1,7 @@
+#include "battle/core/BattleExtensionUnit.h"
 #include "battle/common/BattleRecordAccess.h"
 #include "battle/context/BattleContext.h"
-#include "battle/core/BattleExtension.h"
+#include "battle/core/BattleExtensionTypes.h"
 
 // The general unit steps every rule uses: classify ids and groups, making a unit, its status and
 // its targets.

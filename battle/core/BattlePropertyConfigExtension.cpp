@@ -4,7 +4,7 @@
 #include <limits>
 
 #include "battle/config/IConfigSource.h"
-#include "battle/core/BattleExtension.h"
+#include "battle/core/BattleExtensionAttachEffect.h"
 #include "battle/property/BattlePropertyExtension.h"
 #include "framework/config/records/TarvaneBattleElementConfig.h"
 #include "framework/config/records/TarvaneBattleUnitBattleMergeConfig.h"

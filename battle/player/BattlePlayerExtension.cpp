@@ -1,7 +1,8 @@
 #include "battle/player/BattlePlayerExtension.h"
 
-#include "battle/common/CommonExtension.h"
-#include "battle/core/BattleExtension.h"
+#include "battle/common/CommonExtensionIds.h"
+#include "battle/core/BattleExtensionFixedLocation.h"
+#include "battle/core/BattleExtensionTypes.h"
 #include "platform/fix64/Fix64.h"
 
 namespace DIDadezazev::Battle {

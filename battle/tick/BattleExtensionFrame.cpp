@@ -1,7 +1,13 @@
 #include <exception>
 
 #include "battle/context/BattleContext.h"
-#include "battle/core/BattleExtension.h"
+#include "battle/core/BattleExtensionCard.h"
+#include "battle/core/BattleExtensionFixedLocation.h"
+#include "battle/core/BattleExtensionMerge.h"
+#include "battle/core/BattleExtensionPlayer.h"
+#include "battle/core/BattleExtensionProduce.h"
+#include "battle/core/BattleExtensionTypes.h"
+#include "battle/tick/BattleExtensionFrame.h"
 #include "battle/tick/BattleTickExtension.h"
 #include "framework/core/Logger.h"
 #include "schemas/Common.msg.h"
@@ -157,33 +163,6 @@ void BattleExtension::InitCache(BattleContext& context) {
         context.FrameCache->Reset();
     else
         context.FrameCache = std::make_shared<BattleFrameCache>();
-}
-
-void BattleExtension::AddOperation(GameRecord& game_record, const PlayerPtr& player,
-                                   const std::shared_ptr<Operation>& opt) {
-    if (!player || !player->InfoData || !opt) return;
-    const std::int32_t frame_id = game_record.FrameCount;
-    std::shared_ptr<FrameCmdGroup> group;
-    if (!game_record.FrameCmdGroupDict.TryGetValue(frame_id, group)) {
-        group = std::make_shared<FrameCmdGroup>();
-        group->FrameId = frame_id;
-        game_record.FrameCmdGroupDict.Set(frame_id, group);
-    }
-    const std::int32_t battle_player_id = player->InfoData->BattlePlayerId;
-    std::shared_ptr<FrameCmd> cmd;
-    for (const auto& candidate : group->CmdList) {
-        if (candidate->PlayerId == battle_player_id) {
-            cmd = candidate;
-            break;
-        }
-    }
-    if (!cmd) {
-        cmd = std::make_shared<FrameCmd>();
-        cmd->FrameId = group->FrameId;
-        cmd->PlayerId = battle_player_id;
-        group->CmdList.Add(cmd);
-    }
-    cmd->OptList.Add(opt);
 }
 
 void BattleExtension::ApplyCmd(GameRecord& game_record, BattleContext& context) {

@@ -1,9 +1,12 @@
 #include <vector>
 
 #include "battle/common/BattleRecordAccess.h"
-#include "battle/common/CommonExtension.h"
+#include "battle/common/CommonExtensionScheduler.h"
 #include "battle/context/BattleContext.h"
-#include "battle/core/BattleExtension.h"
+#include "battle/core/BattleExtensionAttachEffect.h"
+#include "battle/core/BattleExtensionPlayer.h"
+#include "battle/core/BattleExtensionProduce.h"
+#include "battle/core/BattleExtensionUnit.h"
 #include "battle/geometry/BattleCollisionExtension.h"
 #include "battle/property/BattlePropertyExtension.h"
 #include "battle/tick/BattleTickExtension.h"

@@ -1,7 +1,8 @@
 #include <algorithm>
 
 #include "battle/context/BattleContext.h"
-#include "battle/core/BattleExtension.h"
+#include "battle/core/BattleExtensionCollision.h"
+#include "battle/core/BattleExtensionUnit.h"
 #include "battle/tick/BattleTickExtension.h"
 
 namespace DIDadezazev::Battle {

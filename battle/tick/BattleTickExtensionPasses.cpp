@@ -1,6 +1,6 @@
 #include "battle/common/BattleRecordAccess.h"
 #include "battle/context/BattleContext.h"
-#include "battle/core/BattleExtension.h"
+#include "battle/core/BattleExtensionUnit.h"
 #include "battle/property/BattlePropertyExtension.h"
 #include "battle/tick/BattleTickExtension.h"
 

@@ -1,7 +1,9 @@
 #include "battle/common/BattleRecordAccess.h"
-#include "battle/common/CommonExtension.h"
+#include "battle/common/CommonExtensionIds.h"
+#include "battle/common/CommonExtensionScheduler.h"
 #include "battle/context/BattleContext.h"
-#include "battle/core/BattleExtension.h"
+#include "battle/core/BattleExtensionCreate.h"
+#include "battle/core/BattleExtensionProduce.h"
 #include "battle/tick/BattleTickExtension.h"
 
 namespace DIDadezazev::Battle {

@@ -7,6 +7,7 @@
 
 namespace DIDadezazev {
 
+class Framework;
 class IBattleFrameChannel;
 class IBattleSceneFlow;
 
@@ -22,7 +23,8 @@ struct BattleClientEnvironment {
     // container, which outlives the scene.
     IBattleSceneFlow* SceneFlow = nullptr;
 
-    static BattleClientEnvironment FromFramework();
+    // The shared data and services of the framework; empty without one.
+    static BattleClientEnvironment FromFramework(Framework* framework);
 };
 
 }  // namespace DIDadezazev

@@ -5,7 +5,7 @@
 
 #include "battle/common/CommonExtension.h"
 #include "battle/core/BattleEnumText.h"
-#include "battle/core/BattleExtension.h"
+#include "battle/core/BattleExtensionPlayer.h"
 #include "battle/property/BattlePropertyExtension.h"
 #include "battle_client/map/BattleMapComponents.h"
 #include "battle_client/view/BattleLevelProgressDisplay.h"
@@ -94,7 +94,9 @@ BattleUnitHpDisplay* BattleDisplayManager::DisplayData::CreateHpDisplay(bool is_
 Routine BattleDisplayManager::on_init(ParamList param_list) {
     for (const std::any& param : param_list)
         if (const auto* given = std::any_cast<BattleClientEnvironment>(&param)) _environment = *given;
-    if (!_environment.Data) _environment = BattleClientEnvironment::FromFramework();
+    if (!_environment.Data)
+        _environment =
+            BattleClientEnvironment::FromFramework(main_module() ? main_module()->Framework() : nullptr);
     RegisterBattleClientComponents();
     if (services() != nullptr) {
         std::weak_ptr<IBattleDisplayServices> weak = _environment.Services;

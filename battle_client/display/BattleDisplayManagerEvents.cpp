@@ -3,7 +3,8 @@
 #include <cmath>
 #include <random>
 
-#include "battle/common/CommonExtension.h"
+#include "battle/common/CommonExtensionIds.h"
+#include "battle/common/CommonExtensionScheduler.h"
 #include "battle/core/BattleEnumText.h"
 #include "battle/property/BattlePropertyExtension.h"
 #include "battle_client/display/BattleDisplayManager.h"

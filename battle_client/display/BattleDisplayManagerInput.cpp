@@ -1,6 +1,6 @@
 // Drag-to-merge input and tap-to-inspect.
 
-#include "battle/core/BattleExtension.h"
+#include "battle/core/BattleExtensionFixedLocation.h"
 #include "battle_client/display/BattleDisplayManager.h"
 #include "battle_client/map/BattleMapComponents.h"
 #include "battle_client/view/BattleUnitDisplay.h"

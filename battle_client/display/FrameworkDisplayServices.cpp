@@ -66,9 +66,8 @@ std::shared_ptr<IBattleDisplayServices> MakeFrameworkDisplayServices(Framework& 
     return std::make_shared<FrameworkDisplayServices>(framework);
 }
 
-BattleClientEnvironment BattleClientEnvironment::FromFramework() {
+BattleClientEnvironment BattleClientEnvironment::FromFramework(Framework* framework) {
     BattleClientEnvironment environment;
-    Framework* framework = Framework::Instance();
     if (framework == nullptr) return environment;
     if (DIDadezazev::ShareDataManager* share = framework->ShareDataManager())
         environment.Data = share->Data<BattleShareData>();

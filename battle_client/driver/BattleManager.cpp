@@ -3,9 +3,12 @@
 #include <algorithm>
 #include <utility>
 
-#include "battle/common/CommonExtension.h"
-#include "battle/core/BattleExtension.h"
+#include "battle/common/CommonExtensionIds.h"
+#include "battle/common/CommonExtensionScheduler.h"
+#include "battle/core/BattleExtensionOperation.h"
+#include "battle/core/BattleExtensionPlayer.h"
 #include "battle/frame/FrameSyncReceipt.h"
+#include "battle/tick/BattleExtensionFrame.h"
 #include "battle_client/display/BattleDisplayManager.h"
 #include "framework/config/records/TarvaneConfig.h"
 #include "framework/core/Logger.h"
@@ -16,8 +19,8 @@
 
 namespace DIDadezazev {
 
-using Battle::BattleExtension;
-using Battle::CommonExtension;
+namespace BattleExtension = Battle::BattleExtension;
+namespace CommonExtension = Battle::CommonExtension;
 using platform::fix64::Fix64;
 
 namespace {
@@ -27,11 +30,15 @@ constexpr std::int32_t kGuideTriggerEnterLevel = 4;
 
 }  // namespace
 
+DIDadezazev::Framework* BattleManager::Framework() const {
+    return main_module() ? main_module()->Framework() : nullptr;
+}
+
 Routine BattleManager::on_init(ParamList param_list) {
     for (const std::any& param : param_list)
         if (const auto* given = std::any_cast<BattleClientEnvironment>(&param)) _environment = *given;
     if (!_environment.Data) {
-        BattleClientEnvironment framework_environment = BattleClientEnvironment::FromFramework();
+        BattleClientEnvironment framework_environment = BattleClientEnvironment::FromFramework(Framework());
         _environment.Data = framework_environment.Data;
         if (!_environment.Services) _environment.Services = framework_environment.Services;
     }
@@ -68,7 +75,7 @@ Routine BattleManager::on_init(ParamList param_list) {
     _last_received_s2c = nullptr;
     _waiting_ui_open = false;
     if (!IsPVE && !_environment.FrameChannel)
-        if (auto* factory = FindService<IBattleFrameChannelFactory>(Framework::Instance()))
+        if (auto* factory = FindService<IBattleFrameChannelFactory>(Framework()))
             _environment.FrameChannel = factory->CreateFrameChannel(*this);
 
     ParamList display_params;

@@ -54,6 +54,8 @@ public:
                         Battle::BattleFixedLocationType fixed_type, std::int32_t fixed_id);
     void RequireMerge(const PlayerPtr& player, Battle::BattleFixedLocationType fixed_type,
                       std::int32_t src_fixed_id, std::int32_t target_fixed_id) override;
+    // The framework of the scene this driver belongs to; none while detached.
+    DIDadezazev::Framework* Framework() const override;
     void DebugAddEnergy(std::int32_t energy);
     void DebugWin();
     void DebugFail();

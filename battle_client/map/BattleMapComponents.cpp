@@ -4,7 +4,7 @@
 #include <charconv>
 #include <functional>
 
-#include "battle/common/CommonExtension.h"
+#include "battle/common/CommonExtensionScheduler.h"
 #include "battle/geometry/BattleCollisionExtension.h"
 #include "framework/core/Logger.h"
 #include "platform/engine/canvas/Graphic.h"

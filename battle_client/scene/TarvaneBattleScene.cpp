@@ -41,10 +41,10 @@ private:
     TarvaneBattleScene* _scene = nullptr;
 };
 
-BattleClientEnvironment given_environment(const ParamList& param_list) {
+BattleClientEnvironment given_environment(const ParamList& param_list, Framework* framework) {
     for (const std::any& param : param_list)
         if (const auto* given = std::any_cast<BattleClientEnvironment>(&param)) return *given;
-    return BattleClientEnvironment::FromFramework();
+    return BattleClientEnvironment::FromFramework(framework);
 }
 
 }  // namespace
@@ -58,10 +58,9 @@ SingleStateMachine* TarvaneBattleScene::StateMachine() const {
 }
 
 Routine TarvaneBattleScene::on_init(ParamList param_list) {
-    BattleClientEnvironment environment = given_environment(param_list);
+    BattleClientEnvironment environment = given_environment(param_list, Framework());
     _data = environment.Data;
-    _flow =
-        environment.SceneFlow ? environment.SceneFlow : FindService<IBattleSceneFlow>(Framework::Instance());
+    _flow = environment.SceneFlow ? environment.SceneFlow : FindService<IBattleSceneFlow>(Framework());
     ParamList machine_params;
     machine_params.emplace_back(static_cast<CSBehaviour*>(this));
     co_await register_submodule<SingleStateMachine>(std::move(machine_params));

@@ -74,11 +74,15 @@ public:
 
     void AdjustProducer();
     void TriggerProduce();
+    // Greys a producer whose production is spent. Not called: the flag lives on the fixed location,
+    // and the display manager does not map locations to views.
     void RefreshProducerStatus(bool enable_produce);
     void PlayDeployAnimation(float deploy_duration);
     void PlayProductAppearAnimation(float distance);
 
     void BindHp(BattleUnitHpDisplay* hp_display, bool is_reverse);
+    // Not called: no unit template builds a deploy sign (the deploy path names the scheduler
+    // object), so there is nothing to bind.
     void BindDeploySign(BattleUnitDeploySign* deploy_sign);
     void SetUnitVisible(bool visible);
     // Recycles the bar, the sign and (now, or after the death animation) the view. A death

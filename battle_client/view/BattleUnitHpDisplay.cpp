@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "battle/common/CommonExtension.h"
+#include "battle/common/CommonExtensionScheduler.h"
 #include "battle/property/BattlePropertyExtension.h"
 #include "battle_client/view/BattleUnitDisplay.h"
 #include "platform/engine/canvas/Graphic.h"

@@ -1,7 +1,7 @@
 #include "battle_client/windows/BattleMainPVECenterUI.h"
 
-#include "battle/common/CommonExtension.h"
-#include "battle/core/BattleExtension.h"
+#include "battle/common/CommonExtensionScheduler.h"
+#include "battle/core/BattleExtensionPlayer.h"
 #include "battle_client/driver/BattleManager.h"
 #include "battle_client/view/BattleRizeHpDisplay.h"
 #include "battle_client/windows/BattleWindowCommon.h"
@@ -11,7 +11,7 @@
 
 namespace DIDadezazev {
 
-using Battle::BattleExtension;
+namespace BattleExtension = Battle::BattleExtension;
 using BattleWindowCommon::SetActive;
 
 platform::engine::GameObject* BattleMainPVECenterUI::ResumeGroup() const {

@@ -1,7 +1,9 @@
 #include "battle_client/windows/BattlePVPWindows.h"
 
-#include "battle/common/CommonExtension.h"
-#include "battle/core/BattleExtension.h"
+#include "battle/common/CommonExtensionIds.h"
+#include "battle/common/CommonExtensionScheduler.h"
+#include "battle/core/BattleExtensionCard.h"
+#include "battle/core/BattleExtensionPlayer.h"
 #include "battle_client/driver/BattleManager.h"
 #include "battle_client/view/BattleRizeHpDisplay.h"
 #include "battle_client/windows/BattleWindowTexts.h"
@@ -14,8 +16,8 @@
 
 namespace DIDadezazev {
 
-using Battle::BattleExtension;
-using Battle::CommonExtension;
+namespace BattleExtension = Battle::BattleExtension;
+namespace CommonExtension = Battle::CommonExtension;
 using platform::engine::Text;
 
 namespace {

@@ -26,7 +26,7 @@ namespace {
 UIManager* ui_of(const BattleManager& driver) {
     const auto& services = driver.Environment().Services;
     if (services && services->UIManager() != nullptr) return services->UIManager();
-    Framework* framework = Framework::Instance();
+    Framework* framework = driver.Framework();
     return framework ? framework->UIManager() : nullptr;
 }
 

@@ -1,6 +1,7 @@
 #include "battle_client/windows/TarvaneBattleMainSettle.h"
 
-#include "battle/core/BattleExtension.h"
+#include "battle/core/BattleExtensionCard.h"
+#include "battle/core/BattleExtensionPlayer.h"
 #include "battle_client/windows/BattleMainSettleItems.h"
 #include "battle_client/windows/BattleWindowCommon.h"
 #include "battle_client/windows/BattleWindowTexts.h"
@@ -22,7 +23,7 @@
 
 namespace DIDadezazev {
 
-using Battle::BattleExtension;
+namespace BattleExtension = Battle::BattleExtension;
 using platform::engine::RectTransform;
 using platform::engine::Text;
 using platform::engine::Transform;

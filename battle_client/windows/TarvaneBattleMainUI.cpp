@@ -2,7 +2,8 @@
 
 #include <algorithm>
 
-#include "battle/core/BattleExtension.h"
+#include "battle/core/BattleExtensionCard.h"
+#include "battle/core/BattleExtensionPlayer.h"
 #include "battle_client/driver/BattleManager.h"
 #include "battle_client/view/IBattleDisplayServices.h"
 #include "battle_client/windows/BattleWindowTexts.h"
@@ -22,7 +23,7 @@
 
 namespace DIDadezazev {
 
-using Battle::BattleExtension;
+namespace BattleExtension = Battle::BattleExtension;
 using platform::engine::GameObject;
 using platform::engine::Transform;
 using platform::text::Format;

@@ -11,7 +11,7 @@
 
 #include "Battle.pb.h"
 #include "battle/common/BattleRecordAccess.h"
-#include "battle/core/BattleExtension.h"
+#include "battle/tick/BattleExtensionFrame.h"
 #include "tools/battle-harness/harness/BattleHarness.h"
 
 namespace DIDadezazev::BattleHarness {

@@ -48,8 +48,9 @@ std::shared_ptr<CommonShareData> common_data(Framework& framework) {
     return framework.ShareDataManager() ? framework.ShareDataManager()->Data<CommonShareData>() : nullptr;
 }
 
-void toast(const std::string& text) {
-    if (Framework* framework = Framework::Instance())
+// Replies come after the request returns: the framework, which outlives the panel, is kept by pointer.
+void toast(Framework* framework, const std::string& text) {
+    if (framework != nullptr)
         if (UIManager* ui = framework->UIManager()) ui->AddCommonMessage(text);
 }
 
@@ -98,7 +99,7 @@ std::shared_ptr<Common::ResourceData> DebugPanelRequests::MakeResourceEntry(cons
                                                                             const IConfigSource& config) {
     // The upgrade rule reads the player; it works on a copy so the client's record stays as it is.
     auto scratch = player.Clone();
-    auto entry = Server::CommonExtension::EnsureGetValue(scratch->ResourceDict, resource_id);
+    auto entry = Progression::CommonExtension::EnsureGetValue(scratch->ResourceDict, resource_id);
     entry->Count = count;
     const auto row = config.Config<TarvaneResourceConfig>(resource_id);
     if (count > 0 && row) {
@@ -109,7 +110,7 @@ std::shared_ptr<Common::ResourceData> DebugPanelRequests::MakeResourceEntry(cons
             entry->Count -= 1;
             entry->Level = row->BaseLevel;
         }
-        Server::CommonExtension::CheckAutoUpgrade(*scratch, *entry, *row, config);
+        Progression::CommonExtension::CheckAutoUpgrade(*scratch, *entry, *row, config);
     }
     return entry;
 }
@@ -125,9 +126,10 @@ void DebugPanelRequests::SetResource(Framework& framework, std::int32_t resource
         framework, c2s,
         on_reply<Protocol::S2C_DebugResource>(
             common, player,
-            [resource_id, count](Common::PlayerData& p, const Protocol::S2C_DebugResource& s2c) {
-                Server::CommonExtension::Sync(p.ResourceDict, s2c.ResourceDict);
-                toast(platform::text::Format("SetResource Success: {0}=>{1}", resource_id, count));
+            [resource_id, count, fw = &framework](Common::PlayerData& p,
+                                                  const Protocol::S2C_DebugResource& s2c) {
+                Progression::CommonExtension::Sync(p.ResourceDict, s2c.ResourceDict);
+                toast(fw, platform::text::Format("SetResource Success: {0}=>{1}", resource_id, count));
             }));
 }
 
@@ -141,11 +143,12 @@ void DebugPanelRequests::SetBpCoin(Framework& framework, std::int32_t count) {
     send<Protocol::S2C_DebugEarnMedal>(
         framework, c2s,
         on_reply<Protocol::S2C_DebugEarnMedal>(
-            common, player, [old, count](Common::PlayerData& p, const Protocol::S2C_DebugEarnMedal& s2c) {
+            common, player,
+            [old, count, fw = &framework](Common::PlayerData& p, const Protocol::S2C_DebugEarnMedal& s2c) {
                 if (!p.BattlePassData) p.BattlePassData = std::make_shared<Common::BattlePassData>();
                 p.BattlePassData->BpCoin = s2c.BpCoin;
-                Server::CommonExtension::Sync(p.BattlePassData->RewardDict, s2c.RewardDict);
-                toast(platform::text::Format("SetResource Success: {0}=>{1}", old, count));
+                Progression::CommonExtension::Sync(p.BattlePassData->RewardDict, s2c.RewardDict);
+                toast(fw, platform::text::Format("SetResource Success: {0}=>{1}", old, count));
             }));
 }
 
@@ -159,11 +162,12 @@ void DebugPanelRequests::SetMedalCount(Framework& framework, std::int32_t count)
     send<Protocol::S2C_DebugMedal>(
         framework, c2s,
         on_reply<Protocol::S2C_DebugMedal>(
-            common, player, [old, count](Common::PlayerData& p, const Protocol::S2C_DebugMedal& s2c) {
+            common, player,
+            [old, count, fw = &framework](Common::PlayerData& p, const Protocol::S2C_DebugMedal& s2c) {
                 if (!p.BattleData) p.BattleData = std::make_shared<Common::BattleData>();
                 p.BattleData->MedalCount = count;
                 p.BattleData->MaxMedalCount = s2c.MaxCount;
-                toast(platform::text::Format("SetResource Success: {0}=>{1}", old, count));
+                toast(fw, platform::text::Format("SetResource Success: {0}=>{1}", old, count));
             }));
 }
 
@@ -178,9 +182,10 @@ void DebugPanelRequests::SetPvpPveTimes(Framework& framework, std::int32_t pvp_t
     send<Protocol::S2C_DebugPvpPveTimes>(
         framework, c2s,
         on_reply<Protocol::S2C_DebugPvpPveTimes>(
-            common, player, [](Common::PlayerData& p, const Protocol::S2C_DebugPvpPveTimes& s2c) {
+            common, player,
+            [fw = &framework](Common::PlayerData& p, const Protocol::S2C_DebugPvpPveTimes& s2c) {
                 if (s2c.BattleData) p.BattleData = s2c.BattleData;
-                toast("Success");
+                toast(fw, "Success");
             }));
 }
 
@@ -202,14 +207,14 @@ void DebugPanelRequests::SetTimestamp(Framework& framework, bool resume, std::in
     // A refused request answers no clock: the client keeps its own.
     send<Protocol::S2C_DebugTimestamp>(
         framework, c2s,
-        [weak_common = std::weak_ptr<CommonShareData>(common)](
-            const std::shared_ptr<Protocol::S2C_DebugTimestamp>& s2c) {
+        [weak_common = std::weak_ptr<CommonShareData>(common),
+         fw = &framework](const std::shared_ptr<Protocol::S2C_DebugTimestamp>& s2c) {
             const auto live = weak_common.lock();
             if (!live || !s2c || s2c->Result != Common::Result_Success) return;
             live->OnReceivedServerTimestamp(s2c->Timestamp);
-            toast(platform::text::Format("Now timestamp: {0}", live->GetServerTimestamp() / 1000));
+            toast(fw, platform::text::Format("Now timestamp: {0}", live->GetServerTimestamp() / 1000));
         },
-        [] { toast("Connect timeout!"); });
+        [fw = &framework] { toast(fw, "Connect timeout!"); });
 }
 
 }  // namespace DIDadezazev

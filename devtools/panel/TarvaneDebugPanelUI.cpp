@@ -491,15 +491,16 @@ void TarvaneDebugPanelUI::pvp_treasure_test(std::int32_t times) {
     if (common && common->PlayerData() && config != nullptr) {
         // Nothing is granted: the chest is looked up on a copy of the record.
         const auto copy = common->PlayerData()->Clone();
-        const auto chest = Server::TreasureExtension::GetCurrentPVPTreasureChest(*copy, config->Tables());
+        const auto chest =
+            Progression::TreasureExtension::GetCurrentPVPTreasureChest(*copy, config->Tables());
         if (!chest) {
             Logger::Warning("PvpTreasureTest: the current map has no PVP chest");
         } else {
             Battle::CommonRandom random;
             std::vector<std::pair<std::int32_t, std::int64_t>> totals;
             for (std::int32_t i = 0; i < times; ++i) {
-                Server::RewardList list;
-                Server::TreasureExtension::FillReward(*chest, 1, random, config->Tables(), list, 0);
+                Progression::RewardList list;
+                Progression::TreasureExtension::FillReward(*chest, 1, random, config->Tables(), list, 0);
                 for (const auto& reward : list) {
                     auto found = std::find_if(totals.begin(), totals.end(),
                                               [&](const auto& entry) { return entry.first == reward->Id; });

@@ -75,11 +75,11 @@ void TarvaneSingleModePrepareContainerUI::init_resource_container() {
         }
         entry->second.ResourceConfigList.push_back(row);
     }
-    const auto deck = Server::CommonExtension::GetCurrentPrepareGroup(*_player_data);
+    const auto deck = Progression::CommonExtension::GetCurrentPrepareGroup(*_player_data);
     for (const auto type : {Common::ResourceType_Producer, Common::ResourceType_Tower}) {
         auto entry = _resource_data_dict.find(type);
         if (entry != _resource_data_dict.end() && deck)
-            entry->second.PrepareData = Server::CommonExtension::EnsureGetValue(deck->PrepareDict, type);
+            entry->second.PrepareData = Progression::CommonExtension::EnsureGetValue(deck->PrepareDict, type);
     }
     if (_cell_container_dict.empty()) {
         _cell_container_dict[Common::ResourceType_Tower] =
@@ -140,7 +140,7 @@ void TarvaneSingleModePrepareContainerUI::refresh_bag() {
             _cell_list.push_back(cell);
         }
         const auto resource =
-            Server::CommonExtension::EnsureGetValue(_player_data->ResourceDict, configs[i]->ID);
+            Progression::CommonExtension::EnsureGetValue(_player_data->ResourceDict, configs[i]->ID);
         _cell_list[i]->Show();
         _cell_list[i]->Refresh(
             static_cast<std::int32_t>(i), configs[i], resource,
@@ -154,7 +154,8 @@ void TarvaneSingleModePrepareContainerUI::on_bag_cell_clicked(
     const std::shared_ptr<const TarvaneResourceConfig>& config) {
     const auto entry = _resource_data_dict.find(_active_type);
     if (!config || entry == _resource_data_dict.end() || !entry->second.PrepareData) return;
-    auto& cell = Server::CommonExtension::EnsureGetValue(entry->second.PrepareData->CellDict, _active_id);
+    auto& cell =
+        Progression::CommonExtension::EnsureGetValue(entry->second.PrepareData->CellDict, _active_id);
     if (!cell) cell = std::make_shared<Common::PrepareCellData>();
     cell->ReferenceId = config->ID;
     refresh_prepare_item(_active_type);
@@ -213,7 +214,7 @@ void TarvaneSingleModeCellContainerUI::Refresh(
         }
         const auto index = static_cast<std::int32_t>(k);
         const auto cell_data =
-            Server::CommonExtension::EnsureGetValue(resource_data.PrepareData->CellDict, index);
+            Progression::CommonExtension::EnsureGetValue(resource_data.PrepareData->CellDict, index);
         cell->Show();
         cell->Refresh(index, cell_data, player_data, on_prepare_cell_clicked, resource_data.PrepareData->Type,
                       weak_callback([this] { RefreshPrepareList(); }));
@@ -245,7 +246,7 @@ void TarvaneSingleModeCellUI::Refresh(std::int32_t id,
                          : nullptr;
     if (ResourceConfig) {
         if (player_data)
-            Server::CommonExtension::EnsureGetValue(player_data->ResourceDict, ResourceConfig->ID);
+            Progression::CommonExtension::EnsureGetValue(player_data->ResourceDict, ResourceConfig->ID);
         if (_item != nullptr) {
             _item->Show();
             _item->Refresh(ResourceConfig, 1, false);
@@ -325,14 +326,14 @@ void TarvaneRizeModeMainUI::on_create() {
 
 void TarvaneRizeModeMainUI::init_player_resource(Common::PlayerData& player_data,
                                                  const IConfigSource& config_manager) {
-    Server::CommonExtension::CheckRepairPrepare(player_data, config_manager);
+    Progression::CommonExtension::CheckRepairPrepare(player_data, config_manager);
     for (const auto& row : config_manager.ConfigList<TarvaneResourceConfig>()) {
         if (row->OpenLevel != Common::OpenLevel_All) continue;
-        const auto entry = Server::CommonExtension::EnsureGetValue(player_data.ResourceDict, row->ID);
+        const auto entry = Progression::CommonExtension::EnsureGetValue(player_data.ResourceDict, row->ID);
         entry->Unlock = true;
         entry->Level = 1;
     }
-    Server::CommonExtension::CheckAutoPrepare(player_data, config_manager, Common::OpenLevel_All);
+    Progression::CommonExtension::CheckAutoPrepare(player_data, config_manager, Common::OpenLevel_All);
 }
 
 }  // namespace DIDadezazev

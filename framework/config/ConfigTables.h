@@ -10,8 +10,8 @@
 #include <unordered_map>
 #include <vector>
 
-#include "framework/config/ConfigRegistry.h"
 #include "framework/config/ConfigTable.h"
+#include "framework/config/IConfigRegistry.h"
 #include "framework/config/IConfigSource.h"
 
 namespace DIDadezazev {

@@ -17,6 +17,7 @@
 #include "framework/storage/StorageManager.h"
 #include "framework/subsystem/SubsystemContainer.h"
 #include "framework/ui/UIManager.h"
+#include "framework/ui/widgets/WidgetComponents.h"
 #include "platform/engine/system/Device.h"
 #include "platform/text/Format.h"
 
@@ -76,6 +77,8 @@ Routine Framework::init_all_submodule() {
     co_await register_submodule<DIDadezazev::GameObjectPoolManager>();
     co_await register_submodule<DIDadezazev::EventManager>();
     co_await register_submodule<DIDadezazev::SceneManager>();
+    // Window templates name the framework's widget components, so their codecs come first.
+    RegisterWidgetComponents();
     co_await register_submodule<DIDadezazev::UIManager>();
     co_await register_submodule<DIDadezazev::ConfigManager>();
     co_await register_submodule<DIDadezazev::StorageManager>();

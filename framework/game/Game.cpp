@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "framework/audio/AudioManager.h"
-#include "framework/config/ConfigRegistry.h"
+#include "framework/config/records/ConfigRegistry.h"
 #include "framework/core/Logger.h"
 #include "framework/native/NativeManager.h"
 #include "framework/root/BaseNetManager.h"
@@ -15,7 +15,7 @@
 #include "framework/storage/StorageRegistry.h"
 #include "framework/subsystem/SubsystemContainer.h"
 #include "framework/ui/UIManager.h"
-#include "framework/ui/common/CommonWindow.h"
+#include "framework/ui/CommonWindow.h"
 #include "platform/engine/input/Input.h"
 #include "platform/engine/prefs/Prefs.h"
 #include "platform/engine/system/Screen.h"

@@ -24,6 +24,8 @@ public:
     virtual DIDadezazev::ProtocolManager* ProtocolManager() const = 0;
     // Takes the in-process protocol server of the given type out of the message dispatcher.
     virtual Routine DisconnectFakeProtocolServer(std::type_index server_type) = 0;
+    // The framework this network module was registered on; its parts reach the framework here.
+    DIDadezazev::Framework* Framework() const { return main_module(); }
 };
 
 }  // namespace DIDadezazev

@@ -11,19 +11,9 @@ const Property<NetShareData, std::int32_t> NetShareData::UDPPortProperty{
 const Property<NetShareData, std::int32_t> NetShareData::WebSocketPortProperty{
     "WebSocketPort", [](const NetShareData& data) { return data.WebSocketPort(); }};
 
-void NetShareData::SetIP(std::string value) {
-    _ip = std::move(value);
-    NotifyPropertyChanged(IPProperty);
-}
-
 void NetShareData::SetUDPPort(std::int32_t value) {
     _udp_port = value;
     NotifyPropertyChanged(UDPPortProperty);
-}
-
-void NetShareData::SetWebSocketPort(std::int32_t value) {
-    _web_socket_port = value;
-    NotifyPropertyChanged(WebSocketPortProperty);
 }
 
 bool NetShareData::check_property(std::string_view property_name, std::any& property_value) const {
@@ -33,11 +23,6 @@ bool NetShareData::check_property(std::string_view property_name, std::any& prop
 
 const Property<RoomShareData, RoomShareData::PlayerList> RoomShareData::RoomPlayerListProperty{
     "RoomPlayerList", [](const RoomShareData& data) { return data.RoomPlayerList(); }};
-
-void RoomShareData::SetRoomPlayerList(PlayerList value) {
-    _room_player_list = std::move(value);
-    NotifyPropertyChanged(RoomPlayerListProperty);
-}
 
 bool RoomShareData::check_property(std::string_view property_name, std::any& property_value) const {
     return read_declared_property(property_name, property_value, RoomPlayerListProperty);

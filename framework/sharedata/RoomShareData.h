@@ -8,7 +8,7 @@
 
 namespace DIDadezazev {
 
-// The players of a room. The setter notifies.
+// The players of a room, read through its property; nothing fills it in this client.
 class RoomShareData : public ShareData<RoomShareData> {
 public:
     using PlayerList = std::vector<std::shared_ptr<Common::PlayerData>>;
@@ -16,7 +16,6 @@ public:
     static const Property<RoomShareData, PlayerList> RoomPlayerListProperty;
 
     const PlayerList& RoomPlayerList() const { return _room_player_list; }
-    void SetRoomPlayerList(PlayerList value);
 
 protected:
     bool check_property(std::string_view property_name, std::any& property_value) const override;

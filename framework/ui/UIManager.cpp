@@ -5,10 +5,9 @@
 #include "framework/core/Logger.h"
 #include "framework/pool/GameObjectPoolManager.h"
 #include "framework/resources/ResourcesManager.h"
-#include "framework/ui/common/CommonMessageUI.h"
-#include "framework/ui/common/CommonNetBlockWindow.h"
-#include "framework/ui/common/CommonWindow.h"
-#include "framework/ui/widgets/WidgetComponents.h"
+#include "framework/ui/CommonMessageUI.h"
+#include "framework/ui/CommonNetBlockWindow.h"
+#include "framework/ui/CommonWindow.h"
 #include "platform/engine/assets/Assets.h"
 #include "platform/engine/canvas/Canvas.h"
 #include "platform/engine/scene/World.h"
@@ -30,7 +29,6 @@ using platform::text::Format;
 using WindowState = WindowUI::WindowState;
 
 Routine UIManager::on_init(ParamList) {
-    RegisterWidgetComponents();
     _window_dict.clear();
     _context = main_module() ? main_module()->Context().UIContext : DIDadezazev::UIContext{};
     for (UILayer layer : AllUILayers) {

@@ -13,8 +13,8 @@
 #include "framework/root/UIContext.h"
 #include "framework/root/UILayer.h"
 #include "framework/ui/BaseUI.h"
+#include "framework/ui/CommonWindowData.h"
 #include "framework/ui/WindowUI.h"
-#include "framework/ui/common/CommonWindowData.h"
 #include "platform/engine/anim/Tween.h"
 #include "platform/engine/scene/Handle.h"
 

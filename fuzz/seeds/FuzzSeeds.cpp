@@ -10,7 +10,7 @@
 
 #include "framework/analytics/BI.h"
 #include "framework/config/ConfigManager.h"
-#include "framework/config/ConfigRegistry.h"
+#include "framework/config/records/ConfigRegistry.h"
 #include "framework/storage/FakeServerDataBaseStorage.h"
 #include "framework/storage/StorageManager.h"
 #include "framework/subsystem/SubsystemContainer.h"

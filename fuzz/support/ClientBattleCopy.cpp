@@ -1,7 +1,7 @@
 #include "fuzz/support/ClientBattleCopy.h"
 
-#include "battle/core/BattleExtension.h"
 #include "battle/frame/FrameSyncReceipt.h"
+#include "battle/tick/BattleExtensionFrame.h"
 #include "framework/config/records/TarvaneConfig.h"
 #include "progression/TreasureExtension.h"
 
@@ -10,7 +10,7 @@ namespace DIDadezazev::Fuzz {
 ClientBattleCopy::ClientBattleCopy(const Protocol::S2C_EnterBattle& enter,
                                    std::shared_ptr<const IConfigSource> config)
     : _context(std::make_shared<DIDadezazev::Battle::BattleContext>(
-          config, Server::TreasureExtension::BattleDropOpener(),
+          config, Progression::TreasureExtension::BattleDropOpener(),
           enter.Battle ? enter.Battle->Clone() : nullptr,
           enter.GameRecord ? enter.GameRecord->Clone() : nullptr)),
       _room_id(enter.RoomId) {

@@ -6,7 +6,7 @@
 #include <fstream>
 #include <vector>
 
-#include "framework/config/ConfigRegistry.h"
+#include "framework/config/records/ConfigRegistry.h"
 #include "framework/storage/FakeServerDataBaseStorage.h"
 #include "framework/storage/StorageManager.h"
 #include "framework/storage/StorageRegistry.h"
@@ -66,7 +66,7 @@ bool FuzzGame::Start() {
     platform::engine::PackagedAssets::Use(packaged);
     platform::engine::Prefs::SetFolder(_prefs_folder);
     platform::engine::Device::ResetOverrides();
-    Server::ServerEnvironment::SetClock([this] { return ClockMs; });
+    Progression::ServerEnvironment::SetClock([this] { return ClockMs; });
     _context = FrameworkContext();
     _context.ProjectName = "Tarvane";
     _context.StorageRegistry = std::make_shared<StorageRegistry>();
@@ -91,8 +91,8 @@ void FuzzGame::Stop() {
     _world.reset();
     _framework = nullptr;
     _host = nullptr;
-    Server::ServerEnvironment::SetClock({});
-    Server::ServerEnvironment::SetSeedSource({});
+    Progression::ServerEnvironment::SetClock({});
+    Progression::ServerEnvironment::SetSeedSource({});
 }
 
 void FuzzGame::ReplacePrefsFile(const std::string& bytes) {
@@ -132,7 +132,7 @@ ProtocolManager& FuzzGame::Dispatcher() {
 TarvaneFakeProtocolServer* FuzzGame::AttachHost() {
     DetachHost();
     std::int32_t seed = 1000;
-    Server::ServerEnvironment::SetSeedSource([seed]() mutable { return ++seed; });
+    Progression::ServerEnvironment::SetSeedSource([seed]() mutable { return ++seed; });
     const platform::engine::Routine attaching =
         Dispatcher().ConnectFakeProtocolServer<TarvaneFakeProtocolServer>();
     if (!RunUntil(attaching)) return nullptr;

@@ -12,7 +12,7 @@ void TablesLobby::LoadClientByUUID(const std::string& uuid, bool, const Server::
         row->Uuid = uuid;
         row->Token = uuid + "-token";
         row->PlayerData = std::make_shared<Common::PlayerData>();
-        Server::CommonExtension::InitNewPlayer(*row->PlayerData, uuid, _clients.size(), 1, *_tables);
+        Progression::CommonExtension::InitNewPlayer(*row->PlayerData, uuid, _clients.size(), 1, *_tables);
         client = std::make_shared<Server::FakeServerClientContext>(row);
     }
     if (callback) callback(client);

@@ -2,7 +2,9 @@
 #include <memory>
 #include <string>
 
-#include "battle/core/BattleExtension.h"
+#include "battle/core/BattleExtensionOperation.h"
+#include "battle/core/BattleExtensionPlayer.h"
+#include "battle/tick/BattleExtensionFrame.h"
 #include "framework/config/ConfigManager.h"
 #include "framework/config/records/TarvaneConfig.h"
 #include "fuzz/support/ClientBattleCopy.h"
@@ -26,7 +28,7 @@ namespace DIDadezazev::Fuzz {
 namespace {
 
 using DIDadezazev::Battle::BattleContext;
-using DIDadezazev::Battle::BattleExtension;
+namespace BattleExtension = DIDadezazev::Battle::BattleExtension;
 
 constexpr int kMaxSteps = 64;
 // Frames after the last operation in which the client catches up with the room.
@@ -127,7 +129,7 @@ class PveRun {
 public:
     PveRun(FuzzGame& game, HostClient& client) : _game(game), _client(client), _config(config_of(game)) {
         if (!client.PveBattle() || !client.PveRecord()) return;
-        _live = std::make_shared<BattleContext>(_config, Server::TreasureExtension::BattleDropOpener(),
+        _live = std::make_shared<BattleContext>(_config, Progression::TreasureExtension::BattleDropOpener(),
                                                 client.PveBattle()->Clone(), client.PveRecord()->Clone());
         _player = BattleExtension::FindPlayer(*_live->Battle, Common::BattleCamp_Camp_1);
         const auto game_config = _config->SingleConfig<TarvaneConfig>();
@@ -157,7 +159,7 @@ private:
         record->FrameCmdGroupDict.Clear();
         for (const auto& [frame, group] : _live->GameRecord->FrameCmdGroupDict)
             record->FrameCmdGroupDict.Set(frame, group->Clone());
-        BattleContext replay(_config, Server::TreasureExtension::BattleDropOpener(),
+        BattleContext replay(_config, Progression::TreasureExtension::BattleDropOpener(),
                              _client.PveBattle()->Clone(), record);
         const std::int32_t frames = _live->GameRecord->FrameCount;
         while (replay.GameRecord->FrameCount < frames &&

@@ -5,8 +5,8 @@
 #include <optional>
 #include <string>
 
-#include "framework/config/ConfigRegistry.h"
 #include "framework/config/ConfigTables.h"
+#include "framework/config/records/ConfigRegistry.h"
 #include "framework/resources/ResourcesManager.h"
 #include "framework/storage/CommonStorage.h"
 #include "framework/storage/FakeServerDataBaseStorage.h"

@@ -4,7 +4,7 @@
 
 namespace DIDadezazev {
 
-using Server::NicknameRule;
+using Progression::NicknameRule;
 
 std::string NicknameRules::Trim(std::string_view text) {
     return NicknameRule::Trim(text);

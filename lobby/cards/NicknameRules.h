@@ -11,8 +11,8 @@ namespace DIDadezazev {
 // The nickname window's rules of a new nickname: the lobby's rule (which the lobby applies too),
 // the censored words, and the toasts.
 struct NicknameRules {
-    static constexpr std::size_t MaxLength = Server::NicknameRule::MaxLength;
-    static constexpr std::size_t MinLength = Server::NicknameRule::MinLength;
+    static constexpr std::size_t MaxLength = Progression::NicknameRule::MaxLength;
+    static constexpr std::size_t MinLength = Progression::NicknameRule::MinLength;
     static constexpr const char* LengthError = "Nickname length must between 3 and 10.";
     static constexpr const char* CensoredError = "Nickname shoult not contain censored word.";
     static constexpr const char* InvalidError = "Nickname contains invalid words.";

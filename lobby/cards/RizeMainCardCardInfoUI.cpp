@@ -183,7 +183,8 @@ void RizeMainCardCardInfoUI::Show(const std::shared_ptr<const TarvaneResourceCon
     _resource_config = resource_config;
     _player_data = LobbyMainCommon::Player(*this);
     if (!_player_data) _player_data = std::make_shared<Common::PlayerData>();
-    _resource_data = Server::CommonExtension::EnsureGetValue(_player_data->ResourceDict, resource_config->ID);
+    _resource_data =
+        Progression::CommonExtension::EnsureGetValue(_player_data->ResourceDict, resource_config->ID);
     _deploy_callback = std::move(deploy_callback);
     _only_can_upgrade = only_can_upgrade;
     _already_in_prepare = already_in_prepare;

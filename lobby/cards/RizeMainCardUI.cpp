@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "battle/common/CommonExtension.h"
+#include "battle/common/CommonExtensionIds.h"
 #include "framework/config/ConfigManager.h"
 #include "framework/config/records/TarvaneConfig.h"
 #include "framework/config/records/TarvaneResourceTypeConfig.h"
@@ -201,7 +202,7 @@ void RizeMainCardUI::refresh(bool) {
         for (std::size_t i = 0; i < count; ++i) {
             if (i >= list.size()) continue;
             const auto entry =
-                Server::CommonExtension::EnsureGetValue(_player_data->ResourceDict, list[i]->ID);
+                Progression::CommonExtension::EnsureGetValue(_player_data->ResourceDict, list[i]->ID);
             if (!entry->Unlock) continue;
             if (used >= _cell_list.size())
                 _cell_list.push_back(
@@ -245,8 +246,8 @@ void RizeMainCardUI::refresh_prepare() {
     if (!group) return;
     for (const TabType kind : kKinds)
         if (TabData* data = tab_data(kind))
-            data->PrepareData =
-                Server::CommonExtension::EnsureGetValue(group->PrepareDict, static_cast<std::int32_t>(kind));
+            data->PrepareData = Progression::CommonExtension::EnsureGetValue(group->PrepareDict,
+                                                                             static_cast<std::int32_t>(kind));
 }
 
 void RizeMainCardUI::refresh_prepare_item(TabType type) {

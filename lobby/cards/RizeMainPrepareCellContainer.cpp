@@ -47,7 +47,7 @@ void RizeMainPrepareCellUI::Refresh(std::int32_t id,
     if (ResourceConfig) {
         std::int32_t level = 0;
         if (player_data)
-            level = Server::CommonExtension::EnsureGetValue(player_data->ResourceDict, reference)->Level;
+            level = Progression::CommonExtension::EnsureGetValue(player_data->ResourceDict, reference)->Level;
         if (_item != nullptr) {
             _item->gameObject().SetActive(true);
             _item->Refresh(ResourceConfig, level, true, false);

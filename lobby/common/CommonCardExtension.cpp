@@ -34,7 +34,7 @@ void CommonCardExtension::SetUpGradeProgress(Common::PlayerData& player_data, st
                                              platform::engine::RectTransform* fill, float full_width) {
     const auto resource_config = config.Config<TarvaneResourceConfig>(resource_id);
     if (resource_config == nullptr) return;
-    const auto entry = Server::CommonExtension::EnsureGetValue(player_data.ResourceDict, resource_id);
+    const auto entry = Progression::CommonExtension::EnsureGetValue(player_data.ResourceDict, resource_id);
     if (entry->Level >= resource_config->MaxLevel) {
         show(progress_text, MaxLevelText, fill, full_width);
         return;
@@ -49,7 +49,7 @@ void CommonCardExtension::SetUpGradeProgress(Common::PlayerData& player_data, st
         return;
     }
     const std::int32_t have =
-        Server::CommonExtension::EnsureGetValue(player_data.ResourceDict, cost_id)->Count;
+        Progression::CommonExtension::EnsureGetValue(player_data.ResourceDict, cost_id)->Count;
     const float ratio = std::clamp(static_cast<float>(have) / static_cast<float>(need), 0.0f, 1.0f);
     show(progress_text, platform::text::Format("{0}/{1}", have, need), fill, ratio * full_width);
 }

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "battle/core/BattleExtension.h"
+#include "battle/core/BattleExtensionPlayer.h"
 #include "battle_client/driver/BattleManager.h"
 #include "battle_client/scene/TarvaneBattleScene.h"
 #include "battle_client/windows/BattleWindows.h"

@@ -3,7 +3,8 @@
 #include <stdexcept>
 
 #include "battle/context/BattleContext.h"
-#include "battle/core/BattleExtension.h"
+#include "battle/core/BattleExtensionMerge.h"
+#include "battle/core/BattleExtensionPlayer.h"
 #include "framework/core/Logger.h"
 #include "framework/sharedata/BattleShareData.h"
 #include "framework/sharedata/CommonShareData.h"

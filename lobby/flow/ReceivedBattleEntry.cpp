@@ -1,7 +1,7 @@
 #include "lobby/flow/ReceivedBattleEntry.h"
 
 #include "battle/context/BattleContext.h"
-#include "battle/core/BattleExtension.h"
+#include "battle/core/BattleExtensionPlayer.h"
 #include "framework/config/ConfigManager.h"
 #include "framework/root/Framework.h"
 #include "framework/sharedata/BattleShareData.h"
@@ -31,8 +31,9 @@ bool TryEnterReceivedBattle(Framework& framework, std::shared_ptr<Battle::Battle
     // The tables outlive every battle (the configuration module lives as long as the game).
     const std::shared_ptr<const Battle::IConfigSource> source(std::shared_ptr<const void>(),
                                                               &config->Tables());
-    auto context = std::make_shared<Battle::BattleContext>(
-        source, Server::TreasureExtension::BattleDropOpener(), std::move(battle), std::move(game_record));
+    auto context =
+        std::make_shared<Battle::BattleContext>(source, Progression::TreasureExtension::BattleDropOpener(),
+                                                std::move(battle), std::move(game_record));
     auto data = share->Data<BattleShareData>();
     data->SetBattleResult(nullptr);
     data->SetBattleContext(context);

@@ -161,8 +161,8 @@ void RizeMainGiftPackInShopUI::refresh_block() {
     if (auto* toggle = Toggle(ToggleType::Next)) toggle->SetInteractable(_current_tab != ToggleType::Next);
     if (!_player_data || _config_manager == nullptr) return;
     const IConfigSource& tables = _config_manager->Tables();
-    const auto current = Server::CommonExtension::GetCurrentGiftPackConfig(*_player_data, tables, false);
-    const auto next = Server::CommonExtension::GetCurrentGiftPackConfig(*_player_data, tables, true);
+    const auto current = Progression::CommonExtension::GetCurrentGiftPackConfig(*_player_data, tables, false);
+    const auto next = Progression::CommonExtension::GetCurrentGiftPackConfig(*_player_data, tables, true);
     _product_config = _current_tab == ToggleType::Next ? next : current;
     if (!current) {
         gameObject().SetActive(false);

@@ -4,7 +4,7 @@
 #include <chrono>
 #include <random>
 
-#include "battle/core/BattleExtension.h"
+#include "battle/core/BattleExtensionMerge.h"
 #include "battle_client/display/BattleDisplayManager.h"
 #include "battle_client/driver/BattleManager.h"
 #include "battle_client/scene/TarvaneBattleScene.h"

@@ -1,6 +1,7 @@
 #include "lobby/idle/RizeMainPveIdleRewardInfoUI.h"
 
 #include "battle/common/CommonExtension.h"
+#include "battle/common/CommonExtensionScheduler.h"
 #include "battle_client/windows/BattleMainSettleItems.h"
 #include "battle_client/windows/TarvaneResourceItem.h"
 #include "framework/config/records/TarvaneResourceConfig.h"
@@ -94,7 +95,8 @@ void RizeMainPveIdleRewardInfoUI::refresh() {
     const auto wave = configs->Config<TarvaneBattleWaveConfig>(last->RewardReferenceId);
     SetText(_time_text, Utils::FormatMillisecondToTimeString(now - first->StartTimestamp, false));
     SetText(_pve_stone_text, StoneRateText(wave.get()));
-    const auto rewards = Server::CommonExtension::CalculatePveIdleReward(*player, configs->Tables(), now);
+    const auto rewards =
+        Progression::CommonExtension::CalculatePveIdleReward(*player, configs->Tables(), now);
     SetActive(_not_have_reward_transform ? &_not_have_reward_transform->gameObject() : nullptr,
               rewards.empty());
     std::size_t index = 0;
@@ -119,8 +121,8 @@ bool RizeMainPveIdleRewardInfoUI::has_reward_now() const {
     ConfigManager* configs = LobbyMainCommon::Configs(*this);
     const Common::PVEData* pve = pve_of(player);
     if (pve == nullptr || pve->IdleNodeSequence.empty() || configs == nullptr) return false;
-    return !Server::CommonExtension::CalculatePveIdleReward(*player, configs->Tables(),
-                                                            LobbyMainCommon::ServerTime(*this))
+    return !Progression::CommonExtension::CalculatePveIdleReward(*player, configs->Tables(),
+                                                                 LobbyMainCommon::ServerTime(*this))
                 .empty();
 }
 

@@ -76,9 +76,9 @@ void RizeMainPveIdleUI::Show() {
     ConfigManager* configs = LobbyMainCommon::Configs(*this);
     if (_player_data && configs != nullptr) {
         const auto chest =
-            Server::TreasureExtension::GetCurrentPVETreasureChest(*_player_data, configs->Tables());
+            Progression::TreasureExtension::GetCurrentPVETreasureChest(*_player_data, configs->Tables());
         if (chest && chest->ExtraPrice > 0 &&
-            Server::CurrencyExtension::GetCurrency(*_player_data, Common::CurrencyID_PVEStone) >=
+            Progression::CurrencyExtension::GetCurrency(*_player_data, Common::CurrencyID_PVEStone) >=
                 chest->ExtraPrice)
             PostGuideTrigger(Framework(), GuideTriggerType::EnableOpenPVETreasure);
     }
@@ -111,7 +111,8 @@ void RizeMainPveIdleUI::Refresh() {
     const std::int64_t now = LobbyMainCommon::ServerTime(*this);
     int look = C_EmptyIndex;
     if (pve != nullptr && configs != nullptr && !pve->IdleNodeSequence.empty() && pve->IdleNodeSequence[0]) {
-        const auto rewards = Server::CommonExtension::CalculatePveIdleReward(*player, configs->Tables(), now);
+        const auto rewards =
+            Progression::CommonExtension::CalculatePveIdleReward(*player, configs->Tables(), now);
         if (!rewards.empty())
             look = now - pve->IdleNodeSequence[0]->StartTimestamp < FullDayMs ? C_NormalIndex : C_FullIndex;
     }

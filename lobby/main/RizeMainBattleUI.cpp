@@ -84,9 +84,9 @@ void RizeMainBattleUI::Show() {
     const auto player = LobbyMainCommon::Player(*this);
     ConfigManager* configs = LobbyMainCommon::Configs(*this);
     if (!player || configs == nullptr) return;
-    const auto chest = Server::TreasureExtension::GetCurrentPVPTreasureChest(*player, configs->Tables());
+    const auto chest = Progression::TreasureExtension::GetCurrentPVPTreasureChest(*player, configs->Tables());
     if (chest && chest->ExtraPrice > 0 &&
-        Server::CurrencyExtension::GetCurrency(*player, Common::CurrencyID_Diamond) >= chest->ExtraPrice)
+        Progression::CurrencyExtension::GetCurrency(*player, Common::CurrencyID_Diamond) >= chest->ExtraPrice)
         PostGuideTrigger(Framework(), GuideTriggerType::EnableOpenPVPTreasure);
 }
 

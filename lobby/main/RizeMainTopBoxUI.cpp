@@ -54,10 +54,10 @@ void RizeMainTopBoxUI::refresh() {
     }
     SetText(_user_name_ui, player->InfoData ? platform::engine::RichText::Escape(player->InfoData->Nickname)
                                             : std::string());
-    SetText(_pvestone_amount_ui,
-            std::to_string(Server::CurrencyExtension::GetCurrency(*player, Common::CurrencyID_PVEStone)));
+    SetText(_pvestone_amount_ui, std::to_string(Progression::CurrencyExtension::GetCurrency(
+                                     *player, Common::CurrencyID_PVEStone)));
     SetText(_diamond_amount_ui,
-            std::to_string(Server::CurrencyExtension::GetCurrency(*player, Common::CurrencyID_Diamond)));
+            std::to_string(Progression::CurrencyExtension::GetCurrency(*player, Common::CurrencyID_Diamond)));
     SetText(_user_medal_count_text, player->BattleData ? std::to_string(player->BattleData->MedalCount) : "");
 }
 

@@ -96,8 +96,8 @@ void RizeMainMapMainUI::create_reward_entry(const TarvaneBattleMapRewardConfig& 
     if (_reward_container == nullptr)
         _reward_container = create_ui<RizeMainMapRewardUI>(RizeMainMapRewardUI::TemplatePath, _map_container);
     if (_reward_container == nullptr) return;
-    Server::RewardList parsed;
-    Server::CommonExtension::Parse(parsed, config.RewardList);
+    Progression::RewardList parsed;
+    Progression::CommonExtension::Parse(parsed, config.RewardList);
     RewardDataList rewards(parsed.begin(), parsed.end());
     auto* item = create_ui<RizeMainMapRewardItemUI>(RizeMainMapRewardItemUI::TemplatePath,
                                                     &_reward_container->transform());

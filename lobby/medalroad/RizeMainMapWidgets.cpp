@@ -190,7 +190,7 @@ void RizeMainMapRewardItemUI::ClaimReward(std::int32_t reward_id, std::int32_t i
         return;
     }
     auto& battle = *_player_data->BattleData;
-    auto& entry = Server::CommonExtension::EnsureGetValue(battle.MapRewardDict, reward_id);
+    auto& entry = Progression::CommonExtension::EnsureGetValue(battle.MapRewardDict, reward_id);
     const auto origin = _player_data->Clone();
     if (entry->Status == Common::RewardStatus_Claim) {
         toast("ParamError");
@@ -217,19 +217,19 @@ void RizeMainMapRewardItemUI::on_reply(const std::shared_ptr<Protocol::S2C_Claim
                                        const PlayerDataPtr& origin) {
     if (!reply) return;
     if (reply->Result != Common::Result_Success) {
-        toast(Server::ServerNames::ResultName(reply->Result));
+        toast(Progression::ServerNames::ResultName(reply->Result));
         return;
     }
     if (_common_data) _player_data = _common_data->PlayerData();
     if (!_player_data || !_player_data->BattleData) return;
     auto& entry =
-        Server::CommonExtension::EnsureGetValue(_player_data->BattleData->MapRewardDict, _reward_id);
+        Progression::CommonExtension::EnsureGetValue(_player_data->BattleData->MapRewardDict, _reward_id);
     std::shared_ptr<Common::BattleMapRewardData> replied;
     entry->Status = reply->MapRewardDict.TryGetValue(_reward_id, replied) && replied
                         ? replied->Status
                         : Common::RewardStatus_Lock;
-    Server::CommonExtension::Sync(_player_data->ResourceDict, reply->ResourceDict);
-    Server::CommonExtension::Sync(_player_data->PrepareGroupDict, reply->PrepareGroupDict);
+    Progression::CommonExtension::Sync(_player_data->ResourceDict, reply->ResourceDict);
+    Progression::CommonExtension::Sync(_player_data->PrepareGroupDict, reply->PrepareGroupDict);
     if (_checked) _checked->gameObject().SetActive(true);
     if (_button) _button->SetInteractable(false);
     if (UIManager() == nullptr) return;

@@ -24,7 +24,7 @@ bool is_locked(const Common::BattlePassData& data, std::int32_t row_id) {
 
 std::vector<BattlePassConfigPtr> BattlePassExtension::GetSeasonRows(const Common::PlayerData& player,
                                                                     const IConfigSource& config_manager) {
-    const std::int32_t season = Server::CommonExtension::GetCurrentSeasonID(player, config_manager);
+    const std::int32_t season = Progression::CommonExtension::GetCurrentSeasonID(player, config_manager);
     std::vector<BattlePassConfigPtr> rows;
     for (const auto& row : config_manager.ConfigList<TarvaneBattlePassConfig>())
         if (row && row->SeasonID == season) rows.push_back(row);
@@ -35,7 +35,7 @@ std::vector<BattlePassConfigPtr> BattlePassExtension::GetSeasonRows(const Common
 
 Common::BattlePassRewardData& BattlePassExtension::EnsureReward(Common::BattlePassData& battle_pass_data,
                                                                 std::int32_t row_id) {
-    auto& entry = Server::CommonExtension::EnsureGetValue(battle_pass_data.RewardDict, row_id);
+    auto& entry = Progression::CommonExtension::EnsureGetValue(battle_pass_data.RewardDict, row_id);
     if (entry == nullptr) entry = std::make_shared<Common::BattlePassRewardData>();
     return *entry;
 }

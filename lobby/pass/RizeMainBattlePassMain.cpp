@@ -64,18 +64,17 @@ float height_of(platform::engine::RectTransform* rect) {
     return rect ? rect->Size().y : 0.0f;
 }
 
-void notify_player_data() {
-    if (Framework* framework = Framework::Instance())
-        framework->ShareDataManager()->Data<CommonShareData>()->NotifyPropertyChanged(
-            CommonShareData::PlayerDataProperty);
+void notify_player_data(Framework& framework) {
+    framework.ShareDataManager()->Data<CommonShareData>()->NotifyPropertyChanged(
+        CommonShareData::PlayerDataProperty);
 }
 
 // The claim reply writes the player's record whether or not the window is still open (the server
 // has changed it); only the reward windows need a live window manager.
-void apply_claim_reply(std::int32_t row_id, bool vip, const std::shared_ptr<IntV3>& reward,
+void apply_claim_reply(Framework* framework, std::int32_t row_id, bool vip,
+                       const std::shared_ptr<IntV3>& reward,
                        const std::shared_ptr<Common::PlayerData>& origin,
                        const std::shared_ptr<Protocol::S2C_BattlePassClaimReward>& s2c) {
-    Framework* framework = Framework::Instance();
     if (framework == nullptr || s2c == nullptr) return;
     UIManager* ui = framework->UIManager();
     if (s2c->Result != Common::Result_Success) {
@@ -89,8 +88,8 @@ void apply_claim_reply(std::int32_t row_id, bool vip, const std::shared_ptr<IntV
     if (player->BattlePassData == nullptr)
         player->BattlePassData = std::make_shared<Common::BattlePassData>();
     if (s2c->BattlePassRewardData) player->BattlePassData->RewardDict.Set(row_id, s2c->BattlePassRewardData);
-    Server::CommonExtension::Sync(player->ResourceDict, s2c->ResourceDict);
-    Server::CommonExtension::Sync(player->PrepareGroupDict, s2c->PrepareGroupDict);
+    Progression::CommonExtension::Sync(player->ResourceDict, s2c->ResourceDict);
+    Progression::CommonExtension::Sync(player->PrepareGroupDict, s2c->PrepareGroupDict);
     player->BattlePassData->BpCoin = s2c->BpCoin;
     const std::int32_t reason = vip ? ItemChangeReason::BPVipReward : ItemChangeReason::BPReward;
     if (reward != nullptr && reward->V1 == Common::BattlePassRewardType_TreasureChest) {
@@ -106,14 +105,14 @@ void apply_claim_reply(std::int32_t row_id, bool vip, const std::shared_ptr<IntV
             OpenEmptyChestWindow(*ui);
         }
         if (reveal != nullptr)
-            reveal->OnWindowClose.AddListener([](WindowUI&) { notify_player_data(); });
+            reveal->OnWindowClose.AddListener([framework](WindowUI&) { notify_player_data(*framework); });
         else if (chest != nullptr)
-            notify_player_data();
+            notify_player_data(*framework);
         return;
     }
     if (!s2c->RewardList.empty() && ui != nullptr)
         OpenSingleRewardWindow(*ui, s2c->RewardList[0], origin, reason);
-    notify_player_data();
+    notify_player_data(*framework);
 }
 
 std::string format_count_down(std::int64_t remaining) {
@@ -196,7 +195,7 @@ void RizeMainBattlePassMain::load_season() {
         _is_vip = _battle_pass_data->VipLevel > 0;
         if (_config_manager != nullptr) {
             const std::int32_t season =
-                Server::CommonExtension::GetCurrentSeasonID(*player, _config_manager->Tables());
+                Progression::CommonExtension::GetCurrentSeasonID(*player, _config_manager->Tables());
             if (auto season_config = _config_manager->Config<TarvaneBattlePassSeasonConfig>(season)) {
                 _end_data_time = static_cast<std::int64_t>(season_config->EndTime);
                 if (_title_text) _title_text->SetText(season_config->Name);
@@ -462,10 +461,12 @@ void RizeMainBattlePassMain::claim_reward(std::int32_t reward_vip_level, bool is
     c2s->BattlePassRewardId = row->ID;
     c2s->RewardVipLevel = reward_vip_level;
     const std::int32_t row_id = row->ID;
+    // The reply may come after this window closed; the framework outlives it.
+    DIDadezazev::Framework* framework = Framework();
     protocol->Send<Protocol::S2C_BattlePassClaimReward>(
-        c2s,
-        [row_id, vip_track, reward, origin](const std::shared_ptr<Protocol::S2C_BattlePassClaimReward>& s2c) {
-            apply_claim_reply(row_id, vip_track, reward, origin, s2c);
+        c2s, [framework, row_id, vip_track, reward,
+              origin](const std::shared_ptr<Protocol::S2C_BattlePassClaimReward>& s2c) {
+            apply_claim_reply(framework, row_id, vip_track, reward, origin, s2c);
         });
 }
 

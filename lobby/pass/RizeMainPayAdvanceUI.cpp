@@ -17,9 +17,8 @@ namespace DIDadezazev {
 
 namespace {
 
-void on_pay_reply(const std::function<void()>& unlock_callback,
+void on_pay_reply(Framework* framework, const std::function<void()>& unlock_callback,
                   const std::shared_ptr<Protocol::S2C_PayUnlockBattlePassReward>& s2c) {
-    Framework* framework = Framework::Instance();
     if (framework == nullptr || s2c == nullptr) return;
     if (s2c->Result != Common::Result_Success) {
         if (UIManager* ui = framework->UIManager())
@@ -74,7 +73,8 @@ bool RizeMainPayAdvanceUI::pay_unlock_advance() {
     };
     if (player != nullptr) {
         const std::int32_t diamonds =
-            Server::CommonExtension::EnsureGetValue(player->ResourceDict, Common::CurrencyID_Diamond)->Count;
+            Progression::CommonExtension::EnsureGetValue(player->ResourceDict, Common::CurrencyID_Diamond)
+                ->Count;
         if (_battle_pass_reward_data == nullptr || _current_battle_pass_config == nullptr) {
             toast(LobbyResultText(Common::Result_NotFoundConfig));
         } else if (_battle_pass_reward_data->Status != Common::RewardStatus_Lock) {
@@ -87,9 +87,9 @@ bool RizeMainPayAdvanceUI::pay_unlock_advance() {
             auto c2s = std::make_shared<Protocol::C2S_PayUnlockBattlePassReward>();
             c2s->BattlePassRewardId = _pay_advance_id;
             protocol->Send<Protocol::S2C_PayUnlockBattlePassReward>(
-                c2s, [callback = _unlock_callback](
+                c2s, [framework = Framework(), callback = _unlock_callback](
                          const std::shared_ptr<Protocol::S2C_PayUnlockBattlePassReward>& s2c) {
-                    on_pay_reply(callback, s2c);
+                    on_pay_reply(framework, callback, s2c);
                 });
             sent = true;
         }

@@ -172,7 +172,7 @@ void BattleMainInsufficientUI::diamond_pay_clicked() {
     SendLobbyFTEEvent(Framework(), _is_pvp ? FTEStep::PvpPayTimes : FTEStep::PvePayTimes);
     const auto player = _data ? _data->PlayerData() : nullptr;
     const std::int32_t diamonds =
-        player ? Server::CurrencyExtension::GetCurrency(*player, Common::CurrencyID_Diamond) : 0;
+        player ? Progression::CurrencyExtension::GetCurrency(*player, Common::CurrencyID_Diamond) : 0;
     if (diamonds < _price) {
         if (UIManager() != nullptr) UIManager()->AddCommonMessage(DiamondNotEnoughText);
         return;

@@ -133,7 +133,7 @@ void RizeMainCommonRewardCardUI::Show(const std::shared_ptr<const TarvaneResourc
     }
     const TarvaneResourceConfig& row = *_resource_config;
     _origin_resource_data =
-        Server::CommonExtension::EnsureGetValue(_origin_player_data->ResourceDict, row.ID);
+        Progression::CommonExtension::EnsureGetValue(_origin_player_data->ResourceDict, row.ID);
     _max_property = CardPropertyRows::PropertyAt(row, row.MaxLevel, 0, _config_manager->Tables());
     _total_card_count = _origin_resource_data->Count + _reward_data->Count;
     _origin_stage = _origin_resource_data->Count;

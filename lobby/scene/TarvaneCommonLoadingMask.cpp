@@ -1,11 +1,11 @@
 #include "lobby/scene/TarvaneCommonLoadingMask.h"
 
-#include "battle/common/CommonExtension.h"
+#include "battle/common/CommonExtensionScheduler.h"
 #include "platform/engine/canvas/Graphic.h"
 
 namespace DIDadezazev {
 
-using Battle::CommonExtension;
+namespace CommonExtension = Battle::CommonExtension;
 
 void TarvaneCommonLoadingMask::on_create() {
     Property().DontCloseWhenCleanupScene = true;

@@ -20,7 +20,7 @@ void ChestPreview::MergeList(std::vector<IntV3>& target, const std::vector<IntV3
         bool merged = false;
         for (IntV3& existing : target)
             if (existing.V1 == entry.V1) {
-                existing.V2 = Server::SaturatingMath::Add(existing.V2, entry.V2);
+                existing.V2 = Progression::SaturatingMath::Add(existing.V2, entry.V2);
                 merged = true;
                 break;
             }
@@ -38,7 +38,7 @@ void ChestPreview::preview(const TarvaneTreasureChestConfig& chest, std::int32_t
     }
     const bool weight = chest.RandomType == 0;
     for (const IntV4& entry : chest.RewardList) {
-        const std::int32_t count = Server::SaturatingMath::Multiply(entry.V2, reward_multiple);
+        const std::int32_t count = Progression::SaturatingMath::Multiply(entry.V2, reward_multiple);
         if (entry.V4 != 0) {
             const auto nested = config_manager.Config<TarvaneTreasureChestConfig>(entry.V1);
             if (!nested) {

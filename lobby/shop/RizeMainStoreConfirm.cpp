@@ -25,8 +25,8 @@ void RizeMainStoreConfirm::Init(const std::shared_ptr<const TarvaneShopConfig>& 
     if (shop_config == nullptr) return;
     if (_cost_text != nullptr) _cost_text->SetText(std::to_string(shop_config->CurrencyPrice));
     if (_reward_box == nullptr) return;
-    Server::RewardList rewards;
-    Server::CommonExtension::Parse(rewards, shop_config->RewardList);
+    Progression::RewardList rewards;
+    Progression::CommonExtension::Parse(rewards, shop_config->RewardList);
     for (const auto& reward : rewards) {
         const auto resource =
             _config_manager ? _config_manager->Config<TarvaneResourceConfig>(reward->Id) : nullptr;

@@ -39,8 +39,8 @@ void on_reply(std::int32_t shop_config_id, bool reveal, const std::shared_ptr<Co
     auto common_data = framework->ShareDataManager()->Data<CommonShareData>();
     const auto& player = common_data->PlayerData();
     if (player == nullptr) return;
-    Server::CommonExtension::Sync(player->ResourceDict, s2c->ResourceDict);
-    Server::CommonExtension::Sync(player->PrepareGroupDict, s2c->PrepareDict);
+    Progression::CommonExtension::Sync(player->ResourceDict, s2c->ResourceDict);
+    Progression::CommonExtension::Sync(player->PrepareGroupDict, s2c->PrepareDict);
     common_data->NotifyPropertyChanged(CommonShareData::PlayerDataProperty);
     if (!reveal || ui == nullptr) return;
     std::int32_t level = 0;
@@ -63,7 +63,7 @@ bool StorePurchase::Buy(Framework& framework, std::int32_t shop_config_id, bool 
     const auto& player = common_data->PlayerData();
     if (player == nullptr) return false;
     const std::int32_t diamonds =
-        Server::CommonExtension::EnsureGetValue(player->ResourceDict, Common::CurrencyID_Diamond)->Count;
+        Progression::CommonExtension::EnsureGetValue(player->ResourceDict, Common::CurrencyID_Diamond)->Count;
     const std::shared_ptr<Common::PlayerData> origin = player->Clone();
     if (row == nullptr) {
         toast(LobbyResultText(Common::Result_NotFoundConfig).c_str());

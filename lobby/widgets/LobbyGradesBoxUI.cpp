@@ -88,7 +88,7 @@ void LobbyGradesBoxUI::RefreshTreasure() {
     SetActive(_treasure_box, has_chest);
     bool ready = false;
     if (has_chest) {
-        const std::int32_t held = Server::CurrencyExtension::GetCurrency(*player, _kind.CurrencyId);
+        const std::int32_t held = Progression::CurrencyExtension::GetCurrency(*player, _kind.CurrencyId);
         LobbyMainCommon::SetBarWidth(
             _treasure_progress_recttransform,
             LobbyMainCommon::Fraction(held, chest->ExtraPrice) * _total_treasure_width);
@@ -128,7 +128,7 @@ void LobbyGradesBoxUI::on_treasure_clicked() {
     const auto before = player->Clone();
     const auto chest = current_chest(*player, configs->Tables());
     if (!chest) return;
-    if (Server::CurrencyExtension::GetCurrency(*player, _kind.CurrencyId) < chest->ExtraPrice) {
+    if (Progression::CurrencyExtension::GetCurrency(*player, _kind.CurrencyId) < chest->ExtraPrice) {
         LobbyMainCommon::Toast(*this, _kind.LackText);
         return;
     }
@@ -143,7 +143,7 @@ RizeMainPveGradesBoxUI::RizeMainPveGradesBoxUI()
 
 std::shared_ptr<const TarvaneTreasureChestConfig> RizeMainPveGradesBoxUI::current_chest(
     const Common::PlayerData& player, const IConfigSource& config) const {
-    return Server::TreasureExtension::GetCurrentPVETreasureChest(player, config);
+    return Progression::TreasureExtension::GetCurrentPVETreasureChest(player, config);
 }
 
 void RizeMainPveGradesBoxUI::send_open(ProtocolManager& protocol,
@@ -162,7 +162,7 @@ RizeMainBattleGradesBoxUI::RizeMainBattleGradesBoxUI()
 
 std::shared_ptr<const TarvaneTreasureChestConfig> RizeMainBattleGradesBoxUI::current_chest(
     const Common::PlayerData& player, const IConfigSource& config) const {
-    return Server::TreasureExtension::GetCurrentPVPTreasureChest(player, config);
+    return Progression::TreasureExtension::GetCurrentPVPTreasureChest(player, config);
 }
 
 void RizeMainBattleGradesBoxUI::send_open(ProtocolManager& protocol,

@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "battle/core/BattleExtension.h"
+#include "battle/tick/BattleExtensionFrame.h"
 #include "framework/config/records/TarvaneConfig.h"
 #include "framework/core/Logger.h"
 #include "platform/text/Format.h"
@@ -19,7 +19,7 @@ using platform::text::Format;
 
 namespace {
 std::shared_ptr<Common::SchedulerLong> new_scheduler(std::int64_t period) {
-    return CommonExtension::Init(std::make_shared<Common::SchedulerLong>(), period);
+    return Progression::CommonExtension::Init(std::make_shared<Common::SchedulerLong>(), period);
 }
 }  // namespace
 
@@ -31,12 +31,13 @@ bool BattleRoomExtension::Init(BattleRoom& room, IBattleServerContext& context,
     room.BattleServerContext = &context;
     room.ClientList = std::move(client_list);
     room.ID = room_id;
-    room.BattleContext = std::make_shared<Battle::BattleContext>(
-        config, TreasureExtension::BattleDropOpener(), std::move(battle), std::move(game_record));
+    room.BattleContext =
+        std::make_shared<Battle::BattleContext>(config, Progression::TreasureExtension::BattleDropOpener(),
+                                                std::move(battle), std::move(game_record));
     room.SyncFrameType = Protocol::SyncFrameType_Wait;
     room.WaitBattlePlayerID = 0;
     room.CurrentWaitTimes = 0;
-    room.StartWaitTimestamp = ServerEnvironment::TotalMilliseconds();
+    room.StartWaitTimestamp = Progression::ServerEnvironment::TotalMilliseconds();
     room.UploadStatus = Protocol::BattleResultUploadStatus_None;
     const auto tarvane_config = config ? config->SingleConfig<TarvaneConfig>() : nullptr;
     if (!tarvane_config) {
@@ -59,32 +60,42 @@ bool BattleRoomExtension::Init(BattleRoom& room, IBattleServerContext& context,
 void BattleRoomExtension::Tick(BattleRoom& room, std::int64_t ms) {
     std::lock_guard lock(room.BattleContextLock);
     if (room.Destroyed) return;
+    // While the room waits the simulation stands still, but frames keep going out so the clients
+    // show the wait instead of a frozen battle.
     if (CheckWait(room)) {
-        if (CommonExtension::Tick(room.SyncScheduler, ms)) {
-            CommonExtension::Sub(room.SyncScheduler, ms);
+        if (Progression::CommonExtension::Tick(room.SyncScheduler, ms)) {
+            Progression::CommonExtension::Sub(room.SyncScheduler, ms);
             SyncFrame(room, false);
         }
         return;
     }
     const bool playing = CheckContinuePlay(room);
-    if (playing && CommonExtension::Tick(room.LogicScheduler, ms)) {
-        CommonExtension::Sub(room.LogicScheduler, room.LogicFrameMillisecond);
+    if (playing && Progression::CommonExtension::Tick(room.LogicScheduler, ms)) {
+        Progression::CommonExtension::Sub(room.LogicScheduler, room.LogicFrameMillisecond);
         Battle::BattleExtension::TickDrive(*room.BattleContext, room.DeltaTime);
     }
-    if (CommonExtension::Tick(room.SyncScheduler, ms)) {
-        CommonExtension::Sub(room.SyncScheduler, ms);
+    if (Progression::CommonExtension::Tick(room.SyncScheduler, ms)) {
+        Progression::CommonExtension::Sub(room.SyncScheduler, ms);
         SyncFrame(room, !playing);
     }
     if (room.UploadStatus == Protocol::BattleResultUploadStatus_UploadFinished &&
-        CommonExtension::Tick(room.DestoryScheduler, ms)) {
+        Progression::CommonExtension::Tick(room.DestoryScheduler, ms)) {
         room.Destroyed = true;
         room.BattleServerContext->DestroyBattle(room);
     }
 }
 
+// The room is in one of three states, and answers whether it waits this tick:
+// - Sync (playing): a human player silent for StartWaitMillisecond, with waits left of their
+//   MaxWaitTimes, starts a wait for that player; each player is waited for a bounded number of
+//   times, so one bad connection cannot stall the battle for ever.
+// - Wait for one player (WaitBattlePlayerID set): play resumes once that player is heard from
+//   after the wait began, or MaxWaitMillisecond after it began, whichever comes first.
+// - Wait at the start (no player named, the state Init leaves): play begins once every human has
+//   been heard from at least once, or MaxWaitMillisecond after the room opened.
 bool BattleRoomExtension::CheckWait(BattleRoom& room) {
     auto& record = *room.BattleContext->GameRecord;
-    const std::int64_t now = ServerEnvironment::TotalMilliseconds();
+    const std::int64_t now = Progression::ServerEnvironment::TotalMilliseconds();
     if (room.SyncFrameType == Protocol::SyncFrameType_Sync) {
         for (auto& [battle_player_id, status] : record.ClientStatusDict) {
             if (room.BattleContext->IsAI(battle_player_id)) continue;
@@ -101,6 +112,8 @@ bool BattleRoomExtension::CheckWait(BattleRoom& room) {
         }
         return room.SyncFrameType == Protocol::SyncFrameType_Wait;
     }
+    // A player's status is stamped whenever a message of theirs arrives, so a stamp at or after the
+    // wait's start means they are back.
     if (const auto* waited = record.ClientStatusDict.Find(room.WaitBattlePlayerID)) {
         bool ended = false;
         if ((*waited)->LastReceivedTimestamp >= room.StartWaitTimestamp) {
@@ -145,7 +158,7 @@ void BattleRoomExtension::SyncFrame(BattleRoom& room, bool battle_finished) {
     for (const auto& [frame_id, group] : record.FrameCmdGroupDict)
         groups.push_back(group);
     std::reverse(groups.begin(), groups.end());
-    const std::int64_t now = ServerEnvironment::TotalMilliseconds();
+    const std::int64_t now = Progression::ServerEnvironment::TotalMilliseconds();
     for (const auto& [battle_player_id, status] : record.ClientStatusDict) {
         if (status->ServerFrameId >= server_frame) continue;
         std::shared_ptr<IClientContext> client = find_client(room, battle_player_id);
@@ -197,7 +210,7 @@ void BattleRoomExtension::UploadBattleResult(const std::shared_ptr<BattleRoom>& 
                 return;
             }
             Logger::Error("UploadBattleResult Failed, Retry Upload: " +
-                          ServerNames::ResultName(reply->Result));
+                          Progression::ServerNames::ResultName(reply->Result));
             UploadBattleResult(room, b2l);
         },
         [weak_room, b2l]() {
@@ -234,14 +247,14 @@ void BattleRoomExtension::OnClientSyncFrame(BattleRoom& room,
         }
         if (!cmd->OptList.empty()) {
             const std::int32_t key = record.FrameCount;
-            auto& group = CommonExtension::EnsureGetValue(record.FrameCmdGroupDict, key);
+            auto& group = Progression::CommonExtension::EnsureGetValue(record.FrameCmdGroupDict, key);
             group->FrameId = key;
             cmd->FrameId = key;
             cmd->PlayerId = battle_player_id;
             group->CmdList.Add(cmd);
         }
     }
-    status->LastReceivedTimestamp = ServerEnvironment::TotalMilliseconds();
+    status->LastReceivedTimestamp = Progression::ServerEnvironment::TotalMilliseconds();
 }
 
 void BattleRoomExtension::OnRequireBattleStatus(BattleRoom& room,

@@ -20,8 +20,8 @@ std::int32_t medal_count(const ClientPtr& client) {
 
 MatchingPool::MatchingPool(IBattleServerSession& battle_server_session)
     : _battle_server_session(battle_server_session),
-      _auto_check_scheduler(
-          CommonExtension::Init(std::make_shared<Common::SchedulerLong>(), AutoCheckMillisecond)) {}
+      _auto_check_scheduler(Progression::CommonExtension::Init(std::make_shared<Common::SchedulerLong>(),
+                                                               AutoCheckMillisecond)) {}
 
 bool MatchingPool::Contains(const std::string& id) const {
     return std::any_of(_matching_client_dict.begin(), _matching_client_dict.end(),
@@ -37,11 +37,11 @@ void MatchingPool::AddMatchingClient(const ClientPtr& client) {
     else
         _matching_client_dict.emplace_back(id, client);
     if (_matching_client_dict.size() != 1) return;
-    platform::random::Random delay_random = ServerEnvironment::NewRandom();
-    _appoint_robot_match_scheduler =
-        CommonExtension::Init(std::make_shared<Common::SchedulerLong>(), delay_random.Next(3500, 4500));
+    platform::random::Random delay_random = Progression::ServerEnvironment::NewRandom();
+    _appoint_robot_match_scheduler = Progression::CommonExtension::Init(
+        std::make_shared<Common::SchedulerLong>(), delay_random.Next(3500, 4500));
     _appoint_robot_client = client;
-    platform::random::Random level_random = ServerEnvironment::NewRandom();
+    platform::random::Random level_random = Progression::ServerEnvironment::NewRandom();
     _robot_level = level_random.Next(0, 100) > 50 ? Robot::RobotLevel_Simple : Robot::RobotLevel_Hard;
 }
 
@@ -50,7 +50,7 @@ void MatchingPool::AppointRobot(const ClientPtr& client, Robot::RobotLevel robot
     _appoint_robot_client = client;
     _robot_level = robot_level;
     _appoint_robot_match_scheduler =
-        CommonExtension::Init(std::make_shared<Common::SchedulerLong>(), delay_millisecond);
+        Progression::CommonExtension::Init(std::make_shared<Common::SchedulerLong>(), delay_millisecond);
 }
 
 bool MatchingPool::RemoveMatchingClient(const ILobbyClientContext& client) {
@@ -82,11 +82,12 @@ void MatchingPool::CheckMatchingClient() {
 
 void MatchingPool::OnMillisecondTick(std::int64_t ms) {
     std::shared_ptr<MatchingPool> self = shared_from_this();
-    if (CommonExtension::Tick(_auto_check_scheduler, ms)) {
-        CommonExtension::Reset(_auto_check_scheduler, 0);
+    if (Progression::CommonExtension::Tick(_auto_check_scheduler, ms)) {
+        Progression::CommonExtension::Reset(_auto_check_scheduler, 0);
         CheckMatchingClient();
     }
-    if (_appoint_robot_match_scheduler && CommonExtension::Tick(_appoint_robot_match_scheduler, ms)) {
+    if (_appoint_robot_match_scheduler &&
+        Progression::CommonExtension::Tick(_appoint_robot_match_scheduler, ms)) {
         ClientPtr client = _appoint_robot_client;
         const Robot::RobotLevel level = _robot_level;
         _appoint_robot_match_scheduler.reset();
@@ -143,13 +144,13 @@ std::shared_ptr<MatchingPool> BattleServerSessionExtension::MatchClientPool(IBat
         }
         if (battle_data.PvpContinuationLoserTimes >= 2) {
             pool = enter_appointed(session, client, Robot::RobotLevel_Middle,
-                                   ServerEnvironment::NewRandom().Next(2000, 5000));
+                                   Progression::ServerEnvironment::NewRandom().Next(2000, 5000));
             return platform::text::Format("MatchClientPool: {0}, MiddleRobot[Lose2]", nickname);
         }
         if (battle_data.PvpContinuationWinnerTimes >= 2) {
-            if (ServerEnvironment::NewRandom().Next(0, 100) >= 51) {
+            if (Progression::ServerEnvironment::NewRandom().Next(0, 100) >= 51) {
                 pool = enter_appointed(session, client, Robot::RobotLevel_Hard,
-                                       ServerEnvironment::NewRandom().Next(2000, 5000));
+                                       Progression::ServerEnvironment::NewRandom().Next(2000, 5000));
                 return platform::text::Format("MatchClientPool: {0}, HardRobot[Win2]", nickname);
             }
             pool = enter_common(session, client);
@@ -169,9 +170,9 @@ std::shared_ptr<MatchingPool> BattleServerSessionExtension::MatchClientPool(IBat
             pool = enter_common(session, client);
             return platform::text::Format("MatchClientPool: {0}, CommonMatch", nickname);
         }
-        if (ServerEnvironment::NewRandom().Next(0, 100) >= 51) {
+        if (Progression::ServerEnvironment::NewRandom().Next(0, 100) >= 51) {
             pool = enter_appointed(session, client, Robot::RobotLevel_Middle,
-                                   ServerEnvironment::NewRandom().Next(2000, 5000));
+                                   Progression::ServerEnvironment::NewRandom().Next(2000, 5000));
             return platform::text::Format("MatchClientPool: {0}, MiddleRobot[DailyLose5]", nickname);
         }
         pool = enter_common(session, client);

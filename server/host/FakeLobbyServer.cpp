@@ -24,8 +24,9 @@ Routine FakeLobbyServer::on_init(ParamList) {
     _uuid_to_client_dict.clear();
     _token_to_client_dict.clear();
     _battle_session = std::make_shared<FakeBattleSession>(*this);
-    _newest_record_id = static_cast<std::uint64_t>(static_cast<std::uint32_t>(ServerEnvironment::NewSeed()))
-                        << 32;
+    _newest_record_id =
+        static_cast<std::uint64_t>(static_cast<std::uint32_t>(Progression::ServerEnvironment::NewSeed()))
+        << 32;
     co_return;
 }
 
@@ -52,7 +53,8 @@ BattleResultCheck FakeLobbyServer::CheckBattleResult(std::uint64_t record_id) {
 }
 
 std::shared_ptr<const IConfigSource> FakeLobbyServer::ConfigManager() const {
-    auto* config = Framework::Instance() ? Framework::Instance()->ConfigManager() : nullptr;
+    DIDadezazev::Framework* framework = main_module() ? main_module()->Framework() : nullptr;
+    auto* config = framework ? framework->ConfigManager() : nullptr;
     if (!config) return nullptr;
     // The tables live as long as the framework, which outlives this host.
     return std::shared_ptr<const IConfigSource>(std::shared_ptr<const IConfigSource>(), &config->Tables());
@@ -78,7 +80,8 @@ void FakeLobbyServer::SendProtocolToBattleServer(const ProtocolPtr& protocol, IB
 }
 
 FakeServerDataBaseStorage* FakeLobbyServer::storage() const {
-    auto* manager = Framework::Instance() ? Framework::Instance()->StorageManager() : nullptr;
+    DIDadezazev::Framework* framework = main_module() ? main_module()->Framework() : nullptr;
+    auto* manager = framework ? framework->StorageManager() : nullptr;
     return manager ? manager->Storage<FakeServerDataBaseStorage>().get() : nullptr;
 }
 
@@ -86,7 +89,7 @@ std::shared_ptr<Common::PlayerData> FakeLobbyServer::new_player(FakeServerDataBa
                                                                 const std::string& uuid) const {
     table.SetNewestPlayerID(table.NewestPlayerID() + 1);
     auto player = std::make_shared<Common::PlayerData>();
-    CommonExtension::InitNewPlayer(*player, uuid, table.NewestPlayerID(), 1, *ConfigManager());
+    Progression::CommonExtension::InitNewPlayer(*player, uuid, table.NewestPlayerID(), 1, *ConfigManager());
     return player;
 }
 
@@ -105,15 +108,15 @@ void FakeLobbyServer::repair_row(FakeServerDataBaseStorage& table, ClientData& r
         info->Id = row.Id;
     }
     const auto config = ConfigManager();
-    if (!CommonExtension::IsCompletePlayer(*row.PlayerData, *config))
+    if (!Progression::CommonExtension::IsCompletePlayer(*row.PlayerData, *config))
         for (const std::string& member :
-             CommonExtension::CompletePlayer(*row.PlayerData, *new_player(table, row.Id), *config))
+             Progression::CommonExtension::CompletePlayer(*row.PlayerData, *new_player(table, row.Id), *config))
             Logger::Error(
                 Format("LoadClientByUUID: a stored player record has no usable {0}; a new player's is used",
                        member));
-    for (const std::string& repair : CommonExtension::RepairValues(*row.PlayerData, *config))
+    for (const std::string& repair : Progression::CommonExtension::RepairValues(*row.PlayerData, *config))
         Logger::Error(Format("LoadClientByUUID: a stored player record is repaired: {0}", repair));
-    if (CommonExtension::RepairDecks(*row.PlayerData, *config))
+    if (Progression::CommonExtension::RepairDecks(*row.PlayerData, *config))
         Logger::Error(
             "LoadClientByUUID: a stored player record had decks without their cells or cards; they are dealt "
             "again");
@@ -217,7 +220,7 @@ bool FakeLobbyServer::RequireRobot(Robot::RobotLevel robot_level, const ClientCa
         }
     if (!row) {
         Logger::Error(Format("RequireRobot: the robot table has no row of level {0}",
-                             ServerNames::RobotLevelName(robot_level)));
+                             Progression::ServerNames::RobotLevelName(robot_level)));
         return false;
     }
     FakeServerDataBaseStorage* table = storage();
@@ -226,10 +229,11 @@ bool FakeLobbyServer::RequireRobot(Robot::RobotLevel robot_level, const ClientCa
     data->Id = platform::text::NewGuid();
     data->Token = data->Id;
     data->PlayerData = std::make_shared<Common::PlayerData>();
-    CommonExtension::InitNewPlayer(*data->PlayerData, data->Id, sequence_id, 1, *config);
+    Progression::CommonExtension::InitNewPlayer(*data->PlayerData, data->Id, sequence_id, 1, *config);
     if (!data->PlayerData->InfoData) data->PlayerData->InfoData = std::make_shared<Common::PlayerInfoData>();
-    data->PlayerData->InfoData->Nickname = Format("Robot_{0}_{1}", ServerNames::RobotLevelName(robot_level),
-                                                  data->PlayerData->InfoData->SequenceId);
+    data->PlayerData->InfoData->Nickname =
+        Format("Robot_{0}_{1}", Progression::ServerNames::RobotLevelName(robot_level),
+               data->PlayerData->InfoData->SequenceId);
     auto robot = std::make_shared<FakeServerClientContext>(data);
     ServerExtension::InitRobot(*robot, *row, *config);
     cache_client(robot);

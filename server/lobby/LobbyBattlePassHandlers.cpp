@@ -21,7 +21,7 @@ using PassRow = std::shared_ptr<const TarvaneBattlePassConfig>;
 
 // The current season's rows by Index; the last one is the repeating reward.
 std::vector<PassRow> season_rows(const Common::PlayerData& player, const IConfigSource& config) {
-    const std::int32_t season = CommonExtension::GetCurrentSeasonID(player, config);
+    const std::int32_t season = Progression::CommonExtension::GetCurrentSeasonID(player, config);
     std::vector<PassRow> rows;
     for (const auto& row : config.ConfigList<TarvaneBattlePassConfig>())
         if (row->SeasonID == season) rows.push_back(row);
@@ -43,8 +43,10 @@ void LobbyServerExtension::PayUnlockBattlePassReward(Context& context,
     auto s2c = std::make_shared<Protocol::S2C_PayUnlockBattlePassReward>();
     auto& player = *client.Data()->PlayerData;
     const auto config = context.ConfigManager();
-    auto& reward = CommonExtension::EnsureGetValue(pass_data(player).RewardDict, c2s->BattlePassRewardId);
-    auto diamond = CommonExtension::EnsureGetValue(player.ResourceDict, Common::CurrencyID_Diamond);
+    auto& reward =
+        Progression::CommonExtension::EnsureGetValue(pass_data(player).RewardDict, c2s->BattlePassRewardId);
+    auto diamond =
+        Progression::CommonExtension::EnsureGetValue(player.ResourceDict, Common::CurrencyID_Diamond);
     const auto rows = season_rows(player, *config);
     const auto row = config->Config<TarvaneBattlePassConfig>(c2s->BattlePassRewardId);
     if (!row) {
@@ -57,8 +59,8 @@ void LobbyServerExtension::PayUnlockBattlePassReward(Context& context,
     } else if (row->Index >= rows.back()->Index) {
         s2c->Result = Common::Result_AlreadyMaxLevel;
     } else if (row->AdvancedOpenCostSone > 0 &&
-               !CurrencyExtension::CostCurrency(player, Common::CurrencyID_Diamond,
-                                                row->AdvancedOpenCostSone)) {
+               !Progression::CurrencyExtension::CostCurrency(player, Common::CurrencyID_Diamond,
+                                                             row->AdvancedOpenCostSone)) {
         s2c->Result = Common::Result_LackResource;
     } else {
         reward->Status = Common::RewardStatus_Unlock;
@@ -66,7 +68,7 @@ void LobbyServerExtension::PayUnlockBattlePassReward(Context& context,
         s2c->Result = Common::Result_Success;
         s2c->BattlePassData = player.BattlePassData;
         s2c->DiamondResourceData =
-            CommonExtension::EnsureGetValue(player.ResourceDict, Common::CurrencyID_Diamond);
+            Progression::CommonExtension::EnsureGetValue(player.ResourceDict, Common::CurrencyID_Diamond);
         auto cost = std::make_shared<Common::RewardData>();
         cost->Id = Common::CurrencyID_Diamond;
         cost->Count = row->AdvancedOpenCostSone;
@@ -83,7 +85,7 @@ void LobbyServerExtension::OnBattlePassClaimReward(Context& context,
     auto& player = *client.Data()->PlayerData;
     const auto config = context.ConfigManager();
     auto& pass = pass_data(player);
-    auto reward = CommonExtension::EnsureGetValue(pass.RewardDict, c2s->BattlePassRewardId);
+    auto reward = Progression::CommonExtension::EnsureGetValue(pass.RewardDict, c2s->BattlePassRewardId);
     const auto row = config->Config<TarvaneBattlePassConfig>(c2s->BattlePassRewardId);
     const auto rows = season_rows(player, *config);
     const bool vip_row = c2s->RewardVipLevel > 0;
@@ -102,16 +104,16 @@ void LobbyServerExtension::OnBattlePassClaimReward(Context& context,
     if (status != Common::RewardStatus_Unlock) return fail(Common::Result_StateError);
     if (!content || (content->V1 != 1 && content->V1 != 2)) return fail(Common::Result_NotFoundConfig);
 
-    RewardList granted;
+    Progression::RewardList granted;
     if (content->V1 == 1) {
-        CurrencyExtension::AddCurrency(player, content->V2, std::max(content->V3, 0));
+        Progression::CurrencyExtension::AddCurrency(player, content->V2, std::max(content->V3, 0));
         auto entry = std::make_shared<Common::RewardData>();
         entry->Id = content->V2;
         entry->Count = content->V3;
         granted.Add(entry);
     } else {
-        Battle::CommonRandom random = ServerEnvironment::NewCommonRandom();
-        TreasureExtension::OpenTreasureChest(player, content->V2, 1, random, *config, granted);
+        Battle::CommonRandom random = Progression::ServerEnvironment::NewCommonRandom();
+        Progression::TreasureExtension::OpenTreasureChest(player, content->V2, 1, random, *config, granted);
     }
     const bool last = row->ID == rows.back()->ID;
     if (!last) {
@@ -121,11 +123,11 @@ void LobbyServerExtension::OnBattlePassClaimReward(Context& context,
         // same unlock cannot be claimed twice.
         reward->Status = Common::RewardStatus_Lock;
         if (vip_row) reward->VipRewardStatus = Common::RewardStatus_Lock;
-        BattlePassExtension::OnRefreshBattlePassRewardStatus(player, *config);
+        Progression::BattlePassExtension::OnRefreshBattlePassRewardStatus(player, *config);
     } else {
         // A VIP level above 1 has no row of its own; the claim still spends the unlock.
         status = Common::RewardStatus_Lock;
-        BattlePassExtension::OnRefreshBattlePassRewardStatus(player, *config);
+        Progression::BattlePassExtension::OnRefreshBattlePassRewardStatus(player, *config);
     }
     context.SaveClient(client);
     s2c->Result = Common::Result_Success;
@@ -133,8 +135,8 @@ void LobbyServerExtension::OnBattlePassClaimReward(Context& context,
     s2c->BpCoin = pass.BpCoin;
     s2c->BattlePassData = player.BattlePassData;
     s2c->RewardList = granted;
-    CommonExtension::Sync(s2c->ResourceDict, player.ResourceDict);
-    CommonExtension::Sync(s2c->PrepareGroupDict, player.PrepareGroupDict);
+    Progression::CommonExtension::Sync(s2c->ResourceDict, player.ResourceDict);
+    Progression::CommonExtension::Sync(s2c->PrepareGroupDict, player.PrepareGroupDict);
     send(context, s2c, client);
 }
 
@@ -168,21 +170,22 @@ void LobbyServerExtension::OnClaimMapReward(Context& context, const Ptr<Protocol
         return fail(Common::Result_NotFoundConfig);
     }
     auto& battle_data = *player.BattleData;
-    auto map_reward = CommonExtension::EnsureGetValue(battle_data.MapRewardDict, c2s->MapRewardId);
+    auto map_reward =
+        Progression::CommonExtension::EnsureGetValue(battle_data.MapRewardDict, c2s->MapRewardId);
     if (map_reward->Status == Common::RewardStatus_Claim) return fail(Common::Result_ParamError);
     if (battle_data.MaxMedalCount < row->UnlockMedalCount) return fail(Common::Result_LackResource);
-    RewardList offered;
-    CommonExtension::Parse(offered, row->RewardList);
+    Progression::RewardList offered;
+    Progression::CommonExtension::Parse(offered, row->RewardList);
     if (c2s->RewardIndex < 0 || c2s->RewardIndex >= offered.Count()) return fail(Common::Result_ParamError);
     map_reward->Status = Common::RewardStatus_Claim;
-    RewardList chosen;
+    Progression::RewardList chosen;
     chosen.Add(offered[static_cast<std::size_t>(c2s->RewardIndex)]);
-    CommonExtension::ApplyReward(player, chosen, *config);
+    Progression::CommonExtension::ApplyReward(player, chosen, *config);
     s2c->Result = Common::Result_Success;
     s2c->RewardData = chosen[0];
-    CommonExtension::Sync(s2c->ResourceDict, player.ResourceDict);
-    CommonExtension::Sync(s2c->PrepareGroupDict, player.PrepareGroupDict);
-    CommonExtension::Sync(s2c->MapRewardDict, battle_data.MapRewardDict);
+    Progression::CommonExtension::Sync(s2c->ResourceDict, player.ResourceDict);
+    Progression::CommonExtension::Sync(s2c->PrepareGroupDict, player.PrepareGroupDict);
+    Progression::CommonExtension::Sync(s2c->MapRewardDict, battle_data.MapRewardDict);
     context.SaveClient(client);
     send(context, s2c, client);
 }

@@ -13,10 +13,10 @@ void LobbyServerExtension::OnDebugResource(Context& context, const Ptr<Protocol:
         return send(context, s2c, client);
     }
     auto& player = *client.Data()->PlayerData;
-    CommonExtension::Append(player.ResourceDict, c2s->ResourceDict);
+    Progression::CommonExtension::Append(player.ResourceDict, c2s->ResourceDict);
     context.SaveClient(client);
     s2c->Result = Common::Result_Success;
-    CommonExtension::Sync(s2c->ResourceDict, player.ResourceDict);
+    Progression::CommonExtension::Sync(s2c->ResourceDict, player.ResourceDict);
     send(context, s2c, client);
 }
 
@@ -51,11 +51,12 @@ void LobbyServerExtension::OnDebugEarnMedal(Context& context, const Ptr<Protocol
     if (difference < 0)
         player.BattlePassData->BpCoin = c2s->Count;
     else
-        BattlePassExtension::AddBPCoin(player, *context.ConfigManager(), SaturatingMath::Clamp(difference));
+        Progression::BattlePassExtension::AddBPCoin(player, *context.ConfigManager(),
+                                                    Progression::SaturatingMath::Clamp(difference));
     context.SaveClient(client);
     s2c->Result = Common::Result_Success;
     s2c->BpCoin = player.BattlePassData->BpCoin;
-    CommonExtension::Sync(s2c->RewardDict, player.BattlePassData->RewardDict);
+    Progression::CommonExtension::Sync(s2c->RewardDict, player.BattlePassData->RewardDict);
     send(context, s2c, client);
 }
 
@@ -71,9 +72,11 @@ void LobbyServerExtension::OnDebugMedalCount(Context& context, const Ptr<Protoco
     const std::int32_t held = battle_data.MedalCount;
     const auto config = context.ConfigManager();
     if (c2s->Count > held)
-        CommonExtension::IncreaseMedal(player, SaturatingMath::Subtract(c2s->Count, held), *config);
+        Progression::CommonExtension::IncreaseMedal(
+            player, Progression::SaturatingMath::Subtract(c2s->Count, held), *config);
     else if (c2s->Count < held)
-        CommonExtension::DecreaseMedal(player, SaturatingMath::Subtract(held, c2s->Count), *config);
+        Progression::CommonExtension::DecreaseMedal(
+            player, Progression::SaturatingMath::Subtract(held, c2s->Count), *config);
     battle_data.MedalCount = c2s->Count;
     context.SaveClient(client);
     s2c->Result = Common::Result_Success;

@@ -73,10 +73,10 @@ void LobbyServerExtension::OnUpdatePrepareCell(Context& context,
         send(context, s2c, client);
         return;
     }
-    auto group = CommonExtension::GetCurrentPrepareGroup(player);
-    auto prepare = CommonExtension::EnsureGetValue(group->PrepareDict,
+    auto group = Progression::CommonExtension::GetCurrentPrepareGroup(player);
+    auto prepare = Progression::CommonExtension::EnsureGetValue(group->PrepareDict,
                                                    static_cast<std::int32_t>(c2s->PrepareData->Type));
-    CommonExtension::Append(prepare->CellDict, c2s->PrepareData->CellDict);
+    Progression::CommonExtension::Append(prepare->CellDict, c2s->PrepareData->CellDict);
     context.SaveClient(client);
     s2c->Result = Common::Result_Success;
     s2c->PrepareData = prepare;
@@ -87,7 +87,7 @@ void LobbyServerExtension::OnSetActivePrepareGroupID(Context& context,
                                                      const Ptr<Protocol::C2S_SetActivePrepareGroupID>& c2s,
                                                      ILobbyClientContext& client) {
     auto& player = *client.Data()->PlayerData;
-    CommonExtension::EnsureGetValue(player.PrepareGroupDict, c2s->ActivePrepareGroupId);
+    Progression::CommonExtension::EnsureGetValue(player.PrepareGroupDict, c2s->ActivePrepareGroupId);
     player.ActivePrepareGroupId = c2s->ActivePrepareGroupId;
     context.SaveClient(client);
     auto s2c = std::make_shared<Protocol::S2C_SetActivePrepareGroupID>();
@@ -101,7 +101,7 @@ void LobbyServerExtension::OnUpgradeResource(Context& context, const Ptr<Protoco
     auto s2c = std::make_shared<Protocol::S2C_UpgradeResource>();
     auto& player = *client.Data()->PlayerData;
     const auto config = context.ConfigManager();
-    auto resource = CommonExtension::EnsureGetValue(player.ResourceDict, c2s->ResourceId);
+    auto resource = Progression::CommonExtension::EnsureGetValue(player.ResourceDict, c2s->ResourceId);
     const auto row = config->Config<TarvaneResourceConfig>(c2s->ResourceId);
     std::int32_t cost_id = 0;
     std::int32_t cost_count = 0;
@@ -112,7 +112,7 @@ void LobbyServerExtension::OnUpgradeResource(Context& context, const Ptr<Protoco
     } else if (!Battle::BattlePropertyConfigExtension::TryFindUpgradeInfo(*row, resource->Level, *config,
                                                                           cost_id, cost_count)) {
         s2c->Result = Common::Result_Unknow;
-    } else if (auto cost = CommonExtension::EnsureGetValue(player.ResourceDict, cost_id);
+    } else if (auto cost = Progression::CommonExtension::EnsureGetValue(player.ResourceDict, cost_id);
                cost->Count < cost_count) {
         s2c->Result = Common::Result_LackResource;
     } else {
@@ -132,12 +132,13 @@ void answer_chest(LobbyServerExtension::Context& context, ILobbyClientContext& c
     auto s2c = std::make_shared<Reply>();
     auto& player = *client.Data()->PlayerData;
     const auto config = context.ConfigManager();
-    Battle::CommonRandom random = ServerEnvironment::NewCommonRandom();
-    std::optional<RewardList> reward_list;
-    std::optional<RewardList> cost_list;
-    const bool opened =
-        pve ? TreasureExtension::OpenPVETreasureChest(player, 1, random, *config, reward_list, cost_list)
-            : TreasureExtension::OpenPVPTreasureChest(player, 1, random, *config, reward_list, cost_list);
+    Battle::CommonRandom random = Progression::ServerEnvironment::NewCommonRandom();
+    std::optional<Progression::RewardList> reward_list;
+    std::optional<Progression::RewardList> cost_list;
+    const bool opened = pve ? Progression::TreasureExtension::OpenPVETreasureChest(player, 1, random, *config,
+                                                                                   reward_list, cost_list)
+                            : Progression::TreasureExtension::OpenPVPTreasureChest(player, 1, random, *config,
+                                                                                   reward_list, cost_list);
     if (!opened) {
         s2c->Result = Common::Result_LackResource;
         context.SendProtocol(s2c, client, false);
@@ -146,8 +147,8 @@ void answer_chest(LobbyServerExtension::Context& context, ILobbyClientContext& c
     context.SaveClient(client);
     s2c->Result = Common::Result_Success;
     if (reward_list) s2c->RewardList = *reward_list;
-    CommonExtension::Sync(s2c->ResourceDict, player.ResourceDict);
-    CommonExtension::Sync(s2c->PrepareGroupDict, player.PrepareGroupDict);
+    Progression::CommonExtension::Sync(s2c->ResourceDict, player.ResourceDict);
+    Progression::CommonExtension::Sync(s2c->PrepareGroupDict, player.PrepareGroupDict);
     s2c->BattleData = player.BattleData;
     if (cost_list) s2c->CostList = *cost_list;
     context.SendProtocol(s2c, client, false);

@@ -1,5 +1,5 @@
 #include "battle/context/BattleContext.h"
-#include "battle/core/BattleExtension.h"
+#include "battle/core/BattleExtensionCreate.h"
 #include "framework/config/records/TarvaneBattleLevelConfig.h"
 #include "framework/config/records/TarvaneConfig.h"
 #include "framework/core/Logger.h"
@@ -38,8 +38,8 @@ std::shared_ptr<Battle::BattleContext> entry_guide_battle(const LobbyServerExten
                              level_id));
         return nullptr;
     }
-    return Battle::BattleExtension::GenerateBattleContext(config, TreasureExtension::BattleDropOpener(), *map,
-                                                          *level, {player});
+    return Battle::BattleExtension::GenerateBattleContext(
+        config, Progression::TreasureExtension::BattleDropOpener(), *map, *level, {player});
 }
 
 }  // namespace
@@ -51,7 +51,8 @@ bool LobbyServerExtension::CheckDebugAllowed(const Context& context, const char*
 }
 
 bool LobbyServerExtension::IsValidNickname(const std::string& nickname) {
-    return NicknameRule::Check(NicknameRule::Trim(nickname)) == NicknameRule::Verdict::Accepted;
+    return Progression::NicknameRule::Check(Progression::NicknameRule::Trim(nickname)) ==
+           Progression::NicknameRule::Verdict::Accepted;
 }
 
 void LobbyServerExtension::OnLogin(Context& context, const Ptr<Protocol::C2S_Login>& c2s,
@@ -69,13 +70,13 @@ void LobbyServerExtension::OnLogin(Context& context, const Ptr<Protocol::C2S_Log
         const auto& data = client->Data();
         auto& player = *data->PlayerData;
         const auto config = context.ConfigManager();
-        CommonExtension::CheckDailyRefresh(player, *config, false);
+        Progression::CommonExtension::CheckDailyRefresh(player, *config, false);
 
         auto s2c = std::make_shared<Protocol::S2C_Login>();
         s2c->Result = Common::Result_Success;
         s2c->Token = data->Token;
         s2c->PlayerData = data->PlayerData;
-        s2c->Timestamp = ServerEnvironment::TotalMilliseconds();
+        s2c->Timestamp = Progression::ServerEnvironment::TotalMilliseconds();
 
         if (player.State == Common::PlayerState_None || player.State == Common::PlayerState_InPVE) {
             player.State = Common::PlayerState_Lobby;
@@ -117,7 +118,7 @@ void LobbyServerExtension::OnLogin(Context& context, const Ptr<Protocol::C2S_Log
 void LobbyServerExtension::OnSyncTimestamp(Context& context, const Ptr<Protocol::C2S_SyncTimestamp>&,
                                            ILobbyClientContext& client) {
     auto s2c = std::make_shared<Protocol::S2C_SyncTimestamp>();
-    s2c->Timestamp = ServerEnvironment::TotalMilliseconds();
+    s2c->Timestamp = Progression::ServerEnvironment::TotalMilliseconds();
     send(context, s2c, client);
 }
 
@@ -130,8 +131,8 @@ void LobbyServerExtension::OnDebugTimestamp(Context& context, const Ptr<Protocol
         return;
     }
     if (c2s->ResumeTimestamp) {
-        ServerEnvironment::ResumeTimestamp();
-    } else if (!ServerEnvironment::SetCurrentTimestamp(c2s->Timestamp)) {
+        Progression::ServerEnvironment::ResumeTimestamp();
+    } else if (!Progression::ServerEnvironment::SetCurrentTimestamp(c2s->Timestamp)) {
         Logger::Warning(Format("C2S_DebugTimestamp refused: {0} is outside the clock's range {1} to {2}",
                                c2s->Timestamp, Utils::MinTimestamp, Utils::MaxTimestamp));
         s2c->Result = Common::Result_ParamError;
@@ -139,7 +140,7 @@ void LobbyServerExtension::OnDebugTimestamp(Context& context, const Ptr<Protocol
         return;
     }
     s2c->Result = Common::Result_Success;
-    s2c->Timestamp = ServerEnvironment::TotalMilliseconds();
+    s2c->Timestamp = Progression::ServerEnvironment::TotalMilliseconds();
     send(context, s2c, client);
 }
 
@@ -154,7 +155,7 @@ void LobbyServerExtension::OnSetInfoData(Context& context, const Ptr<Protocol::C
         return;
     }
     if (!player.InfoData) player.InfoData = std::make_shared<Common::PlayerInfoData>();
-    player.InfoData->Nickname = NicknameRule::Trim(c2s->Nickname);
+    player.InfoData->Nickname = Progression::NicknameRule::Trim(c2s->Nickname);
     context.SaveClient(client);
     s2c->Result = Common::Result_Success;
     s2c->Nickname = player.InfoData->Nickname;
@@ -167,8 +168,9 @@ void LobbyServerExtension::OnUpdateGuide(Context& context, const Ptr<Protocol::C
     auto& player = *client.Data()->PlayerData;
     if (!player.GuideData) player.GuideData = std::make_shared<Common::GuideData>();
     if (c2s->GuideData) {
-        CommonExtension::Append(player.GuideData->GuideDict, c2s->GuideData->GuideDict);
-        CommonExtension::Append(player.GuideData->GuideLevelDict, c2s->GuideData->GuideLevelDict);
+        Progression::CommonExtension::Append(player.GuideData->GuideDict, c2s->GuideData->GuideDict);
+        Progression::CommonExtension::Append(player.GuideData->GuideLevelDict,
+                                             c2s->GuideData->GuideLevelDict);
     }
     context.SaveClient(client);
     auto s2c = std::make_shared<Protocol::S2C_UpdateGuide>();
@@ -182,7 +184,8 @@ void LobbyServerExtension::OnDailyRefresh(Context& context, const Ptr<Protocol::
     auto& data = *client.Data();
     if (c2s->Force && !CheckDebugAllowed(context, "C2S_DailyRefresh (forced)")) {
         s2c->Result = Common::Result_ParamError;
-    } else if (CommonExtension::CheckDailyRefresh(*data.PlayerData, *context.ConfigManager(), c2s->Force)) {
+    } else if (Progression::CommonExtension::CheckDailyRefresh(*data.PlayerData, *context.ConfigManager(),
+                                                               c2s->Force)) {
         context.SaveClient(client);
         s2c->Result = Common::Result_Success;
         s2c->PlayerData = data.PlayerData;

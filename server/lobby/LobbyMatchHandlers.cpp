@@ -1,6 +1,7 @@
 #include "battle/ai/BattleAI.h"
 #include "battle/context/BattleContext.h"
-#include "battle/core/BattleExtension.h"
+#include "battle/core/BattleExtensionCreate.h"
+#include "battle/core/BattleExtensionPlayer.h"
 #include "framework/config/records/TarvaneBattleLevelConfig.h"
 #include "framework/config/records/TarvaneBattleMapConfig.h"
 #include "framework/core/Logger.h"
@@ -57,7 +58,7 @@ void LobbyServerExtension::OnMatchOperation(Context& context, const Ptr<Protocol
             if (player.State != Common::PlayerState_None && player.State != Common::PlayerState_Lobby) {
                 Logger::Log(Format("[{0}] Match Start Failed, PlayerState={1}",
                                    player.InfoData ? player.InfoData->Nickname : std::string(),
-                                   ServerNames::Name(player.State)));
+                                   Progression::ServerNames::Name(player.State)));
                 s2c->Result = Common::Result_PlayerStateError;
                 send(context, s2c, *client);
                 return;
@@ -145,7 +146,8 @@ void LobbyServerExtension::OnMatchedSuccess(Context& context, IBattleServerSessi
     std::shared_ptr<Battle::BattleContext> battle_context;
     if (map && level)
         battle_context = Battle::BattleExtension::GenerateBattleContext(
-            config, TreasureExtension::BattleDropOpener(), *map, *level, {player, matched_player});
+            config, Progression::TreasureExtension::BattleDropOpener(), *map, *level,
+            {player, matched_player});
     if (!battle_context) {
         Logger::Error(Format(
             "OnMatchedSuccess: no PVP battle for map {0} (map, level or battle creation missing)", map_id));
@@ -170,7 +172,7 @@ void LobbyServerExtension::OnMatchedSuccess(Context& context, IBattleServerSessi
             // A battle server that could not make the room must not lead to a hand-over.
             if (b2l->Result != Common::Result_Success) {
                 Logger::Error(Format("OnMatchedSuccess: the battle server answered {0}",
-                                     ServerNames::ResultName(b2l->Result)));
+                                     Progression::ServerNames::ResultName(b2l->Result)));
                 fail_both(context, client, matched_client);
                 return;
             }

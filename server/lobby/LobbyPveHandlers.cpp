@@ -3,7 +3,8 @@
 #include <map>
 
 #include "battle/context/BattleContext.h"
-#include "battle/core/BattleExtension.h"
+#include "battle/core/BattleExtensionCreate.h"
+#include "battle/core/BattleExtensionPlayer.h"
 #include "framework/config/ValueTypes.h"
 #include "framework/config/records/TarvaneBattleLevelConfig.h"
 #include "framework/config/records/TarvaneBattleMapConfig.h"
@@ -53,7 +54,7 @@ PveRewardLimit LobbyServerExtension::CalculatePveRewardLimit(const Battle::Battl
     for (const auto& wave : waves)
         for (const auto& produce : wave->ProduceDataList) {
             if (produce->DropTreasureChestId == 0) continue;
-            for (const IntV3& item : TreasureExtension::CalculateTreasureChestContent(
+            for (const IntV3& item : Progression::TreasureExtension::CalculateTreasureChestContent(
                      produce->DropTreasureChestId, produce->DropTimes, config_manager))
                 limit.DropDict[item.V1] += std::max(item.V3, 0);
         }
@@ -118,8 +119,8 @@ std::shared_ptr<Battle::BattleContext> LobbyServerExtension::generate_pve_battle
         Logger::Error(Format("generate_pve_battle_context: no map row {0} or its PVE level row", map_id));
         return nullptr;
     }
-    return Battle::BattleExtension::GenerateBattleContext(config, TreasureExtension::BattleDropOpener(), *map,
-                                                          *level, {player});
+    return Battle::BattleExtension::GenerateBattleContext(
+        config, Progression::TreasureExtension::BattleDropOpener(), *map, *level, {player});
 }
 
 void LobbyServerExtension::OnEnterPVE(Context& context, const Ptr<Protocol::C2S_EnterPVE>&,
@@ -210,7 +211,7 @@ void LobbyServerExtension::OnExitPVE(Context& context, const Ptr<Protocol::C2S_E
     if (earns_idle_reward(*wave_config) && newest_earning_wave(*pve_data, *config) < wave_config->ID) {
         auto node = std::make_shared<Common::PveIdleNode>();
         node->RewardReferenceId = wave_config->ID;
-        node->StartTimestamp = ServerEnvironment::TotalMilliseconds();
+        node->StartTimestamp = Progression::ServerEnvironment::TotalMilliseconds();
         pve_data->IdleNodeSequence.Add(node);
     }
     s2c->Result = Common::Result_Success;
@@ -218,16 +219,17 @@ void LobbyServerExtension::OnExitPVE(Context& context, const Ptr<Protocol::C2S_E
     s2c->BattlePlayerInfo = camp_player->InfoData;
 
     if (pve_data->WaveLevel == 0 || pve_data->WaveLevel == wave_config->UnlockWaveLevel) {
-        pve_data->WaveLevel = SaturatingMath::Add(wave_config->UnlockWaveLevel, 1);
-        Battle::CommonRandom random = ServerEnvironment::NewCommonRandom();
-        RewardList first_pass;
-        TreasureExtension::OpenTreasureChest(player, wave_config->FirstPassTreasureID, 1, random, *config,
-                                             first_pass);
+        pve_data->WaveLevel = Progression::SaturatingMath::Add(wave_config->UnlockWaveLevel, 1);
+        Battle::CommonRandom random = Progression::ServerEnvironment::NewCommonRandom();
+        Progression::RewardList first_pass;
+        Progression::TreasureExtension::OpenTreasureChest(player, wave_config->FirstPassTreasureID, 1, random,
+                                                          *config, first_pass);
         for (const auto& reward : first_pass)
             s2c->FirstPassRewardList.Add(reward);
         pve_data->CurrentLevelPlayTimes = 0;
     } else {
-        pve_data->CurrentLevelPlayTimes = SaturatingMath::Add(pve_data->CurrentLevelPlayTimes, 1);
+        pve_data->CurrentLevelPlayTimes =
+            Progression::SaturatingMath::Add(pve_data->CurrentLevelPlayTimes, 1);
     }
 
     auto stone = std::make_shared<Common::RewardData>();
@@ -236,15 +238,15 @@ void LobbyServerExtension::OnExitPVE(Context& context, const Ptr<Protocol::C2S_E
     s2c->RewardList.Add(stone);
     for (const auto& reward : camp_player->PveDropRewardList)
         s2c->RewardList.Add(reward);
-    RewardList applied;
+    Progression::RewardList applied;
     for (const auto& reward : s2c->RewardList)
         applied.Add(reward->Clone());
-    CommonExtension::ApplyReward(player, applied, *config);
+    Progression::CommonExtension::ApplyReward(player, applied, *config);
 
     player.State = Common::PlayerState_Lobby;
     const auto map = config->Config<TarvaneBattleMapConfig>(player.BattleData->CurrentMapId);
     if (map)
-        BattlePassExtension::AddBPCoin(player, *config, std::max(map->PVEBPCoin, 0));
+        Progression::BattlePassExtension::AddBPCoin(player, *config, std::max(map->PVEBPCoin, 0));
     else
         Logger::Error(
             Format("OnExitPVE: no map row {0}; no battle-pass coins", player.BattleData->CurrentMapId));
@@ -261,8 +263,8 @@ void LobbyServerExtension::OnClaimPVEIdleReward(Context& context,
     auto s2c = std::make_shared<Protocol::S2C_ClaimPVEIdleReward>();
     auto& player = *client.Data()->PlayerData;
     const auto config = context.ConfigManager();
-    RewardList reward_list =
-        CommonExtension::CalculatePveIdleReward(player, *config, ServerEnvironment::TotalMilliseconds());
+    Progression::RewardList reward_list = Progression::CommonExtension::CalculatePveIdleReward(
+        player, *config, Progression::ServerEnvironment::TotalMilliseconds());
     if (reward_list.empty()) {
         s2c->Result = Common::Result_StateError;
         send(context, s2c, client);
@@ -270,14 +272,14 @@ void LobbyServerExtension::OnClaimPVEIdleReward(Context& context,
     }
     if (c2s->ClaimType == Common::ClaimType_RewardVideo)
         for (auto& reward : reward_list)
-            reward->Count = SaturatingMath::Multiply(reward->Count, 2);
-    CommonExtension::ApplyReward(player, reward_list, *config);
-    CommonExtension::ResetPveIdleStatus(player);
+            reward->Count = Progression::SaturatingMath::Multiply(reward->Count, 2);
+    Progression::CommonExtension::ApplyReward(player, reward_list, *config);
+    Progression::CommonExtension::ResetPveIdleStatus(player);
     context.SaveClient(client);
     s2c->Result = Common::Result_Success;
     s2c->RewardList = reward_list;
-    CommonExtension::Sync(s2c->ResourceDict, player.ResourceDict);
-    CommonExtension::Sync(s2c->PrepareGroupDict, player.PrepareGroupDict);
+    Progression::CommonExtension::Sync(s2c->ResourceDict, player.ResourceDict);
+    Progression::CommonExtension::Sync(s2c->PrepareGroupDict, player.PrepareGroupDict);
     s2c->BattleData = player.BattleData;
     send(context, s2c, client);
 }

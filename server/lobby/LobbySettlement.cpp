@@ -33,16 +33,18 @@ std::int64_t extra_medals(const TarvaneBattleMapConfig& map, std::int64_t winner
 
 void count_result(Common::BattleData& battle_data, bool winner) {
     if (winner) {
-        battle_data.PvpWinnerTimes = SaturatingMath::Add(battle_data.PvpWinnerTimes, 1);
-        battle_data.PvpDailyWinnerTimes = SaturatingMath::Add(battle_data.PvpDailyWinnerTimes, 1);
+        battle_data.PvpWinnerTimes = Progression::SaturatingMath::Add(battle_data.PvpWinnerTimes, 1);
+        battle_data.PvpDailyWinnerTimes =
+            Progression::SaturatingMath::Add(battle_data.PvpDailyWinnerTimes, 1);
         battle_data.PvpContinuationWinnerTimes =
-            SaturatingMath::Add(battle_data.PvpContinuationWinnerTimes, 1);
+            Progression::SaturatingMath::Add(battle_data.PvpContinuationWinnerTimes, 1);
         battle_data.PvpContinuationLoserTimes = 0;
     } else {
-        battle_data.PvpLoserTimes = SaturatingMath::Add(battle_data.PvpLoserTimes, 1);
-        battle_data.PvpDailyLoserTimes = SaturatingMath::Add(battle_data.PvpDailyLoserTimes, 1);
+        battle_data.PvpLoserTimes = Progression::SaturatingMath::Add(battle_data.PvpLoserTimes, 1);
+        battle_data.PvpDailyLoserTimes = Progression::SaturatingMath::Add(battle_data.PvpDailyLoserTimes, 1);
         battle_data.PvpContinuationWinnerTimes = 0;
-        battle_data.PvpContinuationLoserTimes = SaturatingMath::Add(battle_data.PvpContinuationLoserTimes, 1);
+        battle_data.PvpContinuationLoserTimes =
+            Progression::SaturatingMath::Add(battle_data.PvpContinuationLoserTimes, 1);
     }
 }
 
@@ -103,20 +105,20 @@ void LobbyServerExtension::OnBattleResult(Context& context, const Ptr<Protocol::
         const bool winner = entry->BattleCamp == b2l->WinnerCamp;
         std::int32_t change = 0;
         if (winner) {
-            const std::int32_t gain = SaturatingMath::Clamp(map->BaseWinMedalCount + extra);
-            CommonExtension::IncreaseMedal(player, gain, *config);
-            BattlePassExtension::AddBPCoin(player, *config, std::max(map->WinBPCoin, 0));
+            const std::int32_t gain = Progression::SaturatingMath::Clamp(map->BaseWinMedalCount + extra);
+            Progression::CommonExtension::IncreaseMedal(player, gain, *config);
+            Progression::BattlePassExtension::AddBPCoin(player, *config, std::max(map->WinBPCoin, 0));
             change = std::max(gain, 0);
         } else {
-            const std::int32_t loss = SaturatingMath::Clamp(
+            const std::int32_t loss = Progression::SaturatingMath::Clamp(
                 std::min<std::int64_t>(map->BaseLoseMedalCount + extra, battle_data.MedalCount));
-            CommonExtension::DecreaseMedal(player, loss, *config);
-            BattlePassExtension::AddBPCoin(player, *config, std::max(map->LoseBPCoin, 0));
+            Progression::CommonExtension::DecreaseMedal(player, loss, *config);
+            Progression::BattlePassExtension::AddBPCoin(player, *config, std::max(map->LoseBPCoin, 0));
             change = -std::max(loss, 0);
         }
         if (battle_data.PvpDailyPlayTimes >= 1) {
-            CurrencyExtension::AddCurrency(player, Common::CurrencyID_Diamond,
-                                           std::max(winner ? map->WinDiamond : map->LoseDiamond, 0));
+            Progression::CurrencyExtension::AddCurrency(
+                player, Common::CurrencyID_Diamond, std::max(winner ? map->WinDiamond : map->LoseDiamond, 0));
             battle_data.PvpDailyPlayTimes -= 1;
         }
         count_result(battle_data, winner);

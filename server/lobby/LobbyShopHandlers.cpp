@@ -23,18 +23,20 @@ void LobbyServerExtension::OnPurchase(Context& context, const Ptr<Protocol::C2S_
     const auto row = config->Config<TarvaneShopConfig>(c2s->ShopConfigId);
     if (!row || row->CurrencyPrice <= 0) {
         s2c->Result = Common::Result_ParamError;
-    } else if (!CurrencyExtension::CostCurrency(player, Common::CurrencyID_Diamond, row->CurrencyPrice)) {
+    } else if (!Progression::CurrencyExtension::CostCurrency(player, Common::CurrencyID_Diamond,
+                                                             row->CurrencyPrice)) {
         s2c->Result = Common::Result_LackResource;
     } else {
         if (row->TreasureChestID > 0) {
-            Battle::CommonRandom random = ServerEnvironment::NewCommonRandom();
-            RewardList chest;
-            TreasureExtension::OpenTreasureChest(player, row->TreasureChestID, 1, random, *config, chest);
+            Battle::CommonRandom random = Progression::ServerEnvironment::NewCommonRandom();
+            Progression::RewardList chest;
+            Progression::TreasureExtension::OpenTreasureChest(player, row->TreasureChestID, 1, random,
+                                                              *config, chest);
             s2c->RewardList.AddRange(chest);
         }
-        s2c->RewardList.AddRange(CommonExtension::ApplyReward(player, row->RewardList, *config));
-        CommonExtension::Sync(s2c->ResourceDict, player.ResourceDict);
-        CommonExtension::Sync(s2c->PrepareDict, player.PrepareGroupDict);
+        s2c->RewardList.AddRange(Progression::CommonExtension::ApplyReward(player, row->RewardList, *config));
+        Progression::CommonExtension::Sync(s2c->ResourceDict, player.ResourceDict);
+        Progression::CommonExtension::Sync(s2c->PrepareDict, player.PrepareGroupDict);
         context.SaveClient(client);
         s2c->Result = Common::Result_Success;
     }
@@ -53,7 +55,7 @@ void LobbyServerExtension::OnShowRewardVideo(Context& context, const Ptr<Protoco
             s2c->Result = Common::Result_LackResource;
             return;
         }
-        play_times = SaturatingMath::Add(play_times, 1);
+        play_times = Progression::SaturatingMath::Add(play_times, 1);
         ad_times -= 1;
         context.SaveClient(client);
         s2c->Result = Common::Result_Success;
@@ -90,13 +92,15 @@ void LobbyServerExtension::OnDiamondPay(Context& context, const Ptr<Protocol::C2
         Logger::Error(Format("OnDiamondPay: no map row {0}", battle_data.CurrentMapId));
         s2c->Result = Common::Result_NotFoundConfig;
     } else {
-        const std::int32_t price = SaturatingMath::Add(
-            map->DiamondPayBasePrice, SaturatingMath::Multiply(map->DiamondPayIncreasePrice, *pay_times));
-        if (price > 0 && !CurrencyExtension::CostCurrency(player, Common::CurrencyID_Diamond, price)) {
+        const std::int32_t price = Progression::SaturatingMath::Add(
+            map->DiamondPayBasePrice,
+            Progression::SaturatingMath::Multiply(map->DiamondPayIncreasePrice, *pay_times));
+        if (price > 0 &&
+            !Progression::CurrencyExtension::CostCurrency(player, Common::CurrencyID_Diamond, price)) {
             s2c->Result = Common::Result_LackResource;
         } else {
-            *pay_times = SaturatingMath::Add(*pay_times, 1);
-            *play_times = SaturatingMath::Add(*play_times, 1);
+            *pay_times = Progression::SaturatingMath::Add(*pay_times, 1);
+            *play_times = Progression::SaturatingMath::Add(*play_times, 1);
             s2c->Result = Common::Result_Success;
             s2c->PlayerData = client.Data()->PlayerData;
             auto cost = std::make_shared<Common::RewardData>();

@@ -38,10 +38,10 @@ IClientContext& ServerExtension::InitRobot(IClientContext& client, const Tarvane
     auto& data = *client.Data();
     auto& player = *data.PlayerData;
     if (!player.BattleData) player.BattleData = std::make_shared<Common::BattleData>();
-    platform::random::Random medal_random = ServerEnvironment::NewRandom();
+    platform::random::Random medal_random = Progression::ServerEnvironment::NewRandom();
     player.BattleData->MedalCount = static_cast<std::int32_t>(
         RandomValueExtension::RandomValue(robot_config.RandomMedal, &medal_random).ToInt());
-    platform::random::Random win_random = ServerEnvironment::NewRandom();
+    platform::random::Random win_random = Progression::ServerEnvironment::NewRandom();
     const std::int32_t wins = win_random.Next(16 * robot_config.Level + 26, 16 * robot_config.Level + 42);
     player.BattleData->PvpWinnerTimes = wins;
     player.BattleData->PvpLoserTimes = 100 - wins;
@@ -52,8 +52,8 @@ IClientContext& ServerExtension::InitRobot(IClientContext& client, const Tarvane
                                          Common::RareType_Epic, Common::RareType_Legend};
     for (std::size_t i = 0; i < card_set.size(); ++i)
         init_robot_card(player, rarities[i], card_set[i].CardKind, card_set[i].CardExtraLevel, resource_list);
-    CommonExtension::CheckAutoPrepare(player, config_manager, Common::OpenLevel_All);
-    CommonExtension::CheckAutoUpgrade(player, config_manager);
+    Progression::CommonExtension::CheckAutoPrepare(player, config_manager, Common::OpenLevel_All);
+    Progression::CommonExtension::CheckAutoUpgrade(player, config_manager);
     data.ControllerLevel = robot_config.BrainLevel + 1;
     return client;
 }
@@ -66,12 +66,12 @@ void ServerExtension::init_robot_card(
         if (resource->CardRare == rare_type &&
             (resource->Type == Common::ResourceType_Producer || resource->Type == Common::ResourceType_Tower))
             candidates.push_back(resource);
-    platform::random::Random random = ServerEnvironment::NewRandom();
+    platform::random::Random random = Progression::ServerEnvironment::NewRandom();
     for (std::int32_t i = 0; i < count; ++i) {
         const std::int32_t index = random.Next(0, static_cast<std::int32_t>(candidates.size()));
         if (index >= static_cast<std::int32_t>(candidates.size())) continue;
         const auto& candidate = candidates[static_cast<std::size_t>(index)];
-        auto resource = CommonExtension::EnsureGetValue(player.ResourceDict, candidate->ID);
+        auto resource = Progression::CommonExtension::EnsureGetValue(player.ResourceDict, candidate->ID);
         resource->Unlock = true;
         resource->Level = std::min(extra_level + candidate->BaseLevel, candidate->MaxLevel);
         candidates.erase(candidates.begin() + index);

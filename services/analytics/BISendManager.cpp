@@ -1,6 +1,6 @@
 #include "services/analytics/BISendManager.h"
 
-#include "battle/common/CommonExtension.h"
+#include "battle/common/CommonExtensionScheduler.h"
 #include "framework/config/ConfigManager.h"
 #include "framework/config/records/TarvaneResourceConfig.h"
 #include "framework/core/Logger.h"
@@ -21,7 +21,7 @@
 namespace DIDadezazev {
 
 namespace Protocol = OstrelSDK::Network::API::Protocol;
-using Battle::CommonExtension;
+namespace CommonExtension = Battle::CommonExtension;
 using platform::engine::Prefs;
 
 namespace {
@@ -190,11 +190,12 @@ std::shared_ptr<BISendManager::BiEvent> BISendManager::create_bi_event(
     payload->Common = std::make_shared<Drumlane::Types::Common>();
     if (player != nullptr) {
         Drumlane::Types::Common& common = *payload->Common;
-        common.Coin = unsigned_of(Server::CurrencyExtension::GetCurrency(*player, Common::CurrencyID_Coin));
+        common.Coin =
+            unsigned_of(Progression::CurrencyExtension::GetCurrency(*player, Common::CurrencyID_Coin));
         common.Diamond =
-            unsigned_of(Server::CurrencyExtension::GetCurrency(*player, Common::CurrencyID_Diamond));
+            unsigned_of(Progression::CurrencyExtension::GetCurrency(*player, Common::CurrencyID_Diamond));
         common.PveStore =
-            unsigned_of(Server::CurrencyExtension::GetCurrency(*player, Common::CurrencyID_PVEStone));
+            unsigned_of(Progression::CurrencyExtension::GetCurrency(*player, Common::CurrencyID_PVEStone));
         if (const auto& battle = player->BattleData) {
             if (battle->PveData) common.PvePlayTimes = unsigned_of(battle->PveData->PvePlayTimes);
             common.MedalCount = unsigned_of(battle->MedalCount);

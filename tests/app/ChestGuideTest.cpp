@@ -3,7 +3,7 @@
 // would leave the guide running with its pointer over every screen that follows.
 #include <gtest/gtest.h>
 
-#include "battle/core/BattleExtension.h"
+#include "battle/core/BattleExtensionCard.h"
 #include "battle_client/driver/BattleManager.h"
 #include "battle_client/scene/TarvaneBattleScene.h"
 #include "lobby/guide/GuideManager.h"

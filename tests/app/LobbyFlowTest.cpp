@@ -12,6 +12,7 @@
 #include <string>
 
 #include "app/startup/GameServices.h"
+#include "battle/core/BattleExtensionCard.h"
 #include "battle_client/driver/BattleManager.h"
 #include "battle_client/scene/TarvaneBattleScene.h"
 #include "battle_client/windows/TarvaneBattleMainSettle.h"
@@ -22,7 +23,7 @@
 #include "framework/storage/CommonStorage.h"
 #include "framework/storage/StorageManager.h"
 #include "framework/subsystem/SubsystemContainer.h"
-#include "framework/ui/common/CommonWindow.h"
+#include "framework/ui/CommonWindow.h"
 #include "lobby/TarvaneLoginScene.h"
 #include "lobby/common/LobbyServices.h"
 #include "lobby/guide/GuideManager.h"

@@ -4,7 +4,7 @@
 // asked once.
 #include <gtest/gtest.h>
 
-#include "battle/core/BattleExtension.h"
+#include "battle/core/BattleExtensionCard.h"
 #include "battle_client/driver/BattleManager.h"
 #include "battle_client/scene/TarvaneBattleScene.h"
 #include "lobby/cards/RizeMainChangeNameUI.h"

@@ -16,7 +16,7 @@
 #include "app/startup/GameServices.h"
 #include "app/startup/StartupReport.h"
 #include "framework/audio/AudioManager.h"
-#include "framework/config/ConfigRegistry.h"
+#include "framework/config/records/ConfigRegistry.h"
 #include "framework/game/FrameMilliseconds.h"
 #include "framework/game/Game.h"
 #include "framework/game/StartScene.h"

@@ -11,15 +11,15 @@
 #include <thread>
 #include <vector>
 
-#include "framework/config/ConfigRegistry.h"
+#include "framework/config/records/ConfigRegistry.h"
 #include "framework/sharedata/CommonShareData.h"
 #include "framework/sharedata/ShareDataManager.h"
 #include "framework/storage/CommonStorage.h"
 #include "framework/storage/StorageManager.h"
 #include "framework/storage/StorageRegistry.h"
 #include "framework/subsystem/SubsystemContainer.h"
-#include "framework/ui/common/CommonMessageUI.h"
-#include "framework/ui/common/CommonWindow.h"
+#include "framework/ui/CommonMessageUI.h"
+#include "framework/ui/CommonWindow.h"
 #include "net/AppleLoginManager.h"
 #include "net/FakeProtocolServer.h"
 #include "net/LoginFlow.h"

@@ -9,8 +9,8 @@
 namespace {
 
 using namespace tarvane_test_support;
-using Server::BattlePassExtension;
-using Server::CommonExtension;
+using Progression::BattlePassExtension;
+namespace CommonExtension = Progression::CommonExtension;
 using Status = Common::RewardStatus;
 
 class BattlePassTest : public testing::Test {

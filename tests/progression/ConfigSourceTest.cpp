@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "framework/config/ConfigRegistry.h"
 #include "framework/config/ConfigTables.h"
+#include "framework/config/records/ConfigRegistry.h"
 #include "tests/progression/ProgressionTestSupport.h"
 #include "tests/support/LogCapture.h"
 

@@ -9,8 +9,8 @@
 namespace {
 
 using namespace tarvane_test_support;
-using Server::CommonExtension;
-using Server::CurrencyExtension;
+namespace CommonExtension = Progression::CommonExtension;
+using Progression::CurrencyExtension;
 
 TEST(CurrencyExtension, GetCurrencyOnAnEmptyTableAddsOneZeroEntry) {
     PlayerData player;

@@ -5,7 +5,7 @@
 namespace {
 
 using namespace tarvane_test_support;
-using Server::CommonExtension;
+namespace CommonExtension = Progression::CommonExtension;
 using Status = Common::RewardStatus;
 
 constexpr std::int32_t GiftPack = Common::ShopProductType::ShopProductType_ArchmageGiftPack;

@@ -8,8 +8,8 @@
 #include <sstream>
 #include <string>
 
-#include "framework/config/ConfigRegistry.h"
 #include "framework/config/ConfigTables.h"
+#include "framework/config/records/ConfigRegistry.h"
 #include "framework/config/records/TarvaneBattleLevelConfig.h"
 #include "framework/config/records/TarvaneMonsterCollectionConfig.h"
 #include "progression/CurrencyExtension.h"
@@ -23,8 +23,8 @@
 namespace {
 
 using namespace tarvane_test_support;
-using Server::CommonExtension;
-using Server::CurrencyExtension;
+namespace CommonExtension = Progression::CommonExtension;
+using Progression::CurrencyExtension;
 
 std::optional<std::string> asset_text(const std::string& path) {
     std::ifstream file(tarvane_test_support::SourceDir() + "/assets/" + path + ".json");
@@ -168,9 +168,9 @@ TEST_F(LobbyDataTest, TheMapLadderClimbs) {
         for (const std::int32_t start : {maps[i]->PVETreasureChestID, maps[i]->PVPTreasureChestID}) {
             ASSERT_TRUE(ChestExists(start)) << start;
             for (std::int32_t opened = 0; opened < 5; ++opened)
-                EXPECT_GE(
-                    Server::TreasureExtension::GetSequenceTreasureChest(*tables, start, opened)->ExtraPrice,
-                    1);
+                EXPECT_GE(Progression::TreasureExtension::GetSequenceTreasureChest(*tables, start, opened)
+                              ->ExtraPrice,
+                          1);
         }
     }
     PlayerData player;
@@ -222,9 +222,9 @@ TEST_F(LobbyDataTest, TheEntryTutorialEndsWithAFirstPassChest) {
     const std::int32_t draws = chest->RandomType == 0 ? weights : 1;
     for (std::int32_t draw = 0; draw < draws; ++draw) {
         ScriptedRandom random({draw});
-        Server::RewardList rewards;
+        Progression::RewardList rewards;
         EXPECT_TRUE(
-            Server::TreasureExtension::TryOpenTreasureChest(random, chest->ID, 1, *tables, rewards, 0))
+            Progression::TreasureExtension::TryOpenTreasureChest(random, chest->ID, 1, *tables, rewards, 0))
             << "draw " << draw;
     }
 }

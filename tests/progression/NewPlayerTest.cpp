@@ -9,8 +9,8 @@
 namespace {
 
 using namespace tarvane_test_support;
-using Server::CommonExtension;
-using Server::CurrencyExtension;
+namespace CommonExtension = Progression::CommonExtension;
+using Progression::CurrencyExtension;
 
 constexpr std::int64_t Now = 20000 * DayMilliseconds + 12 * 3600 * 1000LL;  // noon UTC of day 20000
 constexpr std::int64_t NowSeconds = Now / 1000;

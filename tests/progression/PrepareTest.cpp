@@ -5,7 +5,7 @@
 namespace {
 
 using namespace tarvane_test_support;
-using Server::CommonExtension;
+namespace CommonExtension = Progression::CommonExtension;
 
 constexpr std::int32_t A = 1001;
 constexpr std::int32_t B = 1002;

@@ -31,7 +31,7 @@ namespace tarvane_test_support {
 using namespace DIDadezazev;
 using Battle::BattleConfigTables;
 using Common::PlayerData;
-using Server::RewardList;
+using Progression::RewardList;
 
 constexpr std::int32_t Coin = 1;
 constexpr std::int32_t Diamond = 2;
@@ -74,7 +74,7 @@ public:
         if (_previous)
             stop_at(*_previous);
         else
-            Server::ServerEnvironment::SetClock({});
+            Progression::ServerEnvironment::SetClock({});
         fixed() = _previous;
     }
     FixedClock(const FixedClock&) = delete;
@@ -87,7 +87,7 @@ private:
     }
     static void stop_at(std::int64_t milliseconds) {
         fixed() = milliseconds;
-        Server::ServerEnvironment::SetClock([milliseconds] { return milliseconds; });
+        Progression::ServerEnvironment::SetClock([milliseconds] { return milliseconds; });
     }
 
     std::optional<std::int64_t> _previous;
@@ -234,10 +234,10 @@ public:
 };
 
 inline std::shared_ptr<Common::ResourceData> Entry(PlayerData& player, std::int32_t id) {
-    return Server::CommonExtension::EnsureGetValue(player.ResourceDict, id);
+    return Progression::CommonExtension::EnsureGetValue(player.ResourceDict, id);
 }
 
-inline std::vector<std::int32_t> KeysOf(const Server::CommonExtension::ResourceDict& map) {
+inline std::vector<std::int32_t> KeysOf(const Progression::CommonExtension::ResourceDict& map) {
     std::vector<std::int32_t> keys;
     for (const auto& [key, value] : map)
         keys.push_back(key);

@@ -9,7 +9,7 @@
 namespace {
 
 using namespace tarvane_test_support;
-using Server::CommonExtension;
+namespace CommonExtension = Progression::CommonExtension;
 using RewardPairs = std::vector<std::pair<std::int32_t, std::int32_t>>;
 
 constexpr std::int64_t T0 = 1'700'000'000'000;

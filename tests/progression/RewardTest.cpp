@@ -9,8 +9,8 @@
 namespace {
 
 using namespace tarvane_test_support;
-using Server::CommonExtension;
-using Server::CurrencyExtension;
+namespace CommonExtension = Progression::CommonExtension;
+using Progression::CurrencyExtension;
 
 constexpr std::int32_t Archer = 1001;
 constexpr std::int32_t Frost = 1002;

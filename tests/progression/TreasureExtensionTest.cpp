@@ -11,8 +11,8 @@
 namespace {
 
 using namespace tarvane_test_support;
-using Server::CurrencyExtension;
-using Server::TreasureExtension;
+using Progression::CurrencyExtension;
+using Progression::TreasureExtension;
 using RewardPairs = std::vector<std::pair<std::int32_t, std::int32_t>>;
 
 constexpr std::int32_t Weight = 0;

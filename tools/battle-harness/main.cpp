@@ -31,7 +31,7 @@
 #include <vector>
 
 #include "battle/common/BattleRecordAccess.h"
-#include "battle/core/BattleExtension.h"
+#include "battle/tick/BattleExtensionFrame.h"
 #include "tools/battle-harness/harness/BattleHarness.h"
 #include "tools/battle-harness/harness/BattleStateDiff.h"
 #include "tools/battle-harness/harness/RobotMatchup.h"

@@ -107,6 +107,9 @@ void LayoutGroup::SetLayout() {
     _last_signature = signature();
 }
 
+// Everything a layout reads, so an unchanged group is not laid out again each frame. Exact float
+// comparison on purpose: the values come from the same fields by the same steps, so an unchanged
+// layout compares equal bit for bit.
 bool LayoutGroup::LayoutIfChanged() {
     if (signature() == _last_signature) return false;
     SetLayout();
@@ -139,6 +142,9 @@ void HorizontalOrVerticalLayoutGroup::layout_along(int axis) {
         sizes.push_back(child_size(*child, axis));
         total += sizes.back();
     }
+    // Room left over after every child's preferred size: shared out equally when the group expands
+    // its children, otherwise the run of children is shifted by the alignment. A shortfall is not
+    // spread back: children keep their sizes and overflow at the far end.
     const float surplus = rect().Size()[axis] - padding_along(axis) - total;
     float position = static_cast<float>(axis == 0 ? Padding.Left : Padding.Top);
     float extra = 0.0f;
@@ -198,6 +204,10 @@ void GridLayoutGroup::cell_counts(int count, int& columns, int& rows) const {
         return;
     }
     const Vector2 size = rect().Size();
+    // n cells fit when n * cell + (n - 1) * spacing <= room, that is n <= (room + spacing) / (cell +
+    // spacing). A rect sized for exactly n cells often arrives here a few ulps short (anchors and
+    // padding are subtracted in float), and the floor would then drop a whole column; the 0.001
+    // epsilon absorbs that rounding, far below a visible pixel. At least one cell per line always.
     const auto fit = [](float room, float cell, float spacing) {
         if (cell + spacing <= 0.0f) return INT_MAX;
         return std::max(1, static_cast<int>(std::floor((room + spacing + 0.001f) / (cell + spacing))));
@@ -308,6 +318,9 @@ void place_children(GameObject& object, bool force) {
 }
 }  // namespace
 
+// Two passes: sizes bottom up (a fitter's preferred size is read from its children, so they are
+// fitted first), then positions top down (a group places its children, and only then can each
+// child's own group lay out inside its new size).
 void LayoutRebuilder::Rebuild(Transform& root, bool force) {
     GameObject& object = root.gameObject();
     fit_sizes(object);

@@ -207,8 +207,8 @@ public:
     }
 
     void TearDown() override {
-        Server::ServerEnvironment::SetClock({});
-        Server::ServerEnvironment::SetSeedSource({});
+        Progression::ServerEnvironment::SetClock({});
+        Progression::ServerEnvironment::SetSeedSource({});
         PlayerGame::TearDown();
     }
 
@@ -272,9 +272,9 @@ TEST_F(MonkeyTest, RandomTapsAndDragsFromANewPlayerBreakNothingAndTheLobbyIsStil
     std::mt19937 random(seed);
 
     // The servers' clock and seeds follow the run, so that a seed replays it.
-    Server::ServerEnvironment::SetClock(
+    Progression::ServerEnvironment::SetClock(
         [this] { return kClockStart + static_cast<std::int64_t>(world.FrameCount()) * 16; });
-    Server::ServerEnvironment::SetSeedSource(
+    Progression::ServerEnvironment::SetSeedSource(
         [next = static_cast<std::int32_t>(seed % 100000)]() mutable { return ++next; });
     // The player's game: the developer tools are left out.
     ASSERT_NO_FATAL_FAILURE(StartGame(false));

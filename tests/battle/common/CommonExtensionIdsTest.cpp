@@ -5,14 +5,14 @@
 #include <map>
 #include <memory>
 
-#include "battle/common/CommonExtension.h"
+#include "battle/common/CommonExtensionIds.h"
 
 namespace DIDadezazev::Battle {
 namespace {
 
 using Common::BattleCamp;
 using Common::ResourceType;
-using Ext = CommonExtension;
+namespace Ext = CommonExtension;
 
 TEST(CommonExtensionIdsTest, FullIdsPackAMainIdWithALevel) {
     struct Case {

@@ -14,7 +14,7 @@ namespace DIDadezazev::Battle {
 namespace {
 
 using Common::RewardData;
-using Ext = CommonExtension;
+namespace Ext = CommonExtension;
 using RewardPtr = std::shared_ptr<RewardData>;
 using MessageMap = platform::proto::OrderedMap<int32_t, RewardPtr>;
 

@@ -6,7 +6,7 @@
 #include <memory>
 #include <vector>
 
-#include "battle/common/CommonExtension.h"
+#include "battle/common/CommonExtensionScheduler.h"
 
 namespace DIDadezazev::Battle {
 namespace {
@@ -17,7 +17,7 @@ using Common::SchedulerFloat;
 using Common::SchedulerLong;
 using Common::SchedulerLoopCounterInt32;
 using platform::fix64::Fix64;
-using Ext = CommonExtension;
+namespace Ext = CommonExtension;
 
 constexpr int64_t kOne = int64_t{1} << 32;
 

@@ -6,11 +6,14 @@
 #include <string>
 
 #include "battle/common/CommonExtension.h"
+#include "battle/common/CommonExtensionIds.h"
 #include "battle/context/BattleContext.h"
-#include "battle/core/BattleExtension.h"
-#include "framework/config/ConfigRegistry.h"
+#include "battle/core/BattleExtensionCreate.h"
+#include "battle/core/BattleExtensionOperation.h"
+#include "battle/tick/BattleExtensionFrame.h"
 #include "framework/config/ConfigTables.h"
 #include "framework/config/records/ConfigRecords.h"
+#include "framework/config/records/ConfigRegistry.h"
 #include "tests/battle/support/BattleFixture.h"
 #include "tests/support/BuildPaths.h"
 

@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "battle/config/IConfigSource.h"
-#include "framework/config/ConfigRegistry.h"
 #include "framework/config/ConfigTables.h"
 #include "framework/config/records/ConfigRecordReaders.h"
+#include "framework/config/records/ConfigRegistry.h"
 
 namespace DIDadezazev::Battle {
 namespace {

@@ -7,7 +7,8 @@
 
 #include "battle/ai/BattleAI.h"
 #include "battle/context/BattleContext.h"
-#include "battle/core/BattleExtension.h"
+#include "battle/core/BattleExtensionMerge.h"
+#include "battle/core/BattleExtensionProduce.h"
 #include "platform/random/Random.h"
 #include "tests/battle/support/BattleFixture.h"
 #include "tests/support/LogCapture.h"

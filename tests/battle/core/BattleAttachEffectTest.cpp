@@ -4,7 +4,7 @@
 #include <memory>
 #include <vector>
 
-#include "battle/core/BattleExtension.h"
+#include "battle/core/BattleExtensionAttachEffect.h"
 #include "battle/core/BattlePropertyConfigExtension.h"
 #include "battle/property/BattlePropertyExtension.h"
 #include "tests/battle/support/BattleConfigFixture.h"
@@ -13,7 +13,7 @@ namespace DIDadezazev::Battle {
 namespace {
 
 using platform::fix64::Fix64;
-using Ext = BattleExtension;
+namespace Ext = BattleExtension;
 using Property = BattlePropertyExtension;
 using test_support::BattleConfigFixture;
 

@@ -2,8 +2,15 @@
 
 #include <algorithm>
 
+#include "battle/core/BattleExtensionCard.h"
+#include "battle/core/BattleExtensionFixedLocation.h"
+#include "battle/core/BattleExtensionMerge.h"
+#include "battle/core/BattleExtensionProduce.h"
+#include "battle/core/BattleExtensionTypes.h"
+#include "battle/core/BattleExtensionUnit.h"
 #include "battle/property/BattlePropertyExtension.h"
 #include "battle/random/BattleRandom.h"
+#include "battle/tick/BattleExtensionFrame.h"
 #include "tests/battle/support/BattleWorldFixture.h"
 
 namespace DIDadezazev::Battle {

@@ -2,7 +2,8 @@
 
 #include <algorithm>
 
-#include "battle/common/CommonExtension.h"
+#include "battle/common/CommonExtensionScheduler.h"
+#include "battle/core/BattleExtensionCard.h"
 #include "battle/property/BattlePropertyExtension.h"
 #include "battle/random/BattleRandom.h"
 #include "tests/battle/support/BattleWorldFixture.h"

@@ -5,14 +5,15 @@
 #include <set>
 #include <vector>
 
-#include "battle/core/BattleExtension.h"
+#include "battle/core/BattleExtensionFixedLocation.h"
+#include "battle/core/BattleExtensionTypes.h"
 #include "platform/random/Random.h"
 #include "tests/battle/support/BattleFixture.h"
 
 namespace DIDadezazev::Battle {
 namespace {
 
-using Ext = BattleExtension;
+namespace Ext = BattleExtension;
 using test_support::add_group;
 using test_support::target;
 using LocationPtr = Ext::LocationPtr;

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "battle/core/BattleExtension.h"
+#include "battle/core/BattleExtensionCollision.h"
 #include "battle/tick/BattleTickExtension.h"
 #include "tests/battle/support/BattleFixture.h"
 #include "tests/battle/support/BattleUnitFixture.h"

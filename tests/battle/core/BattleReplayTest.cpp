@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include "battle/core/BattleExtensionOperation.h"
+#include "battle/tick/BattleExtensionFrame.h"
 #include "tests/battle/support/BattleWorldFixture.h"
 
 namespace DIDadezazev::Battle {

@@ -7,7 +7,7 @@
 
 #include "battle/common/CommonExtension.h"
 #include "battle/context/BattleContext.h"
-#include "battle/core/BattleExtension.h"
+#include "battle/core/BattleExtensionCreate.h"
 #include "battle/random/CommonRandom.h"
 #include "framework/config/records/ConfigRecords.h"
 #include "platform/fix64/Fix64.h"

@@ -7,7 +7,8 @@
 
 #include <stdexcept>
 
-#include "battle/core/BattleExtension.h"
+#include "battle/core/BattleExtensionOperation.h"
+#include "battle/tick/BattleExtensionFrame.h"
 #include "tests/battle/support/BattleFixture.h"
 #include "tests/support/LogCapture.h"
 
@@ -17,7 +18,7 @@ namespace {
 using platform::fix64::Fix64;
 using Protocol::Operation;
 using Protocol::OperationType;
-using Ext = BattleExtension;
+namespace Ext = BattleExtension;
 using Lines = std::vector<std::string>;
 
 const Fix64 kFrame = Fix64(0.05f);

@@ -3,7 +3,13 @@
 #include <limits>
 
 #include "battle/ai/BattleAI.h"
+#include "battle/core/BattleExtensionFixedLocation.h"
+#include "battle/core/BattleExtensionPlayer.h"
+#include "battle/core/BattleExtensionProduce.h"
+#include "battle/core/BattleExtensionTypes.h"
+#include "battle/core/BattleExtensionUnit.h"
 #include "battle/property/BattlePropertyExtension.h"
+#include "battle/tick/BattleExtensionFrame.h"
 #include "battle/tick/BattleTickExtension.h"
 #include "tests/battle/support/BattleWorldFixture.h"
 #include "tests/support/LogCapture.h"

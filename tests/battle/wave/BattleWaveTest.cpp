@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "battle/common/CommonExtension.h"
-#include "battle/core/BattleExtension.h"
+#include "battle/common/CommonExtensionScheduler.h"
+#include "battle/core/BattleExtensionCreate.h"
 #include "battle/tick/BattleTickExtension.h"
 #include "tests/battle/support/BattleFixture.h"
 

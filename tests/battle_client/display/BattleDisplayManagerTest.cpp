@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "battle/core/BattleExtensionUnit.h"
 #include "battle/property/BattlePropertyExtension.h"
 #include "battle_client/view/BattleUnitDisplay.h"
 #include "platform/fix64/Fix64.h"

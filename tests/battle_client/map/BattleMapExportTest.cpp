@@ -4,7 +4,7 @@
 #include <set>
 #include <sstream>
 
-#include "battle/core/BattleExtension.h"
+#include "battle/core/BattleExtensionFixedLocation.h"
 #include "battle_client/map/BattleMapComponents.h"
 #include "platform/engine/canvas/Graphic.h"
 #include "platform/engine/canvas/RectTransform.h"

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "battle/core/BattleExtensionPlayer.h"
 #include "battle_client/driver/BattleManager.h"
 #include "battle_client/scene/IBattleSceneFlow.h"
 #include "battle_client/scene/TarvaneBattleScene.h"

@@ -10,7 +10,7 @@
 #include <utility>
 #include <vector>
 
-#include "battle/core/BattleExtension.h"
+#include "battle/core/BattleExtensionPlayer.h"
 #include "battle_client/display/BattleDisplayManager.h"
 #include "battle_client/driver/BattleManager.h"
 #include "battle_client/map/BattleMapComponents.h"

@@ -1,7 +1,7 @@
 // The widgets a battle map anchors: the wave progress and the build controller, on every map.
 #include <gtest/gtest.h>
 
-#include "battle/common/CommonExtension.h"
+#include "battle/common/CommonExtensionScheduler.h"
 #include "battle_client/display/BattleDisplayManager.h"
 #include "battle_client/view/BattleLevelProgressDisplay.h"
 #include "battle_client/windows/BattleMainPlayerControllerUI.h"

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "battle/common/CommonExtension.h"
+#include "battle/common/CommonExtensionScheduler.h"
+#include "battle/core/BattleExtensionPlayer.h"
 #include "battle_client/display/BattleDisplayManager.h"
 #include "battle_client/view/BattleRizeHpDisplay.h"
 #include "battle_client/view/IBattleDisplayServices.h"
@@ -11,7 +13,7 @@
 #include "battle_client/windows/BattlePVPWindows.h"
 #include "battle_client/windows/DebugDropdown.h"
 #include "battle_client/windows/TarvaneResourceItem.h"
-#include "framework/ui/common/CommonWindow.h"
+#include "framework/ui/CommonWindow.h"
 #include "framework/utils/Utils.h"
 #include "tests/battle_client/windows/support/WindowsGame.h"
 #include "tests/support/BuildPaths.h"

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "battle/core/BattleExtensionPlayer.h"
 #include "battle_client/windows/BattleDebugWindows.h"
 #include "battle_client/windows/BattleMainSettleItems.h"
 #include "battle_client/windows/DebugDropdown.h"

@@ -22,8 +22,8 @@
 #include "framework/storage/FakeServerDataBaseStorage.h"
 #include "framework/storage/StorageManager.h"
 #include "framework/subsystem/SubsystemContainer.h"
+#include "framework/ui/CommonMessageUI.h"
 #include "framework/ui/UIManager.h"
-#include "framework/ui/common/CommonMessageUI.h"
 #include "framework/ui/widgets/TarvaneToggle.h"
 #include "lobby/TarvaneLoginScene.h"
 #include "lobby/guide/GuideDirectMaskUI.h"
@@ -76,14 +76,14 @@ protected:
         platform::engine::Device::ResetOverrides();
         platform::engine::Device::SetUniqueIdentifier(kUuid);
         // The in-process server's clock stands still, so the times it answers are known.
-        Server::ServerEnvironment::SetClock([] { return kServerNow; });
+        Progression::ServerEnvironment::SetClock([] { return kServerNow; });
         game = &BuildStartScene(world, MakeGameStartup());
         frames(120);
         ASSERT_TRUE(game->InitGameRoutine().Done());
     }
     void TearDown() override {
-        Server::ServerEnvironment::SetClock({});
-        Server::ServerEnvironment::ResumeTimestamp();
+        Progression::ServerEnvironment::SetClock({});
+        Progression::ServerEnvironment::ResumeTimestamp();
         platform::engine::Device::ResetOverrides();
     }
     void frames(int count) {
@@ -376,7 +376,7 @@ TEST_F(DebugPanelTest, AnInputThatIsNotANumberOrNoTimeTheClockHoldsToastsAndSend
     login();
     auto sent = record<Protocol::S2C_DebugResource>();
     auto clock_set = record<Protocol::S2C_DebugTimestamp>();
-    const std::int64_t clock_before = Server::ServerEnvironment::TotalMilliseconds();
+    const std::int64_t clock_before = Progression::ServerEnvironment::TotalMilliseconds();
     struct Case {
         const char* widget;
         const char* text1;
@@ -405,7 +405,7 @@ TEST_F(DebugPanelTest, AnInputThatIsNotANumberOrNoTimeTheClockHoldsToastsAndSend
     }
     EXPECT_TRUE(sent->empty());
     EXPECT_TRUE(clock_set->empty());
-    EXPECT_EQ(Server::ServerEnvironment::TotalMilliseconds(), clock_before);
+    EXPECT_EQ(Progression::ServerEnvironment::TotalMilliseconds(), clock_before);
     EXPECT_EQ(framework().UIManager()->NetBlockTimes(), 0);
 }
 
@@ -428,7 +428,7 @@ TEST_F(DebugPanelTest, FiveCopiesOfALockedTowerUnlockItAtItsBaseLevelAndAutoUpgr
     expected->Level = tower->BaseLevel;
     expected->Count = 4;
     auto scratch = common()->PlayerData()->Clone();
-    Server::CommonExtension::CheckAutoUpgrade(*scratch, *expected, *tower, tables);
+    Progression::CommonExtension::CheckAutoUpgrade(*scratch, *expected, *tower, tables);
 
     Panel* panel = open(DebugScene::Main);
     run(*panel, "ResourceID", std::to_string(tower->ID), "5");

@@ -65,7 +65,7 @@ protected:
         return *editor().Row(type)->CellContainer();
     }
     std::shared_ptr<Common::PrepareData> deck(Common::ResourceType type) const {
-        return *Server::CommonExtension::GetCurrentPrepareGroup(*player)->PrepareDict.Find(type);
+        return *Progression::CommonExtension::GetCurrentPrepareGroup(*player)->PrepareDict.Find(type);
     }
     std::size_t shown_bag_cells() const {
         std::size_t n = 0;
@@ -117,7 +117,7 @@ TEST_F(PrepareEditorTest, ASeatChosenAndACardPlacedChangeOnlyTheGivenRecord) {
     ASSERT_TRUE(tap(editor().BagCells()[configs[3]->ID == old_reference ? 4 : 3]));
     EXPECT_EQ((*deck(Common::ResourceType_Tower)->CellDict.Find(1))->ReferenceId, placed->ID);
     EXPECT_TRUE(towers[1]->ItemShown());
-    const auto before_cell = Server::CommonExtension::GetCurrentPrepareGroup(*before)
+    const auto before_cell = Progression::CommonExtension::GetCurrentPrepareGroup(*before)
                                  ->PrepareDict.At(Common::ResourceType_Tower)
                                  ->CellDict.At(1);
     EXPECT_EQ(before_cell->ReferenceId, old_reference) << "a copy taken before is not touched";
@@ -156,7 +156,7 @@ TEST_F(PrepareEditorTest, TheModeWindowFillsTheDecksOfANewRecord) {
         EXPECT_TRUE((*entry)->Unlock);
         EXPECT_EQ((*entry)->Level, 1);
     }
-    const auto group = Server::CommonExtension::GetCurrentPrepareGroup(*fresh);
+    const auto group = Progression::CommonExtension::GetCurrentPrepareGroup(*fresh);
     const auto* tower_seats = group->PrepareDict.Find(Common::ResourceType_Tower);
     ASSERT_TRUE(tower_seats);
     std::int32_t filled = 0;

@@ -12,9 +12,9 @@
 
 #include <nlohmann/json.hpp>
 
-#include "framework/config/ConfigRegistry.h"
 #include "framework/config/ConfigTables.h"
 #include "framework/config/records/ConfigRecords.h"
+#include "framework/config/records/ConfigRegistry.h"
 #include "schemas/Battle.msg.h"
 #include "tests/support/BuildPaths.h"
 #include "tests/support/LogCapture.h"

@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
+#include "framework/ui/CommonMessageUI.h"
+#include "framework/ui/CommonNetBlockWindow.h"
+#include "framework/ui/CommonWindow.h"
 #include "framework/ui/UIManager.h"
 #include "framework/ui/WindowUI.h"
-#include "framework/ui/common/CommonMessageUI.h"
-#include "framework/ui/common/CommonNetBlockWindow.h"
-#include "framework/ui/common/CommonWindow.h"
 #include "platform/engine/input/PointerEvents.h"
 #include "tests/support/GameWorld.h"
 #include "tests/support/PointerDriver.h"

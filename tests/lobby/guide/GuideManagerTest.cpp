@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "framework/config/ConfigRegistry.h"
+#include "framework/config/records/ConfigRegistry.h"
 #include "framework/sharedata/CommonShareData.h"
 #include "framework/sharedata/ShareDataManager.h"
 #include "framework/storage/StorageRegistry.h"

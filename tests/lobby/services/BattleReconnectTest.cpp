@@ -4,7 +4,8 @@
 #include <thread>
 
 #include "battle/context/BattleContext.h"
-#include "battle/core/BattleExtension.h"
+#include "battle/core/BattleExtensionCreate.h"
+#include "battle/core/BattleExtensionPlayer.h"
 #include "framework/config/ConfigManager.h"
 #include "framework/config/records/ConfigRecords.h"
 #include "progression/FullDeckPlayer.h"
@@ -35,9 +36,9 @@ protected:
         const auto level = tables->Config<TarvaneBattleLevelConfig>(kPvpLevel);
         const auto map = tables->Config<TarvaneBattleMapConfig>(level->BattleMapID);
         context = Battle::BattleExtension::GenerateBattleContext(
-            tables, Server::TreasureExtension::BattleDropOpener(), *map, *level,
-            {Server::MakeFullDeckPlayer(*tables, "p-1", "Me"),
-             Server::MakeFullDeckPlayer(*tables, "p-2", "You")});
+            tables, Progression::TreasureExtension::BattleDropOpener(), *map, *level,
+            {Progression::MakeFullDeckPlayer(*tables, "p-1", "Me"),
+             Progression::MakeFullDeckPlayer(*tables, "p-2", "You")});
         ASSERT_TRUE(context);
         context->OnEventLog.Clear();
         common_data()->SetPlayerData(MakePlayer("p-1"));

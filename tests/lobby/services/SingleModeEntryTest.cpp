@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "battle/context/BattleContext.h"
-#include "battle/core/BattleExtension.h"
+#include "battle/core/BattleExtensionPlayer.h"
 #include "lobby/matching/RizeMainMatchingUI.h"
 #include "lobby/playtimes/BattleMainInsufficientUI.h"
 #include "progression/ServerEnvironment.h"
@@ -75,9 +75,9 @@ TEST_F(SingleModeEntryTest, AMatchedBattleIsEnteredWithoutUdp) {
 class ScriptedServerClock {
 public:
     explicit ScriptedServerClock(std::int64_t start) : _now(std::make_shared<std::int64_t>(start)) {
-        Server::ServerEnvironment::SetClock([now = _now] { return *now; });
+        Progression::ServerEnvironment::SetClock([now = _now] { return *now; });
     }
-    ~ScriptedServerClock() { Server::ServerEnvironment::SetClock({}); }
+    ~ScriptedServerClock() { Progression::ServerEnvironment::SetClock({}); }
     void Advance(std::int64_t ms) { *_now += ms; }
 
 private:

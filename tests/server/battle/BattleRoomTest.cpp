@@ -9,6 +9,7 @@ namespace tarvane_test_support {
 namespace {
 
 using namespace DIDadezazev::Server;
+using namespace DIDadezazev::Progression;
 using namespace DIDadezazev::Protocol;
 
 class TestClient : public IClientContext {
@@ -59,12 +60,12 @@ public:
 class BattleRoomTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        ServerEnvironment::SetClock([this] { return now; });
+        Progression::ServerEnvironment::SetClock([this] { return now; });
         auto& game = server.fixture.Game(1);
         game.LogicFrameMillisecond = 100;
         game.NetFrameMillisecond = 100;
     }
-    void TearDown() override { ServerEnvironment::SetClock({}); }
+    void TearDown() override { Progression::ServerEnvironment::SetClock({}); }
 
     // A room of two humans over a battle that has been decided already when decided is set.
     std::shared_ptr<BattleRoom> make_room(bool decided = false, std::vector<std::int32_t> levels = {0, 0}) {

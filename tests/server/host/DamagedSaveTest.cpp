@@ -97,8 +97,8 @@ TEST_P(DamagedSaveTest, LoadsLogsAndEveryRequestIsAnswered) {
     ASSERT_TRUE(reply);
     EXPECT_EQ(reply->Result, Common::Result_Success);
     ASSERT_TRUE(reply->PlayerData);
-    EXPECT_TRUE(
-        Server::CommonExtension::IsCompletePlayer(*reply->PlayerData, framework->ConfigManager()->Tables()));
+    EXPECT_TRUE(Progression::CommonExtension::IsCompletePlayer(*reply->PlayerData,
+                                                               framework->ConfigManager()->Tables()));
     EXPECT_EQ(reply->PlayerData->InfoData->Id, kUuid);
     EXPECT_GE(table()->NewestPlayerID(), reply->PlayerData->InfoData->SequenceId);
     if (GetParam().logged) {

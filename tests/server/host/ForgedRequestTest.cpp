@@ -63,7 +63,7 @@ protected:
         EXPECT_TRUE(live()->Equals(*before)) << "the player's record changed";
         EXPECT_TRUE((*table()->ClientInfoDict().Find(kUuid))->Equals(*stored_before))
             << "the saved row changed";
-        EXPECT_EQ(Server::ServerEnvironment::TotalMilliseconds(), clock_ms) << "the server clock moved";
+        EXPECT_EQ(Progression::ServerEnvironment::TotalMilliseconds(), clock_ms) << "the server clock moved";
         EXPECT_EQ(host().BattleServer()->RoomCount(), 0u);
     }
 

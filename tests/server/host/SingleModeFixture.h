@@ -8,10 +8,13 @@
 #include <vector>
 
 #include "battle/context/BattleContext.h"
-#include "battle/core/BattleExtension.h"
+#include "battle/core/BattleExtensionCard.h"
+#include "battle/core/BattleExtensionMerge.h"
+#include "battle/core/BattleExtensionPlayer.h"
 #include "battle/frame/FrameSyncReceipt.h"
+#include "battle/tick/BattleExtensionFrame.h"
 #include "framework/config/ConfigManager.h"
-#include "framework/config/ConfigRegistry.h"
+#include "framework/config/records/ConfigRegistry.h"
 #include "framework/config/records/TarvaneConfig.h"
 #include "framework/storage/FakeServerDataBaseStorage.h"
 #include "framework/storage/StorageManager.h"
@@ -41,13 +44,13 @@ protected:
         NetFixture::SetUp();
         context.StorageRegistry = std::make_shared<StorageRegistry>();
         context.ConfigRegistry = ConfigRegistry::CreateFull();
-        Server::ServerEnvironment::SetClock([this] { return clock_ms; });
+        Progression::ServerEnvironment::SetClock([this] { return clock_ms; });
         std::int32_t seed = 1000;
-        Server::ServerEnvironment::SetSeedSource([seed]() mutable { return ++seed; });
+        Progression::ServerEnvironment::SetSeedSource([seed]() mutable { return ++seed; });
     }
     void TearDown() override {
-        Server::ServerEnvironment::SetClock({});
-        Server::ServerEnvironment::SetSeedSource({});
+        Progression::ServerEnvironment::SetClock({});
+        Progression::ServerEnvironment::SetSeedSource({});
         NetFixture::TearDown();
     }
 
@@ -141,7 +144,7 @@ public:
     LoopbackBattleClient(const S2C_EnterBattle& enter, std::shared_ptr<const IConfigSource> config,
                          std::int32_t drop_percent, std::int32_t seed, const std::string& player_id = {})
         : _context(std::make_shared<Battle::BattleContext>(config,
-                                                           Server::TreasureExtension::BattleDropOpener(),
+                                                           Progression::TreasureExtension::BattleDropOpener(),
                                                            enter.Battle->Clone(), enter.GameRecord->Clone())),
           _room_id(enter.RoomId),
           _drop_percent(drop_percent),

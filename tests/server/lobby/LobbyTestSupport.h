@@ -13,6 +13,7 @@
 namespace tarvane_test_support {
 
 using namespace DIDadezazev::Server;
+using namespace DIDadezazev::Progression;
 
 // A battle server session that takes nothing: the rules under test only pass it on.
 class NullSession : public IBattleServerSession {

@@ -5,7 +5,7 @@
 #include <map>
 #include <string>
 
-#include "battle/core/BattleExtension.h"
+#include "battle/core/BattleExtensionCard.h"
 #include "battle_client/driver/BattleManager.h"
 #include "battle_client/scene/TarvaneBattleScene.h"
 #include "framework/root/Framework.h"

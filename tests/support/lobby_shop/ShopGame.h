@@ -9,7 +9,7 @@
 
 #include "framework/core/ModuleFactory.h"
 #include "framework/sharedata/CommonShareData.h"
-#include "framework/ui/common/CommonMessageUI.h"
+#include "framework/ui/CommonMessageUI.h"
 #include "lobby/rewards/RizeMainCommonRewardUI.h"
 #include "lobby/rewards/RizeMainOpenChestUI.h"
 #include "lobby/shop/LobbyRewardWindows.h"
@@ -31,13 +31,13 @@ class ShopGame : public tarvane_windows_test::WindowsGame {
 protected:
     void SetUp() override {
         WindowsGame::SetUp();
-        Server::ServerEnvironment::SetClock([this] { return clock_ms; });
+        Progression::ServerEnvironment::SetClock([this] { return clock_ms; });
         std::int32_t seed = 1000;
-        Server::ServerEnvironment::SetSeedSource([seed]() mutable { return ++seed; });
+        Progression::ServerEnvironment::SetSeedSource([seed]() mutable { return ++seed; });
     }
     void TearDown() override {
-        Server::ServerEnvironment::SetClock({});
-        Server::ServerEnvironment::SetSeedSource({});
+        Progression::ServerEnvironment::SetClock({});
+        Progression::ServerEnvironment::SetSeedSource({});
         WindowsGame::TearDown();
     }
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "battle/core/BattleExtension.h"
+#include "battle/core/BattleExtensionMerge.h"
 #include "battle/frame/BattleMergeGroup.h"
 #include "battle_client/driver/BattleManager.h"
 #include "battle_client/scene/TarvaneBattleScene.h"

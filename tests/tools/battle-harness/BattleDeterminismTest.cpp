@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "battle/core/BattleExtension.h"
+#include "battle/tick/BattleExtensionFrame.h"
 #include "tests/tools/battle-harness/BattleHarnessSupport.h"
 #include "tools/battle-harness/harness/BattleHarness.h"
 #include "tools/battle-harness/harness/BattleStateDiff.h"

@@ -11,13 +11,14 @@
 #include <thread>
 #include <vector>
 
-#include "battle/common/CommonExtension.h"
+#include "battle/common/CommonExtensionScheduler.h"
+#include "battle/core/BattleExtensionFixedLocation.h"
 #include "battle_client/display/BattleDisplayManager.h"
 #include "battle_client/view/BattleUnitDisplay.h"
 #include "battle_client/windows/BattleMainPVECenterUI.h"
 #include "battle_client/windows/BattleMainPlayerControllerUI.h"
 #include "battle_client/windows/BattleMainSettleItems.h"
-#include "framework/ui/common/CommonWindow.h"
+#include "framework/ui/CommonWindow.h"
 #include "platform/engine/canvas/Canvas.h"
 #include "platform/sdl/SdlWindow.h"
 #include "tests/battle_client/windows/support/WindowsGame.h"

@@ -16,7 +16,8 @@
 
 #include "app/startup/GameServices.h"
 #include "app/startup/PveBattleEntry.h"
-#include "battle/core/BattleExtension.h"
+#include "battle/core/BattleExtensionFixedLocation.h"
+#include "battle/core/BattleExtensionUnit.h"
 #include "battle_client/display/BattleDisplayManager.h"
 #include "battle_client/driver/BattleManager.h"
 #include "battle_client/view/BattleUnitDisplay.h"

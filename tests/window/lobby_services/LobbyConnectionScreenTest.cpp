@@ -7,7 +7,7 @@
 #include <string>
 #include <thread>
 
-#include "framework/ui/common/CommonWindow.h"
+#include "framework/ui/CommonWindow.h"
 #include "lobby/main/RizeMainUI.h"
 #include "lobby/playtimes/BattleMainInsufficientUI.h"
 #include "net/LoginManager.h"
@@ -122,9 +122,9 @@ TEST_F(LobbyConnectionScreenTest, ALostLobbyIsToldOnScreenAndComesBackWithoutADi
 class ScriptedServerClock {
 public:
     explicit ScriptedServerClock(std::int64_t start) : _now(std::make_shared<std::int64_t>(start)) {
-        Server::ServerEnvironment::SetClock([now = _now] { return *now; });
+        Progression::ServerEnvironment::SetClock([now = _now] { return *now; });
     }
-    ~ScriptedServerClock() { Server::ServerEnvironment::SetClock({}); }
+    ~ScriptedServerClock() { Progression::ServerEnvironment::SetClock({}); }
     void Advance(std::int64_t ms) { *_now += ms; }
 
 private:

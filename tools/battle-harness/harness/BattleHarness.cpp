@@ -2,13 +2,13 @@
 
 #include <algorithm>
 
-#include "battle/core/BattleExtension.h"
+#include "battle/tick/BattleExtensionFrame.h"
 #include "tools/battle-harness/harness/ConvertingAI.h"
 
 namespace DIDadezazev::BattleHarness {
 
 using Battle::BattleContext;
-using Battle::BattleExtension;
+namespace BattleExtension = Battle::BattleExtension;
 
 bool BattleHarness::playing(const BattleContext& context, const BattleFixture& fixture,
                             std::int32_t until_frame) const {

@@ -1,12 +1,15 @@
 #include "tools/battle-harness/harness/ConvertingAI.h"
 
 #include "battle/context/BattleContext.h"
-#include "battle/core/BattleExtension.h"
+#include "battle/core/BattleExtensionCard.h"
+#include "battle/core/BattleExtensionFixedLocation.h"
+#include "battle/core/BattleExtensionOperation.h"
+#include "battle/core/BattleExtensionTypes.h"
 #include "platform/random/Random.h"
 
 namespace DIDadezazev::BattleHarness {
 
-using Battle::BattleExtension;
+namespace BattleExtension = Battle::BattleExtension;
 
 namespace {
 

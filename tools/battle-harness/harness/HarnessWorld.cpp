@@ -5,9 +5,9 @@
 #include <optional>
 #include <sstream>
 
-#include "battle/core/BattleExtension.h"
+#include "battle/core/BattleExtensionCreate.h"
 #include "battle/random/CommonRandom.h"
-#include "framework/config/ConfigRegistry.h"
+#include "framework/config/records/ConfigRegistry.h"
 #include "platform/engine/system/Log.h"
 #include "progression/FullDeckPlayer.h"
 #include "progression/TreasureExtension.h"
@@ -64,7 +64,7 @@ bool HarnessWorld::TryLoad(const std::string& assets_dir, std::string& error,
 }
 
 std::shared_ptr<const Battle::BattleTreasureChestOpener> HarnessWorld::ChestOpener() const {
-    return Server::TreasureExtension::BattleDropOpener();
+    return Progression::TreasureExtension::BattleDropOpener();
 }
 
 platform::fix64::Fix64 HarnessWorld::FrameSeconds() const {
@@ -76,7 +76,7 @@ platform::fix64::Fix64 HarnessWorld::FrameSeconds() const {
 }
 
 std::shared_ptr<Common::PlayerData> HarnessWorld::PlayerData(const std::string& id) const {
-    return Server::MakeFullDeckPlayer(*_source, id, "robot_" + id);
+    return Progression::MakeFullDeckPlayer(*_source, id, "robot_" + id);
 }
 
 std::shared_ptr<Battle::BattleContext> HarnessWorld::Create(std::int32_t level_id, std::int32_t seed,

@@ -4,7 +4,8 @@
 #include <sstream>
 
 #include "battle/common/CommonExtension.h"
-#include "battle/core/BattleExtension.h"
+#include "battle/core/BattleExtensionCard.h"
+#include "battle/tick/BattleExtensionFrame.h"
 #include "framework/config/records/TarvaneBattleMapConfig.h"
 #include "framework/config/records/TarvaneRobotConfig.h"
 #include "progression/CommonExtension.h"
@@ -26,9 +27,9 @@ class ScriptedSeeds {
 public:
     explicit ScriptedSeeds(std::int32_t seed) {
         auto random = std::make_shared<platform::random::Random>(seed);
-        Server::ServerEnvironment::SetSeedSource([random] { return random->Next(); });
+        Progression::ServerEnvironment::SetSeedSource([random] { return random->Next(); });
     }
-    ~ScriptedSeeds() { Server::ServerEnvironment::SetSeedSource({}); }
+    ~ScriptedSeeds() { Progression::ServerEnvironment::SetSeedSource({}); }
     ScriptedSeeds(const ScriptedSeeds&) = delete;
     ScriptedSeeds& operator=(const ScriptedSeeds&) = delete;
 };
@@ -52,7 +53,7 @@ std::string MatchupReport::ToText() const {
 
 std::shared_ptr<Common::PlayerData> RobotMatchup::NewPlayer() const {
     auto player = std::make_shared<Common::PlayerData>();
-    Server::CommonExtension::InitNewPlayer(*player, "new_player", 1, kFirstMapId, *_world.Config());
+    Progression::CommonExtension::InitNewPlayer(*player, "new_player", 1, kFirstMapId, *_world.Config());
     return player;
 }
 
@@ -74,7 +75,7 @@ std::shared_ptr<Common::PlayerData> RobotMatchup::RobotAccount(Robot::RobotLevel
     auto data = std::make_shared<ClientData>();
     data->Id = "robot";
     data->PlayerData = std::make_shared<Common::PlayerData>();
-    Server::CommonExtension::InitNewPlayer(*data->PlayerData, data->Id, 2, kFirstMapId, *config);
+    Progression::CommonExtension::InitNewPlayer(*data->PlayerData, data->Id, 2, kFirstMapId, *config);
     Server::FakeServerClientContext client(data);
     Server::ServerExtension::InitRobot(client, *row, *config);
     control_level = data->ControllerLevel;

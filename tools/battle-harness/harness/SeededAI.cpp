@@ -3,13 +3,15 @@
 #include <vector>
 
 #include "battle/common/BattleRecordAccess.h"
-#include "battle/common/CommonExtension.h"
+#include "battle/common/CommonExtensionScheduler.h"
 #include "battle/context/BattleContext.h"
-#include "battle/core/BattleExtension.h"
+#include "battle/core/BattleExtensionFixedLocation.h"
+#include "battle/core/BattleExtensionMerge.h"
+#include "battle/core/BattleExtensionOperation.h"
 
 namespace DIDadezazev::BattleHarness {
 
-using Battle::BattleExtension;
+namespace BattleExtension = Battle::BattleExtension;
 using platform::fix64::Fix64;
 
 namespace {

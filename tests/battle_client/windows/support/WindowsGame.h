@@ -8,7 +8,7 @@
 #include <memory>
 #include <string>
 
-#include "battle/core/BattleExtension.h"
+#include "battle/core/BattleExtensionPlayer.h"
 #include "battle_client/driver/BattleManager.h"
 #include "battle_client/scene/IBattleSceneFlow.h"
 #include "battle_client/scene/TarvaneBattleScene.h"

@@ -4,7 +4,7 @@
 #include <fstream>
 #include <string>
 
-#include "battle/core/BattleExtension.h"
+#include "battle/core/BattleExtensionPlayer.h"
 #include "framework/config/records/TarvaneBattleLevelConfig.h"
 #include "tests/support/BuildPaths.h"
 #include "tests/tools/battle-harness/BattleHarnessSupport.h"

@@ -4,7 +4,7 @@
 #include <ostream>
 #include <string>
 
-#include "battle/core/BattleExtension.h"
+#include "battle/tick/BattleExtensionFrame.h"
 #include "tests/tools/battle-harness/BattleHarnessSupport.h"
 #include "tools/battle-harness/harness/BattleFixture.h"
 #include "tools/battle-harness/harness/SeededAI.h"

@@ -2,8 +2,8 @@
 
 #include <optional>
 
+#include "framework/ui/CommonWindowData.h"
 #include "framework/ui/WindowUI.h"
-#include "framework/ui/common/CommonWindowData.h"
 #include "platform/engine/canvas/Selectable.h"
 #include "platform/engine/canvas/Text.h"
 #include "platform/engine/scene/Handle.h"

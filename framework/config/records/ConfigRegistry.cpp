@@ -1,4 +1,4 @@
-#include "framework/config/ConfigRegistry.h"
+#include "framework/config/records/ConfigRegistry.h"
 
 #include "framework/config/BattleMapConfigReader.h"
 #include "framework/config/records/ConfigRecordReaders.h"

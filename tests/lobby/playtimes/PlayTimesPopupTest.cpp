@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "framework/ui/common/CommonNetBlockWindow.h"
+#include "framework/ui/CommonNetBlockWindow.h"
 #include "lobby/playtimes/BattleMainInsufficientUI.h"
 #include "platform/engine/canvas/Selectable.h"
 #include "platform/engine/canvas/Text.h"

@@ -1,4 +1,4 @@
-#include "framework/ui/common/CommonMessageUI.h"
+#include "framework/ui/CommonMessageUI.h"
 
 namespace DIDadezazev {
 

@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "framework/ui/common/CommonMessageUI.h"
-#include "framework/ui/common/CommonNetBlockWindow.h"
-#include "framework/ui/common/CommonWindow.h"
+#include "framework/ui/CommonMessageUI.h"
+#include "framework/ui/CommonNetBlockWindow.h"
+#include "framework/ui/CommonWindow.h"
 #include "tests/framework/ui/UITestSupport.h"
 #include "tests/support/LogCapture.h"
 

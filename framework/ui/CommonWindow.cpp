@@ -1,4 +1,4 @@
-#include "framework/ui/common/CommonWindow.h"
+#include "framework/ui/CommonWindow.h"
 
 namespace DIDadezazev {
 

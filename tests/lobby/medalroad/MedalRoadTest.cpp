@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "framework/ui/common/CommonMessageUI.h"
+#include "framework/ui/CommonMessageUI.h"
 #include "lobby/medalroad/RizeMainMapMainUI.h"
 #include "lobby/medalroad/RizeMainMapWidgets.h"
 #include "lobby/medalroad/RizeMianMapChooseRewardUI.h"

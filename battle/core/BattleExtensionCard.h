@@ -1,0 +1,58 @@
+#pragma once
+
+#include <vector>
+
+#include "battle/core/BattleExtensionTypes.h"
+#include "schemas/BattleLevel.msg.h"
+
+namespace DIDadezazev::Battle {
+
+class BattleContext;
+
+// Cards: pools, hands, draws, prices and their use; the score at the time limit.
+namespace BattleExtension {
+
+// Buys the hand card at card_index and places it.
+bool UseCard(const PlayerPtr& battle_player, std::int32_t card_index,
+             BattleFixedLocationType fixed_location_type, std::int32_t fixed_location_id,
+             BattleContext& context);
+
+// Places a card's unit or applies its effect.
+bool ApplyCard(const PlayerPtr& battle_player, const std::shared_ptr<BattleCard>& battle_card,
+               BattleFixedLocationType fixed_location_type, std::int32_t fixed_location_id,
+               BattleContext& context);
+
+// Card pools, hands and draws.
+void InitCurrentCard(const PlayerPtr& battle_player, Common::LevelType level_type, BattleContext& context);
+
+std::shared_ptr<BattleCard> random_card(const PlayerPtr& battle_player,
+                                        const std::shared_ptr<BattleCardTypePool>& card_type_pool,
+                                        BattleContext& context,
+                                        const std::vector<std::int32_t>* except_reference_id_set);
+
+std::shared_ptr<BattleCard> random_card(const std::vector<std::shared_ptr<BattleCard>>& card_list,
+                                        std::int32_t total_weight, BattleContext& context);
+
+std::shared_ptr<BattleCurrentCard> GenerateSingleCard(const PlayerPtr& battle_player,
+                                                      const std::shared_ptr<BattleCurrentCard>& old_card,
+                                                      BattleContext& context);
+
+std::int32_t CardCount(const PlayerPtr& battle_player, Common::ResourceType resource_type);
+
+bool FindCard(const PlayerPtr& battle_player, std::int32_t resource_config_id,
+              std::shared_ptr<BattleCard>& card);
+
+bool FindCard(const PlayerPtr& battle_player, std::int32_t resource_config_id,
+              std::shared_ptr<BattleCard>& card, std::int32_t& card_index);
+
+std::int32_t CalculateCardPrice(const PlayerPtr& battle_player, const std::shared_ptr<BattleCard>& card);
+
+std::shared_ptr<BattleCardTypePool> FindCardTypePool(const PlayerPtr& battle_player,
+                                                     Common::ResourceType resource_type);
+
+// The player's score at the time limit.
+Fix64 CalculateScore(const BattlePlayerInfoData& info_data, const BattleContext& context);
+
+}  // namespace BattleExtension
+
+}  // namespace DIDadezazev::Battle
