@@ -36,7 +36,7 @@ platform::engine::GameObject* object_at(platform::engine::Transform& root, const
 }
 
 platform::engine::RectTransform* rect_of(platform::engine::GameObject* object) {
-    return object ? &object->EnsureRectTransform() : nullptr;
+    return object ? &EnsureRectTransform(*object) : nullptr;
 }
 
 void rebuild(platform::engine::RectTransform* rect) {
@@ -64,7 +64,7 @@ void RizeMainBattlePassItemUI::on_create() {
     _free_checked = object_at(root, std::string(kFreeReward) + "/StatusBox/Checked");
     _free_lock = object_at(root, std::string(kFreeReward) + "/StatusBox/Lock");
     _unlock_index = object_at(root, "IndexBox/Checked");
-    _rect_parent = &gameObject().EnsureRectTransform();
+    _rect_parent = &EnsureRectTransform(gameObject());
     _current_recttransform = _rect_parent;
     _item_box_rect = rect_of(object_at(root, "ItemBox"));
     _free_box = rect_of(object_at(root, "ItemBox/FreeContainer"));
@@ -82,7 +82,7 @@ void RizeMainBattlePassItemUI::on_create() {
     _vip_reward_box = register_button(kVipReward, [this] { on_vip_reward_click(); });
     _free_reward_box = register_button(kFreeReward, [this] { on_free_reward_click(); });
     if (platform::engine::Transform* effect = root.Find("ep_UI_Common_Click")) {
-        _unlock_rt = &effect->gameObject().EnsureRectTransform();
+        _unlock_rt = &EnsureRectTransform(effect->gameObject());
         effect->gameObject().SetActive(false);
     }
 }
@@ -199,7 +199,7 @@ void RizeMainBattlePassItemUI::place_claim(platform::engine::GameObject* claim,
                     (reward_box ? reward_box->AnchoredPosition().x : 0.0f);
     const float y = (_current_recttransform ? _current_recttransform->AnchoredPosition().y : 0.0f) +
                     (_parent_recttransform ? _parent_recttransform->AnchoredPosition().y : 0.0f);
-    claim->EnsureRectTransform().SetAnchoredPosition({x, y});
+    EnsureRectTransform(*claim).SetAnchoredPosition({x, y});
 }
 
 void RizeMainBattlePassItemUI::PlayUnlockEffect() {

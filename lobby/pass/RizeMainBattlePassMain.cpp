@@ -53,7 +53,7 @@ platform::engine::GameObject* object_at(platform::engine::Transform& root, const
 
 platform::engine::RectTransform* rect_at(platform::engine::Transform& root, const std::string& path) {
     platform::engine::GameObject* object = object_at(root, path);
-    return object ? &object->EnsureRectTransform() : nullptr;
+    return object ? &EnsureRectTransform(*object) : nullptr;
 }
 
 void set_y(platform::engine::RectTransform* rect, float y) {
@@ -229,7 +229,7 @@ void RizeMainBattlePassMain::create_items() {
                     item.Item->Show(
                         row, _claim, _vip_claim, &_item_box->gameObject(), [this] { on_claim_clicked(); },
                         [this] { on_vip_claim_clicked(); });
-                    item.Rect = &item.Item->gameObject().EnsureRectTransform();
+                    item.Rect = &EnsureRectTransform(item.Item->gameObject());
                 }
             }
             _battle_pass_map[row->ID] = item;
@@ -293,7 +293,7 @@ void RizeMainBattlePassMain::generate_mask_item(const MaskItem& item) {
     auto* effect = create_ui<RizeMainVIPEffectUI>(RizeMainVIPEffectUI::TemplatePath, _mask);
     if (effect == nullptr) return;
     effect->Init();
-    auto& rect = effect->gameObject().EnsureRectTransform();
+    auto& rect = EnsureRectTransform(effect->gameObject());
     rect.SetAnchoredPosition({item.Position.x, -item.Position.y});
     rect.SetSizeDelta(item.Size);
     rect.SetLocalRotationZ(item.Rotate);

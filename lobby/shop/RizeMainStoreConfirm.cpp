@@ -33,7 +33,7 @@ void RizeMainStoreConfirm::Init(const std::shared_ptr<const TarvaneShopConfig>& 
         if (resource != nullptr && resource->Type != Common::ResourceType_Currency) {
             if (auto* tile = create_ui<RizeMianCommonUnit>(RizeMianCommonUnit::TemplatePath, _reward_box)) {
                 tile->Refresh(resource, true, reward->Count);
-                tile->gameObject().EnsureRectTransform().SetSizeDelta({212, 239});
+                EnsureRectTransform(tile->gameObject()).SetSizeDelta({212, 239});
                 continue;
             }
             // Without the card tile's template the card still shows, as a cell with its count.

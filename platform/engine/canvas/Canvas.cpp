@@ -33,7 +33,7 @@ void for_each_group(const GameObject& object, Visit visit) {
 // User-interface components take their RectTransform when they wake, before anything walks the
 // tree holding the plain one.
 void Canvas::Awake() {
-    gameObject().EnsureRectTransform();
+    EnsureRectTransform(gameObject());
 }
 
 void Canvas::SetScaleFactor(float factor) {
@@ -84,7 +84,7 @@ void Canvas::FitToScreen() {
     if (!IsRootCanvas() || _render_mode == RenderMode::WorldSpace) return;
     if (const auto* scaler = gameObject().GetComponent<CanvasScaler>(); scaler && scaler->IsEnabledSelf())
         SetScaleFactor(scaler->ComputeScaleFactor(screen_size()));
-    RectTransform& rect = gameObject().EnsureRectTransform();
+    RectTransform& rect = EnsureRectTransform(gameObject());
     const Vector2 screen = screen_size();
     rect.SetAnchorMin({0.5f, 0.5f});
     rect.SetAnchorMax({0.5f, 0.5f});

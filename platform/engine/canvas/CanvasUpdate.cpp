@@ -44,7 +44,7 @@ void collect_graphics(GameObject& object, Canvas* canvas, DrawWalk& walk) {
     if (auto* own = object.GetComponent<Canvas>(); own != nullptr && own->IsEnabledSelf()) canvas = own;
     const auto* mask = object.GetComponent<Mask>();
     const bool masking = canvas != nullptr && mask != nullptr && mask->IsActiveAndEnabled();
-    if (masking) walk.masks.push_back(&object.EnsureRectTransform());
+    if (masking) walk.masks.push_back(&EnsureRectTransform(object));
     for (const auto& component : object.Components()) {
         auto* graphic = dynamic_cast<Graphic*>(component.get());
         if (graphic == nullptr || canvas == nullptr || !graphic->IsActiveAndEnabled()) continue;

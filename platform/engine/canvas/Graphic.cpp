@@ -11,7 +11,7 @@
 namespace platform::engine {
 
 RectTransform& Graphic::rectTransform() const {
-    return gameObject().EnsureRectTransform();
+    return EnsureRectTransform(gameObject());
 }
 
 Canvas* Graphic::canvas() const {
@@ -42,7 +42,7 @@ Color Graphic::DrawColor() const {
 }
 
 void Graphic::Awake() {
-    gameObject().EnsureRectTransform();
+    EnsureRectTransform(gameObject());
 }
 
 void Image::SetSpriteName(std::string name) {

@@ -283,7 +283,7 @@ void GridLayoutGroup::add_settings(std::vector<float>& signature) const {
 }
 
 void ContentSizeFitter::Fit() {
-    RectTransform& rect = gameObject().EnsureRectTransform();
+    RectTransform& rect = EnsureRectTransform(gameObject());
     const FitMode modes[2] = {HorizontalFit, VerticalFit};
     for (int a = 0; a < 2; ++a) {
         if (modes[a] == FitMode::Unconstrained) continue;

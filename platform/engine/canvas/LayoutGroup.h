@@ -43,11 +43,11 @@ public:
     // SetLayout when the inputs changed since the last layout; true when it laid out.
     bool LayoutIfChanged();
 
-    void Awake() override { gameObject().EnsureRectTransform(); }
+    void Awake() override { EnsureRectTransform(gameObject()); }
 
 protected:
     std::vector<RectTransform*> layout_children() const;
-    RectTransform& rect() const { return gameObject().EnsureRectTransform(); }
+    RectTransform& rect() const { return EnsureRectTransform(gameObject()); }
     float padding_along(int axis) const;
     // 0 (left or top), 0.5 or 1 (right or bottom) along the axis.
     float alignment_along(int axis) const;
@@ -132,7 +132,7 @@ public:
     FitMode VerticalFit = FitMode::Unconstrained;
 
     void Fit();
-    void Awake() override { gameObject().EnsureRectTransform(); }
+    void Awake() override { EnsureRectTransform(gameObject()); }
 };
 
 class LayoutUtility {

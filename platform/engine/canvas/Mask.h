@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/engine/canvas/RectTransform.h"
 #include "platform/engine/scene/Component.h"
 #include "platform/engine/scene/GameObject.h"
 
@@ -15,7 +16,7 @@ public:
 };
 
 inline void Mask::Awake() {
-    gameObject().EnsureRectTransform();
+    EnsureRectTransform(gameObject());
 }
 
 // A mask by rectangle only (it needs no graphic of its own).

@@ -124,27 +124,9 @@ bool RectTransform::ContainsWorldPoint(Vector3 world_point) const {
     return GetRect().Contains({local.x, local.y});
 }
 
-// Declared in GameObject.h; lives here because only user-interface objects need it.
-RectTransform& GameObject::EnsureRectTransform() {
-    if (auto* existing = dynamic_cast<RectTransform*>(_transform)) return *existing;
-    Transform& old = *_transform;
-    auto rect = std::make_unique<RectTransform>();
-    RectTransform& ref = *rect;
-    ref._game_object = this;
-    ref._awoken = true;
-    ref._parent = old._parent;
-    ref._children = std::move(old._children);
-    ref._local_position = old._local_position;
-    ref._local_scale = old._local_scale;
-    ref._local_rotation_z = old._local_rotation_z;
-    for (Transform* child : ref._children)
-        child->_parent = &ref;
-    std::vector<Transform*>& siblings = old.siblings();
-    std::replace(siblings.begin(), siblings.end(), &old, static_cast<Transform*>(&ref));
-    _transform = &ref;
-    for (auto& component : _components)
-        if (component.get() == &old) component = std::move(rect);
-    return ref;
+RectTransform& EnsureRectTransform(GameObject& object) {
+    if (auto* existing = dynamic_cast<RectTransform*>(&object.transform())) return *existing;
+    return static_cast<RectTransform&>(object.ReplaceTransform(std::make_unique<RectTransform>()));
 }
 
 }  // namespace platform::engine

@@ -60,4 +60,8 @@ private:
     Vector2 _size_delta{100.0f, 100.0f};
 };
 
+// User-interface objects carry a RectTransform: the object's plain Transform is swapped for one in
+// place (parent, sibling index, children and local values kept); an existing one is returned.
+RectTransform& EnsureRectTransform(GameObject& object);
+
 }  // namespace platform::engine

@@ -9,12 +9,12 @@
 namespace platform::engine {
 
 void ScrollRect::Awake() {
-    gameObject().EnsureRectTransform();
+    EnsureRectTransform(gameObject());
 }
 
 RectTransform* ScrollRect::Viewport() const {
     if (RectTransform* viewport = _viewport.Get()) return viewport;
-    return &gameObject().EnsureRectTransform();
+    return &EnsureRectTransform(gameObject());
 }
 
 namespace {

@@ -87,7 +87,7 @@ RectTransform* Slider::drag_area() const {
     for (RectTransform* part : {_handle_rect.Get(), _fill_rect.Get()})
         if (part != nullptr)
             if (auto* parent = dynamic_cast<RectTransform*>(part->Parent())) return parent;
-    return &gameObject().EnsureRectTransform();
+    return &EnsureRectTransform(gameObject());
 }
 
 void Slider::update_drag(const PointerEventData& data) {

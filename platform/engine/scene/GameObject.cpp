@@ -1,5 +1,7 @@
 #include "platform/engine/scene/GameObject.h"
 
+#include <algorithm>
+
 #include "platform/engine/scene/World.h"
 
 namespace platform::engine {
@@ -43,6 +45,26 @@ void GameObject::refresh_active_in_hierarchy() {
     std::vector<Transform*> children = _transform->Children();
     for (Transform* child : children)
         child->gameObject().refresh_active_in_hierarchy();
+}
+
+Transform& GameObject::ReplaceTransform(std::unique_ptr<Transform> replacement) {
+    Transform& old = *_transform;
+    Transform& ref = *replacement;
+    ref._game_object = this;
+    ref._awoken = true;
+    ref._parent = old._parent;
+    ref._children = std::move(old._children);
+    ref._local_position = old._local_position;
+    ref._local_scale = old._local_scale;
+    ref._local_rotation_z = old._local_rotation_z;
+    for (Transform* child : ref._children)
+        child->_parent = &ref;
+    std::vector<Transform*>& siblings = old.siblings();
+    std::replace(siblings.begin(), siblings.end(), &old, &ref);
+    _transform = &ref;
+    for (auto& component : _components)
+        if (component.get() == &old) component = std::move(replacement);
+    return ref;
 }
 
 }  // namespace platform::engine

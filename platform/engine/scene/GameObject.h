@@ -31,10 +31,11 @@ public:
     void SetActive(bool active);
 
     Transform& transform() const { return *_transform; }
-    // User-interface objects carry a RectTransform: this swaps the plain Transform for one in
-    // place (parent, sibling index, children and local values kept); an existing one is returned.
-    // References to the old Transform die with it (handles to it answer "gone").
-    RectTransform& EnsureRectTransform();
+    // Swaps the Transform for `replacement` in place (parent, sibling index, children and local
+    // values kept); the canvas uses it to give user-interface objects their RectTransform
+    // (EnsureRectTransform in canvas/RectTransform.h). References to the old Transform die with it
+    // (handles to it answer "gone").
+    Transform& ReplaceTransform(std::unique_ptr<Transform> replacement);
     World& world() const { return *_world; }
 
     template <class T>

@@ -222,7 +222,7 @@ void read_placement(const Json& node, GameObject& object, detail::TemplateBuild&
     }
     auto rect_it = node.find("Rect");
     if (rect_it == node.end()) return;
-    RectTransform& rect = object.EnsureRectTransform();
+    RectTransform& rect = EnsureRectTransform(object);
     const Json& r = *rect_it;
     const auto vec2 = [&](const char* key, auto apply) {
         if (!r.is_object() || !r.contains(key)) return;
@@ -378,7 +378,7 @@ GameObject& FindChildOrInert(GameObject& from, std::string_view path) {
     const std::string name(slash == std::string_view::npos ? path : path.substr(slash + 1));
     World& world = from.world();
     GameObject& inert = world.CreateGameObject(name, &world.Service<InertObjects>().Holder());
-    if (dynamic_cast<RectTransform*>(&from.transform()) != nullptr) inert.EnsureRectTransform();
+    if (dynamic_cast<RectTransform*>(&from.transform()) != nullptr) EnsureRectTransform(inert);
     return inert;
 }
 

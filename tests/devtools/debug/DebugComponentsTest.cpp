@@ -53,7 +53,7 @@ protected:
         // The bench on a screen canvas that takes the pointer.
         platform::engine::Screen::SetSize(1080, 1920);
         auto& canvas_object = world.CreateGameObject("Canvas");
-        canvas_object.EnsureRectTransform();
+        EnsureRectTransform(canvas_object);
         canvas_object.AddComponent<platform::engine::Canvas>().SetRenderMode(
             platform::engine::RenderMode::ScreenSpaceOverlay);
         canvas_object.AddComponent<platform::engine::GraphicRaycaster>();

@@ -98,7 +98,7 @@ protected:
         if (auto* canvas = platform::engine::Canvas::Of(UI().LayerRoot(UILayer::Common)->gameObject()))
             if (auto* root = canvas->RootCanvas()) root->FitToScreen();
         auto& node = world.CreateGameObject("CardPanel");
-        auto& rect = node.EnsureRectTransform();
+        auto& rect = EnsureRectTransform(node);
         rect.SetParent(UI().LayerRoot(UILayer::Common), false);
         rect.SetAnchorMin({0, 0});
         rect.SetAnchorMax({1, 1});

@@ -24,7 +24,7 @@ protected:
         LobbyServicesFixture::SetUp();
         Start();
         platform::engine::GameObject& bar = world.CreateGameObject("Bar", UI().LayerRoot(UILayer::Common));
-        fill = &bar.EnsureRectTransform();
+        fill = &EnsureRectTransform(bar);
         fill->SetSizeDelta({7.0f, 30.0f});
         text = &world.CreateGameObject("Progress", UI().LayerRoot(UILayer::Common))
                     .AddComponent<platform::engine::Text>();

@@ -53,7 +53,7 @@ TEST_F(ShopWindowsTest, ThePanelPlacesItsChestAndCoinBlocksAndLeavesTheGiftPackS
     // The main window hands the panel a bare node of its own template; the shop's content comes
     // with the panel.
     auto& node = world.CreateGameObject("ShopPanel");
-    node.EnsureRectTransform();
+    EnsureRectTransform(node);
     node.transform().SetParent(UI().LayerRoot(UILayer::Common));
     auto* panel = UI().CreateUI<RizeMainStoreUI>(&node.transform());
     ASSERT_NE(panel, nullptr);
@@ -105,7 +105,7 @@ TEST_F(ShopWindowsTest, TheConfirmationShowsCardsAsTilesAndCurrenciesAsCells) {
     std::vector<std::string> shown;
     for (const auto& child : confirm->RewardBox()->Children()) {
         if (auto* tile = child->gameObject().GetComponent<RizeMianCommonUnit>()) {
-            const auto size = child->gameObject().EnsureRectTransform().SizeDelta();
+            const auto size = EnsureRectTransform(child->gameObject()).SizeDelta();
             EXPECT_EQ(size.x, 212.0f);
             EXPECT_EQ(size.y, 239.0f);
             shown.push_back("tile " +

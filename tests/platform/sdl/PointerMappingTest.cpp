@@ -145,13 +145,13 @@ public:
 
 TEST_F(WindowEventTest, TheMouseWheelReachesTheScrollHandlerUnderTheMouse) {
     engine::GameObject& canvas_object = world.CreateGameObject("UIRoot");
-    engine::RectTransform& root = canvas_object.EnsureRectTransform();
+    engine::RectTransform& root = EnsureRectTransform(canvas_object);
     auto& canvas = canvas_object.AddComponent<engine::Canvas>();
     canvas.SetRenderMode(engine::RenderMode::ScreenSpaceOverlay);
     canvas_object.AddComponent<engine::GraphicRaycaster>();
     engine::Screen::SetSize(540, 960);
     engine::GameObject& pad = world.CreateGameObject("Pad", &root);
-    pad.EnsureRectTransform().SetSizeDelta({2000, 2000});
+    EnsureRectTransform(pad).SetSizeDelta({2000, 2000});
     pad.AddComponent<engine::Image>();
     auto& recorder = pad.AddComponent<WheelRecorder>();
 

@@ -39,7 +39,7 @@ protected:
         renderer = SDL_CreateSoftwareRenderer(surface);
         ASSERT_NE(renderer, nullptr) << SDL_GetError();
         engine::GameObject& canvas_object = world.CreateGameObject("UIRoot");
-        root = &canvas_object.EnsureRectTransform();
+        root = &EnsureRectTransform(canvas_object);
         // No canvas update is made here: drawing must settle the canvas by itself.
         canvas_object.AddComponent<engine::Canvas>().SetRenderMode(engine::RenderMode::ScreenSpaceOverlay);
     }
@@ -51,7 +51,7 @@ protected:
     engine::RectTransform& Node(const std::string& name, Vector2 position, Vector2 size,
                                 engine::Transform* parent = nullptr) {
         engine::RectTransform& rect =
-            world.CreateGameObject(name, parent ? parent : root).EnsureRectTransform();
+            EnsureRectTransform(world.CreateGameObject(name, parent ? parent : root));
         rect.SetSizeDelta(size);
         rect.SetAnchoredPosition(position);
         return rect;

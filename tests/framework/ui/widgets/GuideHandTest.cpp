@@ -39,16 +39,16 @@ struct Screen {
 
     Screen(Vector2 target_at, Vector2 pointer_at) {
         auto& screen = world.CreateGameObject("Screen");
-        root = &screen.EnsureRectTransform();
+        root = &EnsureRectTransform(screen);
         root->SetSizeDelta({1080.0f, 1920.0f});
         auto& target_object = world.CreateGameObject("Target", root);
-        target = &target_object.EnsureRectTransform();
+        target = &EnsureRectTransform(target_object);
         target->SetSizeDelta({200.0f, 100.0f});
         target->SetAnchoredPosition(target_at);
         auto& pointer = world.CreateGameObject("Pointer", root);
-        pointer.EnsureRectTransform().SetAnchoredPosition(pointer_at);
+        EnsureRectTransform(pointer).SetAnchoredPosition(pointer_at);
         auto& finger = world.CreateGameObject("Finger", &pointer.transform());
-        finger.EnsureRectTransform();
+        EnsureRectTransform(finger);
         hand = &finger.AddComponent<platform::engine::Image>();
     }
 };

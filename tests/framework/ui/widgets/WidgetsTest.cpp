@@ -35,7 +35,7 @@ protected:
     };
     GameObject& rect_object(const std::string& name, platform::engine::Transform* parent) {
         GameObject& object = game.world.CreateGameObject(name, parent);
-        object.EnsureRectTransform();
+        EnsureRectTransform(object);
         return object;
     }
     void make_toggle(ToggleParts& parts, const std::string& name, platform::engine::Transform* parent) {

@@ -59,7 +59,7 @@ TEST(CanvasTest, AnOverlayCanvasUsesScreenPixelsAndItsScaleFactor) {
     canvas.SetScaleFactor(2.0f);
     canvas.SetScaleFactor(0.0f);  // refused
     CanvasUpdate::Of(world).Rebuild();
-    RectTransform& rect = object.EnsureRectTransform();
+    RectTransform& rect = EnsureRectTransform(object);
     EXPECT_EQ(rect.Size(), (Vector2{540, 960}));
     EXPECT_EQ(rect.Position(), (Vector3{540, 960, 0}));
     EXPECT_EQ(canvas.ScreenToWorld({10, 20}), (Vector3{10, 20, 0}));

@@ -11,12 +11,12 @@ namespace {
 
 class LayoutTest : public ::testing::Test {
 protected:
-    LayoutTest() : box(world.CreateGameObject("Box").EnsureRectTransform()) {
+    LayoutTest() : box(EnsureRectTransform(world.CreateGameObject("Box"))) {
         box.SetSizeDelta({300, 500});
         box.SetPivot({0, 1});  // top-left at the origin
     }
     RectTransform& add(Vector2 size) {
-        RectTransform& child = world.CreateGameObject("Item", &box).EnsureRectTransform();
+        RectTransform& child = EnsureRectTransform(world.CreateGameObject("Item", &box));
         child.SetSizeDelta(size);
         return child;
     }

@@ -14,12 +14,12 @@ void expect_near(Vector2 actual, Vector2 expected) {
 
 class RectTransformTest : public ::testing::Test {
 protected:
-    RectTransformTest() : parent(world.CreateGameObject("Parent").EnsureRectTransform()) {
+    RectTransformTest() : parent(EnsureRectTransform(world.CreateGameObject("Parent"))) {
         parent.SetSizeDelta({400.0f, 200.0f});
         parent.SetPivot({0.5f, 0.5f});
     }
     RectTransform& child(const char* name = "Child") {
-        return world.CreateGameObject(name, &parent).EnsureRectTransform();
+        return EnsureRectTransform(world.CreateGameObject(name, &parent));
     }
 
     World world;
@@ -106,7 +106,7 @@ TEST_F(RectTransformTest, ResizingTheParentKeepsChildrenOnTheirAnchors) {
     fill.SetAnchorMin({0, 0});
     fill.SetAnchorMax({1, 1});
     fill.SetSizeDelta({0, 0});
-    RectTransform& inner = world.CreateGameObject("Inner", &fill).EnsureRectTransform();
+    RectTransform& inner = EnsureRectTransform(world.CreateGameObject("Inner", &fill));
     inner.SetAnchorMin({0, 1});
     inner.SetAnchorMax({0, 1});
     inner.SetAnchoredPosition({5, -5});
@@ -152,10 +152,10 @@ TEST_F(RectTransformTest, BecomingARectangleKeepsPlaceInTheHierarchy) {
     GameObject& grandchild = world.CreateGameObject("Grandchild", &middle.transform());
     middle.transform().SetLocalPosition({1, 2, 3});
 
-    RectTransform& rect = middle.EnsureRectTransform();
+    RectTransform& rect = EnsureRectTransform(middle);
 
     EXPECT_EQ(&middle.transform(), &rect);
-    EXPECT_EQ(&middle.EnsureRectTransform(), &rect);
+    EXPECT_EQ(&EnsureRectTransform(middle), &rect);
     EXPECT_EQ(rect.GetSiblingIndex(), 1u);
     EXPECT_EQ(holder.transform().GetChild(1), &rect);
     EXPECT_EQ(grandchild.transform().Parent(), &rect);

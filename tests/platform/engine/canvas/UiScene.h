@@ -31,7 +31,7 @@ struct UiScene {
         camera->SetOrthographicSize(9.6f);
         camera_object.transform().SetPosition({3.0f, -2.0f, -10.0f});
         GameObject& canvas_object = world.CreateGameObject("UIRoot");
-        root = &canvas_object.EnsureRectTransform();
+        root = &EnsureRectTransform(canvas_object);
         canvas = &canvas_object.AddComponent<Canvas>();
         canvas->SetWorldCamera(camera);
         canvas_object.AddComponent<GraphicRaycaster>();
@@ -42,7 +42,7 @@ struct UiScene {
     RectTransform& Node(const std::string& name, Vector2 position, Vector2 size,
                         Transform* parent = nullptr) {
         GameObject& object = world.CreateGameObject(name, parent ? parent : root);
-        RectTransform& rect = object.EnsureRectTransform();
+        RectTransform& rect = EnsureRectTransform(object);
         rect.SetSizeDelta(size);
         rect.SetAnchoredPosition(position);
         return rect;

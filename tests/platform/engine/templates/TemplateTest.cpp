@@ -65,12 +65,12 @@ Template parse(const char* text) {
 TEST(TemplateTest, InstantiateBuildsTheTreeWithSettingsAndReferences) {
     World world;
     GameObject& layer = world.CreateGameObject("CommonUIRoot");
-    layer.EnsureRectTransform().SetSizeDelta({1080, 1920});
+    EnsureRectTransform(layer).SetSizeDelta({1080, 1920});
     GameObject& window = parse(kWindow).Instantiate(world, &layer.transform());
 
     EXPECT_EQ(window.Name(), "CommonWindow(Clone)");
     EXPECT_EQ(window.transform().Parent(), &layer.transform());
-    EXPECT_EQ(window.EnsureRectTransform().Size(), (Vector2{1080, 1920}));
+    EXPECT_EQ(EnsureRectTransform(window).Size(), (Vector2{1080, 1920}));
     Transform* content = window.transform().Find("Content");
     ASSERT_NE(content, nullptr);
     EXPECT_EQ(dynamic_cast<RectTransform&>(*content).AnchoredPosition(), (Vector2{0, 50}));
@@ -173,7 +173,7 @@ TEST(TemplateTest, AnEngineCopyKeepsSettingsAndPointsInsideReferencesIntoTheCopy
     GameObject& group_object = world.CreateGameObject("Group");
     ToggleGroup& outside_group = group_object.AddComponent<ToggleGroup>();
     GameObject& original = world.CreateGameObject("Message");
-    original.EnsureRectTransform().SetSizeDelta({300, 80});
+    EnsureRectTransform(original).SetSizeDelta({300, 80});
     Toggle& toggle = original.AddComponent<Toggle>();
     GameObject& mark = world.CreateGameObject("Mark", &original.transform());
     Image& mark_image = mark.AddComponent<Image>();
@@ -187,7 +187,7 @@ TEST(TemplateTest, AnEngineCopyKeepsSettingsAndPointsInsideReferencesIntoTheCopy
 
     EXPECT_EQ(copy.Name(), "Message(Clone)");
     EXPECT_FALSE(copy.IsActiveSelf());
-    EXPECT_EQ(copy.EnsureRectTransform().SizeDelta(), (Vector2{300, 80}));
+    EXPECT_EQ(EnsureRectTransform(copy).SizeDelta(), (Vector2{300, 80}));
     auto* copied_toggle = copy.GetComponent<Toggle>();
     auto* copied_mark = copy.transform().Find("Mark")->gameObject().GetComponent<Image>();
     ASSERT_TRUE(copied_toggle && copied_mark);
