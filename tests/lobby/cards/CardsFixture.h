@@ -32,9 +32,8 @@
 #include "schemas/Lobby.msg.h"
 #include "schemas/Login.msg.h"
 #include "server/host/TarvaneFakeProtocolServer.h"
-#include "tests/support/DrivingHost.h"
+#include "tests/support/GameFixture.h"
 #include "tests/support/LobbyServiceFakes.h"
-#include "tests/support/PackagedGameFolder.h"
 #include "tests/support/PointerDriver.h"
 #include "tests/support/WindowTaps.h"
 
@@ -42,53 +41,25 @@ namespace lobby_cards_test {
 
 using namespace DIDadezazev;
 
-using Host = tarvane_test_support::DrivingHost;
-
 // The game's start scene and framework on the build's packed assets, the common lobby service,
 // and a lobby server in the network's place: the in-process host or a scripted stand-in. The
 // first-time-experience steps the windows send are recorded.
-class CardsFixture : public ::testing::Test {
+class CardsFixture : public tarvane_test_support::GameFixture {
 protected:
-    void SetUp() override {
-        std::string folder_error;
-        ASSERT_TRUE(game_folder.TryOpen("lobby-cards", folder_error)) << folder_error;
-        folder = game_folder.Folder();
-        platform::engine::Screen::SetSize(540, 960);
-    }
+    CardsFixture() : GameFixture(Options::InFolder("lobby-cards").Net(1.0f)) {}
 
     void Start() {
-        host = &world.CreateGameObject("Host").AddComponent<Host>();
-        const Game& game = BuildStartScene(world, {}, {.WithSplash = false, .ActivateGame = false});
-        FrameworkContext context = game.BuildContext();
-        context.NetModule = ModuleFactory::Of<NetManager>();
-        context.ProtocolWaitTime = 1.0f;
-        framework = &host->Create<Framework>();
-        host->Driven = framework;
-        RunUntil(framework->Init(context, host));
-        RunUntil(framework->SubsystemContainer()->RegisterSubsystem<CommonManager>());
-        RunUntil(
-            framework->SubsystemContainer()->RegisterSubsystem<tarvane_test_support::FakeLobbyAnalytics>());
-        analytics = framework->SubsystemContainer()->Subsystem<tarvane_test_support::FakeLobbyAnalytics>();
+        StartGame();
+        RegisterService<CommonManager>();
+        analytics = RegisterService<tarvane_test_support::FakeLobbyAnalytics>();
     }
 
     // Starts with the in-process lobby server and logs a new player in.
     TarvaneFakeProtocolServer& StartWithHost(const std::string& uuid = "cards-player") {
         Start();
-        RunUntil(dispatcher().ConnectFakeProtocolServer<TarvaneFakeProtocolServer>());
-        auto& server = *dispatcher().GetFakeProtocolServer<TarvaneFakeProtocolServer>();
-        std::shared_ptr<Protocol::S2C_Login> reply;
-        dispatcher().RegisterProtocolListener<Protocol::S2C_Login>(
-            std::function<void(const std::shared_ptr<Protocol::S2C_Login>&)>(
-                [&reply](const std::shared_ptr<Protocol::S2C_Login>& m) { reply = m; }));
-        auto login = std::make_shared<Protocol::C2S_Login>();
-        login->Uuid = uuid;
-        dispatcher().Send(login);
-        EXPECT_TRUE(FramesUntil([&] { return reply != nullptr; }));
-        if (reply) {
-            dispatcher().TokenPropertyName = "Token";
-            dispatcher().InsertToken = reply->Token;
-            common_data()->SetPlayerData(reply->PlayerData->Clone());
-        }
+        auto& server = *ConnectServer<TarvaneFakeProtocolServer>();
+        EXPECT_TRUE(
+            LogInOnHost(uuid, [this](const std::function<bool()>& done) { return FramesUntil(done); }));
         return server;
     }
 
@@ -109,22 +80,6 @@ protected:
         panel->Show();
         Frame();
         return *panel;
-    }
-
-    void Frame(float seconds = 0.016f) { world.RunFrame(seconds); }
-    void Frames(int count) {
-        for (int i = 0; i < count; ++i)
-            Frame();
-    }
-    void RunUntil(const platform::engine::Routine& routine, int max_frames = 600) {
-        for (int i = 0; i < max_frames && !routine.Done(); ++i)
-            Frame();
-        ASSERT_TRUE(routine.Done());
-    }
-    bool FramesUntil(const std::function<bool()>& condition, int max_frames = 300) {
-        for (int i = 0; i < max_frames && !condition(); ++i)
-            Frame();
-        return condition();
     }
 
     ProtocolManager& dispatcher() const { return *framework->NetManager()->ProtocolManager(); }
@@ -162,11 +117,6 @@ protected:
     virtual tarvane_test_support::PointerSink* pointer_sink() { return nullptr; }
     virtual void pointer_frame() { Frame(); }
 
-    tarvane_test_support::PackagedGameFolder game_folder;
-    std::filesystem::path folder;
-    platform::engine::World world;
-    Host* host = nullptr;
-    Framework* framework = nullptr;
     tarvane_test_support::FakeLobbyAnalytics* analytics = nullptr;
 };
 
