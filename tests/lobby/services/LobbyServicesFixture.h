@@ -30,9 +30,8 @@
 #include "platform/engine/scene/World.h"
 #include "platform/engine/system/Application.h"
 #include "platform/engine/system/Screen.h"
-#include "tests/support/DrivingHost.h"
+#include "tests/support/GameFixture.h"
 #include "tests/support/LobbyServiceFakes.h"
-#include "tests/support/PackagedGameFolder.h"
 #include "tests/support/WindowTaps.h"
 
 namespace lobby_services_test {
@@ -72,60 +71,28 @@ private:
     std::map<std::string, int> _counts;
 };
 
-using Host = tarvane_test_support::DrivingHost;
-
 // The game's start scene and framework on the build's packed assets with the real network module,
 // the common lobby service and the lobby manager; requests time out after one second. Battle
 // scene loads are counted instead of run.
-class LobbyServicesFixture : public ::testing::Test {
+class LobbyServicesFixture : public tarvane_test_support::GameFixture {
 protected:
-    void SetUp() override {
-        std::string folder_error;
-        ASSERT_TRUE(game_folder.TryOpen("lobby-services", folder_error)) << folder_error;
-        folder = game_folder.Folder();
-        platform::engine::Screen::SetSize(540, 960);
-    }
+    LobbyServicesFixture() : GameFixture(Options::InFolder("lobby-services").Net(1.0f)) {}
 
     void Start() {
-        host = &world.CreateGameObject("Host").AddComponent<Host>();
-        const Game& game = BuildStartScene(world, {}, {.WithSplash = false, .ActivateGame = false});
-        FrameworkContext context = game.BuildContext();
-        context.NetModule = ModuleFactory::Of<NetManager>();
-        context.ProtocolWaitTime = 1.0f;
-        framework = &host->Create<Framework>();
-        host->Driven = framework;
-        RunUntil(framework->Init(context, host));
-        RunUntil(framework->SubsystemContainer()->RegisterSubsystem<CommonManager>());
-        RunUntil(framework->SubsystemContainer()->RegisterSubsystem<LobbyManager>());
+        StartGame();
+        RegisterService<CommonManager>();
+        RegisterService<LobbyManager>();
         scene_change = Register<tarvane_test_support::FakeLobbySceneChange>();
         analytics = Register<tarvane_test_support::FakeLobbyAnalytics>();
     }
     template <class T>
     T* Register() {
-        RunUntil(framework->SubsystemContainer()->RegisterSubsystem<T>());
-        return framework->SubsystemContainer()->Subsystem<T>();
+        return RegisterService<T>();
     }
     // Starts with the scripted lobby server attached in the network's place.
     ScriptedLobbyServer& StartScripted() {
         Start();
-        RunUntil(dispatcher().ConnectFakeProtocolServer<ScriptedLobbyServer>());
-        return *dispatcher().GetFakeProtocolServer<ScriptedLobbyServer>();
-    }
-
-    void Frame(float seconds = 0.016f) { world.RunFrame(seconds); }
-    void Frames(int count, float seconds = 0.016f) {
-        for (int i = 0; i < count; ++i)
-            Frame(seconds);
-    }
-    void RunUntil(const platform::engine::Routine& routine, int max_frames = 600) {
-        for (int i = 0; i < max_frames && !routine.Done(); ++i)
-            Frame();
-        ASSERT_TRUE(routine.Done());
-    }
-    bool FramesUntil(const std::function<bool()>& condition, int max_frames = 300) {
-        for (int i = 0; i < max_frames && !condition(); ++i)
-            Frame();
-        return condition();
+        return *ConnectServer<ScriptedLobbyServer>();
     }
 
     NetManager& net() const { return *NetManager::Of(framework); }
@@ -171,11 +138,6 @@ protected:
         return player;
     }
 
-    tarvane_test_support::PackagedGameFolder game_folder;
-    std::filesystem::path folder;
-    platform::engine::World world;
-    Host* host = nullptr;
-    Framework* framework = nullptr;
     // Battle scene loads are counted instead of run; analytics are kept.
     tarvane_test_support::FakeLobbySceneChange* scene_change = nullptr;
     tarvane_test_support::FakeLobbyAnalytics* analytics = nullptr;
