@@ -33,9 +33,8 @@
 #include "platform/engine/scene/World.h"
 #include "platform/engine/system/Application.h"
 #include "platform/engine/system/Screen.h"
-#include "tests/support/DrivingHost.h"
+#include "tests/support/GameFixture.h"
 #include "tests/support/LobbyServiceFakes.h"
-#include "tests/support/PackagedGameFolder.h"
 #include "tests/support/WindowTaps.h"
 
 namespace lobby_main_test {
@@ -66,36 +65,21 @@ private:
     std::map<std::string, int> _counts;
 };
 
-using Host = tarvane_test_support::DrivingHost;
-
 // The start scene and framework on the build's packed assets with the network module, the lobby
 // manager and the tutorial; requests time out after one second. The tutorial has no guides of the
 // table and does not tick, so the triggers the windows post stay in its queue for the test to read.
-class LobbyMainGame : public ::testing::Test {
+class LobbyMainGame : public tarvane_test_support::GameFixture {
 protected:
-    void SetUp() override {
-        std::string folder_error;
-        ASSERT_TRUE(game_folder.TryOpen("lobby-main", folder_error)) << folder_error;
-        folder = game_folder.Folder();
-        platform::engine::Screen::SetSize(540, 960);
-    }
+    LobbyMainGame() : GameFixture(Options::InFolder("lobby-main").Net(1.0f)) {}
 
     CountingLobbyServer& Start() {
-        host = &world.CreateGameObject("Host").AddComponent<Host>();
-        const Game& game = BuildStartScene(world, {}, {.WithSplash = false, .ActivateGame = false});
-        FrameworkContext context = game.BuildContext();
-        context.NetModule = ModuleFactory::Of<NetManager>();
-        context.ProtocolWaitTime = 1.0f;
-        framework = &host->Create<Framework>();
-        host->Driven = framework;
-        RunUntil(framework->Init(context, host));
-        auto* net = NetManager::Of(framework);
-        RunUntil(net->ProtocolManager()->ConnectFakeProtocolServer<CountingLobbyServer>());
-        RunUntil(framework->SubsystemContainer()->RegisterSubsystem<LobbyManager>());
-        RunUntil(framework->SubsystemContainer()->RegisterSubsystem<GuideManager>());
+        StartGame();
+        auto& server = *ConnectServer<CountingLobbyServer>();
+        RegisterService<LobbyManager>();
+        RegisterService<GuideManager>();
         Guide().BuildGuides({});
         Guide().SetEnable(false);
-        return *net->ProtocolManager()->GetFakeProtocolServer<CountingLobbyServer>();
+        return server;
     }
 
     GuideManager& Guide() const { return *framework->SubsystemContainer()->Subsystem<GuideManager>(); }
@@ -150,17 +134,6 @@ protected:
         RizeMainUI* window = UI().OpenWindow<RizeMainUI>(RizeMainUI::WindowPath);
         Frames(3);
         return window;
-    }
-
-    void Frame(float seconds = 0.016f) { world.RunFrame(seconds); }
-    void Frames(int count, float seconds = 0.016f) {
-        for (int i = 0; i < count; ++i)
-            Frame(seconds);
-    }
-    void RunUntil(const platform::engine::Routine& routine, int max_frames = 600) {
-        for (int i = 0; i < max_frames && !routine.Done(); ++i)
-            Frame();
-        ASSERT_TRUE(routine.Done());
     }
 
     UIManager& UI() const { return *framework->UIManager(); }
@@ -221,12 +194,6 @@ protected:
         common_data()->SetPlayerData(player);
         Frames(2);
     }
-
-    tarvane_test_support::PackagedGameFolder game_folder;
-    std::filesystem::path folder;
-    platform::engine::World world;
-    Host* host = nullptr;
-    Framework* framework = nullptr;
 };
 
 }  // namespace lobby_main_test
