@@ -31,16 +31,13 @@
 #include "platform/engine/system/Log.h"
 #include "platform/engine/system/Screen.h"
 #include "schemas/Common.msg.h"
-#include "tests/support/DrivingHost.h"
+#include "tests/support/GameFixture.h"
 #include "tests/support/LobbyServiceFakes.h"
-#include "tests/support/PackagedGameFolder.h"
 #include "tests/support/WindowTaps.h"
 
 namespace tarvane_rewards_test {
 
 using namespace DIDadezazev;
-
-using Host = tarvane_test_support::DrivingHost;
 
 inline std::shared_ptr<Common::RewardData> Reward(std::int32_t id, std::int32_t count) {
     auto reward = std::make_shared<Common::RewardData>();
@@ -65,13 +62,13 @@ inline std::string TileLabel(const platform::engine::Transform* node) {
 
 // The game's start scene and framework (with the network module) on the build's packed assets,
 // a player record in the shared lobby record, analytics and log lines recorded. Frames are 16 ms.
-class RewardsGame : public ::testing::Test {
+class RewardsGame : public tarvane_test_support::GameFixture {
 protected:
+    RewardsGame() : GameFixture(Options::InFolder("rewards").Net()) {}
+
     void SetUp() override {
-        std::string folder_error;
-        ASSERT_TRUE(game_folder.TryOpen("rewards", folder_error)) << folder_error;
-        folder = game_folder.Folder();
-        platform::engine::Screen::SetSize(540, 960);
+        GameFixture::SetUp();
+        if (HasFatalFailure()) return;
         _previous_sink = platform::engine::Log::SetSink(
             [this](platform::engine::LogChannel, std::string_view text) { log_lines.emplace_back(text); });
         if (!defer_start) StartFramework();
@@ -79,34 +76,15 @@ protected:
     void TearDown() override { platform::engine::Log::SetSink(std::move(_previous_sink)); }
 
     void StartFramework() {
-        host = &world.CreateGameObject("Host").AddComponent<Host>();
-        GameStartup startup;
-        startup.NetModule = ModuleFactory::Of<NetManager>();
-        const Game& game = BuildStartScene(world, startup, {.WithSplash = false, .ActivateGame = false});
-        FrameworkContext context = game.BuildContext();
-        framework = &host->Create<Framework>();
-        host->Driven = framework;
-        const Routine init = framework->Init(context, host);
-        RunUntil(init);
+        StartGame();
         common = framework->ShareDataManager()->Data<CommonShareData>();
         player = std::make_shared<Common::PlayerData>();
         player->BattleData = std::make_shared<Common::BattleData>();
         common->SetPlayerData(player);
-        RunUntil(
-            framework->SubsystemContainer()->RegisterSubsystem<tarvane_test_support::FakeLobbyAnalytics>());
-        analytics = framework->SubsystemContainer()->Subsystem<tarvane_test_support::FakeLobbyAnalytics>();
+        analytics = RegisterService<tarvane_test_support::FakeLobbyAnalytics>();
     }
 
     void Frame(std::int64_t ms = 16) { world.RunFrame(static_cast<float>(ms) / 1000.0f); }
-    void Frames(int count) {
-        for (int i = 0; i < count; ++i)
-            Frame();
-    }
-    void RunUntil(const Routine& routine, int max_frames = 600) {
-        for (int i = 0; i < max_frames && !routine.Done(); ++i)
-            Frame();
-        ASSERT_TRUE(routine.Done());
-    }
     bool FramesUntil(const std::function<bool()>& condition, int max_frames = 600) {
         for (int i = 0; i < max_frames && !condition(); ++i)
             Frame();
@@ -137,11 +115,6 @@ protected:
 
     // Set before SetUp runs to start the framework later (after a window has opened).
     bool defer_start = false;
-    tarvane_test_support::PackagedGameFolder game_folder;
-    std::filesystem::path folder;
-    platform::engine::World world;
-    Host* host = nullptr;
-    Framework* framework = nullptr;
     std::shared_ptr<CommonShareData> common;
     std::shared_ptr<Common::PlayerData> player;
     // What the windows report to analytics.
