@@ -33,8 +33,7 @@
 #include "platform/engine/system/Application.h"
 #include "platform/engine/system/Screen.h"
 #include "tests/support/BuildPaths.h"
-#include "tests/support/DrivingHost.h"
-#include "tests/support/PackagedGameFolder.h"
+#include "tests/support/GameFixture.h"
 #include "tests/support/WindowTaps.h"
 #include "tools/battle-harness/harness/HarnessWorld.h"
 
@@ -85,38 +84,19 @@ public:
     void RequireBattleResult(ResultReply, std::function<void()>) override {}
 };
 
-using Host = tarvane_test_support::DrivingHost;
-
 // The game's start scene and framework on the build's packed assets, and a battle scene of a
 // shipped level on top. Frames are 16 ms.
-class WindowsGame : public ::testing::Test {
+class WindowsGame : public tarvane_test_support::GameFixture {
 protected:
+    explicit WindowsGame(Options options = Options::InFolder("windows").FitCamera())
+        : GameFixture(std::move(options)) {}
+
     void SetUp() override {
-        std::string folder_error;
-        ASSERT_TRUE(game_folder.TryOpen("windows", folder_error)) << folder_error;
-        folder = game_folder.Folder();
-        platform::engine::Screen::SetSize(540, 960);
+        GameFixture::SetUp();
         SettleOnEndState::Exits = 0;
     }
 
-    void StartFramework() {
-        host = &world.CreateGameObject("Host").AddComponent<Host>();
-        const Game& game = BuildStartScene(world, {}, {.WithSplash = false, .ActivateGame = false});
-        FrameworkContext context = game.BuildContext();
-        // The root behaviour stays off here; its camera fit for the screen's aspect is done by hand.
-        if (game.MainCamera != nullptr) {
-            const float aspect = static_cast<float>(platform::engine::Screen::Height()) /
-                                 static_cast<float>(platform::engine::Screen::Width());
-            const float t = std::clamp(
-                (aspect - game.DesignMinFactor) / (game.DesignMaxFactor - game.DesignMinFactor), 0.0f, 1.0f);
-            game.MainCamera->SetOrthographicSize(game.CameraMinSize +
-                                                 (game.CameraMaxSize - game.CameraMinSize) * t);
-        }
-        framework = &host->Create<Framework>();
-        host->Driven = framework;
-        const Routine init = framework->Init(context, host);
-        RunUntil(init);
-    }
+    void StartFramework() { StartGame(); }
 
     // Loads the battle scene for a shipped level with the local player in camp 1.
     void StartBattle(std::int32_t level_id, bool settle_on_end = true) {
@@ -141,17 +121,6 @@ protected:
         scene = dynamic_cast<TarvaneBattleScene*>(framework->SceneManager()->CurrentScene());
         ASSERT_NE(scene, nullptr);
         Frames(3);
-    }
-
-    void Frame(float seconds = 0.016f) { world.RunFrame(seconds); }
-    void Frames(int count) {
-        for (int i = 0; i < count; ++i)
-            Frame();
-    }
-    void RunUntil(const Routine& routine, int max_frames = 600) {
-        for (int i = 0; i < max_frames && !routine.Done(); ++i)
-            Frame();
-        ASSERT_TRUE(routine.Done());
     }
 
     // Registers a service on this test's framework (started first when it is not yet).
@@ -180,11 +149,6 @@ protected:
         return UI().FindWindow<T>(path);
     }
 
-    tarvane_test_support::PackagedGameFolder game_folder;
-    std::filesystem::path folder;
-    platform::engine::World world;
-    Host* host = nullptr;
-    Framework* framework = nullptr;
     BattleHarness::HarnessWorld harness;
     std::shared_ptr<BattleShareData> data;
     TarvaneBattleScene* scene = nullptr;
