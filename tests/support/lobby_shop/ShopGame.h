@@ -41,35 +41,21 @@ protected:
         WindowsGame::TearDown();
     }
 
+    ShopGame() : WindowsGame(Options::InFolder("windows").Net()) {}
+
     // The start scene's framework with the network module.
     void StartShopFramework() {
-        host = &world.CreateGameObject("Host").AddComponent<tarvane_windows_test::Host>();
-        const Game& game = BuildStartScene(world, {}, {.WithSplash = false, .ActivateGame = false});
-        FrameworkContext context = game.BuildContext();
-        context.NetModule = ModuleFactory::Of<NetManager>();
-        framework = &host->Create<Framework>();
-        host->Driven = framework;
-        const Routine init = framework->Init(context, host);
-        RunUntil(init);
-        RunUntil(
-            framework->SubsystemContainer()->RegisterSubsystem<tarvane_test_support::FakeLobbyAnalytics>());
-        analytics = framework->SubsystemContainer()->Subsystem<tarvane_test_support::FakeLobbyAnalytics>();
+        StartGame();
+        analytics = RegisterService<tarvane_test_support::FakeLobbyAnalytics>();
     }
 
     // Attaches the in-process servers and logs one player in; the reply's record becomes the
     // client's shared record.
     void StartSingleMode() {
         StartShopFramework();
-        const Routine attaching = Dispatcher().ConnectFakeProtocolServer<TarvaneFakeProtocolServer>();
-        RunUntil(attaching);
-        auto replies = Record<Protocol::S2C_Login>();
-        auto c2s = std::make_shared<Protocol::C2S_Login>();
-        c2s->Uuid = "shop-test-device";
-        Dispatcher().Send(c2s);
-        ASSERT_TRUE(TicksUntil([&] { return !replies->empty(); }));
-        Dispatcher().TokenPropertyName = "Token";
-        Dispatcher().InsertToken = replies->back()->Token;
-        Common()->SetPlayerData(replies->back()->PlayerData->Clone());
+        ConnectServer<TarvaneFakeProtocolServer>();
+        ASSERT_TRUE(LogInOnHost("shop-test-device",
+                                [this](const std::function<bool()>& done) { return TicksUntil(done); }));
         Common()->OnReceivedServerTimestamp(clock_ms);
         Ticks(2);
     }
