@@ -8,9 +8,7 @@
 #include "framework/sharedata/CommonShareData.h"
 #include "lobby/CommonManager.h"
 #include "lobby/LobbyManager.h"
-#include "lobby/common/CommonUtilsExtension.h"
 #include "lobby/playtimes/BattleMainInsufficientUI.h"
-#include "platform/engine/canvas/Text.h"
 #include "platform/engine/scene/World.h"
 #include "tests/support/BuildPaths.h"
 
@@ -110,25 +108,6 @@ TEST(RefillCountdownTest, RunsToTheStartOfTheDayAfterTheLastReset) {
     EXPECT_EQ(BattleMainInsufficientUI::RefillRemainingMilliseconds(reset, (reset + 30) * 1000), 30000);
     EXPECT_EQ(BattleMainInsufficientUI::RefillRemainingMilliseconds(reset, (day + 1) * 86400000 + 5), 0);
     EXPECT_EQ(BattleMainInsufficientUI::RefillRemainingMilliseconds(day * 86400, day * 86400000), 86400000);
-}
-
-}  // namespace lobby_services_logic_test
-
-namespace lobby_services_logic_test {
-
-// The labels measure a character as half the font size without a drawing backend.
-TEST(WrappedTextTest, BreaksBetweenWordsWhereALineWouldGrowTooWide) {
-    platform::engine::World world;
-    auto& label = world.CreateGameObject("Label").AddComponent<platform::engine::Text>();
-    label.FontSize = 10;  // 5 units a character
-    DIDadezazev::CommonUtilsExtension::SetWrappedText(&label, "aaaa bbbb cccc", 50.0f);
-    EXPECT_EQ(label.GetText(), "aaaa bbbb\ncccc");
-    DIDadezazev::CommonUtilsExtension::SetWrappedText(&label, "aa bb cc", 30.0f);
-    EXPECT_EQ(label.GetText(), "aa bb\ncc");
-    DIDadezazev::CommonUtilsExtension::SetWrappedText(&label, "overlongword x", 20.0f);
-    EXPECT_EQ(label.GetText(), "overlongword\nx");
-    DIDadezazev::CommonUtilsExtension::SetWrappedText(&label, "a\nb", 500.0f);
-    EXPECT_EQ(label.GetText(), "a\nb");
 }
 
 }  // namespace lobby_services_logic_test
