@@ -61,6 +61,50 @@ struct GameStartOptions {
     }
 };
 
+// A framework started on the game's start scene, as the root behaviour would start it.
+template <class THost>
+struct StartedFramework {
+    const DIDadezazev::Game* Game = nullptr;
+    DIDadezazev::FrameworkContext Context;
+    THost* Host = nullptr;
+    DIDadezazev::Framework* Framework = nullptr;
+    // Its start-up ended within the frames given.
+    bool Started = false;
+};
+
+// The root behaviour stays off in these tests; this is its camera fit for the screen's aspect.
+inline void FitMainCamera(const DIDadezazev::Game& game) {
+    if (game.MainCamera == nullptr) return;
+    const float aspect = static_cast<float>(platform::engine::Screen::Height()) /
+                         static_cast<float>(platform::engine::Screen::Width());
+    const float t = std::clamp(
+        (aspect - game.DesignMinFactor) / (game.DesignMaxFactor - game.DesignMinFactor), 0.0f, 1.0f);
+    game.MainCamera->SetOrthographicSize(game.CameraMinSize + (game.CameraMaxSize - game.CameraMinSize) * t);
+}
+
+// Builds the start scene in `world` and starts a framework on a host object of its own (which drives
+// the framework from its per-frame call), running `frame` until the start-up has ended or
+// max_frames have run. The screen is left as it is: a test on a real window has sized it.
+template <class THost = DrivingHost>
+StartedFramework<THost> StartFrameworkIn(platform::engine::World& world, const GameStartOptions& options,
+                                         const std::function<void()>& frame, int max_frames = 600) {
+    using namespace DIDadezazev;
+    StartedFramework<THost> started;
+    started.Host = &world.CreateGameObject("Host").AddComponent<THost>();
+    started.Game = &BuildStartScene(world, {}, {.WithSplash = false, .ActivateGame = false});
+    started.Context = started.Game->BuildContext();
+    if (options.WithNet) started.Context.NetModule = ModuleFactory::Of<NetManager>();
+    if (options.ProtocolWaitTime) started.Context.ProtocolWaitTime = *options.ProtocolWaitTime;
+    if (options.FitMainCamera) FitMainCamera(*started.Game);
+    started.Framework = &started.Host->template Create<Framework>();
+    started.Host->Driven = started.Framework;
+    const platform::engine::Routine init = started.Framework->Init(started.Context, started.Host);
+    for (int i = 0; i < max_frames && !init.Done(); ++i)
+        frame();
+    started.Started = init.Done();
+    return started;
+}
+
 // The game's start scene and framework on the build's packed assets, started by a test host in the
 // root behaviour's place. SetUp opens the test's data folder and sizes the screen; StartGame builds
 // the scene and runs frames until the framework's start-up has ended. Frames are 16 ms.
@@ -78,16 +122,10 @@ protected:
     }
 
     void StartGame() {
-        using namespace DIDadezazev;
-        host = &world.CreateGameObject("Host").AddComponent<DrivingHost>();
-        const Game& game = BuildStartScene(world, {}, {.WithSplash = false, .ActivateGame = false});
-        FrameworkContext context = game.BuildContext();
-        if (start_options.WithNet) context.NetModule = ModuleFactory::Of<NetManager>();
-        if (start_options.ProtocolWaitTime) context.ProtocolWaitTime = *start_options.ProtocolWaitTime;
-        if (start_options.FitMainCamera) fit_main_camera(game);
-        framework = &host->Create<Framework>();
-        host->Driven = framework;
-        RunUntil(framework->Init(context, host));
+        const auto started = StartFrameworkIn(world, start_options, [this] { Frame(); });
+        host = started.Host;
+        framework = started.Framework;
+        ASSERT_TRUE(started.Started);
     }
 
     // Registers a service on the started framework and hands it back.
@@ -148,15 +186,6 @@ protected:
 private:
     DIDadezazev::ProtocolManager& game_dispatcher() const {
         return *framework->NetManager()->ProtocolManager();
-    }
-    static void fit_main_camera(const DIDadezazev::Game& game) {
-        if (game.MainCamera == nullptr) return;
-        const float aspect = static_cast<float>(platform::engine::Screen::Height()) /
-                             static_cast<float>(platform::engine::Screen::Width());
-        const float t = std::clamp(
-            (aspect - game.DesignMinFactor) / (game.DesignMaxFactor - game.DesignMinFactor), 0.0f, 1.0f);
-        game.MainCamera->SetOrthographicSize(game.CameraMinSize +
-                                             (game.CameraMaxSize - game.CameraMinSize) * t);
     }
 };
 

@@ -32,6 +32,7 @@
 #include "platform/sdl/SdlWindow.h"
 #include "tests/support/BuildPaths.h"
 #include "tests/support/DrivingHost.h"
+#include "tests/support/GameFixture.h"
 #include "tests/support/PackagedGameFolder.h"
 #include "tests/support/SdlPointer.h"
 #include "tests/support/TestScreen.h"
@@ -41,8 +42,6 @@ namespace {
 
 namespace fs = std::filesystem;
 using Tab = RizeMainUI::BottomTabType;
-
-using LobbyHost = tarvane_test_support::DrivingHost;
 
 constexpr float kFrame = 1.0f / 60.0f;
 
@@ -106,16 +105,10 @@ protected:
     }
 
     Framework& StartLobby() {
-        auto* host = &_world.CreateGameObject("Host").AddComponent<LobbyHost>();
-        const Game& game = BuildStartScene(_world, {}, {.WithSplash = false, .ActivateGame = false});
-        _camera = game.UICamera;
-        FrameworkContext context = game.BuildContext();
-        _framework = &host->Create<Framework>();
-        host->Driven = _framework;
-        const platform::engine::Routine init = _framework->Init(context, host);
-        for (int i = 0; i < 600 && !init.Done(); ++i)
-            Steps(1);
-        EXPECT_TRUE(init.Done());
+        const auto started = tarvane_test_support::StartFrameworkIn(_world, {}, [this] { Steps(1); });
+        _camera = started.Game->UICamera;
+        _framework = started.Framework;
+        EXPECT_TRUE(started.Started);
         auto data = _framework->ShareDataManager()->Data<CommonShareData>();
         const std::int64_t now = 1'900'000'000'000;
         data->OnReceivedServerTimestamp(now);

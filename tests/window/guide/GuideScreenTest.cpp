@@ -41,6 +41,7 @@
 #include "platform/engine/system/Application.h"
 #include "platform/sdl/SdlWindow.h"
 #include "tests/support/BuildPaths.h"
+#include "tests/support/GameFixture.h"
 #include "tests/support/GameWorld.h"
 #include "tests/support/PackagedGameFolder.h"
 #include "tests/support/TestScreen.h"
@@ -96,17 +97,11 @@ protected:
             _window.Step(world, 1.0f / 60.0f);
     }
     Framework* StartFramework() {
-        auto* host =
-            &world.CreateGameObject("GuideScreenHost").AddComponent<tarvane_test_support::GameWorldHost>();
-        const Game& game = BuildStartScene(world, {}, {.WithSplash = false, .ActivateGame = false});
-        context = game.BuildContext();
-        Framework* framework = &host->Create<Framework>();
-        host->Driven = framework;
-        const platform::engine::Routine init = framework->Init(context, host);
-        for (int i = 0; i < 600 && !init.Done(); ++i)
-            Steps(1);
-        EXPECT_TRUE(init.Done());
-        return framework;
+        const auto started = tarvane_test_support::StartFrameworkIn<tarvane_test_support::GameWorldHost>(
+            world, {}, [this] { Steps(1); });
+        context = started.Context;
+        EXPECT_TRUE(started.Started);
+        return started.Framework;
     }
 
     tarvane_test_support::TestScreen _screen;

@@ -41,6 +41,7 @@
 #include "server/host/TarvaneFakeProtocolServer.h"
 #include "tests/support/BuildPaths.h"
 #include "tests/support/DrivingHost.h"
+#include "tests/support/GameFixture.h"
 #include "tests/support/PackagedGameFolder.h"
 #include "tests/support/SdlPointer.h"
 #include "tests/support/TestScreen.h"
@@ -57,8 +58,6 @@ using tarvane_test_support::LobbyFlowDriver;
 using tarvane_test_support::Pixels;
 
 constexpr float kFrame = 1.0f / 60.0f;
-
-using ScreensHost = tarvane_test_support::DrivingHost;
 
 class LobbyScreensWindowTest : public ::testing::Test {
 protected:
@@ -147,18 +146,11 @@ protected:
     }
     // A player far enough on for every tab to be open.
     void start_lobby() {
-        auto* host = &_world.CreateGameObject("Host").AddComponent<ScreensHost>();
-        GameStartup startup;
-        startup.NetModule = ModuleFactory::Of<NetManager>();
-        const Game& game = BuildStartScene(_world, startup, {.WithSplash = false, .ActivateGame = false});
-        _camera = game.UICamera;
-        FrameworkContext context = game.BuildContext();
-        _framework = &host->Create<Framework>();
-        host->Driven = _framework;
-        const platform::engine::Routine init = _framework->Init(context, host);
-        for (int i = 0; i < 600 && !init.Done(); ++i)
-            steps(1);
-        ASSERT_TRUE(init.Done());
+        const auto started = tarvane_test_support::StartFrameworkIn(
+            _world, tarvane_test_support::GameStartOptions().Net(), [this] { steps(1); });
+        _camera = started.Game->UICamera;
+        _framework = started.Framework;
+        ASSERT_TRUE(started.Started);
         auto data = _framework->ShareDataManager()->Data<CommonShareData>();
         const std::int64_t now = 1'900'000'000'000;
         data->OnReceivedServerTimestamp(now);
