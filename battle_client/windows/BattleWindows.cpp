@@ -30,8 +30,8 @@ UIManager* ui_of(const BattleManager& driver) {
     return framework ? framework->UIManager() : nullptr;
 }
 
-std::shared_ptr<CommonShareData> common_data() {
-    Framework* framework = Framework::Instance();
+std::shared_ptr<CommonShareData> common_data(const BattleManager& driver) {
+    Framework* framework = driver.Framework();
     if (framework == nullptr || framework->ShareDataManager() == nullptr) return nullptr;
     return framework->ShareDataManager()->Data<CommonShareData>();
 }
@@ -42,11 +42,11 @@ Transform* tip(const BattleManager& driver, const char* name) {
     return map ? map->transform().Find(std::string("ui_tip/") + name) : nullptr;
 }
 
-// The scene-anchored widgets of each live scene, destroyed with it.
-std::vector<std::pair<Handle<BaseScene>, Handle<BaseUI>>>& scene_widgets() {
-    static std::vector<std::pair<Handle<BaseScene>, Handle<BaseUI>>> widgets;
-    return widgets;
-}
+// Kept on the scene's own object: the scene-anchored widgets it opened, destroyed when it closes.
+class SceneWidgets : public platform::engine::Behaviour {
+public:
+    std::vector<Handle<BaseUI>> Widgets;
+};
 
 struct SceneWindows {
     Handle<TarvaneBattleMainUI> Main;
@@ -67,7 +67,7 @@ void OpenSceneWindows(BaseScene& scene, BattleManager* driver) {
     const auto& data = driver->Environment().Data;
     auto windows = std::make_shared<SceneWindows>();
     if (auto* main = ui->OpenWindow<TarvaneBattleMainUI>(TarvaneBattleMainUI::WindowPath)) {
-        main->Init(common_data(), data, driver);
+        main->Init(common_data(*driver), data, driver);
         windows->Main = Handle<TarvaneBattleMainUI>(main);
     }
     if (!driver->IsPVE)
@@ -94,7 +94,9 @@ void OpenSceneWindows(BaseScene& scene, BattleManager* driver) {
                                              services ? services->UICamera() : nullptr);
             controller->Init(data, driver, is_reverse);
             windows->Controller = Handle<BattleMainPlayerControllerUI>(controller);
-            scene_widgets().emplace_back(Handle<BaseScene>(&scene), Handle<BaseUI>(controller));
+            auto* widgets = scene.gameObject().GetComponent<SceneWidgets>();
+            if (widgets == nullptr) widgets = &scene.gameObject().AddComponent<SceneWidgets>();
+            widgets->Widgets.emplace_back(controller);
         }
     }
     // The display refreshes them with the units and forwards the battle's hooks to them.
@@ -124,16 +126,11 @@ void OpenSceneWindows(BaseScene& scene, BattleManager* driver) {
 }
 
 void CloseSceneWindows(BaseScene& scene) {
-    auto& widgets = scene_widgets();
-    for (auto it = widgets.begin(); it != widgets.end();) {
-        BaseScene* owner = it->first.Get();
-        if (owner != nullptr && owner != &scene) {
-            ++it;
-            continue;
-        }
-        if (BaseUI* widget = it->second.Get()) widget->DestroySelf();
-        it = widgets.erase(it);
-    }
+    auto* widgets = scene.gameObject().GetComponent<SceneWidgets>();
+    if (widgets == nullptr) return;
+    for (const Handle<BaseUI>& handle : widgets->Widgets)
+        if (BaseUI* widget = handle.Get()) widget->DestroySelf();
+    widgets->Widgets.clear();
 }
 
 void SyncWaitingWindow(UIManager& ui_manager, std::int32_t wait_times, std::int32_t max_wait_times,

@@ -9,7 +9,7 @@ namespace DIDadezazev {
 using platform::engine::Prefs;
 
 std::string NativeManager::device_id_key() const {
-    const Framework* framework = main_module() ? main_module() : Framework::Instance();
+    const Framework* framework = main_module();
     const std::string project_name = framework ? framework->Context().ProjectName : std::string();
     return platform::text::Format("{0}_DeviceID", project_name);
 }

@@ -54,8 +54,7 @@ void BaseUI::init_created(DIDadezazev::UIManager* ui_manager) {
 }
 
 DIDadezazev::Framework* BaseUI::Framework() const {
-    if (_ui_manager != nullptr && _ui_manager->Framework() != nullptr) return _ui_manager->Framework();
-    return DIDadezazev::Framework::Instance();
+    return _ui_manager != nullptr ? _ui_manager->Framework() : nullptr;
 }
 
 DIDadezazev::ProtocolManager* BaseUI::_protocol_manager() const {

@@ -18,10 +18,6 @@ namespace DIDadezazev {
 
 namespace {
 
-ProtocolManager* dispatcher() {
-    return LobbyDispatcher(Framework::Instance());
-}
-
 TarvaneBattleScene* scene_of(SingleStateMachine& machine) {
     for (const auto& component : machine.gameObject().Components())
         if (auto* scene = dynamic_cast<TarvaneBattleScene*>(component.get())) return scene;
@@ -32,9 +28,11 @@ TarvaneBattleScene* scene_of(SingleStateMachine& machine) {
 // settle state, for as long as the scene exists.
 class BattleResultListener : public platform::engine::Behaviour {
 public:
-    void Listen(TarvaneBattleScene& scene) {
+    void Listen(TarvaneBattleScene& scene, Framework& framework) {
+        if (_listening) return;
+        _framework = &framework;
         ProtocolManager* protocol = dispatcher();
-        if (protocol == nullptr || _listening) return;
+        if (protocol == nullptr) return;
         platform::engine::Handle<TarvaneBattleScene> handle(&scene);
         _id = protocol->RegisterProtocolListener<Protocol::S2C_OnBattleResult>(
             [handle](const std::shared_ptr<Protocol::S2C_OnBattleResult>& s2c) {
@@ -51,13 +49,18 @@ public:
     }
 
 private:
+    // The framework may be gone before the scene when a test world is torn down.
+    ProtocolManager* dispatcher() const { return LobbyDispatcher(_framework.Get()); }
+
+    platform::engine::Handle<Framework> _framework;
     ProtocolListenerId _id{};
     bool _listening = false;
 };
 
-void require_battle_result(std::function<void(std::int32_t, BattleShareData::BattleResultPtr)> on_reply,
+void require_battle_result(Framework* framework,
+                           std::function<void(std::int32_t, BattleShareData::BattleResultPtr)> on_reply,
                            std::function<void()> on_failed) {
-    ProtocolManager* protocol = dispatcher();
+    ProtocolManager* protocol = LobbyDispatcher(framework);
     if (protocol == nullptr) {
         if (on_failed) on_failed();
         return;
@@ -73,10 +76,10 @@ void require_battle_result(std::function<void(std::int32_t, BattleShareData::Bat
 }  // namespace
 
 void BattleLobbyServices::EnterPlayingState(SingleStateMachine& machine) {
-    if (TarvaneBattleScene* scene = scene_of(machine)) {
+    if (TarvaneBattleScene* scene = scene_of(machine); scene && Framework()) {
         auto* listener = machine.gameObject().GetComponent<BattleResultListener>();
         if (listener == nullptr) listener = &machine.gameObject().AddComponent<BattleResultListener>();
-        listener->Listen(*scene);
+        listener->Listen(*scene, *Framework());
     }
     machine.SwitchState<TarvanePlayingState>();
 }
@@ -86,7 +89,7 @@ void BattleLobbyServices::EnterSettleState(SingleStateMachine& machine) {
 }
 
 void BattleLobbyServices::RequireBattleResult(ResultReply on_reply, std::function<void()> on_failed) {
-    require_battle_result(std::move(on_reply), std::move(on_failed));
+    require_battle_result(Framework(), std::move(on_reply), std::move(on_failed));
 }
 
 std::shared_ptr<IBattleFrameChannel> BattleLobbyServices::CreateFrameChannel(BattleManager& driver) {

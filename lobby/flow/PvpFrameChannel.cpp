@@ -29,10 +29,12 @@ PvpFrameChannel::~PvpFrameChannel() {
         protocol->DeregisterProtocolListener<Protocol::S2C_SyncFrameCmd>(_listener_id);
 }
 
+Framework* PvpFrameChannel::framework() const {
+    return _framework.Get();
+}
+
 ProtocolManager* PvpFrameChannel::dispatcher() const {
-    // The framework may already be gone when a test world is torn down.
-    if (_framework == nullptr || Framework::Instance() != _framework) return nullptr;
-    return LobbyDispatcher(_framework);
+    return LobbyDispatcher(framework());
 }
 
 void PvpFrameChannel::SendSyncFrame(const std::shared_ptr<Protocol::C2S_SyncFrameCmd>& message) {
@@ -40,24 +42,25 @@ void PvpFrameChannel::SendSyncFrame(const std::shared_ptr<Protocol::C2S_SyncFram
 }
 
 std::int64_t PvpFrameChannel::GetServerTimestamp() const {
-    if (_framework == nullptr || _framework->ShareDataManager() == nullptr) return 0;
-    return _framework->ShareDataManager()->Data<CommonShareData>()->GetServerTimestamp();
+    Framework* root = framework();
+    if (root == nullptr || root->ShareDataManager() == nullptr) return 0;
+    return root->ShareDataManager()->Data<CommonShareData>()->GetServerTimestamp();
 }
 
 void PvpFrameChannel::CheckUpdateUDP(std::int64_t last_sync_timestamp) {
-    if (LobbyManager* lobby = LobbyFlowServices::Lobby(_framework))
+    if (LobbyManager* lobby = LobbyFlowServices::Lobby(framework()))
         lobby->CheckUpdateUDP(last_sync_timestamp);
 }
 
 void PvpFrameChannel::SyncWaitingWindow(std::int32_t wait_times, std::int32_t max_wait_times,
                                         std::int64_t waiting_seconds) {
-    if (_framework && _framework->UIManager())
-        BattleWindows::SyncWaitingWindow(*_framework->UIManager(), wait_times, max_wait_times,
-                                         waiting_seconds);
+    if (Framework* root = framework(); root && root->UIManager())
+        BattleWindows::SyncWaitingWindow(*root->UIManager(), wait_times, max_wait_times, waiting_seconds);
 }
 
 void PvpFrameChannel::CloseWaitingWindow() {
-    if (_framework && _framework->UIManager()) BattleWindows::CloseWaitingWindow(*_framework->UIManager());
+    if (Framework* root = framework(); root && root->UIManager())
+        BattleWindows::CloseWaitingWindow(*root->UIManager());
 }
 
 }  // namespace DIDadezazev

@@ -30,9 +30,11 @@ public:
 
 private:
     ProtocolManager* dispatcher() const;
+    // Null once the framework is gone, as when a test world is torn down around a live channel.
+    Framework* framework() const;
 
     platform::engine::Handle<BattleManager> _driver;
-    Framework* _framework = nullptr;
+    platform::engine::Handle<Framework> _framework;
     ProtocolListenerId _listener_id{};
     bool _listening = false;
 };

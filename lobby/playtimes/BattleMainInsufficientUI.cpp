@@ -36,8 +36,7 @@ std::shared_ptr<const TarvaneBattleMapConfig> map_config(Framework* framework,
     return framework->ConfigManager()->Config<TarvaneBattleMapConfig>(player->BattleData->CurrentMapId);
 }
 
-LobbyManager* lobby_manager() {
-    Framework* framework = Framework::Instance();
+LobbyManager* lobby_manager(Framework* framework) {
     return framework && framework->SubsystemContainer()
                ? framework->SubsystemContainer()->Subsystem<LobbyManager>()
                : nullptr;
@@ -156,13 +155,14 @@ void BattleMainInsufficientUI::explore_ads_clicked() {
     } else if (IRewardedVideo* video = RewardedVideo(Framework())) {
         // The video ends after this window has closed: the reply steps hold only the mode.
         const bool is_pvp = _is_pvp;
-        video->TryShowRewardedVideo([is_pvp](bool rewarded) {
+        DIDadezazev::Framework* framework = Framework();
+        video->TryShowRewardedVideo([framework, is_pvp](bool rewarded) {
             if (!rewarded) return;
-            LobbyManager* lobby = lobby_manager();
+            LobbyManager* lobby = lobby_manager(framework);
             if (lobby == nullptr) return;
             lobby->ClaimAdsReward(
                 is_pvp ? Common::RewardVideoPlace_PVPTimes : Common::RewardVideoPlace_PVETimes, 1,
-                [is_pvp] { enter_battle(is_pvp); });
+                [lobby, is_pvp] { enter_battle(lobby, is_pvp); });
         });
     }
     Close();
@@ -177,25 +177,24 @@ void BattleMainInsufficientUI::diamond_pay_clicked() {
         if (UIManager() != nullptr) UIManager()->AddCommonMessage(DiamondNotEnoughText);
         return;
     }
-    LobbyManager* lobby = lobby_manager();
+    LobbyManager* lobby = lobby_manager(Framework());
     if (lobby == nullptr) return;
     const bool is_pvp = _is_pvp;
     auto close_window = weak_callback([this] { Close(); });
     lobby->DiamondPay(
         is_pvp ? Protocol::DiamondPayPlacement_PvpTimes : Protocol::DiamondPayPlacement_PveTimes,
-        [is_pvp, close_window](bool success) {
+        [lobby, is_pvp, close_window](bool success) {
             if (!success) return;
-            enter_battle(is_pvp);
+            enter_battle(lobby, is_pvp);
             close_window();
         });
 }
 
 void BattleMainInsufficientUI::play_clicked() {
-    enter_battle(_is_pvp);
+    enter_battle(lobby_manager(Framework()), _is_pvp);
 }
 
-void BattleMainInsufficientUI::enter_battle(bool is_pvp) {
-    LobbyManager* lobby = lobby_manager();
+void BattleMainInsufficientUI::enter_battle(LobbyManager* lobby, bool is_pvp) {
     if (lobby == nullptr) return;
     if (is_pvp)
         lobby->RequireEnterPvp();

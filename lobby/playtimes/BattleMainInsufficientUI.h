@@ -14,6 +14,7 @@ class Text;
 namespace DIDadezazev {
 
 class CommonShareData;
+class LobbyManager;
 
 // The popup opened instead of a battle when no daily plays of that mode are left: watch a rewarded
 // video for plays, pay diamonds for plays, or try anyway; with the video plays left, the price and
@@ -51,7 +52,7 @@ private:
     void refresh_countdown();
     void show_video_count();
     // Static so it also serves the advert and payment replies that arrive after the window closed.
-    static void enter_battle(bool is_pvp);
+    static void enter_battle(LobbyManager* lobby, bool is_pvp);
 
     platform::engine::Button* _diamond_pay_button = nullptr;
     platform::engine::Button* _watch_video_button = nullptr;

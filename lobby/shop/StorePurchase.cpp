@@ -20,23 +20,22 @@ namespace DIDadezazev {
 
 namespace {
 
-void toast(const char* text) {
-    if (Framework* framework = Framework::Instance())
-        if (UIManager* ui = framework->UIManager()) ui->AddCommonMessage(text);
+void toast(Framework& framework, const char* text) {
+    if (UIManager* ui = framework.UIManager()) ui->AddCommonMessage(text);
 }
 
-void on_reply(std::int32_t shop_config_id, bool reveal, const std::shared_ptr<Common::PlayerData>& origin,
+void on_reply(Framework& framework, std::int32_t shop_config_id, bool reveal,
+              const std::shared_ptr<Common::PlayerData>& origin,
               const std::shared_ptr<Protocol::S2C_Purchase>& s2c) {
-    Framework* framework = Framework::Instance();
-    if (framework == nullptr || s2c == nullptr) return;
-    UIManager* ui = framework->UIManager();
+    if (s2c == nullptr) return;
+    UIManager* ui = framework.UIManager();
     if (s2c->Result != Common::Result_Success) {
         if (ui != nullptr)
             ui->AddCommonMessage(s2c->Result == Common::Result_LackResource ? StorePurchase::LackDiamondText
                                                                             : LobbyResultText(s2c->Result));
         return;
     }
-    auto common_data = framework->ShareDataManager()->Data<CommonShareData>();
+    auto common_data = framework.ShareDataManager()->Data<CommonShareData>();
     const auto& player = common_data->PlayerData();
     if (player == nullptr) return;
     Progression::CommonExtension::Sync(player->ResourceDict, s2c->ResourceDict);
@@ -44,7 +43,7 @@ void on_reply(std::int32_t shop_config_id, bool reveal, const std::shared_ptr<Co
     common_data->NotifyPropertyChanged(CommonShareData::PlayerDataProperty);
     if (!reveal || ui == nullptr) return;
     std::int32_t level = 0;
-    if (ConfigManager* config = framework->ConfigManager())
+    if (ConfigManager* config = framework.ConfigManager())
         if (auto row = config->Config<TarvaneShopConfig>(shop_config_id))
             if (auto chest = config->Config<TarvaneTreasureChestConfig>(row->TreasureChestID))
                 level = chest->Level;
@@ -66,11 +65,11 @@ bool StorePurchase::Buy(Framework& framework, std::int32_t shop_config_id, bool 
         Progression::CommonExtension::EnsureGetValue(player->ResourceDict, Common::CurrencyID_Diamond)->Count;
     const std::shared_ptr<Common::PlayerData> origin = player->Clone();
     if (row == nullptr) {
-        toast(LobbyResultText(Common::Result_NotFoundConfig).c_str());
+        toast(framework, LobbyResultText(Common::Result_NotFoundConfig).c_str());
         return false;
     }
     if (diamonds < row->CurrencyPrice) {
-        toast(LackDiamondText);
+        toast(framework, LackDiamondText);
         return false;
     }
     ProtocolManager* protocol = LobbyDispatcher(&framework);
@@ -79,10 +78,11 @@ bool StorePurchase::Buy(Framework& framework, std::int32_t shop_config_id, bool 
     c2s->ShopConfigId = row->ID;
     protocol->Send<Protocol::S2C_Purchase>(
         c2s,
-        [shop_config_id, reveal, origin](const std::shared_ptr<Protocol::S2C_Purchase>& s2c) {
-            on_reply(shop_config_id, reveal, origin, s2c);
+        // The protocol manager belongs to this framework, so the framework outlives the reply.
+        [&framework, shop_config_id, reveal, origin](const std::shared_ptr<Protocol::S2C_Purchase>& s2c) {
+            on_reply(framework, shop_config_id, reveal, origin, s2c);
         },
-        [] { toast(ConnectFailedText); });
+        [&framework] { toast(framework, ConnectFailedText); });
     return true;
 }
 

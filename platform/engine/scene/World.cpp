@@ -31,13 +31,13 @@ World::~World() {
     std::erase(live_worlds(), this);
 }
 
-// The world whose frame or callback is running (its scheduler is the current one), else the
-// newest live world.
+// The world whose frame or callback is running (its scheduler is the current one); null outside
+// every world, rather than guessing one.
 World* World::Current() {
     const RoutineScheduler* running = &RoutineScheduler::Current();
     for (World* world : live_worlds())
         if (&world->_scheduler == running) return world;
-    return live_worlds().empty() ? nullptr : live_worlds().back();
+    return nullptr;
 }
 
 GameObject& World::CreateGameObject(std::string name, Transform* parent) {

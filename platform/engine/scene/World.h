@@ -47,8 +47,8 @@ public:
         _services.push_back(std::move(made));
         return ref;
     }
-    // The world running a frame or a callback now, else the most recently made one that still
-    // lives (for services reached without an object); null when there is none.
+    // The world whose scheduler is the current one: the world running a frame or a callback now
+    // (outside every frame, the newest scheduler's); null when no world's scheduler is current.
     static World* Current();
     std::uint64_t FrameCount() const { return _frame_count; }
     std::size_t ObjectCount() const { return _objects.size(); }

@@ -260,7 +260,9 @@ TEST_F(GuideScreenTest, AMergeHintForTwinsInTheSecondRowLeavesTheTopRowClear) {
         driver = entry.Driver();
     }
     ASSERT_NE(driver, nullptr) << "the battle scene did not start";
-    GuideManager* manager = Framework::Instance()->SubsystemContainer()->Subsystem<GuideManager>();
+    Framework* framework = driver->Framework();
+    ASSERT_NE(framework, nullptr);
+    GuideManager* manager = framework->SubsystemContainer()->Subsystem<GuideManager>();
     ASSERT_NE(manager, nullptr);
     // The top row holds towers one merge level up, so the only twins stand in slots 4 and 5.
     for (std::int32_t slot = 1; slot <= 5; ++slot)
@@ -281,14 +283,13 @@ TEST_F(GuideScreenTest, AMergeHintForTwinsInTheSecondRowLeavesTheTopRowClear) {
     ASSERT_NE(box, nullptr);
     ASSERT_TRUE(box->gameObject().IsActiveInHierarchy());
     const float box_bottom = box->GetWorldCorners()[0].y;
-    const Framework& framework = *Framework::Instance();
     for (std::int32_t slot = 1; slot <= 3; ++slot) {
         BattleUnitDisplay* view = nullptr;
         ASSERT_TRUE(driver->BattleDisplayManager()->TryGetUnitDisplay(*tower_in(*driver, slot), view));
         // A tower is drawn up to about 0.6 scene units above its place.
         const auto top = view->transform().Position();
         const auto on_screen = Utils::ConvertPosition(
-            top.x, top.y + 0.6f, top.z, framework.Context().MainCamera, framework.Context().UICamera);
+            top.x, top.y + 0.6f, top.z, framework->Context().MainCamera, framework->Context().UICamera);
         EXPECT_GT(box_bottom, on_screen.y) << "the hint lies over the tower in slot " << slot;
     }
     merge.Cleanup();
@@ -305,7 +306,7 @@ TEST_F(GuideScreenTest, InABattleTheMergeHintLinksTwoEqualTowersAndEnergyIsToppe
         driver = entry.Driver();
     }
     ASSERT_NE(driver, nullptr) << "the battle scene did not start";
-    Framework* framework = Framework::Instance();
+    Framework* framework = driver->Framework();
     ASSERT_NE(framework, nullptr);
     GuideManager* manager = framework->SubsystemContainer()->Subsystem<GuideManager>();
     ASSERT_NE(manager, nullptr);
@@ -368,7 +369,7 @@ TEST_F(GuideScreenTest, InTheEntryBattleATapThroughTheMaskBuysATowerAndMovesTheG
         driver = entry.Driver();
     }
     ASSERT_NE(driver, nullptr) << "the battle scene did not start";
-    Framework* framework = Framework::Instance();
+    Framework* framework = driver->Framework();
     ASSERT_NE(framework, nullptr);
     GuideManager* manager = framework->SubsystemContainer()->Subsystem<GuideManager>();
     ASSERT_NE(manager, nullptr);

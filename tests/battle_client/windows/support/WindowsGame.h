@@ -67,7 +67,8 @@ public:
         reward->Id = 3;
         reward->Count = 25;
         reply.RewardList.push_back(reward);
-        if (UIManager* ui = Framework::Instance()->UIManager())
+        Framework* framework = driver->Framework();
+        if (UIManager* ui = framework ? framework->UIManager() : nullptr)
             BattleWindows::OpenPveSettle(*ui, driver->Context, reply, [] { ++Exits; });
     }
 
