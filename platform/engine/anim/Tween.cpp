@@ -10,6 +10,7 @@
 #include "platform/engine/scene/Handle.h"
 #include "platform/engine/scene/Renderer.h"
 #include "platform/engine/scene/World.h"
+#include "platform/engine/system/Log.h"
 
 namespace platform::engine {
 
@@ -190,14 +191,18 @@ using detail::CorePtr;
 using detail::TweenCore;
 
 namespace {
-World& world_or_current(World* world) {
-    return world != nullptr ? *world : *World::Current();
+// A tween asked for with no world given, outside every world's frame, has nothing to run it: it
+// is handed back inert and logged rather than dereferencing no world.
+World* world_or_current(World* world) {
+    World* found = world != nullptr ? world : World::Current();
+    if (found == nullptr)
+        Log::Write(LogChannel::Error, "[E]> Tweens: no world to run the tween in; it never runs");
+    return found;
 }
 
-CorePtr new_core(World& world, float duration) {
+CorePtr new_core(float duration) {
     auto core = std::make_shared<TweenCore>();
     core->duration = std::max(duration, 0.0f);
-    (void)world;
     return core;
 }
 
@@ -361,7 +366,7 @@ TweenRunner& Tweens::RunnerOf(World& world) {
 template <class V, class Lerp>
 Tween Tweens::make(World& world, Object* target, std::function<V()> get, std::function<void(V)> set, V to,
                    float duration, Lerp lerp) {
-    CorePtr core = new_core(world, duration);
+    CorePtr core = new_core(duration);
     set_target(*core, target);
     auto from = std::make_shared<V>();
     core->capture = [from, get] { *from = get(); };
@@ -454,31 +459,33 @@ Tween Tweens::Tint(SpriteRenderer& renderer, const Color& to, float duration) {
 
 Tween Tweens::Float(std::function<float()> getter, std::function<void(float)> setter, float to,
                     float duration, World* world) {
-    return make<float>(world_or_current(world), nullptr, std::move(getter), std::move(setter), to, duration,
-                       lerp_float);
+    World* w = world_or_current(world);
+    if (w == nullptr) return Tween(new_core(duration));
+    return make<float>(*w, nullptr, std::move(getter), std::move(setter), to, duration, lerp_float);
 }
 
 Tween Tweens::Value(float from, float to, float duration, std::function<void(float)> on_value, World* world) {
+    World* w = world_or_current(world);
+    if (w == nullptr) return Tween(new_core(duration));
     return make<float>(
-        world_or_current(world), nullptr, [from] { return from; }, std::move(on_value), to, duration,
-        lerp_float);
+        *w, nullptr, [from] { return from; }, std::move(on_value), to, duration, lerp_float);
 }
 
 Sequence Tweens::NewSequence(World* world) {
-    World& w = world_or_current(world);
-    CorePtr core = new_core(w, 0.0f);
+    World* w = world_or_current(world);
+    CorePtr core = new_core(0.0f);
     core->is_sequence = true;
-    RunnerOf(w).add(core);
+    if (w != nullptr) RunnerOf(*w).add(core);
     return Sequence(core);
 }
 
 Tween Tweens::DelayedCall(float delay, std::function<void()> callback, bool ignore_time_scale, World* world) {
-    World& w = world_or_current(world);
-    CorePtr core = new_core(w, 0.0f);
+    World* w = world_or_current(world);
+    CorePtr core = new_core(0.0f);
     core->delay = std::max(delay, 0.0f);
     core->ignore_time_scale = ignore_time_scale;
     core->on_complete.push_back(std::move(callback));
-    RunnerOf(w).add(core);
+    if (w != nullptr) RunnerOf(*w).add(core);
     return Tween(core);
 }
 

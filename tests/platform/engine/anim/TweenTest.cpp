@@ -8,6 +8,7 @@
 #include "platform/engine/canvas/Canvas.h"
 #include "platform/engine/canvas/Graphic.h"
 #include "platform/engine/scene/World.h"
+#include "platform/engine/system/Log.h"
 
 namespace platform::engine {
 namespace {
@@ -211,6 +212,23 @@ TEST(TweenWorldTest, ATweenMadeDuringAFrameBelongsToThatFrameWorld) {
     first.RunFrame(0.016f);
     EXPECT_TRUE(fired);
     EXPECT_EQ(World::Current(), &newer);
+}
+
+// Asked for with no world given and no world alive, a tween has nothing to run it: it comes back
+// inert with an error line, instead of the process dereferencing no world.
+TEST(TweenWithoutWorld, IsInertAndLogged) {
+    std::vector<std::string> errors;
+    Log::Sink previous = Log::SetSink([&](LogChannel channel, std::string_view line) {
+        if (channel == LogChannel::Error) errors.emplace_back(line);
+    });
+    ASSERT_EQ(World::Current(), nullptr);
+    bool called = false;
+    Tweens::DelayedCall(0.0f, [&] { called = true; });
+    Tweens::NewSequence().AppendCallback([&] { called = true; });
+    Tweens::Value(0.0f, 1.0f, 0.1f, [&](float) { called = true; });
+    Log::SetSink(previous);
+    EXPECT_FALSE(called);
+    EXPECT_EQ(errors.size(), 3u);
 }
 
 }  // namespace
