@@ -2,9 +2,12 @@
 
 #include <cmath>
 
+#include "platform/engine/canvas/CanvasRaycaster.h"
 #include "platform/engine/canvas/RectTransform.h"
+#include "platform/engine/input/EventSystem.h"
 #include "platform/engine/scene/Camera.h"
 #include "platform/engine/scene/GameObject.h"
+#include "platform/engine/scene/World.h"
 #include "platform/engine/system/Screen.h"
 
 namespace platform::engine {
@@ -31,9 +34,11 @@ void for_each_group(const GameObject& object, Visit visit) {
 }  // namespace
 
 // User-interface components take their RectTransform when they wake, before anything walks the
-// tree holding the plain one.
+// tree holding the plain one. A canvas also gives its world's pointer its raycaster.
 void Canvas::Awake() {
     EnsureRectTransform(gameObject());
+    World& world = gameObject().world();
+    EventSystem::Of(world).SetRaycaster(&CanvasRaycaster::Of(world));
 }
 
 void Canvas::SetScaleFactor(float factor) {

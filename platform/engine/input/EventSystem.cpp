@@ -22,6 +22,11 @@ EventSystem& EventSystem::Current() {
     return Of(*World::Current());
 }
 
+std::vector<RaycastResult> EventSystem::RaycastAll(Vector2 screen) {
+    if (_raycaster == nullptr) return {};
+    return _raycaster->RaycastAll(screen);
+}
+
 RaycastResult EventSystem::raycast(Vector2 screen) {
     std::vector<RaycastResult> hits = RaycastAll(screen);
     return hits.empty() ? RaycastResult{{}, {}, {}, screen, 0, 0} : hits.front();

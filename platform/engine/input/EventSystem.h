@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/engine/input/IPointerRaycaster.h"
 #include "platform/engine/input/PointerEvents.h"
 #include "platform/engine/scene/Handle.h"
 #include "platform/engine/scene/WorldService.h"
@@ -50,9 +51,10 @@ public:
     // Whether a user-interface graphic is under the pointer's last position.
     bool IsPointerOverGameObject(int pointer_id = 0);
 
-    // Every graphic under the screen point that the pointer can hit, topmost first. Defined with
-    // the canvas it reads (canvas/CanvasRaycast.cpp).
+    // Every graphic under the screen point that the pointer can hit, topmost first, as the
+    // raycaster finds them; none while the world has no raycaster (no canvas).
     std::vector<RaycastResult> RaycastAll(Vector2 screen);
+    void SetRaycaster(IPointerRaycaster* raycaster) { _raycaster = raycaster; }
 
     GameObject* CurrentSelectedGameObject() const { return _selected.Get(); }
     void SetSelectedGameObject(GameObject* object);
@@ -72,6 +74,7 @@ private:
 
     std::map<int, Pointer> _pointers;
     Handle<GameObject> _selected;
+    IPointerRaycaster* _raycaster = nullptr;
 };
 
 }  // namespace platform::engine

@@ -1,13 +1,13 @@
-// The pointer's hits on canvas graphics. The event system declares these (input/), but they read
-// the canvas, which builds on the input events: so they are defined here, above both.
+#include "platform/engine/canvas/CanvasRaycaster.h"
+
 #include <vector>
 
 #include "platform/engine/canvas/Canvas.h"
 #include "platform/engine/canvas/CanvasUpdate.h"
 #include "platform/engine/canvas/Graphic.h"
 #include "platform/engine/canvas/RectTransform.h"
-#include "platform/engine/input/EventSystem.h"
 #include "platform/engine/input/PointerEvents.h"
+#include "platform/engine/scene/World.h"
 
 namespace platform::engine {
 
@@ -29,7 +29,11 @@ bool hit(const CanvasGraphic& entry, Vector2 screen) {
 }
 }  // namespace
 
-std::vector<RaycastResult> EventSystem::RaycastAll(Vector2 screen) {
+CanvasRaycaster& CanvasRaycaster::Of(World& world) {
+    return world.Service<CanvasRaycaster>();
+}
+
+std::vector<RaycastResult> CanvasRaycaster::RaycastAll(Vector2 screen) {
     CanvasUpdate::Of(world()).Rebuild();
     const std::vector<CanvasGraphic> order = CanvasUpdate::DrawOrder(world());
     std::vector<RaycastResult> hits;
