@@ -28,22 +28,6 @@ public:
             if (step != nullptr && step->IsRunning() && step->Config->ID == id) return true;
         return false;
     }
-    BattleManager* Battle() const {
-        auto* scene = dynamic_cast<TarvaneBattleScene*>(framework().SceneManager()->CurrentScene());
-        return scene && !framework().SceneManager()->IsLoading() ? scene->BattleManager() : nullptr;
-    }
-    // A card the player can pay for bought, as the card panel would (the tutorial's taps aside).
-    void BuyACard() {
-        BattleManager* driver = Battle();
-        const auto& player = driver ? driver->BattlePlayer() : nullptr;
-        if (!player) return;
-        for (const auto& current : player->CurrentCardList)
-            if (current && current->Card && !current->IsSellOut &&
-                Battle::BattleExtension::CalculateCardPrice(player, current->Card) <= player->Energy) {
-                driver->RequireBuyCard(player, current, Battle::BattleFixedLocationType_None, 0);
-                return;
-            }
-    }
     // A tap where the chest is drawn (whatever takes it there) ends the chest guide.
     void TapTheChestAndSeeTheGuideEnd(WindowUI& chest) {
         platform::engine::Transform* picture = chest.transform().Find("RewardBoxGroup/RewardBox");

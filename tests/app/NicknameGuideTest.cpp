@@ -30,21 +30,6 @@ public:
     RizeMainChangeNameUI* NameWindow() const {
         return Opened<RizeMainChangeNameUI>(RizeMainChangeNameUI::WindowPath);
     }
-    BattleManager* Battle() const {
-        auto* scene = dynamic_cast<TarvaneBattleScene*>(framework().SceneManager()->CurrentScene());
-        return scene && !framework().SceneManager()->IsLoading() ? scene->BattleManager() : nullptr;
-    }
-    void BuyACard() {
-        BattleManager* driver = Battle();
-        const auto& player = driver ? driver->BattlePlayer() : nullptr;
-        if (!player) return;
-        for (const auto& current : player->CurrentCardList)
-            if (current && current->Card && !current->IsSellOut &&
-                Battle::BattleExtension::CalculateCardPrice(player, current->Card) <= player->Energy) {
-                driver->RequireBuyCard(player, current, Battle::BattleFixedLocationType_None, 0);
-                return;
-            }
-    }
     // The new player's road from the login window: the entry battle played as its guide leads, its
     // result windows tapped away, then the lobby's guides followed; a chest window a guide leaves
     // open is tapped through. Stops when `done` holds.

@@ -10,6 +10,7 @@
 #include "schemas/Match.msg.h"
 #include "server/host/TarvaneFakeProtocolServer.h"
 #include "tests/lobby/services/LobbyServicesFixture.h"
+#include "tests/support/ScriptedServerClock.h"
 
 namespace lobby_services_test {
 namespace {
@@ -71,18 +72,7 @@ TEST_F(SingleModeEntryTest, AMatchedBattleIsEnteredWithoutUdp) {
     EXPECT_EQ(net().CurrentUDPClient(), nullptr);
 }
 
-// The server clock of these tests, moved by hand; the real one again afterwards.
-class ScriptedServerClock {
-public:
-    explicit ScriptedServerClock(std::int64_t start) : _now(std::make_shared<std::int64_t>(start)) {
-        Progression::ServerEnvironment::SetClock([now = _now] { return *now; });
-    }
-    ~ScriptedServerClock() { Progression::ServerEnvironment::SetClock({}); }
-    void Advance(std::int64_t ms) { *_now += ms; }
-
-private:
-    std::shared_ptr<std::int64_t> _now;
-};
+using tarvane_test_support::ScriptedServerClock;
 
 // Single mode with the game kept open past UTC midnight: the clock requests go to the in-process
 // lobby, and the first reply of the new day brings the daily refresh, so the plays refill and the

@@ -14,6 +14,9 @@
 #include <vector>
 
 #include "app/startup/GameServices.h"
+#include "battle/core/BattleExtensionCard.h"
+#include "battle_client/driver/BattleManager.h"
+#include "battle_client/scene/TarvaneBattleScene.h"
 #include "devtools/DevtoolsManager.h"
 #include "framework/config/ConfigManager.h"
 #include "framework/config/records/TarvaneConfig.h"
@@ -104,6 +107,25 @@ public:
         return framework().ShareDataManager()->Data<DIDadezazev::CommonShareData>();
     }
     const DIDadezazev::IConfigSource& Tables() const { return framework().ConfigManager()->Tables(); }
+    // The running battle's driver; none outside a loaded battle scene.
+    DIDadezazev::BattleManager* Battle() const {
+        auto* scene =
+            dynamic_cast<DIDadezazev::TarvaneBattleScene*>(framework().SceneManager()->CurrentScene());
+        return scene && !framework().SceneManager()->IsLoading() ? scene->BattleManager() : nullptr;
+    }
+    // A card the player can pay for bought, as the card panel would (the tutorial's taps aside).
+    void BuyACard() {
+        namespace Battle = DIDadezazev::Battle;
+        DIDadezazev::BattleManager* driver = this->Battle();
+        const auto& player = driver ? driver->BattlePlayer() : nullptr;
+        if (!player) return;
+        for (const auto& current : player->CurrentCardList)
+            if (current && current->Card && !current->IsSellOut &&
+                Battle::BattleExtension::CalculateCardPrice(player, current->Card) <= player->Energy) {
+                driver->RequireBuyCard(player, current, Battle::BattleFixedLocationType_None, 0);
+                return;
+            }
+    }
 
     PointerDriver Pointer() {
         return PointerDriver(world, [this] { Frame(); });

@@ -17,6 +17,7 @@
 #include "schemas/Login.msg.h"
 #include "server/host/TarvaneFakeProtocolServer.h"
 #include "tests/lobby/services/LobbyServicesFixture.h"
+#include "tests/support/ScriptedServerClock.h"
 #include "tests/support/TestScreen.h"
 #include "tests/support/net/TestWebSocketServer.h"
 
@@ -118,18 +119,7 @@ TEST_F(LobbyConnectionScreenTest, ALostLobbyIsToldOnScreenAndComesBackWithoutADi
     EXPECT_FALSE(LoginErrorOpen());
 }
 
-// The server clock of the in-process lobby, moved by hand; the real one again afterwards.
-class ScriptedServerClock {
-public:
-    explicit ScriptedServerClock(std::int64_t start) : _now(std::make_shared<std::int64_t>(start)) {
-        Progression::ServerEnvironment::SetClock([now = _now] { return *now; });
-    }
-    ~ScriptedServerClock() { Progression::ServerEnvironment::SetClock({}); }
-    void Advance(std::int64_t ms) { *_now += ms; }
-
-private:
-    std::shared_ptr<std::int64_t> _now;
-};
+using tarvane_test_support::ScriptedServerClock;
 
 TEST_F(LobbyConnectionScreenTest, InSingleModeTheRefillCountdownRunsToTheNextMidnightAfterOne) {
     constexpr std::int64_t day = 20'800;
