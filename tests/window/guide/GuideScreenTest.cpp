@@ -103,6 +103,20 @@ protected:
         EXPECT_TRUE(started.Started);
         return started.Framework;
     }
+    // The game started straight into the PVE battle of the level; its driver, none when the scene
+    // did not start.
+    BattleManager* StartPveBattle(std::int32_t level_id) {
+        Game& game = BuildStartScene(world, MakeGameStartup());
+        auto& entry = world.CreateGameObject("PveBattleEntry").AddComponent<PveBattleEntry>();
+        entry.GameRoot = &game;
+        entry.LevelId = level_id;
+        BattleManager* driver = nullptr;
+        for (int i = 0; i < 600 && driver == nullptr; ++i) {
+            Steps(1);
+            driver = entry.Driver();
+        }
+        return driver;
+    }
 
     tarvane_test_support::TestScreen _screen;
     platform::sdl::SdlWindow& _window = _screen.Window();
@@ -250,15 +264,7 @@ std::shared_ptr<Battle::BattleUnit> tower_in(BattleManager& driver, std::int32_t
 // Twins in the second row: the hint's box stands over the crossing between the boards, clear of
 // the towers of the player's top row.
 TEST_F(GuideScreenTest, AMergeHintForTwinsInTheSecondRowLeavesTheTopRowClear) {
-    Game& game = BuildStartScene(world, MakeGameStartup());
-    auto& entry = world.CreateGameObject("PveBattleEntry").AddComponent<PveBattleEntry>();
-    entry.GameRoot = &game;
-    entry.LevelId = 2;
-    BattleManager* driver = nullptr;
-    for (int i = 0; i < 600 && driver == nullptr; ++i) {
-        Steps(1);
-        driver = entry.Driver();
-    }
+    BattleManager* driver = StartPveBattle(2);
     ASSERT_NE(driver, nullptr) << "the battle scene did not start";
     Framework* framework = driver->Framework();
     ASSERT_NE(framework, nullptr);
@@ -296,15 +302,7 @@ TEST_F(GuideScreenTest, AMergeHintForTwinsInTheSecondRowLeavesTheTopRowClear) {
 }
 
 TEST_F(GuideScreenTest, InABattleTheMergeHintLinksTwoEqualTowersAndEnergyIsToppedUp) {
-    Game& game = BuildStartScene(world, MakeGameStartup());
-    auto& entry = world.CreateGameObject("PveBattleEntry").AddComponent<PveBattleEntry>();
-    entry.GameRoot = &game;
-    entry.LevelId = 2;
-    BattleManager* driver = nullptr;
-    for (int i = 0; i < 600 && driver == nullptr; ++i) {
-        Steps(1);
-        driver = entry.Driver();
-    }
+    BattleManager* driver = StartPveBattle(2);
     ASSERT_NE(driver, nullptr) << "the battle scene did not start";
     Framework* framework = driver->Framework();
     ASSERT_NE(framework, nullptr);
@@ -344,9 +342,9 @@ TEST_F(GuideScreenTest, InABattleTheMergeHintLinksTwoEqualTowersAndEnergyIsToppe
     BattleUnitDisplay* view = nullptr;
     ASSERT_TRUE(driver->BattleDisplayManager()->TryGetUnitDisplay(*unit, view));
     ASSERT_NE(pointer->UI(), nullptr);
-    const platform::engine::Vector3 expected =
-        Utils::ConvertPosition(view->transform().Position().x, view->transform().Position().y,
-                               view->transform().Position().z, game.MainCamera, game.UICamera);
+    const platform::engine::Vector3 expected = Utils::ConvertPosition(
+        view->transform().Position().x, view->transform().Position().y, view->transform().Position().z,
+        framework->Context().MainCamera, framework->Context().UICamera);
     EXPECT_NEAR(pointer->UI()->transform().Position().x, expected.x, 1e-3f);
     EXPECT_NEAR(pointer->UI()->transform().Position().y, expected.y, 1e-3f);
     pointer->Cleanup();
@@ -359,15 +357,7 @@ namespace DIDadezazev {
 namespace {
 
 TEST_F(GuideScreenTest, InTheEntryBattleATapThroughTheMaskBuysATowerAndMovesTheGuideOn) {
-    Game& game = BuildStartScene(world, MakeGameStartup());
-    auto& entry = world.CreateGameObject("PveBattleEntry").AddComponent<PveBattleEntry>();
-    entry.GameRoot = &game;
-    entry.LevelId = 3;
-    BattleManager* driver = nullptr;
-    for (int i = 0; i < 600 && driver == nullptr; ++i) {
-        Steps(1);
-        driver = entry.Driver();
-    }
+    BattleManager* driver = StartPveBattle(3);
     ASSERT_NE(driver, nullptr) << "the battle scene did not start";
     Framework* framework = driver->Framework();
     ASSERT_NE(framework, nullptr);
@@ -390,7 +380,8 @@ TEST_F(GuideScreenTest, InTheEntryBattleATapThroughTheMaskBuysATowerAndMovesTheG
     driver->DebugAddEnergy(200);
     Steps(10);
     const std::int32_t used = driver->BattlePlayer()->UseCardCount;
-    const platform::engine::Vector3 at = game.UICamera->WorldToScreenPoint(mask->Target()->Position());
+    const platform::engine::Vector3 at =
+        framework->Context().UICamera->WorldToScreenPoint(mask->Target()->Position());
     auto& events = platform::engine::EventSystem::Of(world);
     events.PointerDown(0, {at.x, at.y});
     Steps(1);
