@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <sstream>
+#include <string>
 
+#include "battle/ai/BattleAI.h"
 #include "battle/common/CommonExtension.h"
 #include "battle/core/BattleExtensionCard.h"
 #include "battle/tick/BattleExtensionFrame.h"
@@ -90,6 +92,13 @@ bool RobotMatchup::TryRun(const MatchupOptions& options, MatchupReport& report, 
         error = "no first map";
         return false;
     }
+    // 0 asks for the robot row's own level; anything else must be a level a robot plays at.
+    for (const std::int32_t level : {options.PlayerControlLevel, options.RobotControlLevel})
+        if (level != 0 && !Battle::BattleAI::IsSupportedControlLevel(level)) {
+            error = "control level " + std::to_string(level) + " is none a robot plays at (1 to " +
+                    std::to_string(Battle::BattleAI::MaxControlLevel) + ")";
+            return false;
+        }
     for (std::int32_t i = 0; i < options.Battles; ++i) {
         const std::int32_t seed = options.FirstSeed + i;
         std::int32_t robot_row_level = 0;

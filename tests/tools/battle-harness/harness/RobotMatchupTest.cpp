@@ -57,6 +57,21 @@ TEST(RobotMatchupTest, ARobotLevelWithoutARowIsRefusedByName) {
     EXPECT_NE(error.find("no row of level 9"), std::string::npos) << error;
 }
 
+// A control level no robot plays at is refused before any battle: the robot's timings are worked
+// out from it and would overflow at the extremes.
+TEST(RobotMatchupTest, AControlLevelNoRobotPlaysAtIsRefused) {
+    for (const std::int32_t level : {-1, 5, 2'147'483'647}) {
+        SCOPED_TRACE(level);
+        MatchupOptions options;
+        options.Battles = 1;
+        options.PlayerControlLevel = level;
+        MatchupReport report;
+        std::string error;
+        EXPECT_FALSE(RobotMatchup(ShippedWorld()).TryRun(options, report, error));
+        EXPECT_NE(error.find("control level"), std::string::npos) << error;
+    }
+}
+
 TEST(RobotMatchupTest, TheRobotsCardDrawsFollowTheSeed) {
     const RobotMatchup matchup(ShippedWorld());
     std::int32_t level = 0;
