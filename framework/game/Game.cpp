@@ -5,6 +5,7 @@
 #include "framework/audio/AudioManager.h"
 #include "framework/config/records/ConfigRegistry.h"
 #include "framework/core/Logger.h"
+#include "framework/game/FrameworkModules.h"
 #include "framework/native/NativeManager.h"
 #include "framework/root/BaseNetManager.h"
 #include "framework/scene/BaseLoadingScene.h"
@@ -14,8 +15,8 @@
 #include "framework/storage/StorageManager.h"
 #include "framework/storage/StorageRegistry.h"
 #include "framework/subsystem/SubsystemContainer.h"
-#include "framework/ui/UIManager.h"
 #include "framework/ui/CommonWindow.h"
+#include "framework/ui/UIManager.h"
 #include "platform/engine/input/Input.h"
 #include "platform/engine/prefs/Prefs.h"
 #include "platform/engine/system/Screen.h"
@@ -107,7 +108,7 @@ FrameworkContext Game::BuildContext() const {
 }
 
 Routine Game::init_game() {
-    co_await _framework->Init(BuildContext(), this);
+    co_await _framework->Init(BuildContext(), this, RegisterFrameworkModules);
     DIDadezazev::SubsystemContainer* container = _framework->SubsystemContainer();
     if (container == nullptr) {
         Logger::Error("Game init_game: the subsystem container is missing");

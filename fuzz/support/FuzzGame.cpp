@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "framework/config/records/ConfigRegistry.h"
+#include "framework/game/FrameworkModules.h"
 #include "framework/storage/FakeServerDataBaseStorage.h"
 #include "framework/storage/StorageManager.h"
 #include "framework/storage/StorageRegistry.h"
@@ -77,7 +78,7 @@ bool FuzzGame::Start() {
     _world = std::make_unique<platform::engine::World>();
     _host = &_world->CreateGameObject("Game").AddComponent<FuzzGameHost>();
     _framework = &_host->Create<DIDadezazev::Framework>();
-    _init = _framework->Init(_context, _host);
+    _init = _framework->Init(_context, _host, DIDadezazev::RegisterFrameworkModules);
     if (!RunUntil(_init)) {
         std::fprintf(stderr, "fuzz: the framework does not start\n");
         return false;

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "framework/core/Module.h"
+#include "framework/game/FrameworkModules.h"
 #include "framework/root/Framework.h"
 #include "platform/engine/prefs/Prefs.h"
 #include "platform/engine/scene/Component.h"
@@ -43,7 +44,7 @@ protected:
     DIDadezazev::Framework& start_framework() {
         host = &world.CreateGameObject("Game").AddComponent<FrameworkHost>();
         framework = &host->Create<DIDadezazev::Framework>();
-        init = framework->Init(context, host);
+        init = framework->Init(context, host, DIDadezazev::RegisterFrameworkModules);
         return *framework;
     }
     // Runs frames, each driving the tree with 16 ms as the root behaviour would.

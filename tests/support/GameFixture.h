@@ -11,6 +11,7 @@
 #include <utility>
 
 #include "framework/core/ModuleFactory.h"
+#include "framework/game/FrameworkModules.h"
 #include "framework/game/StartScene.h"
 #include "framework/root/Framework.h"
 #include "framework/sharedata/CommonShareData.h"
@@ -98,7 +99,8 @@ StartedFramework<THost> StartFrameworkIn(platform::engine::World& world, const G
     if (options.FitMainCamera) FitMainCamera(*started.Game);
     started.Framework = &started.Host->template Create<Framework>();
     started.Host->Driven = started.Framework;
-    const platform::engine::Routine init = started.Framework->Init(started.Context, started.Host);
+    const platform::engine::Routine init =
+        started.Framework->Init(started.Context, started.Host, DIDadezazev::RegisterFrameworkModules);
     for (int i = 0; i < max_frames && !init.Done(); ++i)
         frame();
     started.Started = init.Done();

@@ -13,6 +13,7 @@
 #include "framework/analytics/BI.h"
 #include "framework/audio/AudioManager.h"
 #include "framework/core/Module.h"
+#include "framework/game/FrameworkModules.h"
 #include "framework/game/StartScene.h"
 #include "framework/pool/GameObjectPoolManager.h"
 #include "framework/root/Framework.h"
@@ -199,7 +200,8 @@ public:
     void Start() {
         framework = &host->Create<DIDadezazev::Framework>();
         host->Driven = framework;
-        const platform::engine::Routine init = framework->Init(context, host);
+        const platform::engine::Routine init =
+            framework->Init(context, host, DIDadezazev::RegisterFrameworkModules);
         RunUntil(init);
     }
     void Frame(float seconds = 0.016f) { world.RunFrame(seconds); }

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "framework/game/FrameworkModules.h"
 #include "framework/resources/AssetVersionData.h"
 #include "framework/resources/AssetVersionFile.h"
 #include "framework/root/Framework.h"
@@ -100,7 +101,7 @@ public:
         framework = &host->Create<DIDadezazev::Framework>();
         DIDadezazev::FrameworkContext context;
         context.ProjectName = "Tarvane";
-        init = framework->Init(context, host);
+        init = framework->Init(context, host, DIDadezazev::RegisterFrameworkModules);
         for (int i = 0; i < 200 && !init.Done(); ++i)
             Frame();
         EXPECT_TRUE(init.Done());

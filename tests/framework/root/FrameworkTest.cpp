@@ -1,3 +1,4 @@
+#include "framework/game/FrameworkModules.h"
 #include "framework/root/Framework.h"
 
 #include <gtest/gtest.h>
@@ -5,9 +6,21 @@
 #include <string>
 #include <vector>
 
+#include "framework/audio/AudioManager.h"
+#include "framework/config/ConfigManager.h"
+#include "framework/event/EventManager.h"
+#include "framework/native/NativeManager.h"
+#include "framework/pool/GameObjectPoolManager.h"
+#include "framework/resources/DownloadManager.h"
+#include "framework/resources/ResourcesManager.h"
+#include "framework/resources/VersionManager.h"
 #include "framework/root/BaseNetManager.h"
+#include "framework/scene/SceneManager.h"
+#include "framework/sharedata/ShareDataManager.h"
+#include "framework/storage/StorageManager.h"
 #include "framework/subsystem/Subsystem.h"
 #include "framework/subsystem/SubsystemContainer.h"
+#include "framework/ui/UIManager.h"
 #include "tests/support/FrameworkFixture.h"
 #include "tests/support/LogCapture.h"
 
@@ -68,6 +81,44 @@ TEST_F(FrameworkTest, StartUpRegistersTheBuiltInModulesInOrderAndLogsTheEnd) {
         EXPECT_TRUE(module->IsEnabled());
 }
 
+// Each accessor reads a slot filled at registration: a slot filled with another module, or one
+// that outlives the tree, would hand out the wrong object.
+TEST_F(FrameworkTest, EachAccessorAnswersItsOwnModuleUntilTheTreeIsCleanedUp) {
+    started_framework();
+    const auto accessors = [&]() -> std::vector<std::pair<std::string, BaseModule*>> {
+        return {{"NativeManager", framework->NativeManager()},
+                {"DownloadManager", framework->DownloadManager()},
+                {"VersionManager", framework->VersionManager()},
+                {"ResourcesManager", framework->ResourcesManager()},
+                {"AudioManager", framework->AudioManager()},
+                {"GameObjectPoolManager", framework->GameObjectPoolManager()},
+                {"EventManager", framework->EventManager()},
+                {"SceneManager", framework->SceneManager()},
+                {"UIManager", framework->UIManager()},
+                {"ConfigManager", framework->ConfigManager()},
+                {"StorageManager", framework->StorageManager()},
+                {"ShareDataManager", framework->ShareDataManager()},
+                {"SubsystemContainer", framework->SubsystemContainer()}};
+    };
+    for (const auto& [name, module] : accessors()) {
+        ASSERT_NE(module, nullptr) << name;
+        EXPECT_EQ(ShortTypeName(typeid(*module)), name);
+    }
+    Routine cleanup = framework->Cleanup();
+    run_until(cleanup);
+    for (const auto& [name, module] : accessors())
+        EXPECT_EQ(module, nullptr) << name;
+    LogCapture capture;
+    Framework::DispatchEvent("AfterCleanup", {});
+    EXPECT_TRUE(capture.Contains("[E]> Framework DispatchEvent: no event bus for [AfterCleanup]"));
+}
+
+TEST_F(FrameworkTest, DispatchEventQueuesOnTheRegisteredBus) {
+    started_framework();
+    Framework::DispatchEvent("Queued", {});
+    EXPECT_EQ(framework->EventManager()->QueuedCount(), 1u);
+}
+
 TEST_F(FrameworkTest, WithoutANetworkModuleTheStepIsLeftOut) {
     started_framework();
     EXPECT_EQ(framework->NetManager(), nullptr);
@@ -109,7 +160,7 @@ TEST_F(FrameworkTest, QualityLevelFollowsProcessorAndMemoryOnAndroidOnly) {
         platform::engine::World world;
         auto& host = world.CreateGameObject("Game").AddComponent<tarvane_test_support::FrameworkHost>();
         Framework& fw = host.Create<Framework>();
-        Routine r = fw.Init(context, &host);
+        Routine r = fw.Init(context, &host, RegisterFrameworkModules);
         EXPECT_EQ(fw.DeviceQualityLevel(), c.level) << c.mhz << " " << c.mb;
         EXPECT_EQ(Device::TargetFrameRate(), c.fps);
         EXPECT_TRUE(capture.Contains("[I]> Framework targetFrameRate: " + std::to_string(c.fps)));
@@ -124,7 +175,7 @@ TEST_F(FrameworkTest, TickScaleRepeatsBothPassesWithTheSameTime) {
         auto& local_host =
             local_world.CreateGameObject("Game").AddComponent<tarvane_test_support::FrameworkHost>();
         framework = &local_host.Create<Framework>();
-        Routine r = framework->Init(context, &local_host);
+        Routine r = framework->Init(context, &local_host, RegisterFrameworkModules);
         for (int i = 0; i < 200 && !r.Done(); ++i) {
             framework->TickDrive(16);
             local_world.RunFrame(0.016f);
