@@ -63,12 +63,15 @@ Routine Framework::on_init_finished() {
 }
 
 void Framework::DispatchEvent(const std::string& event_name, ParamList param_list) {
+    if (TryDispatchEvent(event_name, std::move(param_list))) return;
+    Logger::Error(platform::text::Format("Framework DispatchEvent: no event bus for [{0}]", event_name));
+}
+
+bool Framework::TryDispatchEvent(const std::string& event_name, ParamList param_list) {
     const bool has_bus = _instance && _instance->_event_bus && _instance->live_slot(Slot::Event);
-    if (!has_bus) {
-        Logger::Error(platform::text::Format("Framework DispatchEvent: no event bus for [{0}]", event_name));
-        return;
-    }
+    if (!has_bus) return false;
     _instance->_event_bus->DispatchEvent(event_name, std::move(param_list));
+    return true;
 }
 
 void Framework::on_tick_drive(std::int64_t ms_dt) {

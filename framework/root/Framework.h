@@ -78,6 +78,9 @@ public:
 
     // Queues the event on the event bus; logged and dropped while there is no bus.
     static void DispatchEvent(const std::string& event_name, ParamList param_list);
+    // The same, silently false while there is no bus: for callers that may run before a framework
+    // starts or after it is gone (the storage records).
+    static bool TryDispatchEvent(const std::string& event_name, ParamList param_list);
 
     const FrameworkContext& Context() const { return _context; }
     DIDadezazev::DeviceQualityLevel DeviceQualityLevel() const { return _device_quality_level; }

@@ -6,9 +6,7 @@
 namespace DIDadezazev {
 
 void Storage::DispatchDirty(bool force_save) {
-    Framework* framework = Framework::Instance();
-    if (framework == nullptr || framework->EventManager() == nullptr) return;
-    Framework::DispatchEvent(FrameworkEventName::FrameworkStorageDirty, {force_save});
+    Framework::TryDispatchEvent(FrameworkEventName::FrameworkStorageDirty, {force_save});
 }
 
 }  // namespace DIDadezazev
