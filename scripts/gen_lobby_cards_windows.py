@@ -20,7 +20,7 @@ import pathlib
 
 ROOT = pathlib.Path(__file__).resolve().parent.parent
 from windows.blocks import (  # noqa: E402
-    BLUE, GOLD, GREEN, GREY, PANEL, PANEL_LIGHT, RED, UI, WHITE, button, image, label, node, stretch, text_comp,
+    BLUE, GOLD, GREEN, PANEL, PANEL_LIGHT, RED, UI, WHITE, button, image, label, node, stretch, text_comp,
     window, write, close_button, card_tile, TILE_SIZE)
 
 DARK = "#141927ff"

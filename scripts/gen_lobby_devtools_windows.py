@@ -19,7 +19,7 @@ import pathlib
 
 ROOT = pathlib.Path(__file__).resolve().parent.parent
 from windows.blocks import (  # noqa: E402
-    BLUE, GOLD, GREEN, GREY, PANEL, PANEL_LIGHT, RED, WHITE, button, image, label, node, stretch, text_comp,
+    BLUE, GOLD, GREEN, GREY, PANEL, PANEL_LIGHT, WHITE, button, image, label, node, stretch, text_comp,
     window, write, close_button)
 
 UI = ROOT / "assets" / "Prefab" / "Tarvane" / "UI"

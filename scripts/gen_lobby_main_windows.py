@@ -14,7 +14,7 @@ import pathlib
 ROOT = pathlib.Path(__file__).resolve().parent.parent
 from windows import blocks as g  # noqa: E402
 from art import icons as art  # noqa: E402
-from windows.blocks import node, stretch, text_comp, label, image, button, window, close_button  # noqa: E402
+from windows.blocks import node, stretch, label, image, button, window, close_button  # noqa: E402
 
 UI = ROOT / "assets" / "Prefab" / "Tarvane" / "UI"
 

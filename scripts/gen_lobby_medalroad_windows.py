@@ -2,7 +2,7 @@
 """Writes the medal road's window templates (lobby/medalroad).
 
 Output (committed):
-  assets/Prefab/Tarvane/UI/RizeMain/RizeMain_Map*.json   the road, its items, rows, rewards and choice
+  assets/Prefab/Tarvane/UI/RizeMain/RizeMain_Map*.json   the road, its items, rewards and choice
 
 Layout is for the portrait canvas of 1080 x 1920 units; (0, 0) is the screen centre unless a
 node is anchored to an edge. Texts are the game's own and must stay as they are.
@@ -11,7 +11,7 @@ Run from anywhere: python3 scripts/gen_lobby_medalroad_windows.py
 """
 from art import icons as art
 from windows import blocks as g
-from windows.blocks import (GOLD, PANEL_LIGHT, UI, WHITE, button, close_button, comp_image, hlayout, image,
+from windows.blocks import (GOLD, PANEL_LIGHT, UI, WHITE, button, close_button, comp_image, image,
                             label, node, stretch, text_comp, vlayout, window, write)
 
 BOTTOM = ((0.5, 0), (0.5, 0))
@@ -83,11 +83,6 @@ def map_item():
             ]}
 
 
-def map_card_row():
-    return {"Name": "RizeMain_MapCardRow", "Layer": 5, "Rect": {"SizeDelta": [760, 180]},
-            "Components": [hlayout(16), {"Type": "LayoutElement", "PreferredHeight": 180, "PreferredWidth": 760}]}
-
-
 def map_reward_box():
     return {"Name": "RizeMain_MapRewardBox", "Layer": 5, "Rect": {"SizeDelta": [900, 100], "Pivot": [0.5, 1]},
             "Components": [vlayout(16, "UpperCenter", (0, 0, 8, 8))]}
@@ -137,7 +132,6 @@ def main():
     rize = UI / "RizeMain"
     write(rize / "RizeMain_MapPanel.json", map_panel())
     write(rize / "RizeMain_MapItem.json", map_item())
-    write(rize / "RizeMain_MapCardRow.json", map_card_row())
     write(rize / "RizeMain_MapRewardBox.json", map_reward_box())
     write(rize / "RizeMain_MapRewardItem.json", map_reward_item())
     write(rize / "RizeMain_MapResourceItem.json", map_resource_item())

@@ -6,6 +6,7 @@ Output (committed):
   assets/Prefab/Tarvane/UI/BattleMain/BattleMain_LevelPass.json                       first-pass chest
   assets/Prefab/Tarvane/UI/RizeMain/RizeMain_RewardBox.json, RizeMain_RewardClaim.json reward boxes
   assets/Prefab/Tarvane/UI/RizeMain/RizeMain_CardInfoPropertyItemInReward.json       card property row
+  assets/Prefab/Tarvane/UI/RizeMain/RizeMain_MapCardRow.json                         a plain row of cards
   assets/Sprite/Atlas/CommonAtlas.spriteatlas                                         chest pictures
 
 Layout is for the portrait canvas of 1080 x 1920 units; (0, 0) is the screen centre unless a
@@ -13,7 +14,6 @@ node is anchored to an edge. Texts are the game's own and must stay as they are.
 
 Run from anywhere: python3 scripts/gen_lobby_rewards_windows.py
 """
-import json
 import pathlib
 
 ROOT = pathlib.Path(__file__).resolve().parent.parent
@@ -229,6 +229,11 @@ def chest_atlas():
     bw.write_atlas("CommonAtlas", sprites)
 
 
+def map_card_row():
+    return {"Name": "RizeMain_MapCardRow", "Layer": 5, "Rect": {"SizeDelta": [760, 180]},
+            "Components": [hlayout(16), {"Type": "LayoutElement", "PreferredHeight": 180, "PreferredWidth": 760}]}
+
+
 def main():
     common = UI / "Common"
     write(common / "Common_RewardBoxGroup_Cell.json", reward_cell())
@@ -240,6 +245,7 @@ def main():
     write(rize / "RizeMain_CardInfoPropertyItemInReward.json", property_item())
     write(rize / "RizeMain_RewardBox.json", plain_reward_box())
     write(rize / "RizeMain_RewardClaim.json", reward_claim())
+    write(rize / "RizeMain_MapCardRow.json", map_card_row())
     chest_atlas()
     print("lobby reward windows written")
 

@@ -205,3 +205,22 @@ def property_group(pos, size):
                  anchor=((0, 1), (1, 1)), pivot=(0.5, 1)),
         ]),
     ])
+
+
+TOP = ((0.5, 1), (0.5, 1))
+
+
+def top_node(name, y, size, comps=None, children=None, active=True, pivot=(0.5, 1)):
+    return node(name, (0, y), size, comps, children, active, anchor=TOP, pivot=pivot)
+
+
+def dialog(name, title, size, children, dim="#000000b0"):
+    # A titled dialog with a close button. Opaque, unlike the battle's panels: the lobby window behind
+    # would show through the question.
+    content = node("Content", (0, 0), size, [{"Type": "Image", "Color": PANEL[:7] + "ff"}], [
+        node("TitleGroup", (0, size[1] / 2 - 70), (size[0], 120), children=[
+            label("Title", title, (0, 0), (size[0] - 240, 100), 52, GOLD, bold=True),
+            close_button("CloseButton", (size[0] / 2 - 70, 0), (90, 90)),
+        ]),
+    ] + children)
+    return window(name, [content], dim=dim)
