@@ -2,8 +2,6 @@
 
 #include "framework/core/Logger.h"
 #include "framework/root/Framework.h"
-#include "net/NetManager.h"
-#include "net/ProtocolManager.h"
 #include "platform/proto/Descriptor.h"
 #include "platform/text/Format.h"
 
@@ -32,11 +30,11 @@ void FakeProtocolServer::OnReceivedProtocol(ProtocolPtr protocol) {
 }
 
 void FakeProtocolServer::Send(const platform::proto::Message& protocol) {
-    if (ProtocolManager* client = main_module()) client->OnReceivedProtocol(protocol.Clone());
+    if (IProtocolInbox* client = main_module()) client->OnReceivedProtocol(protocol.Clone());
 }
 
 void FakeProtocolServer::on_tick(float dt) {
-    const float wait_time = main_module() ? main_module()->ProtocolWaitTime : 10.0f;
+    const float wait_time = main_module() ? main_module()->ReplyWaitSeconds() : 10.0f;
     // A message one hosted server posts to the other while the queue drains is handled in the
     // same drain, so a lobby -> battle -> lobby chain completes in one dispatch.
     _dispatch.Dispatch(dt, wait_time, {}, ProtocolDispatchTable::Drain::UntilEmpty);

@@ -5,16 +5,16 @@
 
 #include "framework/core/Module.h"
 #include "net/ProtocolDispatchTable.h"
+#include "net/ProtocolInbox.h"
 
 namespace DIDadezazev {
 
 class Framework;
-class ProtocolManager;
 
 // The base of an in-process server that takes the network's place in single mode. Attached under
 // the dispatcher, it receives every client message as an object, dispatches it to the hosted
 // servers' handlers in its own tick, and hands its replies to the client as copies.
-class FakeProtocolServer : public Module<ProtocolManager> {
+class FakeProtocolServer : public Module<IProtocolInbox> {
 public:
     DIDadezazev::Framework* Framework() const;
 

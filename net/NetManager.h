@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "framework/root/BaseNetManager.h"
+#include "net/ProtocolTransport.h"
 #include "net/UDPClientThread.h"
 #include "net/WebSocketConnection.h"
 
@@ -22,7 +23,7 @@ class ProtocolManager;
 // The network module: the client's WebSocket connections (events handed to the main thread
 // through a locked status queue), their heartbeats, the single UDP channel of a battle, and the
 // message dispatcher as its only submodule.
-class NetManager : public BaseNetManager {
+class NetManager : public BaseNetManager, public IProtocolTransport {
 public:
     using ConnectionPtr = std::shared_ptr<WebSocketConnection>;
     using StatusCallback = std::function<void(const std::string&)>;
@@ -38,7 +39,7 @@ public:
 
     ConnectionPtr ConnectWebSocket(std::shared_ptr<WebSocketConnectConfig> config, bool show_net_block);
     void SendWebSocketBuffers(std::vector<std::uint8_t> buffers, std::function<void(bool)> callback,
-                              ConnectionPtr connection = nullptr);
+                              ConnectionPtr connection = nullptr) override;
     void CloseWebSocket(const ConnectionPtr& connection);
     // Connects the connection's socket again and waits for the attempt to end.
     bool RetryConnectWebSocket(const ConnectionPtr& connection);
@@ -49,7 +50,8 @@ public:
     std::shared_ptr<UDPClientThread> StartListeningUDP(const std::string& host_name, std::int32_t port);
     void StopListeningUDP(const std::shared_ptr<UDPClientThread>& udp_client = nullptr);
     void SendUDPBuffers(std::span<const std::uint8_t> buffers,
-                        const std::shared_ptr<UDPClientThread>& udp_client, bool log);
+                        const std::shared_ptr<UDPClientThread>& udp_client, bool log) override;
+    DIDadezazev::Framework* Framework() const override { return BaseNetManager::Framework(); }
     const std::shared_ptr<UDPClientThread>& CurrentUDPClient() const { return _udp_client; }
 
     Routine DisconnectFakeProtocolServer(std::type_index server_type) override;

@@ -7,7 +7,7 @@
 #include "framework/resources/ResourcesManager.h"
 #include "framework/root/Framework.h"
 #include "framework/ui/UIManager.h"
-#include "net/NetManager.h"
+#include "net/FakeProtocolServer.h"
 #include "net/PreventStripMessage.h"
 #include "platform/engine/assets/Assets.h"
 #include "platform/proto/Descriptor.h"
@@ -133,7 +133,7 @@ bool ProtocolManager::try_prepare_frame(const ProtocolPtr& protocol, bool log,
 void ProtocolManager::Send(const ProtocolPtr& protocol, std::shared_ptr<WebSocketConnection> connection) {
     std::vector<std::uint8_t> frame;
     if (!try_prepare_frame(protocol, true, frame)) return;
-    if (NetManager* net = main_module())
+    if (IProtocolTransport* net = main_module())
         net->SendWebSocketBuffers(
             std::move(frame), [](bool) {}, std::move(connection));
 }
@@ -167,7 +167,8 @@ void ProtocolManager::SendByUDP(const ProtocolPtr& protocol, std::shared_ptr<UDP
     // The UDP client logs its own line per datagram, so no send line here.
     std::vector<std::uint8_t> frame;
     if (!try_prepare_frame(protocol, false, frame)) return;
-    if (NetManager* net = main_module()) net->SendUDPBuffers(frame, std::move(udp_client), !IsLogExcept);
+    if (IProtocolTransport* net = main_module())
+        net->SendUDPBuffers(frame, std::move(udp_client), !IsLogExcept);
 }
 
 bool ProtocolManager::OnReceivedBuffers(std::span<const std::uint8_t> buffers) {
@@ -196,6 +197,10 @@ void ProtocolManager::OnReceivedProtocol(ProtocolPtr protocol) {
 
 void ProtocolManager::on_tick(float dt) {
     _dispatch.Dispatch(dt, ProtocolWaitTime, [this](ProtocolType type) { return !is_log_excepted(type); });
+}
+
+bool ProtocolManager::IsLoopbackActive() const {
+    return _fake_protocol_server != nullptr && _fake_protocol_server->IsEnabled();
 }
 
 void ProtocolManager::attach_fake_protocol_server(FakeProtocolServer* server) {

@@ -12,13 +12,14 @@
 #include <vector>
 
 #include "framework/core/Module.h"
-#include "net/FakeProtocolServer.h"
 #include "net/ProtocolDispatchTable.h"
+#include "net/ProtocolInbox.h"
+#include "net/ProtocolTransport.h"
 #include "net/ProtocolWaitData.h"
 
 namespace DIDadezazev {
 
-class NetManager;
+class FakeProtocolServer;
 class WebSocketConnection;
 class UDPClientThread;
 
@@ -28,7 +29,7 @@ using ProtocolListenerId = ProtocolDispatchTable::ListenerId;
 // little-endian id and the message's encoding, writes the session token into requests, queues what
 // the network threads parse and dispatches it once per second-based pass to listeners and
 // one-shot waiters. While an in-process server is attached and enabled it takes the network's place.
-class ProtocolManager : public Module<NetManager> {
+class ProtocolManager : public Module<IProtocolTransport>, public IProtocolInbox {
 public:
     static constexpr std::int32_t ProtocolIDSize = 2;
 
@@ -40,7 +41,8 @@ public:
     float ProtocolWaitTime = 10.0f;  // seconds
 
     // The framework of the network module this dispatcher belongs to; none while detached.
-    DIDadezazev::Framework* Framework() const;
+    DIDadezazev::Framework* Framework() const override;
+    float ReplyWaitSeconds() const override { return ProtocolWaitTime; }
 
     void Send(const ProtocolPtr& protocol, std::shared_ptr<WebSocketConnection> connection = nullptr);
 
@@ -85,7 +87,7 @@ public:
     // logged and dropped (false); a body that does not parse throws for the transport to log.
     bool OnReceivedBuffers(std::span<const std::uint8_t> buffers);
     // Any thread: queues an already parsed message.
-    void OnReceivedProtocol(ProtocolPtr protocol);
+    void OnReceivedProtocol(ProtocolPtr protocol) override;
 
     template <class T>
     Routine ConnectFakeProtocolServer() {
@@ -106,9 +108,7 @@ public:
     FakeProtocolServer* GetFakeProtocolServer() const { return _fake_protocol_server; }
     // Whether an in-process server is attached and enabled, so that sends reach it instead of a
     // socket.
-    bool IsLoopbackActive() const {
-        return _fake_protocol_server != nullptr && _fake_protocol_server->IsEnabled();
-    }
+    bool IsLoopbackActive() const;
 
     // Fills the id tables from the JSON object of class names to ids; false when it is no such object.
     bool LoadProtocolMap(std::string_view json);

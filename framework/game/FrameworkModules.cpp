@@ -8,6 +8,7 @@
 #include "framework/resources/DownloadManager.h"
 #include "framework/resources/ResourcesManager.h"
 #include "framework/resources/VersionManager.h"
+#include "framework/root/BaseNetManager.h"
 #include "framework/scene/SceneManager.h"
 #include "framework/sharedata/ShareDataManager.h"
 #include "framework/storage/StorageManager.h"
@@ -39,7 +40,7 @@ Routine register_all_modules(Framework& framework) {
     co_await framework.Register<UIManager>(Slot::UI);
     co_await framework.Register<ConfigManager>(Slot::Config);
     co_await framework.Register<StorageManager>(Slot::Storage);
-    co_await framework.RegisterNetModule();
+    co_await framework.RegisterNetModule<BaseNetManager>();
     co_await framework.Register<ShareDataManager>(Slot::ShareData);
     co_await framework.Register<SubsystemContainer>(Slot::SubsystemContainer);
 }

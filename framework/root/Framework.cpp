@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "framework/core/Logger.h"
-#include "framework/root/BaseNetManager.h"
 #include "platform/engine/system/Device.h"
 #include "platform/text/Format.h"
 
@@ -37,10 +36,6 @@ Routine Framework::Init(FrameworkContext context, BaseModule* main_module,
     _fps_frame_count = 0;
     _fps_escape_ms_time = 0;
     _fps_measuring_ms_time = kFpsMeasuringMs;
-}
-
-Routine Framework::RegisterNetModule() {
-    if (_context.NetModule) co_await register_submodule(_context.NetModule, {});
 }
 
 void Framework::init_device_quality_level() {
@@ -100,11 +95,6 @@ void* Framework::live_slot(Slot which) const {
     const ModuleSlot& entry = _slots[static_cast<std::size_t>(which)];
     if (entry.Entry == nullptr || submodule(entry.Type) != entry.Entry) return nullptr;
     return entry.Typed;
-}
-
-DIDadezazev::BaseNetManager* Framework::NetManager() const {
-    if (!_context.NetModule) return nullptr;
-    return dynamic_cast<DIDadezazev::BaseNetManager*>(submodule(_context.NetModule.Type));
 }
 
 }  // namespace DIDadezazev

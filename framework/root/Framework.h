@@ -52,6 +52,7 @@ public:
         UI,
         Config,
         Storage,
+        Net,
         ShareData,
         SubsystemContainer,
         Count
@@ -73,8 +74,15 @@ public:
         if constexpr (std::is_base_of_v<IEventBus, S>) _event_bus = typed;
         fill_slot(slot, typeid(S), static_cast<void*>(typed));
     }
-    // Registers the context's network module, when it names one.
-    Routine RegisterNetModule();
+    // Registers the context's network module, when it names one. TNet is the base every network
+    // module derives from (BaseNetManager), named by the caller since it ranks above the root.
+    template <class TNet>
+    Routine RegisterNetModule() {
+        if (!_context.NetModule) co_return;
+        co_await register_submodule(_context.NetModule, {});
+        auto* typed = dynamic_cast<TNet*>(submodule(_context.NetModule.Type));
+        fill_slot(Slot::Net, _context.NetModule.Type, static_cast<void*>(typed));
+    }
 
     // Queues the event on the event bus; logged and dropped while there is no bus.
     static void DispatchEvent(const std::string& event_name, ParamList param_list);
@@ -114,7 +122,7 @@ public:
     DIDadezazev::StorageManager* StorageManager() const {
         return slot<DIDadezazev::StorageManager>(Slot::Storage);
     }
-    DIDadezazev::BaseNetManager* NetManager() const;
+    DIDadezazev::BaseNetManager* NetManager() const { return slot<DIDadezazev::BaseNetManager>(Slot::Net); }
     DIDadezazev::ShareDataManager* ShareDataManager() const {
         return slot<DIDadezazev::ShareDataManager>(Slot::ShareData);
     }

@@ -84,6 +84,7 @@ TEST_F(FrameworkTest, StartUpRegistersTheBuiltInModulesInOrderAndLogsTheEnd) {
 // Each accessor reads a slot filled at registration: a slot filled with another module, or one
 // that outlives the tree, would hand out the wrong object.
 TEST_F(FrameworkTest, EachAccessorAnswersItsOwnModuleUntilTheTreeIsCleanedUp) {
+    context.NetModule = ModuleFactory::Of<FakeNetManager>();
     started_framework();
     const auto accessors = [&]() -> std::vector<std::pair<std::string, BaseModule*>> {
         return {{"NativeManager", framework->NativeManager()},
@@ -97,6 +98,7 @@ TEST_F(FrameworkTest, EachAccessorAnswersItsOwnModuleUntilTheTreeIsCleanedUp) {
                 {"UIManager", framework->UIManager()},
                 {"ConfigManager", framework->ConfigManager()},
                 {"StorageManager", framework->StorageManager()},
+                {"FakeNetManager", framework->NetManager()},
                 {"ShareDataManager", framework->ShareDataManager()},
                 {"SubsystemContainer", framework->SubsystemContainer()}};
     };
