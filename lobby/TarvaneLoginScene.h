@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/scene/BaseScene.h"
+#include "platform/engine/scene/Handle.h"
 
 namespace DIDadezazev {
 

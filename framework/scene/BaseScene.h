@@ -4,15 +4,17 @@
 #include <string>
 
 #include "framework/core/Module.h"
-#include "framework/scene/SceneManager.h"
 
 namespace DIDadezazev {
+
+class Framework;
 
 // The base of every scene: a module owned by the scene manager, living on the scene object
 // spawned from its template. Its initialisation takes the root module from the front of the
 // parameters and, once the concrete scene's on_init has finished, plays the scene's music; its
-// clean-up stops that music and destroys the scene object.
-class BaseScene : public Module<SceneManager> {
+// clean-up stops that music and destroys the scene object. A scene asks nothing of its manager
+// (it reaches the framework it was handed), so it knows the manager as a plain module.
+class BaseScene : public Module<BaseModule> {
 public:
     DIDadezazev::Framework* Framework() const { return _framework; }
 
