@@ -9,7 +9,8 @@ namespace DIDadezazev::Battle {
 
 class BattleContext;
 
-// Cards: pools, hands, draws, prices and their use; the score at the time limit.
+// Cards: the hand dealt and refilled, a card's use and price; the score at the time limit. The pool
+// lookups and the draw are in BattleExtensionCardPool.h.
 namespace BattleExtension {
 
 // Buys the hand card at card_index and places it.
@@ -25,30 +26,11 @@ bool ApplyCard(const PlayerPtr& battle_player, const std::shared_ptr<BattleCard>
 // Card pools, hands and draws.
 void InitCurrentCard(const PlayerPtr& battle_player, Common::LevelType level_type, BattleContext& context);
 
-std::shared_ptr<BattleCard> random_card(const PlayerPtr& battle_player,
-                                        const std::shared_ptr<BattleCardTypePool>& card_type_pool,
-                                        BattleContext& context,
-                                        const std::vector<std::int32_t>* except_reference_id_set);
-
-std::shared_ptr<BattleCard> random_card(const std::vector<std::shared_ptr<BattleCard>>& card_list,
-                                        std::int32_t total_weight, BattleContext& context);
-
 std::shared_ptr<BattleCurrentCard> GenerateSingleCard(const PlayerPtr& battle_player,
                                                       const std::shared_ptr<BattleCurrentCard>& old_card,
                                                       BattleContext& context);
 
-std::int32_t CardCount(const PlayerPtr& battle_player, Common::ResourceType resource_type);
-
-bool FindCard(const PlayerPtr& battle_player, std::int32_t resource_config_id,
-              std::shared_ptr<BattleCard>& card);
-
-bool FindCard(const PlayerPtr& battle_player, std::int32_t resource_config_id,
-              std::shared_ptr<BattleCard>& card, std::int32_t& card_index);
-
 std::int32_t CalculateCardPrice(const PlayerPtr& battle_player, const std::shared_ptr<BattleCard>& card);
-
-std::shared_ptr<BattleCardTypePool> FindCardTypePool(const PlayerPtr& battle_player,
-                                                     Common::ResourceType resource_type);
 
 // The player's score at the time limit.
 Fix64 CalculateScore(const BattlePlayerInfoData& info_data, const BattleContext& context);

@@ -41,9 +41,6 @@ std::shared_ptr<BattleContext> GenerateBattleContext(
     const TarvaneBattleMapConfig& map_config, const TarvaneBattleLevelConfig& level_config,
     const PlayerDataList& player_data_list, IRandom& seed_random, const EventLog& event_log = {});
 
-// Starts wave for the player: its first unit is due at once.
-void InitWave(const PlayerPtr& battle_player, const std::shared_ptr<BattleWave>& wave, const Battle& battle);
-
 }  // namespace BattleExtension
 
 }  // namespace DIDadezazev::Battle

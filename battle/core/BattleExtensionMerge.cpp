@@ -4,7 +4,7 @@
 #include "battle/common/CommonExtensionIds.h"
 #include "battle/context/BattleContext.h"
 #include "battle/core/BattleEnumText.h"
-#include "battle/core/BattleExtensionCard.h"
+#include "battle/core/BattleExtensionCardPool.h"
 #include "battle/core/BattleExtensionFixedLocation.h"
 #include "battle/core/BattleExtensionMerge.h"
 #include "battle/core/BattleExtensionProduce.h"

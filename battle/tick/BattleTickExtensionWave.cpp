@@ -2,8 +2,8 @@
 #include "battle/common/CommonExtensionIds.h"
 #include "battle/common/CommonExtensionScheduler.h"
 #include "battle/context/BattleContext.h"
-#include "battle/core/BattleExtensionCreate.h"
 #include "battle/core/BattleExtensionProduce.h"
+#include "battle/core/BattleExtensionWave.h"
 #include "battle/tick/BattleTickExtension.h"
 
 namespace DIDadezazev::Battle {

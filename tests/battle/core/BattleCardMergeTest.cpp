@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "battle/core/BattleExtensionCard.h"
+#include "battle/core/BattleExtensionCardPool.h"
 #include "battle/core/BattleExtensionFixedLocation.h"
 #include "battle/core/BattleExtensionMerge.h"
 #include "battle/core/BattleExtensionProduce.h"

@@ -8,6 +8,7 @@
 #include "battle/core/BattleExtensionProduce.h"
 #include "battle/core/BattleExtensionTypes.h"
 #include "battle/core/BattleExtensionUnit.h"
+#include "battle/core/BattleExtensionWave.h"
 #include "battle/property/BattlePropertyExtension.h"
 #include "battle/tick/BattleExtensionFrame.h"
 #include "battle/tick/BattleTickExtension.h"

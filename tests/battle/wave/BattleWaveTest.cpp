@@ -2,6 +2,7 @@
 
 #include "battle/common/CommonExtensionScheduler.h"
 #include "battle/core/BattleExtensionCreate.h"
+#include "battle/core/BattleExtensionWave.h"
 #include "battle/tick/BattleTickExtension.h"
 #include "tests/battle/support/BattleFixture.h"
 
