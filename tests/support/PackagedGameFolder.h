@@ -45,8 +45,15 @@ public:
         _prefs_folder = _folder;
         platform::engine::Prefs::SetFolder(_prefs_folder);
     }
+    // The preferences still pointed here are saved first: left unsaved, the store would write them
+    // when the next test moves it on, and bring the removed folder back.
     void Remove() {
-        if (!_folder.empty()) std::filesystem::remove_all(_folder);
+        if (_folder.empty()) return;
+        if (!_prefs_folder.empty() && platform::engine::Prefs::Folder() == _prefs_folder)
+            platform::engine::Prefs::Save();
+        std::filesystem::remove_all(_folder);
+        _folder.clear();
+        _prefs_folder.clear();
     }
     const std::filesystem::path& Folder() const { return _folder; }
     const std::filesystem::path& PrefsFolder() const { return _prefs_folder; }
