@@ -39,6 +39,8 @@
 #include "platform/engine/system/Device.h"
 #include "platform/engine/system/Screen.h"
 #include "progression/ServerEnvironment.h"
+#include "schemas/Login.msg.h"
+#include "server/host/TarvaneFakeProtocolServer.h"
 #include "tests/support/PackagedGameFolder.h"
 #include "tests/support/PointerDriver.h"
 #include "tests/support/WindowTaps.h"
@@ -264,6 +266,27 @@ protected:
     }
     bool settle_windows() {
         return SettleWindows(ui(), [this] { frames(1); });
+    }
+
+    // Attaches the in-process host in the network's place and logs `uuid` in on it: the reply, or
+    // null (with a failure) when the host did not attach or answer within max_frames.
+    std::shared_ptr<DIDadezazev::Protocol::S2C_Login> log_in_on_host(const std::string& uuid,
+                                                                     int max_frames = 100) {
+        using DIDadezazev::Protocol::S2C_Login;
+        const platform::engine::Routine attaching =
+            dispatcher().ConnectFakeProtocolServer<DIDadezazev::TarvaneFakeProtocolServer>();
+        if (!frames_until([&] { return attaching.Done(); }, max_frames)) {
+            ADD_FAILURE() << "the in-process host did not attach";
+            return nullptr;
+        }
+        // Shared, so that a reply after the wait has nothing dangling to write to.
+        auto reply = std::make_shared<std::shared_ptr<S2C_Login>>();
+        auto c2s = std::make_shared<DIDadezazev::Protocol::C2S_Login>();
+        c2s->Uuid = uuid;
+        dispatcher().Send<S2C_Login>(c2s, [reply](const std::shared_ptr<S2C_Login>& s2c) { *reply = s2c; });
+        if (!frames_until([&] { return *reply != nullptr; }, max_frames))
+            ADD_FAILURE() << "no login reply for " << uuid;
+        return *reply;
     }
 
     // The open dialog, once no waiting block covers it.

@@ -75,18 +75,7 @@ protected:
     }
 
     void login() {
-        const platform::engine::Routine attaching =
-            dispatcher().ConnectFakeProtocolServer<TarvaneFakeProtocolServer>();
-        for (int i = 0; i < 100 && !attaching.Done(); ++i)
-            frames(1);
-        ASSERT_TRUE(attaching.Done());
-        std::shared_ptr<Protocol::S2C_Login> reply;
-        auto c2s = std::make_shared<Protocol::C2S_Login>();
-        c2s->Uuid = kUuid;
-        dispatcher().Send<Protocol::S2C_Login>(
-            c2s, [&](const std::shared_ptr<Protocol::S2C_Login>& s2c) { reply = s2c; });
-        for (int i = 0; i < 50 && !reply; ++i)
-            frames(1);
+        const auto reply = log_in_on_host(kUuid);
         ASSERT_TRUE(reply);
         dispatcher().TokenPropertyName = "Token";
         dispatcher().InsertToken = reply->Token;

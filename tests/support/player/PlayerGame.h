@@ -37,8 +37,6 @@
 #include "net/ProtocolManager.h"
 #include "platform/engine/scene/FrameHost.h"
 #include "platform/engine/scene/World.h"
-#include "schemas/Login.msg.h"
-#include "server/host/TarvaneFakeProtocolServer.h"
 #include "services/analytics/BIManager.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/PointerDriver.h"
@@ -227,15 +225,7 @@ public:
 private:
     // Logs in once on the in-process host, so that it holds the device's record.
     void create_server_player() {
-        const platform::engine::Routine attaching =
-            Dispatcher().ConnectFakeProtocolServer<DIDadezazev::TarvaneFakeProtocolServer>();
-        ASSERT_TRUE(FramesUntil([&] { return attaching.Done(); }, 100));
-        auto reply = std::make_shared<std::shared_ptr<DIDadezazev::Protocol::S2C_Login>>();
-        auto c2s = std::make_shared<DIDadezazev::Protocol::C2S_Login>();
-        c2s->Uuid = uuid();
-        Dispatcher().Send<DIDadezazev::Protocol::S2C_Login>(
-            c2s, [reply](const std::shared_ptr<DIDadezazev::Protocol::S2C_Login>& s2c) { *reply = s2c; });
-        ASSERT_TRUE(FramesUntil([&] { return *reply != nullptr; }, 100));
+        ASSERT_TRUE(log_in_on_host(uuid()));
         ASSERT_NE(server_player(), nullptr);
     }
 };
