@@ -24,6 +24,8 @@
 
 #include "app/startup/GameServices.h"
 #include "app/startup/PveBattleEntry.h"
+#include "battle/core/BattleExtensionCard.h"
+#include "battle_client/driver/BattleManager.h"
 #include "framework/game/Game.h"
 #include "framework/game/StartScene.h"
 #include "framework/root/Framework.h"
@@ -189,6 +191,19 @@ inline DIDadezazev::PveBattleEntry& StartPveBattleIn(platform::engine::World& wo
     entry.GameRoot = game;
     entry.LevelId = level_id;
     return entry;
+}
+
+// A card the battle's player can pay for bought, as the card panel would; nothing without a battle.
+inline void BuyFirstAffordableCard(DIDadezazev::BattleManager* driver) {
+    namespace Battle = DIDadezazev::Battle;
+    const auto& player = driver ? driver->BattlePlayer() : nullptr;
+    if (!player) return;
+    for (const auto& current : player->CurrentCardList) {
+        if (!current || !current->Card || current->IsSellOut) continue;
+        if (Battle::BattleExtension::CalculateCardPrice(player, current->Card) > player->Energy) continue;
+        driver->RequireBuyCard(player, current, Battle::BattleFixedLocationType_None, 0);
+        return;
+    }
 }
 
 // The whole game on a world of the test's own (see the top of this file). TearDown restores what

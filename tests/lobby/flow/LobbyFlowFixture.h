@@ -11,7 +11,6 @@
 #include <string>
 
 #include "app/startup/GameServices.h"
-#include "battle/core/BattleExtensionCard.h"
 #include "battle_client/driver/BattleManager.h"
 #include "battle_client/scene/TarvaneBattleScene.h"
 #include "battle_client/windows/TarvaneBattleMainSettle.h"
@@ -148,21 +147,10 @@ protected:
             if (battle_over()) return true;
             const bool guided = tutorial->Follow();
             guide_seen = guide_seen || guided;
-            if (!guided && i % 4 == 0) buy_first_affordable_card();
+            if (!guided && i % 4 == 0) tarvane_test_support::BuyFirstAffordableCard(running_battle());
             world.RunFrame(dt);
         }
         return battle_over();
-    }
-    void buy_first_affordable_card() {
-        BattleManager* driver = running_battle();
-        const auto& player = driver ? driver->BattlePlayer() : nullptr;
-        if (!player) return;
-        for (const auto& current : player->CurrentCardList) {
-            if (!current || !current->Card || current->IsSellOut) continue;
-            if (Battle::BattleExtension::CalculateCardPrice(player, current->Card) > player->Energy) continue;
-            driver->RequireBuyCard(player, current, Battle::BattleFixedLocationType_None, 0);
-            return;
-        }
     }
     // Runs frames with the tutorial player until no guide has run for two seconds; a chest window
     // a guide left open is then tapped until it closes.

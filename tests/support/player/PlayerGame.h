@@ -12,7 +12,6 @@
 #include <vector>
 
 #include "app/startup/GameServices.h"
-#include "battle/core/BattleExtensionCard.h"
 #include "battle_client/driver/BattleManager.h"
 #include "battle_client/scene/TarvaneBattleScene.h"
 #include "devtools/DevtoolsManager.h"
@@ -90,18 +89,7 @@ public:
         return scene && !framework().SceneManager()->IsLoading() ? scene->BattleManager() : nullptr;
     }
     // A card the player can pay for bought, as the card panel would (the tutorial's taps aside).
-    void BuyACard() {
-        namespace Battle = DIDadezazev::Battle;
-        DIDadezazev::BattleManager* driver = this->Battle();
-        const auto& player = driver ? driver->BattlePlayer() : nullptr;
-        if (!player) return;
-        for (const auto& current : player->CurrentCardList)
-            if (current && current->Card && !current->IsSellOut &&
-                Battle::BattleExtension::CalculateCardPrice(player, current->Card) <= player->Energy) {
-                driver->RequireBuyCard(player, current, Battle::BattleFixedLocationType_None, 0);
-                return;
-            }
-    }
+    void BuyACard() { BuyFirstAffordableCard(Battle()); }
 
     PointerDriver Pointer() { return pointer(); }
     bool Settle() { return settle_windows(); }
