@@ -1,61 +1,47 @@
 // The command line's direct PVE battle (tarvane --battle-pve LEVEL), headless: it has no lobby,
 // yet it ends like every battle, with its result window, whose exit leads to the login window.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <filesystem>
+#include <memory>
 #include <string>
 
-#include "app/startup/GameServices.h"
 #include "app/startup/PveBattleEntry.h"
 #include "battle_client/driver/BattleManager.h"
 #include "battle_client/scene/TarvaneBattleScene.h"
 #include "battle_client/windows/BattleMainSettleItems.h"
 #include "battle_client/windows/TarvaneBattleMainSettle.h"
 #include "framework/game/Game.h"
-#include "framework/game/StartScene.h"
 #include "lobby/TarvaneLoginScene.h"
 #include "lobby/login/TarvaneLoginUI.h"
-#include "platform/engine/prefs/Prefs.h"
 #include "platform/engine/scene/World.h"
-#include "platform/engine/system/Device.h"
 #include "tests/support/LogCapture.h"
+#include "tests/support/WholeGameFixture.h"
 #include "tests/support/WindowTaps.h"
 #include "tests/support/flow/LobbyFlowDriver.h"
 
 namespace DIDadezazev {
 namespace {
 
-using platform::engine::Device;
-using platform::engine::Prefs;
 using tarvane_test_support::LobbyFlowDriver;
 
-class CommandLineBattleTest : public ::testing::Test {
+class CommandLineBattleTest : public tarvane_test_support::WholeGameFixture {
 protected:
+    CommandLineBattleTest()
+        : WholeGameFixture(Options::InFolder("command-line-battle")
+                               .PreferencesOnly()
+                               .Device("command-line-battle-device")
+                               .StartIn(tarvane_test_support::WholeGameStart::Later)) {}
+
     void SetUp() override {
-        folder = std::filesystem::temp_directory_path() /
-                 ("tarvane-command-line-battle-" + std::to_string(::getpid()));
-        std::filesystem::remove_all(folder);
-        Prefs::SetFolder(folder);
-        Prefs::DeleteAll();
-        Device::ResetOverrides();
-        Device::SetUniqueIdentifier("command-line-battle-device");
-        game = &BuildStartScene(world, MakeGameStartup());
-        entry = &world.CreateGameObject("PveBattleEntry").AddComponent<PveBattleEntry>();
-        entry->GameRoot = game;
-        entry->LevelId = 2;
-        flow =
-            std::make_unique<LobbyFlowDriver>(*game->Framework(), [this](float dt) { world.RunFrame(dt); });
+        ASSERT_NO_FATAL_FAILURE(WholeGameFixture::SetUp());
+        entry = &tarvane_test_support::StartPveBattleIn(world, game, 2);
+        flow = std::make_unique<LobbyFlowDriver>(framework(), [this](float dt) { world.RunFrame(dt); });
     }
     void TearDown() override {
         flow.reset();
-        Device::ResetOverrides();
-        std::filesystem::remove_all(folder);
+        WholeGameFixture::TearDown();
     }
 
-    std::filesystem::path folder;
-    platform::engine::World world;
-    Game* game = nullptr;
     PveBattleEntry* entry = nullptr;
     std::unique_ptr<LobbyFlowDriver> flow;
 };
@@ -77,7 +63,7 @@ TEST_F(CommandLineBattleTest, TheBattleEndsWithItsResultWindowWhoseExitLeadsToTh
     platform::engine::Button* exit = LobbyFlowDriver::FindButton(settle->transform(), "Content/ExitButton");
     ASSERT_NE(exit, nullptr);
     EXPECT_TRUE(tarvane_test_support::TapWindowWidget(
-        *game->Framework()->UIManager(), world, [this] { world.RunFrame(1.0f / 60.0f); }, exit));
+        ui(), world, [this] { world.RunFrame(1.0f / 60.0f); }, exit));
     ASSERT_TRUE(flow->RunUntil(
         [&] {
             return flow->Scene<TarvaneLoginScene>() != nullptr &&

@@ -1,23 +1,17 @@
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <cctype>
-#include <chrono>
 #include <filesystem>
 #include <fstream>
-#include <functional>
 #include <string>
-#include <thread>
 
 #include "app/startup/GameServices.h"
 #include "framework/audio/AudioManager.h"
 #include "framework/game/Game.h"
-#include "framework/game/StartScene.h"
 #include "framework/root/Framework.h"
 #include "framework/scene/SceneManager.h"
 #include "framework/storage/CommonStorage.h"
 #include "framework/storage/StorageManager.h"
-#include "framework/ui/CommonNetBlockWindow.h"
 #include "framework/ui/CommonWindow.h"
 #include "framework/ui/UIManager.h"
 #include "lobby/TarvaneLoginScene.h"
@@ -25,24 +19,17 @@
 #include "lobby/scene/TarvaneCommonLoadingMask.h"
 #include "net/NetManager.h"
 #include "net/ProtocolManager.h"
-#include "platform/engine/canvas/CanvasUpdate.h"
-#include "platform/engine/canvas/RectTransform.h"
-#include "platform/engine/canvas/Text.h"
-#include "platform/engine/input/EventSystem.h"
 #include "platform/engine/prefs/KeptCopies.h"
 #include "platform/engine/prefs/Prefs.h"
-#include "platform/engine/scene/FrameHost.h"
 #include "platform/engine/scene/Handle.h"
 #include "platform/engine/scene/World.h"
-#include "platform/engine/system/Device.h"
 #include "tests/support/LogCapture.h"
-#include "tests/support/PointerDriver.h"
 #include "tests/support/ThreadSafeLogCapture.h"
+#include "tests/support/WholeGameFixture.h"
 
 namespace DIDadezazev {
 namespace {
 
-using platform::engine::Device;
 using platform::engine::GameObject;
 using platform::engine::Handle;
 using platform::engine::Prefs;
@@ -59,65 +46,20 @@ bool is_guid_text(const std::string& text) {
 }
 
 // The game as the executable runs it headless: the start scene in a world, fixed 16 ms frames.
-class LoginSceneTest : public ::testing::Test {
+class LoginSceneTest : public tarvane_test_support::WholeGameFixture {
 protected:
-    void SetUp() override {
-        folder = std::filesystem::temp_directory_path() /
-                 ("tarvane-login-" + std::to_string(::getpid()) + "-" +
-                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(folder);
-        Prefs::SetFolder(folder);
-        Prefs::DeleteAll();
-        Device::ResetOverrides();
-        Device::SetUniqueIdentifier("login-test-device");
-        game = &BuildStartScene(world, MakeGameStartup());
-    }
-    void TearDown() override {
-        Device::ResetOverrides();
-        std::filesystem::remove_all(folder);
-    }
-    void frames(int count) {
-        for (int i = 0; i < count; ++i)
-            world.RunFrame(platform::engine::FrameHost::FixedFrameSeconds);
-    }
-    Framework& framework() const { return *game->Framework(); }
+    LoginSceneTest()
+        : WholeGameFixture(Options::InFolder("login")
+                               .PreferencesOnly()
+                               .Device("login-test-device")
+                               .StartIn(tarvane_test_support::WholeGameStart::Built)) {}
+
     TarvaneLoginScene* login_scene() const {
         return dynamic_cast<TarvaneLoginScene*>(framework().SceneManager()->CurrentScene());
     }
     std::shared_ptr<CommonStorage> common() const {
         return framework().StorageManager()->Storage<CommonStorage>();
     }
-
-    // Frames with a pause between them, so that the network threads can deliver; false when
-    // the condition has not come within max_frames.
-    bool network_frames_until(const std::function<bool()>& condition, int max_frames) {
-        for (int i = 0; i < max_frames && !condition(); ++i) {
-            frames(1);
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        return condition();
-    }
-    // A finger's tap on a widget through the pointer driver, a frame after the press and one after
-    // the release; false when something else is topmost there.
-    ::testing::AssertionResult tap(const platform::engine::Transform& widget) {
-        return tarvane_test_support::PointerDriver(world, [this] { frames(1); }).Tap(widget);
-    }
-    // The open dialog, once no waiting block covers it.
-    CommonWindow* usable_dialog() const {
-        UIManager* ui = framework().UIManager();
-        auto* dialog = ui->FindWindow<CommonWindow>("Common/CommonWindow");
-        const bool blocked = ui->FindWindow<CommonNetBlockWindow>("Common/CommonWaitingBlock") != nullptr;
-        return dialog && dialog->State() == WindowUI::WindowState::Opened && !blocked ? dialog : nullptr;
-    }
-    static std::string text_of(const WindowUI& window, const std::string& path) {
-        const platform::engine::Transform* node = window.transform().Find(path);
-        const auto* text = node ? node->gameObject().GetComponent<platform::engine::Text>() : nullptr;
-        return text ? text->GetText() : "(none)";
-    }
-
-    std::filesystem::path folder;
-    platform::engine::World world;
-    Game* game = nullptr;
 };
 
 TEST_F(LoginSceneTest, AHundredAndTwentyFramesReachTheLoginScene) {

@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <cctype>
 #include <chrono>
@@ -29,7 +28,6 @@
 #include "platform/engine/input/Input.h"
 #include "platform/engine/prefs/Prefs.h"
 #include "platform/engine/scene/World.h"
-#include "platform/engine/system/Device.h"
 #include "platform/engine/system/Screen.h"
 #include "services/analytics/BIManager.h"
 #include "services/analytics/BISendManager.h"
@@ -37,12 +35,12 @@
 #include "services/kit/OstrelProtocolManager.h"
 #include "tests/support/BuildPaths.h"
 #include "tests/support/LogCapture.h"
+#include "tests/support/WholeGameFixture.h"
 #include "tests/support/http/KitTestServer.h"
 
 namespace DIDadezazev {
 namespace {
 
-using platform::engine::Device;
 using platform::engine::Prefs;
 using platform::engine::Screen;
 using platform::engine::World;
@@ -59,57 +57,24 @@ bool is_guid_text(const std::string& text) {
     return true;
 }
 
-class StartUpTest : public ::testing::Test {
+class StartUpTest : public tarvane_test_support::WholeGameFixture {
 protected:
-    void SetUp() override {
-        folder = std::filesystem::temp_directory_path() /
-                 ("tarvane-app-" + std::to_string(::getpid()) + "-" +
-                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(folder);
-        Prefs::SetFolder(folder);
-        Prefs::DeleteAll();
-        Device::ResetOverrides();
-        Device::SetUniqueIdentifier("device-unique-id");
-        Screen::SetSize(1080, 1920);
-    }
-    void TearDown() override {
-        Device::ResetOverrides();
-        Screen::SetSize(1080, 1920);
-        std::filesystem::remove_all(folder);
-    }
+    StartUpTest()
+        : WholeGameFixture(Options::InFolder("app")
+                               .PreferencesOnly()
+                               .Device("device-unique-id")
+                               .Screen(1080, 1920)
+                               .StartIn(tarvane_test_support::WholeGameStart::Later)) {}
 
-    Game& create(GameStartup startup = MakeGameStartup()) {
-        game = &BuildStartScene(world, std::move(startup));
-        return *game;
-    }
-    void frames(int count) {
-        for (int i = 0; i < count; ++i)
-            world.RunFrame(0.016f);
-    }
-    void run_until(const platform::engine::Routine& routine) {
-        for (int i = 0; i < 300 && !routine.Done(); ++i)
-            world.RunFrame(0.016f);
-        ASSERT_TRUE(routine.Done());
-    }
-    Game& started(GameStartup startup = MakeGameStartup()) {
-        create(std::move(startup));
-        run_until(game->InitGameRoutine());
-        return *game;
-    }
-    Framework& framework() const { return *game->Framework(); }
     std::shared_ptr<CommonStorage> common() const {
         return framework().StorageManager()->Storage<CommonStorage>();
     }
     NetManager& net() const { return *NetManager::Of(&framework()); }
-
-    std::filesystem::path folder;
-    World world;
-    Game* game = nullptr;
 };
 
 TEST_F(StartUpTest, RegistersEveryModuleAndServiceInOrder) {
     LogCapture capture;
-    started();
+    StartGame();
     EXPECT_EQ(
         DescribeRegistrations(*game),
         (std::vector<std::string>{
@@ -127,7 +92,7 @@ TEST_F(StartUpTest, RegistersEveryModuleAndServiceInOrder) {
 }
 
 TEST_F(StartUpTest, CreationSetsTheContextBeforeTheFirstFrame) {
-    create();
+    BuildGame();
     ASSERT_NE(game->Framework(), nullptr);
     EXPECT_EQ(&game->Framework()->gameObject(), &game->gameObject());
     const FrameworkContext& context = framework().Context();
@@ -169,7 +134,7 @@ TEST_F(StartUpTest, MainCameraIsFittedToTheScreenAspect) {
 
 TEST_F(StartUpTest, ZeroWidthScreenKeepsTheCameraSize) {
     Screen::SetSize(0, 1920);
-    create();
+    BuildGame();
     EXPECT_EQ(game->MainCamera->OrthographicSize(), 5.0f);  // the camera's own default, untouched
 }
 
@@ -209,14 +174,14 @@ TEST_F(StartUpTest, TheMillisecondsOfManyFramesAddUpToTheirTime) {
 
 // The frame rate the framework measures over the milliseconds it was given: 60, not 62.5.
 TEST_F(StartUpTest, TheFrameworkClockKeepsPaceWithTheFrames) {
-    started();
+    StartGame();
     for (int i = 0; i < 300; ++i)  // the second measuring window holds 60 fps frames only
         world.RunFrame(1.0f / 60.0f);
     EXPECT_NEAR(framework().FPS(), 60.0f, 0.1f);
 }
 
 TEST_F(StartUpTest, FirstRunTakesTheDeviceIdAsGuestIdAndHandsItToAnalytics) {
-    started();
+    StartGame();
     EXPECT_EQ(common()->UUID(), "device-unique-id");
     EXPECT_EQ(Prefs::GetString("Tarvane_DeviceID"), "device-unique-id");
     EXPECT_EQ(framework().SubsystemContainer()->Subsystem<BIManager>()->Context().TelemetryUserID,
@@ -226,14 +191,14 @@ TEST_F(StartUpTest, FirstRunTakesTheDeviceIdAsGuestIdAndHandsItToAnalytics) {
 }
 
 TEST_F(StartUpTest, StartUpExemptsTheFrameSyncAndHeartbeatMessages) {
-    started();
+    StartGame();
     EXPECT_EQ(
         net().ProtocolManager()->LogExceptProtocolType,
         (std::set<std::string>{"C2S_SyncFrameCmd", "S2C_SyncFrameCmd", "C2S_Heartbeat", "S2C_Heartbeat"}));
 }
 
 TEST_F(StartUpTest, ResetMakesANewGuestFromAFreshGuid) {
-    started();
+    StartGame();
     common()->SetMusicOpen(false);
     Prefs::SetString("Storage", "{}");
     Prefs::SetString("BI", "[]");
@@ -252,7 +217,7 @@ TEST_F(StartUpTest, ResetMakesANewGuestFromAFreshGuid) {
 }
 
 TEST_F(StartUpTest, QuitClosesTheConnectionsWithOnGameQuit) {
-    started();
+    StartGame();
     world.Quit();
     EXPECT_EQ(net().LastCloseCode(), 1000);
     EXPECT_EQ(net().LastCloseReason(), "OnGameQuit");
@@ -263,7 +228,7 @@ TEST_F(StartUpTest, QuitWithoutANetworkModuleDoesNothing) {
     startup.NetModule = {};
     startup.InitNet = nullptr;
     LogCapture capture;
-    started(std::move(startup));
+    StartGame(std::move(startup));
     EXPECT_EQ(framework().NetManager(), nullptr);
     world.Quit();
     game->Reset();
@@ -285,7 +250,7 @@ TEST_F(StartUpTest, AnalyticsReachAConfiguredKitServer) {
     const std::string secret = nlohmann::json::parse(table)["201"]["BISecret"].get<std::string>();
     tarvane_test_support::KitTestServer server(secret);
     ::setenv(OstrelProtocolManager::HostEnvironmentVariable, server.Host().c_str(), 1);
-    started();
+    StartGame();
     ::unsetenv(OstrelProtocolManager::HostEnvironmentVariable);
     BISendManager* sender = framework().SubsystemContainer()->Subsystem<BISendManager>();
     ASSERT_NE(sender, nullptr);
@@ -306,7 +271,7 @@ TEST_F(StartUpTest, AnalyticsReachAConfiguredKitServer) {
 // Item changes against the game's own resource table: only configured resources are reported,
 // costs negative, with the player's counts after the change.
 TEST_F(StartUpTest, ItemChangesFollowTheResourceTable) {
-    started();
+    StartGame();
     BISendManager* sender = framework().SubsystemContainer()->Subsystem<BISendManager>();
     ASSERT_NE(sender, nullptr);
     const std::size_t before = sender->QueueSize();

@@ -26,6 +26,42 @@ public:
     // False with the reason when the build's packed assets are missing. The folder's name holds
     // the tag, the process and the running test, so parallel programs never share one.
     bool TryOpen(const std::string& tag, std::string& why) {
+        make_folder(tag);
+        const std::filesystem::path packaged = locate();
+        if (packaged.empty()) {
+            why = "the build's packaged assets are missing";
+            return false;
+        }
+        platform::engine::PackagedAssets::Use(packaged);
+        _prefs_folder = _folder / "prefs";
+        platform::engine::Prefs::SetFolder(_prefs_folder);
+        platform::engine::Application::SetPersistentDataPath((_folder / "persistent").string());
+        return true;
+    }
+    // Only the preferences are the test's own, in the folder itself: the assets in use and the
+    // persistent folder stay as the program set them.
+    void OpenPreferences(const std::string& tag) {
+        make_folder(tag);
+        _prefs_folder = _folder;
+        platform::engine::Prefs::SetFolder(_prefs_folder);
+    }
+    // The preferences still pointed here are saved first: left unsaved, the store would write them
+    // when the next test moves it on, and bring the removed folder back.
+    void Remove() {
+        if (_folder.empty()) return;
+        if (!_prefs_folder.empty() && platform::engine::Prefs::Folder() == _prefs_folder)
+            platform::engine::Prefs::Save();
+        std::filesystem::remove_all(_folder);
+        _folder.clear();
+        _prefs_folder.clear();
+    }
+    const std::filesystem::path& Folder() const { return _folder; }
+    const std::filesystem::path& PrefsFolder() const { return _prefs_folder; }
+
+private:
+    // The build's own packed assets, however deep the program sits below the build folder.
+    static std::filesystem::path locate() { return platform::engine::PackagedAssets::Locate(PackagedDir()); }
+    void make_folder(const std::string& tag) {
         namespace fs = std::filesystem;
         std::string test = "main";
         if (const auto* info = ::testing::UnitTest::GetInstance()->current_test_info()) test = info->name();
@@ -34,26 +70,10 @@ public:
             fs::temp_directory_path() / ("tarvane-" + tag + "-" + std::to_string(::getpid()) + "-" + test);
         fs::remove_all(_folder);
         fs::create_directories(_folder);
-        const fs::path packaged = locate();
-        if (packaged.empty()) {
-            why = "the build's packaged assets are missing";
-            return false;
-        }
-        platform::engine::PackagedAssets::Use(packaged);
-        platform::engine::Prefs::SetFolder(_folder / "prefs");
-        platform::engine::Application::SetPersistentDataPath((_folder / "persistent").string());
-        return true;
     }
-    void Remove() {
-        if (!_folder.empty()) std::filesystem::remove_all(_folder);
-    }
-    const std::filesystem::path& Folder() const { return _folder; }
-
-private:
-    // The build's own packed assets, however deep the program sits below the build folder.
-    static std::filesystem::path locate() { return platform::engine::PackagedAssets::Locate(PackagedDir()); }
 
     std::filesystem::path _folder;
+    std::filesystem::path _prefs_folder;
 };
 
 }  // namespace tarvane_test_support

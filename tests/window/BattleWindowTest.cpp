@@ -16,7 +16,6 @@
 #include <thread>
 #include <vector>
 
-#include "app/startup/GameServices.h"
 #include "app/startup/PveBattleEntry.h"
 #include "battle/core/BattleExtensionFixedLocation.h"
 #include "battle/core/BattleExtensionUnit.h"
@@ -24,7 +23,6 @@
 #include "battle_client/driver/BattleManager.h"
 #include "battle_client/windows/BattleMainPVECenterUI.h"
 #include "battle_client/windows/TarvaneBattleMainUI.h"
-#include "framework/game/StartScene.h"
 #include "framework/root/Framework.h"
 #include "framework/ui/UIManager.h"
 #include "platform/engine/assets/Resources.h"
@@ -35,8 +33,8 @@
 #include "platform/engine/system/Application.h"
 #include "platform/sdl/SdlWindow.h"
 #include "tests/support/BuildPaths.h"
-#include "tests/support/PackagedGameFolder.h"
 #include "tests/support/TestScreen.h"
+#include "tests/support/WholeGameFixture.h"
 #include "tests/support/WindowMouse.h"
 
 namespace DIDadezazev {
@@ -70,7 +68,8 @@ class BattleWindowTest : public ::testing::Test {
 protected:
     void SetUp() override {
         std::string why;
-        ASSERT_TRUE(_game_folder.TryOpen("window", why)) << why;
+        ASSERT_TRUE(_game_data.TryOpen(tarvane_test_support::WholeGameOptions::InFolder("window"), why))
+            << why;
         if (!_screen.TryOpen(why)) GTEST_SKIP() << why;
     }
 
@@ -85,10 +84,7 @@ protected:
     // The command line's PVE battle of level 2, up to its first frame on screen; null when it did
     // not start.
     BattleManager* StartPveBattle(platform::engine::World& world, Game*& game) {
-        game = &BuildStartScene(world, MakeGameStartup());
-        auto& entry = world.CreateGameObject("PveBattleEntry").AddComponent<PveBattleEntry>();
-        entry.GameRoot = game;
-        entry.LevelId = 2;
+        PveBattleEntry& entry = tarvane_test_support::StartPveBattleIn(world, game, 2);
         BattleManager* driver = nullptr;
         for (int i = 0; i < 600 && driver == nullptr; ++i) {
             _window.Step(world, kFrame);
@@ -99,7 +95,7 @@ protected:
 
     tarvane_test_support::TestScreen _screen;
     platform::sdl::SdlWindow& _window = _screen.Window();
-    tarvane_test_support::PackagedGameFolder _game_folder;
+    tarvane_test_support::WholeGameData _game_data;
 };
 
 std::shared_ptr<Battle::BattleUnit> unit_in(BattleManager& driver, std::int32_t slot) {

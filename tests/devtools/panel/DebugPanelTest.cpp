@@ -1,10 +1,7 @@
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <filesystem>
 #include <string>
 
-#include "app/startup/GameServices.h"
 #include "battle_client/scene/TarvaneBattleScene.h"
 #include "battle_client/windows/TarvaneBattleMainUI.h"
 #include "devtools/DevtoolsManager.h"
@@ -14,7 +11,6 @@
 #include "framework/config/ConfigManager.h"
 #include "framework/config/records/TarvaneResourceConfig.h"
 #include "framework/game/Game.h"
-#include "framework/game/StartScene.h"
 #include "framework/root/Framework.h"
 #include "framework/scene/SceneManager.h"
 #include "framework/sharedata/CommonShareData.h"
@@ -32,15 +28,9 @@
 #include "lobby/scene/TarvaneSingleModeScene.h"
 #include "net/NetManager.h"
 #include "net/ProtocolManager.h"
-#include "platform/engine/assets/Resources.h"
 #include "platform/engine/canvas/Canvas.h"
 #include "platform/engine/canvas/InputField.h"
 #include "platform/engine/canvas/Toggle.h"
-#include "platform/engine/prefs/Prefs.h"
-#include "platform/engine/scene/FrameHost.h"
-#include "platform/engine/scene/World.h"
-#include "platform/engine/system/Application.h"
-#include "platform/engine/system/Device.h"
 #include "platform/services/AdMediationService.h"
 #include "platform/services/TelemetryService.h"
 #include "progression/CommonExtension.h"
@@ -51,8 +41,8 @@
 #include "services/ads/AdsManager.h"
 #include "services/analytics/BIManager.h"
 #include "tests/support/LogCapture.h"
-#include "tests/support/PackagedGameFolder.h"
 #include "tests/support/PointerDriver.h"
+#include "tests/support/WholeGameFixture.h"
 #include "tests/support/WindowTaps.h"
 
 namespace DIDadezazev {
@@ -60,38 +50,17 @@ namespace {
 
 using Panel = TarvaneDebugPanelUI;
 using DebugScene = TarvaneDebugPanelUI::DebugScene;
-using platform::engine::Prefs;
 
 constexpr const char* kUuid = "devtools-panel-test-device";
 constexpr std::int64_t kServerNow = 1'800'000'000'000;
 
 // The game as the executable runs it headless, logged in on the in-process host.
-class DebugPanelTest : public ::testing::Test {
+class DebugPanelTest : public tarvane_test_support::WholeGameFixture {
 protected:
-    void SetUp() override {
-        std::string folder_error;
-        ASSERT_TRUE(game_folder.TryOpen("devtools", folder_error)) << folder_error;
-        folder = game_folder.Folder();
-        Prefs::DeleteAll();
-        platform::engine::Device::ResetOverrides();
-        platform::engine::Device::SetUniqueIdentifier(kUuid);
-        // The in-process server's clock stands still, so the times it answers are known.
-        Progression::ServerEnvironment::SetClock([] { return kServerNow; });
-        game = &BuildStartScene(world, MakeGameStartup());
-        frames(120);
-        ASSERT_TRUE(game->InitGameRoutine().Done());
-    }
-    void TearDown() override {
-        Progression::ServerEnvironment::SetClock({});
-        Progression::ServerEnvironment::ResumeTimestamp();
-        platform::engine::Device::ResetOverrides();
-    }
-    void frames(int count) {
-        for (int i = 0; i < count; ++i)
-            world.RunFrame(platform::engine::FrameHost::FixedFrameSeconds);
-    }
-    Framework& framework() const { return *game->Framework(); }
-    ProtocolManager& dispatcher() const { return *framework().NetManager()->ProtocolManager(); }
+    DebugPanelTest()
+        : WholeGameFixture(
+              Options::InFolder("devtools").Device(kUuid).StillServerClock(kServerNow).StartedAfter(120)) {}
+
     std::shared_ptr<CommonShareData> common() const {
         return framework().ShareDataManager()->Data<CommonShareData>();
     }
@@ -106,18 +75,7 @@ protected:
     }
 
     void login() {
-        const platform::engine::Routine attaching =
-            dispatcher().ConnectFakeProtocolServer<TarvaneFakeProtocolServer>();
-        for (int i = 0; i < 100 && !attaching.Done(); ++i)
-            frames(1);
-        ASSERT_TRUE(attaching.Done());
-        std::shared_ptr<Protocol::S2C_Login> reply;
-        auto c2s = std::make_shared<Protocol::C2S_Login>();
-        c2s->Uuid = kUuid;
-        dispatcher().Send<Protocol::S2C_Login>(
-            c2s, [&](const std::shared_ptr<Protocol::S2C_Login>& s2c) { reply = s2c; });
-        for (int i = 0; i < 50 && !reply; ++i)
-            frames(1);
+        const auto reply = log_in_on_host(kUuid);
         ASSERT_TRUE(reply);
         dispatcher().TokenPropertyName = "Token";
         dispatcher().InsertToken = reply->Token;
@@ -133,7 +91,7 @@ protected:
     }
     // Opens the panel anew, once an earlier one has gone.
     Panel* open(DebugScene tab) {
-        tarvane_test_support::SettleWindows(*framework().UIManager(), [this] { frames(1); });
+        settle_windows();
         auto* panel = framework().UIManager()->OpenWindow<Panel>(Panel::WindowPath);
         EXPECT_NE(panel, nullptr) << [this] {
             std::string errors;
@@ -175,7 +133,7 @@ protected:
                                                        ? &ui->transform()
                                                        : ui->transform().Find("DebugButton");
         ASSERT_NE(button_node, nullptr) << name;
-        ASSERT_TRUE(tarvane_test_support::SettleWindows(*framework().UIManager(), [this] { frames(1); }));
+        ASSERT_TRUE(settle_windows());
         ASSERT_NO_FATAL_FAILURE(scroll_to(panel, *button_node));
         ASSERT_TRUE(pointer().Tap(*button_node)) << name;
     }
@@ -189,10 +147,6 @@ protected:
         for (int i = 0; i < 40 && !driver.Reaches(node); ++i)
             driver.Wheel(*over_list, i < 20 ? -1.0f : 1.0f);  // down the list, then back up
         ASSERT_TRUE(driver.Reaches(node));
-    }
-    // Taps as a player does, a frame after the press and one after the release.
-    tarvane_test_support::PointerDriver pointer() {
-        return tarvane_test_support::PointerDriver(world, [this] { frames(1); });
     }
     // The entry that the developer tools put on the login window.
     TarvaneDebugEntry* login_entry() {
@@ -211,7 +165,7 @@ protected:
         auto* login_window = framework().UIManager()->FindWindow<TarvaneLoginUI>(TarvaneLoginUI::WindowPath);
         EXPECT_NE(login_window, nullptr);
         if (login_window == nullptr) return nullptr;
-        EXPECT_TRUE(tarvane_test_support::SettleWindows(*framework().UIManager(), [this] { frames(1); }));
+        EXPECT_TRUE(settle_windows());
         EXPECT_TRUE(pointer().Tap(*login_window->transform().Find("LoginButtonGroup/SingleModeButton")));
         GuideDirectMaskUI* mask = nullptr;
         for (int i = 0; i < 60 * 60 && mask == nullptr; ++i) {
@@ -231,11 +185,11 @@ protected:
         ASSERT_TRUE(pointer().Tap(*entry.transform().Find("Button")));
         auto* panel = framework().UIManager()->FindWindow<Panel>(Panel::WindowPath);
         ASSERT_NE(panel, nullptr);
-        ASSERT_TRUE(tarvane_test_support::SettleWindows(*framework().UIManager(), [this] { frames(1); }));
+        ASSERT_TRUE(settle_windows());
         EXPECT_EQ(captions(*panel),
                   (std::vector<std::string>{"Win", "Fail", "Unit", "Statistics", "AddEnergy", "ExceptLog"}));
         ASSERT_TRUE(pointer().Tap(*panel->transform().Find("Content/Title/CloseButton")));
-        ASSERT_TRUE(tarvane_test_support::SettleWindows(*framework().UIManager(), [this] { frames(1); }));
+        ASSERT_TRUE(settle_windows());
         EXPECT_EQ(framework().UIManager()->FindWindow<Panel>(Panel::WindowPath), nullptr);
     }
     bool toasted(const std::string& text) const {
@@ -253,10 +207,6 @@ protected:
         return list;
     }
 
-    tarvane_test_support::PackagedGameFolder game_folder;
-    std::filesystem::path folder;
-    platform::engine::World world;
-    Game* game = nullptr;
     tarvane_test_support::LogCapture log;
 };
 
@@ -297,7 +247,7 @@ TEST_F(DebugPanelTest, TabSwitchesLeaveExactlyTheSelectedTabsWidgetsInOrder) {
 TEST_F(DebugPanelTest, TheWheelScrollsTheListAndEachTabOpensAtItsTop) {
     Panel* panel = open(DebugScene::Main);
     ASSERT_NE(panel, nullptr);
-    ASSERT_TRUE(tarvane_test_support::SettleWindows(*framework().UIManager(), [this] { frames(1); }));
+    ASSERT_TRUE(settle_windows());
     auto* content = dynamic_cast<platform::engine::RectTransform*>(
         panel->transform().Find("Content/ButtonList/Viewport/Content"));
     ASSERT_NE(content, nullptr);
@@ -331,11 +281,11 @@ TEST_F(DebugPanelTest, APanelOpenedOnATabShowsItsFirstCommandsAtTheTop) {
     for (const DebugScene tab : {DebugScene::Login, DebugScene::Net, DebugScene::Common}) {
         SCOPED_TRACE(Panel::DebugSceneName(tab));
         entry->Init(tab);
-        ASSERT_TRUE(tarvane_test_support::SettleWindows(*framework().UIManager(), [this] { frames(1); }));
+        ASSERT_TRUE(settle_windows());
         ASSERT_TRUE(pointer().Tap(*entry->transform().Find("Button")));
         auto* panel = framework().UIManager()->FindWindow<Panel>(Panel::WindowPath);
         ASSERT_NE(panel, nullptr);
-        ASSERT_TRUE(tarvane_test_support::SettleWindows(*framework().UIManager(), [this] { frames(1); }));
+        ASSERT_TRUE(settle_windows());
         const std::vector<BaseUI*> list = panel->DebugButtonList();
         ASSERT_FALSE(list.empty());
         EXPECT_TRUE(pointer().Reaches(list.front()->transform())) << caption(list.front());
@@ -344,7 +294,7 @@ TEST_F(DebugPanelTest, APanelOpenedOnATabShowsItsFirstCommandsAtTheTop) {
         ASSERT_NE(content, nullptr);
         EXPECT_NEAR(content->AnchoredPosition().y, 0.0f, 0.5f) << "the list's top edge at the view's";
         ASSERT_TRUE(pointer().Tap(*panel->transform().Find("Content/Title/CloseButton")));
-        ASSERT_TRUE(tarvane_test_support::SettleWindows(*framework().UIManager(), [this] { frames(1); }));
+        ASSERT_TRUE(settle_windows());
         frames(2);
     }
 }
@@ -635,11 +585,12 @@ TEST_F(DebugPanelTest, RefusalToastsShowAboveThePanelOverTheTutorialsMask) {
         << "the toast is drawn under the panel";
 
     ASSERT_TRUE(pointer().Tap(*panel->transform().Find("Content/Title/CloseButton")));
-    ASSERT_TRUE(tarvane_test_support::SettleWindows(*framework().UIManager(), [this] { frames(1); }));
+    ASSERT_TRUE(settle_windows());
     frames(2);
-    if (auto* still = framework().UIManager()->FindWindow<CommonMessageUI>())
+    if (auto* still = framework().UIManager()->FindWindow<CommonMessageUI>()) {
         EXPECT_LT(order(*still, "MessageGroup"), order(*mask, nullptr))
             << "without the panel the toasts keep their own layer";
+    }
 }
 
 // A reset storage starts the game over as a new player: the login window carries the entry
@@ -648,7 +599,7 @@ TEST_F(DebugPanelTest, AfterResetStorageTheEntryIsOnTheLoginWindowAndReachableIn
     TarvaneDebugEntry* entry = login_entry();
     ASSERT_NE(entry, nullptr);
     entry->Init(DebugScene::Main);
-    ASSERT_TRUE(tarvane_test_support::SettleWindows(*framework().UIManager(), [this] { frames(1); }));
+    ASSERT_TRUE(settle_windows());
     ASSERT_TRUE(pointer().Tap(*entry->transform().Find("Button")));
     auto* panel = framework().UIManager()->FindWindow<Panel>(Panel::WindowPath);
     ASSERT_NE(panel, nullptr);
@@ -664,7 +615,7 @@ TEST_F(DebugPanelTest, AfterResetStorageTheEntryIsOnTheLoginWindowAndReachableIn
             login_again = devtools->EntryFor(*login_window);
     }
     ASSERT_NE(login_again, nullptr) << "the login window after the reset carries no entry";
-    ASSERT_TRUE(tarvane_test_support::SettleWindows(*framework().UIManager(), [this] { frames(1); }));
+    ASSERT_TRUE(settle_windows());
     frames(2);
     EXPECT_EQ(login_again->DebugScene(), DebugScene::Login);
     EXPECT_TRUE(pointer().Reaches(*login_again->transform().Find("Button")));
@@ -687,7 +638,7 @@ TEST_F(DebugPanelTest, AResetFromTheTutorialBattleLeavesTheEntryOnTheLoginWindow
     ASSERT_TRUE(pointer().Tap(*entry->transform().Find("Button")));
     auto* panel = framework().UIManager()->FindWindow<Panel>(Panel::WindowPath);
     ASSERT_NE(panel, nullptr);
-    ASSERT_TRUE(tarvane_test_support::SettleWindows(*framework().UIManager(), [this] { frames(1); }));
+    ASSERT_TRUE(settle_windows());
     ASSERT_TRUE(pointer().Tap(panel->Tab(DebugScene::Main)->transform()));
     run(*panel, "ResetStorage");
     TarvaneDebugEntry* login_again = nullptr;
@@ -699,7 +650,7 @@ TEST_F(DebugPanelTest, AResetFromTheTutorialBattleLeavesTheEntryOnTheLoginWindow
             login_again = devtools->EntryFor(*login_window);
     }
     ASSERT_NE(login_again, nullptr) << "the login window after the reset carries no entry";
-    ASSERT_TRUE(tarvane_test_support::SettleWindows(*framework().UIManager(), [this] { frames(1); }));
+    ASSERT_TRUE(settle_windows());
     frames(2);
     EXPECT_TRUE(pointer().Reaches(*login_again->transform().Find("Button")));
     ASSERT_NO_FATAL_FAILURE(battle = first_battle_under_its_mask());
@@ -749,8 +700,7 @@ TEST_F(DebugPanelTest, TheRewardWindowsShowTheFixedRewardsOnACopyOfTheRecord) {
         ASSERT_NE(window, nullptr) << command;
         EXPECT_EQ(window->RewardList().size(), std::string(command) == "SingleReward" ? 2u : 19u) << command;
         for (int i = 0; i < 40; ++i) {
-            ASSERT_TRUE(tarvane_test_support::TapWindowWidget(
-                *framework().UIManager(), world, [this] { frames(1); }, window->MaskButton()));
+            ASSERT_TRUE(tap_settled(window->MaskButton()));
             frames(3);
             window =
                 framework().UIManager()->FindWindow<RizeMainOpenChestUI>(RizeMainOpenChestUI::WindowPath);

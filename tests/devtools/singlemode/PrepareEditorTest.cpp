@@ -1,45 +1,27 @@
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <filesystem>
 #include <string>
 
-#include "app/startup/GameServices.h"
 #include "devtools/singlemode/TarvaneSingleModeUI.h"
 #include "devtools/singlemode/TarvaneSingleUnitEditorConfig.h"
 #include "framework/config/ConfigManager.h"
 #include "framework/game/Game.h"
-#include "framework/game/StartScene.h"
 #include "framework/root/Framework.h"
 #include "framework/ui/UIManager.h"
-#include "platform/engine/assets/Resources.h"
 #include "platform/engine/canvas/Canvas.h"
-#include "platform/engine/prefs/Prefs.h"
-#include "platform/engine/scene/FrameHost.h"
-#include "platform/engine/scene/World.h"
-#include "platform/engine/system/Application.h"
-#include "platform/engine/system/Device.h"
 #include "progression/CommonExtension.h"
-#include "tests/support/PackagedGameFolder.h"
+#include "tests/support/WholeGameFixture.h"
 #include "tests/support/WindowTaps.h"
 
 namespace DIDadezazev {
 namespace {
 
-using platform::engine::Prefs;
-
-class PrepareEditorTest : public ::testing::Test {
+class PrepareEditorTest : public tarvane_test_support::WholeGameFixture {
 protected:
+    PrepareEditorTest() : WholeGameFixture(Options::InFolder("editor").StartedAfter(120)) {}
+
     void SetUp() override {
-        std::string folder_error;
-        ASSERT_TRUE(game_folder.TryOpen("editor", folder_error)) << folder_error;
-        folder = game_folder.Folder();
-        Prefs::DeleteAll();
-        platform::engine::Device::ResetOverrides();
-        game = &BuildStartScene(world, MakeGameStartup());
-        for (int i = 0; i < 120; ++i)
-            world.RunFrame(platform::engine::FrameHost::FixedFrameSeconds);
-        ASSERT_TRUE(game->InitGameRoutine().Done());
+        ASSERT_NO_FATAL_FAILURE(WholeGameFixture::SetUp());
         player = std::make_shared<Common::PlayerData>();
         TarvaneRizeModeMainUI::init_player_resource(*player, tables());
         panel = ui().CreateUI<TarvaneSingleModePlayerUI>(TarvaneSingleModePlayerUI::TemplatePath,
@@ -52,14 +34,7 @@ protected:
         panel->gameObject().AddComponent<platform::engine::GraphicRaycaster>();
         panel->Init(player);
     }
-    void TearDown() override { platform::engine::Device::ResetOverrides(); }
-    UIManager& ui() const { return *game->Framework()->UIManager(); }
-    // Taps a widget as a player does, a frame after the press and one after the release.
-    ::testing::AssertionResult tap(const platform::engine::Component* widget) {
-        return tarvane_test_support::TapWindowWidget(
-            ui(), world, [this] { world.RunFrame(platform::engine::FrameHost::FixedFrameSeconds); }, widget);
-    }
-    const IConfigSource& tables() const { return game->Framework()->ConfigManager()->Tables(); }
+    const IConfigSource& tables() const { return framework().ConfigManager()->Tables(); }
     TarvaneSingleModePrepareContainerUI& editor() const { return *panel->Player(); }
     TarvaneSingleModeCellContainerUI& seats(Common::ResourceType type) const {
         return *editor().Row(type)->CellContainer();
@@ -74,10 +49,6 @@ protected:
         return n;
     }
 
-    tarvane_test_support::PackagedGameFolder game_folder;
-    std::filesystem::path folder;
-    platform::engine::World world;
-    Game* game = nullptr;
     std::shared_ptr<Common::PlayerData> player;
     TarvaneSingleModePlayerUI* panel = nullptr;
 };
@@ -106,7 +77,7 @@ TEST_F(PrepareEditorTest, ASeatChosenAndACardPlacedChangeOnlyTheGivenRecord) {
     const auto before = player->Clone();
     const std::int32_t old_reference = (*deck(Common::ResourceType_Tower)->CellDict.Find(1))->ReferenceId;
     const auto& towers = seats(Common::ResourceType_Tower).CellList();
-    ASSERT_TRUE(tap(towers[1]));
+    ASSERT_TRUE(tap_settled(towers[1]));
     EXPECT_EQ(editor().ActiveId(), 1);
     EXPECT_TRUE(panel->CellBag()->gameObject().IsActiveSelf());
     EXPECT_TRUE(towers[1]->ActiveShown());
@@ -114,7 +85,7 @@ TEST_F(PrepareEditorTest, ASeatChosenAndACardPlacedChangeOnlyTheGivenRecord) {
     const auto& configs = editor().ResourceDataDict().at(Common::ResourceType_Tower).ResourceConfigList;
     ASSERT_EQ(shown_bag_cells(), configs.size());
     const auto& placed = configs[configs[3]->ID == old_reference ? 4 : 3];
-    ASSERT_TRUE(tap(editor().BagCells()[configs[3]->ID == old_reference ? 4 : 3]));
+    ASSERT_TRUE(tap_settled(editor().BagCells()[configs[3]->ID == old_reference ? 4 : 3]));
     EXPECT_EQ((*deck(Common::ResourceType_Tower)->CellDict.Find(1))->ReferenceId, placed->ID);
     EXPECT_TRUE(towers[1]->ItemShown());
     const auto before_cell = Progression::CommonExtension::GetCurrentPrepareGroup(*before)
@@ -139,8 +110,8 @@ TEST_F(PrepareEditorTest, ASeatWithNoCardOrAnUnknownCardShowsNoIcon) {
     const auto& towers = seats(Common::ResourceType_Tower).CellList();
     (*deck(Common::ResourceType_Tower)->CellDict.Find(0))->ReferenceId = 0;
     (*deck(Common::ResourceType_Tower)->CellDict.Find(2))->ReferenceId = 999999;
-    ASSERT_TRUE(
-        tap(seats(Common::ResourceType_Producer).CellList()[0]));  // any seat refresh redraws both rows
+    ASSERT_TRUE(tap_settled(
+        seats(Common::ResourceType_Producer).CellList()[0]));  // any seat refresh redraws both rows
     EXPECT_FALSE(towers[0]->ItemShown());
     EXPECT_FALSE(towers[2]->ItemShown());
     EXPECT_FALSE(towers[0]->ResourceConfig);

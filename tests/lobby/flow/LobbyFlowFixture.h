@@ -3,22 +3,19 @@
 // The game as the executable runs it headless, in single mode, with a flow driver and a tutorial
 // player on its framework and the analytics it is handed counted.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cctype>
-#include <filesystem>
 #include <map>
 #include <set>
 #include <string>
 
 #include "app/startup/GameServices.h"
-#include "battle/core/BattleExtensionCard.h"
 #include "battle_client/driver/BattleManager.h"
 #include "battle_client/scene/TarvaneBattleScene.h"
 #include "battle_client/windows/TarvaneBattleMainSettle.h"
+#include "framework/core/ModuleFactory.h"
 #include "framework/game/Game.h"
-#include "framework/game/StartScene.h"
 #include "framework/sharedata/CommonShareData.h"
 #include "framework/sharedata/ShareDataManager.h"
 #include "framework/storage/CommonStorage.h"
@@ -37,23 +34,19 @@
 #include "net/NetManager.h"
 #include "net/ProtocolManager.h"
 #include "platform/engine/canvas/Text.h"
-#include "platform/engine/prefs/Prefs.h"
-#include "platform/engine/scene/FrameHost.h"
 #include "platform/engine/scene/World.h"
-#include "platform/engine/system/Device.h"
 #include "schemas/Lobby.msg.h"
 #include "server/host/TarvaneFakeProtocolServer.h"
 #include "services/analytics/BISendManager.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/PackagedAssetsEnvironment.h"
+#include "tests/support/WholeGameFixture.h"
 #include "tests/support/WindowTaps.h"
 #include "tests/support/flow/LobbyFlowDriver.h"
 #include "tests/support/tutorial/TutorialPlayer.h"
 
 namespace DIDadezazev::lobby_flow_test {
 
-using platform::engine::Device;
-using platform::engine::Prefs;
 using tarvane_test_support::LobbyFlowDriver;
 using tarvane_test_support::TutorialPlayer;
 
@@ -89,23 +82,22 @@ private:
     }
 };
 
-class LobbyFlowTest : public ::testing::Test {
+class LobbyFlowTest : public tarvane_test_support::WholeGameFixture {
 protected:
+    LobbyFlowTest()
+        : WholeGameFixture(Options::InFolder("flow")
+                               .PreferencesOnly()
+                               .Device("flow-test-device")
+                               .Adjust([](GameStartup& startup) {
+                                   startup.EarlySubsystems.insert(startup.EarlySubsystems.begin(),
+                                                                  ModuleFactory::Of<AnalyticsSpy>());
+                               })
+                               .StartIn(tarvane_test_support::WholeGameStart::Built)) {}
+
     void SetUp() override {
-        folder = std::filesystem::temp_directory_path() /
-                 ("tarvane-flow-" + std::to_string(::getpid()) + "-" +
-                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(folder);
-        Prefs::SetFolder(folder);
-        Prefs::DeleteAll();
-        Device::ResetOverrides();
-        Device::SetUniqueIdentifier("flow-test-device");
-        GameStartup startup = MakeGameStartup();
-        startup.EarlySubsystems.insert(startup.EarlySubsystems.begin(), ModuleFactory::Of<AnalyticsSpy>());
-        game = &BuildStartScene(world, startup);
-        flow =
-            std::make_unique<LobbyFlowDriver>(*game->Framework(), [this](float dt) { world.RunFrame(dt); });
-        tutorial = std::make_unique<TutorialPlayer>(*game->Framework());
+        ASSERT_NO_FATAL_FAILURE(WholeGameFixture::SetUp());
+        flow = std::make_unique<LobbyFlowDriver>(framework(), [this](float dt) { world.RunFrame(dt); });
+        tutorial = std::make_unique<TutorialPlayer>(framework());
     }
     void TearDown() override {
         RecordProperty("tutorial_guide_seen", guide_seen ? "yes" : "no");
@@ -122,10 +114,8 @@ protected:
         // A guide may still run here: the world goes with it, which must end cleanly.
         tutorial.reset();
         flow.reset();
-        Device::ResetOverrides();
-        std::filesystem::remove_all(folder);
+        WholeGameFixture::TearDown();
     }
-    Framework& framework() const { return *game->Framework(); }
     // Taps a widget as a player does: once no window is still opening, at its screen position.
     ::testing::AssertionResult tap(const platform::engine::Component* widget) {
         return tarvane_test_support::TapWindowWidget(
@@ -142,10 +132,6 @@ protected:
         }
         ASSERT_TRUE(tap(LobbyFlowDriver::FindButton(window.transform(), "Content/ExitButton")));
     }
-    ProtocolManager* dispatcher() const {
-        auto* net = NetManager::Of(&framework());
-        return net ? net->ProtocolManager() : nullptr;
-    }
 
     bool battle_over() const {
         BattleManager* driver = running_battle();
@@ -161,21 +147,10 @@ protected:
             if (battle_over()) return true;
             const bool guided = tutorial->Follow();
             guide_seen = guide_seen || guided;
-            if (!guided && i % 4 == 0) buy_first_affordable_card();
+            if (!guided && i % 4 == 0) tarvane_test_support::BuyFirstAffordableCard(running_battle());
             world.RunFrame(dt);
         }
         return battle_over();
-    }
-    void buy_first_affordable_card() {
-        BattleManager* driver = running_battle();
-        const auto& player = driver ? driver->BattlePlayer() : nullptr;
-        if (!player) return;
-        for (const auto& current : player->CurrentCardList) {
-            if (!current || !current->Card || current->IsSellOut) continue;
-            if (Battle::BattleExtension::CalculateCardPrice(player, current->Card) > player->Energy) continue;
-            driver->RequireBuyCard(player, current, Battle::BattleFixedLocationType_None, 0);
-            return;
-        }
     }
     // Runs frames with the tutorial player until no guide has run for two seconds; a chest window
     // a guide left open is then tapped until it closes.
@@ -216,7 +191,7 @@ protected:
         const int wins_before = spy().fte_steps[FTEStep::PveWin];
         const int losses_before = spy().fte_steps[FTEStep::PveLose];
         std::vector<std::shared_ptr<Protocol::S2C_ExitPVE>> replies;
-        const auto listener = dispatcher()->RegisterProtocolListener<Protocol::S2C_ExitPVE>(
+        const auto listener = dispatcher().RegisterProtocolListener<Protocol::S2C_ExitPVE>(
             [&](const std::shared_ptr<Protocol::S2C_ExitPVE>& s2c) { replies.push_back(s2c); });
         ASSERT_TRUE(play_battle_following_guides(60 * 60 * 20, 0.05f)) << "the PVE battle did not end";
         TarvaneBattleMainSettlePVE* settle = nullptr;
@@ -233,7 +208,7 @@ protected:
             60 * 60))
             << "no PVE result window";
         flow->RunUntil([] { return false; }, 10);
-        dispatcher()->DeregisterProtocolListener<Protocol::S2C_ExitPVE>(listener);
+        dispatcher().DeregisterProtocolListener<Protocol::S2C_ExitPVE>(listener);
         ASSERT_EQ(replies.size(), 1u);
         ASSERT_EQ(replies[0]->Result, Common::Result_Success);
         const bool chest = !replies[0]->FirstPassRewardList.empty();
@@ -301,10 +276,7 @@ protected:
     bool guide_seen = false;
     bool chest_seen = false;
     bool main_window_missing = false;
-    std::filesystem::path folder;
-    platform::engine::World world;
-    Game* game = nullptr;
-    AnalyticsSpy& spy() const { return *game->Framework()->SubsystemContainer()->Subsystem<AnalyticsSpy>(); }
+    AnalyticsSpy& spy() const { return *framework().SubsystemContainer()->Subsystem<AnalyticsSpy>(); }
     std::unique_ptr<LobbyFlowDriver> flow;
     std::unique_ptr<TutorialPlayer> tutorial;
 };

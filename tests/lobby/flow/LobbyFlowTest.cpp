@@ -26,7 +26,7 @@ TEST_F(LobbyFlowTest, SingleModeRunsFromLoginThroughAPveAndAPvpBattleBackToTheLo
     // A new player goes straight into the tutorial's PVE battle.
     ASSERT_TRUE(flow->RunUntil([&] { return running_battle() != nullptr; }, 600))
         << "the tutorial battle did not start";
-    ASSERT_NE(dispatcher()->GetFakeProtocolServer(), nullptr);
+    ASSERT_NE(dispatcher().GetFakeProtocolServer(), nullptr);
 
     // The tutorial battle, played as its guide leads: clearing it opens the first-pass chest, whose
     // window comes before the result window.
@@ -75,7 +75,7 @@ TEST_F(LobbyFlowTest, SingleModeRunsFromLoginThroughAPveAndAPvpBattleBackToTheLo
     EXPECT_FALSE(running_battle()->IsPVE);
 
     int pushed_results = 0;
-    const auto result_listener = dispatcher()->RegisterProtocolListener<Protocol::S2C_OnBattleResult>(
+    const auto result_listener = dispatcher().RegisterProtocolListener<Protocol::S2C_OnBattleResult>(
         [&](const std::shared_ptr<Protocol::S2C_OnBattleResult>&) { ++pushed_results; });
     ASSERT_TRUE(play_battle_following_guides(60 * 60 * 20, 1.0f / 60.0f)) << "the PVP battle did not end";
     TarvaneBattleMainSettlePVP* pvp_settle = nullptr;
@@ -87,7 +87,7 @@ TEST_F(LobbyFlowTest, SingleModeRunsFromLoginThroughAPveAndAPvpBattleBackToTheLo
         60 * 60))
         << "no PVP result window";
     flow->RunUntil([] { return false; }, 120);
-    dispatcher()->DeregisterProtocolListener<Protocol::S2C_OnBattleResult>(result_listener);
+    dispatcher().DeregisterProtocolListener<Protocol::S2C_OnBattleResult>(result_listener);
     EXPECT_GE(pushed_results, 1);
     EXPECT_EQ(flow->OpenedCount<TarvaneBattleMainSettlePVP>(), 1);
     EXPECT_EQ(spy().fte_steps[FTEStep::PvpWin] + spy().fte_steps[FTEStep::PvpLose], pvp_results_before + 1);
@@ -113,7 +113,7 @@ std::size_t count_lines_starting(const tarvane_test_support::LogCapture& log, co
 // twice settle the battle once.
 TEST_F(LobbyFlowTest, AnUnansweredExitRequestIsSentAgainAndALateSecondReplySettlesOnce) {
     ASSERT_NO_FATAL_FAILURE(enter_tutorial_battle());
-    auto* server = dispatcher()->GetFakeProtocolServer<TarvaneFakeProtocolServer>();
+    auto* server = dispatcher().GetFakeProtocolServer<TarvaneFakeProtocolServer>();
     ASSERT_NE(server, nullptr);
     tarvane_test_support::LogCapture log;
     // With the in-process server switched off the requests go nowhere.
@@ -129,10 +129,10 @@ TEST_F(LobbyFlowTest, AnUnansweredExitRequestIsSentAgainAndALateSecondReplySettl
     reply->PlayerData = common()->PlayerData()->Clone();
     const int losses_before = spy().fte_steps[FTEStep::PveLose];
     const int results_before = spy().battle_results;
-    dispatcher()->OnReceivedProtocol(reply);
-    dispatcher()->OnReceivedProtocol(reply->Clone());
+    dispatcher().OnReceivedProtocol(reply);
+    dispatcher().OnReceivedProtocol(reply->Clone());
     flow->RunUntil([] { return false; }, 5);
-    dispatcher()->OnReceivedProtocol(reply->Clone());
+    dispatcher().OnReceivedProtocol(reply->Clone());
     flow->RunUntil([] { return false; }, 30);
     EXPECT_EQ(flow->OpenedCount<TarvaneBattleMainSettlePVE>(), 1);
     EXPECT_EQ(spy().fte_steps[FTEStep::PveLose], losses_before + 1);
@@ -162,14 +162,14 @@ TEST_F(LobbyFlowTest, TheWorldGoesCleanlyWhileAGuideRunsWithItsMaskOpen) {
 // A refused battle end tells the player so and offers the way back to the lobby.
 TEST_F(LobbyFlowTest, ARefusedExitRequestShowsAMessageWhoseButtonLeadsBackToTheLobby) {
     ASSERT_NO_FATAL_FAILURE(enter_tutorial_battle());
-    auto* server = dispatcher()->GetFakeProtocolServer<TarvaneFakeProtocolServer>();
+    auto* server = dispatcher().GetFakeProtocolServer<TarvaneFakeProtocolServer>();
     ASSERT_NE(server, nullptr);
     server->SetEnable(false);
     ASSERT_TRUE(play_battle_following_guides(60 * 60 * 20, 0.05f));
     flow->RunUntil([] { return false; }, 5);
     auto reply = std::make_shared<Protocol::S2C_ExitPVE>();
     reply->Result = Common::Result_PlayerStateError;
-    dispatcher()->OnReceivedProtocol(reply);
+    dispatcher().OnReceivedProtocol(reply);
     CommonWindow* message = nullptr;
     ASSERT_TRUE(
         flow->RunUntil([&] { return (message = flow->OpenedWindow<CommonWindow>()) != nullptr; }, 120));

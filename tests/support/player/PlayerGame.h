@@ -4,9 +4,7 @@
 // the pointer driver: a player taps what is on screen. Used by the window table and the monkey.
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <filesystem>
 #include <functional>
 #include <memory>
 #include <set>
@@ -14,7 +12,6 @@
 #include <vector>
 
 #include "app/startup/GameServices.h"
-#include "battle/core/BattleExtensionCard.h"
 #include "battle_client/driver/BattleManager.h"
 #include "battle_client/scene/TarvaneBattleScene.h"
 #include "devtools/DevtoolsManager.h"
@@ -23,7 +20,6 @@
 #include "framework/config/records/TarvaneGuideStepConfig.h"
 #include "framework/core/ModuleFactory.h"
 #include "framework/game/Game.h"
-#include "framework/game/StartScene.h"
 #include "framework/root/Framework.h"
 #include "framework/scene/SceneManager.h"
 #include "framework/sharedata/CommonShareData.h"
@@ -38,71 +34,50 @@
 #include "lobby/scene/TarvaneSingleModeScene.h"
 #include "net/NetManager.h"
 #include "net/ProtocolManager.h"
-#include "platform/engine/assets/Resources.h"
-#include "platform/engine/prefs/Prefs.h"
 #include "platform/engine/scene/FrameHost.h"
 #include "platform/engine/scene/World.h"
-#include "platform/engine/system/Application.h"
-#include "platform/engine/system/Device.h"
-#include "platform/engine/system/Screen.h"
-#include "schemas/Login.msg.h"
-#include "server/host/TarvaneFakeProtocolServer.h"
 #include "services/analytics/BIManager.h"
 #include "tests/support/LogCapture.h"
-#include "tests/support/PackagedGameFolder.h"
 #include "tests/support/PointerDriver.h"
+#include "tests/support/WholeGameFixture.h"
 #include "tests/support/WindowTaps.h"
 
 namespace tarvane_test_support {
 
-class PlayerGame : public ::testing::Test {
+class PlayerGame : public WholeGameFixture {
 public:
     using Framework = DIDadezazev::Framework;
     using UIManager = DIDadezazev::UIManager;
 
     static constexpr float kFrame = platform::engine::FrameHost::FixedFrameSeconds;
 
-    void SetUp() override {
-        std::string folder_error;
-        ASSERT_TRUE(game_folder.TryOpen("player", folder_error)) << folder_error;
-        folder = game_folder.Folder();
-        platform::engine::Prefs::DeleteAll();
-        platform::engine::Device::ResetOverrides();
-        platform::engine::Device::SetUniqueIdentifier("player-game-device");
-        platform::engine::Screen::SetSize(540, 960);
-    }
-    void TearDown() override {
-        game = nullptr;
-        platform::engine::Device::ResetOverrides();
-    }
+    PlayerGame()
+        : WholeGameFixture(Options::InFolder("player")
+                               .Device("player-game-device")
+                               .Screen(540, 960)
+                               .StartIn(WholeGameStart::Later)) {}
 
     // Starts the game; `with_devtools` keeps the developer panel's entry on screen.
     void StartGame(bool with_devtools = true) {
-        DIDadezazev::GameStartup startup = DIDadezazev::MakeGameStartup();
+        DIDadezazev::GameStartup startup = MakeTestStartup(start_options);
         if (!with_devtools)
             std::erase_if(startup.LobbySubsystems, [](const DIDadezazev::ModuleFactory& factory) {
                 return factory.Type == typeid(DIDadezazev::DevtoolsManager);
             });
-        game = &DIDadezazev::BuildStartScene(world, std::move(startup));
-        for (int i = 0; i < 300 && !game->InitGameRoutine().Done(); ++i)
-            Frame();
-        ASSERT_TRUE(game->InitGameRoutine().Done());
+        WholeGameFixture::StartGame(std::move(startup));
     }
 
-    void Frame() { world.RunFrame(kFrame); }
-    void Frames(int count) {
-        for (int i = 0; i < count; ++i)
-            Frame();
-    }
+    // The window table's steps reach the framework from outside the test.
+    using WholeGameFixture::framework;
+
+    void Frame() { frames(1); }
+    void Frames(int count) { frames(count); }
     bool FramesUntil(const std::function<bool()>& condition, int max_frames) {
-        for (int i = 0; i < max_frames && !condition(); ++i)
-            Frame();
-        return condition();
+        return frames_until(condition, max_frames);
     }
 
-    Framework& framework() const { return *game->Framework(); }
-    UIManager& UI() const { return *framework().UIManager(); }
-    DIDadezazev::ProtocolManager& Dispatcher() const { return *framework().NetManager()->ProtocolManager(); }
+    UIManager& UI() const { return ui(); }
+    DIDadezazev::ProtocolManager& Dispatcher() const { return dispatcher(); }
     std::shared_ptr<DIDadezazev::CommonShareData> Common() const {
         return framework().ShareDataManager()->Data<DIDadezazev::CommonShareData>();
     }
@@ -114,25 +89,10 @@ public:
         return scene && !framework().SceneManager()->IsLoading() ? scene->BattleManager() : nullptr;
     }
     // A card the player can pay for bought, as the card panel would (the tutorial's taps aside).
-    void BuyACard() {
-        namespace Battle = DIDadezazev::Battle;
-        DIDadezazev::BattleManager* driver = this->Battle();
-        const auto& player = driver ? driver->BattlePlayer() : nullptr;
-        if (!player) return;
-        for (const auto& current : player->CurrentCardList)
-            if (current && current->Card && !current->IsSellOut &&
-                Battle::BattleExtension::CalculateCardPrice(player, current->Card) <= player->Energy) {
-                driver->RequireBuyCard(player, current, Battle::BattleFixedLocationType_None, 0);
-                return;
-            }
-    }
+    void BuyACard() { BuyFirstAffordableCard(Battle()); }
 
-    PointerDriver Pointer() {
-        return PointerDriver(world, [this] { Frame(); });
-    }
-    bool Settle() {
-        return SettleWindows(UI(), [this] { Frame(); });
-    }
+    PointerDriver Pointer() { return pointer(); }
+    bool Settle() { return settle_windows(); }
     // Taps a widget as a player does, once no window is still opening.
     ::testing::AssertionResult Tap(const platform::engine::Transform& node, float fx = 0.5f,
                                    float fy = 0.5f) {
@@ -250,23 +210,10 @@ public:
         DIDadezazev::Event<std::shared_ptr<DIDadezazev::BI>>::Handler _handler;
     };
 
-    tarvane_test_support::PackagedGameFolder game_folder;
-    std::filesystem::path folder;
-    platform::engine::World world;
-    DIDadezazev::Game* game = nullptr;
-
 private:
     // Logs in once on the in-process host, so that it holds the device's record.
     void create_server_player() {
-        const platform::engine::Routine attaching =
-            Dispatcher().ConnectFakeProtocolServer<DIDadezazev::TarvaneFakeProtocolServer>();
-        ASSERT_TRUE(FramesUntil([&] { return attaching.Done(); }, 100));
-        auto reply = std::make_shared<std::shared_ptr<DIDadezazev::Protocol::S2C_Login>>();
-        auto c2s = std::make_shared<DIDadezazev::Protocol::C2S_Login>();
-        c2s->Uuid = uuid();
-        Dispatcher().Send<DIDadezazev::Protocol::S2C_Login>(
-            c2s, [reply](const std::shared_ptr<DIDadezazev::Protocol::S2C_Login>& s2c) { *reply = s2c; });
-        ASSERT_TRUE(FramesUntil([&] { return *reply != nullptr; }, 100));
+        ASSERT_TRUE(log_in_on_host(uuid()));
         ASSERT_NE(server_player(), nullptr);
     }
 };

@@ -39,9 +39,9 @@
 #include "platform/engine/system/Application.h"
 #include "platform/sdl/SdlWindow.h"
 #include "tests/support/BuildPaths.h"
-#include "tests/support/PackagedGameFolder.h"
 #include "tests/support/SdlPointer.h"
 #include "tests/support/TestScreen.h"
+#include "tests/support/WholeGameFixture.h"
 
 namespace DIDadezazev {
 namespace {
@@ -54,7 +54,9 @@ class DevtoolsWindowTest : public ::testing::Test {
 protected:
     void SetUp() override {
         std::string why;
-        ASSERT_TRUE(_game_folder.TryOpen("window-devtools", why)) << why;
+        ASSERT_TRUE(
+            _game_data.TryOpen(tarvane_test_support::WholeGameOptions::InFolder("window-devtools"), why))
+            << why;
         if (!_screen.TryOpen(why)) GTEST_SKIP() << why;
     }
 
@@ -71,7 +73,7 @@ protected:
     tarvane_test_support::TestScreen _screen;
     platform::sdl::SdlWindow& _window = _screen.Window();
     tarvane_test_support::SdlPointer _mouse{_window};
-    tarvane_test_support::PackagedGameFolder _game_folder;
+    tarvane_test_support::WholeGameData _game_data;
 };
 
 TEST_F(DevtoolsWindowTest, TheEntryTheLoginTabAndSingleModeEnterTheGameByClicks) {

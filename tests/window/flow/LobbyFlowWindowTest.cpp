@@ -25,15 +25,13 @@
 #include "platform/engine/assets/Resources.h"
 #include "platform/engine/canvas/Canvas.h"
 #include "platform/engine/canvas/RectTransform.h"
-#include "platform/engine/prefs/Prefs.h"
 #include "platform/engine/scene/World.h"
 #include "platform/engine/system/Application.h"
-#include "platform/engine/system/Device.h"
 #include "platform/sdl/SdlWindow.h"
 #include "tests/support/BuildPaths.h"
-#include "tests/support/PackagedGameFolder.h"
 #include "tests/support/SdlPointer.h"
 #include "tests/support/TestScreen.h"
+#include "tests/support/WholeGameFixture.h"
 #include "tests/support/flow/LobbyFlowDriver.h"
 #include "tests/support/flow/WindowHarness.h"
 #include "tests/support/tutorial/TutorialPlayer.h"
@@ -54,10 +52,11 @@ class LobbyFlowWindowTest : public ::testing::Test {
 protected:
     void SetUp() override {
         std::string why;
-        ASSERT_TRUE(_game_folder.TryOpen("flow-window", why)) << why;
+        ASSERT_TRUE(_game_data.TryOpen(
+            tarvane_test_support::WholeGameOptions::InFolder("flow-window").Device("flow-window-device"),
+            why))
+            << why;
         if (!_screen.TryOpen(why)) GTEST_SKIP() << why;
-        platform::engine::Prefs::DeleteAll();
-        platform::engine::Device::SetUniqueIdentifier("flow-window-device");
         _game = &BuildStartScene(_world, MakeGameStartup());
         _flow = std::make_unique<LobbyFlowDriver>(*_game->Framework(),
                                                   [this](float dt) { _window.Step(_world, dt); });
@@ -75,7 +74,7 @@ protected:
     void TearDown() override {
         _tutorial.reset();
         _flow.reset();
-        platform::engine::Device::ResetOverrides();
+        _game_data.Restore();
     }
 
     Pixels Shot(const std::string& name) {
@@ -249,7 +248,7 @@ protected:
     tarvane_test_support::TestScreen _screen;
     platform::sdl::SdlWindow& _window = _screen.Window();
     tarvane_test_support::SdlPointer _mouse{_window};
-    tarvane_test_support::PackagedGameFolder _game_folder;
+    tarvane_test_support::WholeGameData _game_data;
     platform::engine::World _world;
     Game* _game = nullptr;
     std::unique_ptr<LobbyFlowDriver> _flow;

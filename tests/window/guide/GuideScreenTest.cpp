@@ -14,7 +14,6 @@
 #include <thread>
 #include <vector>
 
-#include "app/startup/GameServices.h"
 #include "app/startup/PveBattleEntry.h"
 #include "battle/core/BattleExtensionFixedLocation.h"
 #include "battle/core/BattleExtensionUnit.h"
@@ -43,8 +42,8 @@
 #include "tests/support/BuildPaths.h"
 #include "tests/support/GameFixture.h"
 #include "tests/support/GameWorld.h"
-#include "tests/support/PackagedGameFolder.h"
 #include "tests/support/TestScreen.h"
+#include "tests/support/WholeGameFixture.h"
 
 namespace DIDadezazev {
 namespace {
@@ -89,7 +88,8 @@ class GuideScreenTest : public ::testing::Test {
 protected:
     void SetUp() override {
         std::string why;
-        ASSERT_TRUE(_game_folder.TryOpen("guide-screen", why)) << why;
+        ASSERT_TRUE(_game_data.TryOpen(tarvane_test_support::WholeGameOptions::InFolder("guide-screen"), why))
+            << why;
         if (!_screen.TryOpen(why)) GTEST_SKIP() << why;
     }
     void Steps(int frames) {
@@ -106,10 +106,8 @@ protected:
     // The game started straight into the PVE battle of the level; its driver, none when the scene
     // did not start.
     BattleManager* StartPveBattle(std::int32_t level_id) {
-        Game& game = BuildStartScene(world, MakeGameStartup());
-        auto& entry = world.CreateGameObject("PveBattleEntry").AddComponent<PveBattleEntry>();
-        entry.GameRoot = &game;
-        entry.LevelId = level_id;
+        Game* game = nullptr;
+        PveBattleEntry& entry = tarvane_test_support::StartPveBattleIn(world, game, level_id);
         BattleManager* driver = nullptr;
         for (int i = 0; i < 600 && driver == nullptr; ++i) {
             Steps(1);
@@ -120,7 +118,7 @@ protected:
 
     tarvane_test_support::TestScreen _screen;
     platform::sdl::SdlWindow& _window = _screen.Window();
-    tarvane_test_support::PackagedGameFolder _game_folder;
+    tarvane_test_support::WholeGameData _game_data;
     platform::engine::World world;
     FrameworkContext context;
 };
