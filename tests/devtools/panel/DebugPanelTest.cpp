@@ -148,6 +148,31 @@ protected:
             driver.Wheel(*over_list, i < 20 ? -1.0f : 1.0f);  // down the list, then back up
         ASSERT_TRUE(driver.Reaches(node));
     }
+    // The entry the developer tools put on the window.
+    TarvaneDebugEntry* entry_on(const WindowUI& window) const {
+        auto* devtools = framework().SubsystemContainer()->Subsystem<DevtoolsManager>();
+        return devtools ? devtools->EntryFor(window) : nullptr;
+    }
+    // Taps the entry's button; the panel it opened (none, with a failure, when it opened none).
+    Panel* panel_from(TarvaneDebugEntry& entry) {
+        EXPECT_TRUE(pointer().Tap(*entry.transform().Find("Button")));
+        auto* panel = framework().UIManager()->FindWindow<Panel>(Panel::WindowPath);
+        EXPECT_NE(panel, nullptr);
+        return panel;
+    }
+    // Frames until the login window is open again, the panel gone, and the window carries its entry.
+    TarvaneDebugEntry* login_entry_again(int max_frames) {
+        for (int i = 0; i < max_frames; ++i) {
+            frames(1);
+            auto* login_window =
+                framework().UIManager()->FindWindow<TarvaneLoginUI>(TarvaneLoginUI::WindowPath);
+            if (login_window == nullptr || login_window->State() != WindowUI::WindowState::Opened ||
+                framework().UIManager()->FindWindow<Panel>(Panel::WindowPath) != nullptr)
+                continue;
+            if (TarvaneDebugEntry* entry = entry_on(*login_window)) return entry;
+        }
+        return nullptr;
+    }
     // The entry that the developer tools put on the login window.
     TarvaneDebugEntry* login_entry() {
         const platform::engine::Routine registering =
@@ -157,8 +182,7 @@ protected:
         auto* login_window = framework().UIManager()->FindWindow<TarvaneLoginUI>(TarvaneLoginUI::WindowPath);
         EXPECT_NE(login_window, nullptr);
         frames(2);
-        auto* devtools = framework().SubsystemContainer()->Subsystem<DevtoolsManager>();
-        return devtools && login_window ? devtools->EntryFor(*login_window) : nullptr;
+        return login_window ? entry_on(*login_window) : nullptr;
     }
     // Single mode from the login window's own button, up to the first battle's tutorial mask.
     TarvaneBattleMainUI* first_battle_under_its_mask() {
@@ -182,8 +206,7 @@ protected:
     }
     // A tap on the battle's entry opens the panel on the Battle tab; its close button closes it.
     void expect_battle_tab_from(TarvaneDebugEntry& entry) {
-        ASSERT_TRUE(pointer().Tap(*entry.transform().Find("Button")));
-        auto* panel = framework().UIManager()->FindWindow<Panel>(Panel::WindowPath);
+        Panel* panel = panel_from(entry);
         ASSERT_NE(panel, nullptr);
         ASSERT_TRUE(settle_windows());
         EXPECT_EQ(captions(*panel),
@@ -267,8 +290,7 @@ TEST_F(DebugPanelTest, TheEntryOpensThePanelOnItsTab) {
     TarvaneDebugEntry* entry = login_entry();
     ASSERT_NE(entry, nullptr);
     entry->Init(DebugScene::Net);
-    ASSERT_TRUE(pointer().Tap(*entry->transform().Find("Button")));
-    auto* panel = framework().UIManager()->FindWindow<Panel>(Panel::WindowPath);
+    Panel* panel = panel_from(*entry);
     ASSERT_NE(panel, nullptr);
     EXPECT_EQ(captions(*panel), (std::vector<std::string>{"StartUDP", "UDPPing"}));
 }
@@ -282,8 +304,7 @@ TEST_F(DebugPanelTest, APanelOpenedOnATabShowsItsFirstCommandsAtTheTop) {
         SCOPED_TRACE(Panel::DebugSceneName(tab));
         entry->Init(tab);
         ASSERT_TRUE(settle_windows());
-        ASSERT_TRUE(pointer().Tap(*entry->transform().Find("Button")));
-        auto* panel = framework().UIManager()->FindWindow<Panel>(Panel::WindowPath);
+        Panel* panel = panel_from(*entry);
         ASSERT_NE(panel, nullptr);
         ASSERT_TRUE(settle_windows());
         const std::vector<BaseUI*> list = panel->DebugButtonList();
@@ -508,8 +529,7 @@ TEST_F(DebugPanelTest, FromTheLoginWindowTheEntryAndTheSingleModeCommandEnterThe
     TarvaneDebugEntry* entry = login_entry();
     ASSERT_NE(entry, nullptr) << "the login window carries the entry";
     EXPECT_EQ(entry->DebugScene(), DebugScene::Login);
-    ASSERT_TRUE(pointer().Tap(*entry->transform().Find("Button")));
-    auto* panel = framework().UIManager()->FindWindow<Panel>(Panel::WindowPath);
+    Panel* panel = panel_from(*entry);
     ASSERT_NE(panel, nullptr);
     EXPECT_EQ(captions(*panel),
               (std::vector<std::string>{"SingleMode", "LocalServer", "DebugServer", "ReleaseServer"}));
@@ -542,8 +562,7 @@ TEST_F(DebugPanelTest, TheEntryAndTheBattleStripAreTappableOverTheTutorialsMask)
     ASSERT_NE(login_entry(), nullptr);
     TarvaneBattleMainUI* battle = nullptr;
     ASSERT_NO_FATAL_FAILURE(battle = first_battle_under_its_mask());
-    auto* devtools = framework().SubsystemContainer()->Subsystem<DevtoolsManager>();
-    TarvaneDebugEntry* entry = devtools->EntryFor(*battle);
+    TarvaneDebugEntry* entry = entry_on(*battle);
     ASSERT_NE(entry, nullptr);
 
     // The battle's control strip opens over the mask, and so does the panel from the entry.
@@ -560,11 +579,9 @@ TEST_F(DebugPanelTest, RefusalToastsShowAboveThePanelOverTheTutorialsMask) {
     ASSERT_NE(login_entry(), nullptr);
     TarvaneBattleMainUI* battle = nullptr;
     ASSERT_NO_FATAL_FAILURE(battle = first_battle_under_its_mask());
-    auto* devtools = framework().SubsystemContainer()->Subsystem<DevtoolsManager>();
-    TarvaneDebugEntry* entry = devtools->EntryFor(*battle);
+    TarvaneDebugEntry* entry = entry_on(*battle);
     ASSERT_NE(entry, nullptr);
-    ASSERT_TRUE(pointer().Tap(*entry->transform().Find("Button")));
-    auto* panel = framework().UIManager()->FindWindow<Panel>(Panel::WindowPath);
+    Panel* panel = panel_from(*entry);
     ASSERT_NE(panel, nullptr);
     run(*panel, "AddEnergy", "lots");
     frames(2);
@@ -600,20 +617,10 @@ TEST_F(DebugPanelTest, AfterResetStorageTheEntryIsOnTheLoginWindowAndReachableIn
     ASSERT_NE(entry, nullptr);
     entry->Init(DebugScene::Main);
     ASSERT_TRUE(settle_windows());
-    ASSERT_TRUE(pointer().Tap(*entry->transform().Find("Button")));
-    auto* panel = framework().UIManager()->FindWindow<Panel>(Panel::WindowPath);
+    Panel* panel = panel_from(*entry);
     ASSERT_NE(panel, nullptr);
     run(*panel, "ResetStorage");
-    auto* devtools = framework().SubsystemContainer()->Subsystem<DevtoolsManager>();
-    TarvaneLoginUI* login_window = nullptr;
-    TarvaneDebugEntry* login_again = nullptr;
-    for (int i = 0; i < 600 && login_again == nullptr; ++i) {
-        frames(1);
-        login_window = framework().UIManager()->FindWindow<TarvaneLoginUI>(TarvaneLoginUI::WindowPath);
-        if (login_window != nullptr && login_window->State() == WindowUI::WindowState::Opened &&
-            framework().UIManager()->FindWindow<Panel>(Panel::WindowPath) == nullptr)
-            login_again = devtools->EntryFor(*login_window);
-    }
+    TarvaneDebugEntry* login_again = login_entry_again(600);
     ASSERT_NE(login_again, nullptr) << "the login window after the reset carries no entry";
     ASSERT_TRUE(settle_windows());
     frames(2);
@@ -622,7 +629,7 @@ TEST_F(DebugPanelTest, AfterResetStorageTheEntryIsOnTheLoginWindowAndReachableIn
 
     TarvaneBattleMainUI* battle = nullptr;
     ASSERT_NO_FATAL_FAILURE(battle = first_battle_under_its_mask());
-    TarvaneDebugEntry* battle_entry = devtools->EntryFor(*battle);
+    TarvaneDebugEntry* battle_entry = entry_on(*battle);
     ASSERT_NE(battle_entry, nullptr);
     ASSERT_NO_FATAL_FAILURE(expect_battle_tab_from(*battle_entry));
 }
@@ -632,29 +639,20 @@ TEST_F(DebugPanelTest, AResetFromTheTutorialBattleLeavesTheEntryOnTheLoginWindow
     ASSERT_NE(login_entry(), nullptr);
     TarvaneBattleMainUI* battle = nullptr;
     ASSERT_NO_FATAL_FAILURE(battle = first_battle_under_its_mask());
-    auto* devtools = framework().SubsystemContainer()->Subsystem<DevtoolsManager>();
-    TarvaneDebugEntry* entry = devtools->EntryFor(*battle);
+    TarvaneDebugEntry* entry = entry_on(*battle);
     ASSERT_NE(entry, nullptr);
-    ASSERT_TRUE(pointer().Tap(*entry->transform().Find("Button")));
-    auto* panel = framework().UIManager()->FindWindow<Panel>(Panel::WindowPath);
+    Panel* panel = panel_from(*entry);
     ASSERT_NE(panel, nullptr);
     ASSERT_TRUE(settle_windows());
     ASSERT_TRUE(pointer().Tap(panel->Tab(DebugScene::Main)->transform()));
     run(*panel, "ResetStorage");
-    TarvaneDebugEntry* login_again = nullptr;
-    for (int i = 0; i < 900 && login_again == nullptr; ++i) {
-        frames(1);
-        auto* login_window = framework().UIManager()->FindWindow<TarvaneLoginUI>(TarvaneLoginUI::WindowPath);
-        if (login_window != nullptr && login_window->State() == WindowUI::WindowState::Opened &&
-            framework().UIManager()->FindWindow<Panel>(Panel::WindowPath) == nullptr)
-            login_again = devtools->EntryFor(*login_window);
-    }
+    TarvaneDebugEntry* login_again = login_entry_again(900);
     ASSERT_NE(login_again, nullptr) << "the login window after the reset carries no entry";
     ASSERT_TRUE(settle_windows());
     frames(2);
     EXPECT_TRUE(pointer().Reaches(*login_again->transform().Find("Button")));
     ASSERT_NO_FATAL_FAILURE(battle = first_battle_under_its_mask());
-    TarvaneDebugEntry* battle_entry = devtools->EntryFor(*battle);
+    TarvaneDebugEntry* battle_entry = entry_on(*battle);
     ASSERT_NE(battle_entry, nullptr);
     ASSERT_NO_FATAL_FAILURE(expect_battle_tab_from(*battle_entry));
 }
