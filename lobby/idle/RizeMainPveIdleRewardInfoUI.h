@@ -46,7 +46,6 @@ public:
     platform::engine::Text* StoneText() const { return _pve_stone_text; }
     const std::vector<RewardCell*>& Cells() const { return _cell_list; }
     bool NoRewardShown() const;
-    void ClaimForTest(bool with_video) { with_video ? on_ad_claim() : on_claim(); }
 
 protected:
     void on_create() override;

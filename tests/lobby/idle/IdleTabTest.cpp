@@ -27,6 +27,14 @@ constexpr std::int64_t kMinute = 60'000;
 
 class IdleTabTest : public LobbyMainGame {
 protected:
+    enum ClaimButton { Plain, WithVideo };
+    // Presses one of the window's two claim buttons through the pointer.
+    ::testing::AssertionResult TapClaim(RizeMainPveIdleRewardInfoUI& window, ClaimButton button) {
+        const platform::engine::Transform* node = window.transform().Find(
+            button == WithVideo ? "Content/ConfirmButtonWithVideo" : "Content/ConfirmButton");
+        if (node == nullptr) return ::testing::AssertionFailure() << "no claim button";
+        return Tap(*node);
+    }
     CountingLobbyServer& StartAt(std::int64_t now) {
         CountingLobbyServer& server = Start();
         common_data()->OnReceivedServerTimestamp(now);
@@ -197,7 +205,7 @@ TEST_F(IdleTabTest, WindowWithoutIdleNodeShowsItsEmptyState) {
     EXPECT_EQ(window->TimeText()->GetText(), "00:00:00");
     EXPECT_EQ(window->StoneText()->GetText(), "+0/min");
     EXPECT_TRUE(window->Cells().empty());
-    window->ClaimForTest(false);
+    ASSERT_TRUE(TapClaim(*window, Plain));
     EXPECT_TRUE(HasToast("Wait more time for rewards"));
 }
 
@@ -229,7 +237,7 @@ TEST_F(IdleTabTest, VideoClaimTimingOutTwiceSendsTwoRequestsThenToasts) {
     auto* window = UI().OpenWindow<RizeMainPveIdleRewardInfoUI>(RizeMainPveIdleRewardInfoUI::WindowPath);
     ASSERT_NE(window, nullptr);
     Frames(2);
-    window->ClaimForTest(true);
+    ASSERT_TRUE(TapClaim(*window, WithVideo));
     ASSERT_TRUE(video.Closed);
     video.Closed(true);
     Frames(20);
@@ -254,7 +262,7 @@ TEST_F(IdleTabTest, TimeOutAfterTheWindowClosedDoesNothing) {
     auto* window = UI().OpenWindow<RizeMainPveIdleRewardInfoUI>(RizeMainPveIdleRewardInfoUI::WindowPath);
     ASSERT_NE(window, nullptr);
     Frames(2);
-    window->ClaimForTest(false);
+    ASSERT_TRUE(TapClaim(*window, Plain));
     Frames(2);
     window->Close();
     Frames(80, 0.05f);
@@ -281,7 +289,7 @@ TEST_F(IdleTabTest, SuccessfulClaimSyncsTheRecordAndCloses) {
     auto* window = UI().OpenWindow<RizeMainPveIdleRewardInfoUI>(RizeMainPveIdleRewardInfoUI::WindowPath);
     ASSERT_NE(window, nullptr);
     Frames(2);
-    window->ClaimForTest(false);
+    ASSERT_TRUE(TapClaim(*window, Plain));
     Frames(40);
     EXPECT_EQ(common_data()->PlayerData()->ResourceDict.size(), 1u);
     EXPECT_EQ(idle_window(), nullptr);
