@@ -111,6 +111,16 @@ protected:
             return std::nullopt;
         });
     }
+    // Logs in as "guest-7" on a lobby that then stops; the port it listened on, 0 when the login
+    // did not end.
+    std::uint16_t logged_in_on_a_lobby_that_stops(LoginManager& manager) {
+        TestWebSocketServer server;
+        answer_logins(server, "first-token");
+        if (HasFatalFailure()) return 0;
+        manager.ConnectLobby(server.Url(), false, "guest-7", false);
+        if (!frames_until([&] { return dispatcher().InsertToken == "first-token"; })) return 0;
+        return server.Port();
+    }
     std::size_t logins_received(const TestWebSocketServer& server) {
         std::size_t count = 0;
         for (const Bytes& frame : server.Received())
@@ -228,14 +238,8 @@ TEST_F(LoginManagerTest, ALostLobbyIsReconnectedEverySecondUntilItAnswersAndLogg
     context.UIContext.CommonMessagePrefabPath = "Common/CommonMessage";
     LoginManager& manager = login_manager();
     tarvane_test_support::ThreadSafeLogCapture log;
-    std::uint16_t port = 0;
-    {
-        TestWebSocketServer server;
-        port = server.Port();
-        answer_logins(server, "first-token");
-        manager.ConnectLobby(server.Url(), false, "guest-7", false);
-        ASSERT_TRUE(frames_until([&] { return dispatcher().InsertToken == "first-token"; }));
-    }  // the lobby server stops
+    const std::uint16_t port = logged_in_on_a_lobby_that_stops(manager);
+    ASSERT_NE(port, 0) << "the first login did not end";
     ASSERT_TRUE(frames_until([&] { return has_toast(LoginManager::ConnectionLostText); }));
     const std::size_t lost = log.CountContaining("OnWebSocketClose");
     network_frames(250);  // 4 s of frames
@@ -261,14 +265,8 @@ TEST_F(LoginManagerTest, ALostLobbyIsReconnectedEverySecondUntilItAnswersAndLogg
 TEST_F(LoginManagerTest, AStalledReconnectIsGivenUpAndRetriedOnceLoggedIn) {
     LoginManager& manager = login_manager();
     tarvane_test_support::ThreadSafeLogCapture log;
-    std::uint16_t port = 0;
-    {
-        TestWebSocketServer server;
-        port = server.Port();
-        answer_logins(server, "first-token");
-        manager.ConnectLobby(server.Url(), false, "guest-7", false);
-        ASSERT_TRUE(frames_until([&] { return dispatcher().InsertToken == "first-token"; }));
-    }
+    const std::uint16_t port = logged_in_on_a_lobby_that_stops(manager);
+    ASSERT_NE(port, 0) << "the first login did not end";
     boost::asio::io_context io;
     boost::asio::ip::tcp::acceptor silent(io, {boost::asio::ip::make_address("127.0.0.1"), port});
     network_frames(400);  // 6.4 s of frames: a stalled attempt lasts the 1 s wait, plus 1 s delay
